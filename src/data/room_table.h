@@ -1,0 +1,23 @@
+// The 165 rooms by index: the eight front-end screens, then the 157 maps.
+#pragma once
+
+#include <string>
+
+namespace data {
+
+constexpr int kRoomCount = 165;
+constexpr int kPrimerRoomDeMapa = 8;  // first map room
+constexpr int kTotalRooms = 164;      // last map room
+
+// Front-end screens are laid out for 600 x 360.
+constexpr int kFrontEndWidth = 600, kFrontEndHeight = 360;
+// Every map room is at least this tall; the fixed second viewport shows y 2400 to 2480.
+constexpr int kMapWidth = 2240, kMapHeight = 2480;
+
+// "rm_inicio" ... "rm_creditos" for 0 to 7; "rm_4" ... for the maps; "" outside 0 to 164.
+std::string roomName(int index);
+// The index of a map room's number (rm_4 is 8, rm_3 is 119, rm_115 is 120), -1 if none.
+int roomIndexOfNumber(int number);
+bool isFrontEndRoom(int index);
+
+}  // namespace data

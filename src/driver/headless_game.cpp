@@ -1,0 +1,45 @@
+#include "driver/headless_game.h"
+
+#include "art/sound_bank.h"
+#include "platform/headless/bare_runtime.h"
+#include "platform/headless/recording_audio.h"
+#include "world/game.h"
+
+namespace driver {
+
+HeadlessGame::HeadlessGame(const GameOptions& o) {
+  if (o.storageDir.empty()) temp_ = std::make_unique<platform::TempFolder>();
+  storageDir_ = temp_ ? temp_->path() : o.storageDir;
+  sounds_ = std::make_unique<art::SoundBank>(art::makeDefaultBank());
+  auto audio = std::make_unique<platform::RecordingAudio>(sounds_.get());
+  platform_ = std::make_unique<platform::HeadlessPlatform>(std::move(audio));
+  platform_->setDisplaySize(o.displayW, o.displayH);
+  storage_ = std::make_unique<rt::Storage>(storageDir_);
+  kinds_ = std::make_unique<rt::KindRegistry>();
+  sprites_ = std::make_unique<rt::SpriteBank>();
+  game::registerKinds(*kinds_);
+  game::registerSprites(*sprites_);
+  runtime_ = std::make_unique<rt::Runtime>(*platform_, *storage_, *kinds_, *sprites_);
+  runtime_->canvas().setMetrics(&platform_->fonts());
+  runtime_->random().seed(o.seed);
+  runtime_->random().setFixedSeed(o.seed);
+  runtime_->clock().setFixed(o.clock);
+  runtime_->clock().setUtcOffsetSeconds(0);
+  game::registerRooms(*runtime_);
+  game::programStart(*runtime_);
+  runtime_->collect();
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+platform::RecordingAudio& HeadlessGame::audio() {
+  return static_cast<platform::RecordingAudio&>(platform_->audio());
+}
+
+bool HeadlessGame::ended() const { return platform_->exitRequested(); }
+
+void HeadlessGame::frames(int n) {
+  for (int i = 0; i < n && !ended(); ++i) runtime_->runFrame();
+}
+
+}  // namespace driver

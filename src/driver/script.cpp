@@ -1,0 +1,375 @@
+#include "driver/script.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "driver/headless_game.h"
+#include "driver/json.h"
+#include "platform/headless/headless_platform.h"
+#include "runtime/field_access.h"
+
+namespace driver {
+
+namespace {
+
+struct ScriptError {
+  std::string message;
+};
+
+std::vector<std::string> splitWords(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+double toNumber(const std::string& s) {
+  double v = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw ScriptError{"no es un número: " + s};
+  return v;
+}
+
+long long toInteger(const std::string& s) {
+  long long v = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+    throw ScriptError{"no es un entero: " + s};
+  return v;
+}
+
+void expectArgs(const std::vector<std::string>& w, size_t min, size_t max) {
+  if (w.size() < min || w.size() > max) throw ScriptError{"argumentos incorrectos para " + w[0]};
+}
+
+}  // namespace
+
+class ScriptRunner::Impl {
+ public:
+  explicit Impl(std::ostream& out) : out_(out) {}
+
+  // Returns false when the run must end (quit, or the game ended the program).
+  bool run(const std::vector<std::string>& w, const std::string& rest);
+  bool started() const { return game_ != nullptr; }
+  HeadlessGame& game() {
+    if (!game_) game_ = std::make_unique<HeadlessGame>(options_);
+    return *game_;
+  }
+
+ private:
+  rt::Runtime& r() { return game().runtime(); }
+  int kindNumber(const std::string& name) {
+    const rt::KindInfo* k = r().kinds().find(name);
+    if (!k) throw ScriptError{"tipo de objeto desconocido: " + name};
+    return k->number;
+  }
+  void surfacePoint(double rx, double ry, double& sx, double& sy) {
+    if (!r().roomToSurface(rx, ry, sx, sy))
+      throw ScriptError{"ninguna vista muestra el punto " + jsonNumber(rx) + ", " + jsonNumber(ry)};
+  }
+  int touchPoint(const std::string& s) {
+    long long p = toInteger(s);
+    if (p < 0 || p >= rt::kTouchPoints) throw ScriptError{"punto de toque fuera de 0 a 4: " + s};
+    return static_cast<int>(p);
+  }
+  int keyCode(const std::string& s) {
+    long long k = toInteger(s);
+    if (k < 0 || k >= rt::key::kCount) throw ScriptError{"código de tecla fuera de rango: " + s};
+    return static_cast<int>(k);
+  }
+  void dump();
+  void dumpKind(const std::string& kind);
+  void set(const std::string& kind, const std::string& field, const std::string& value);
+  void tap(const std::string& kind, int n);
+
+  std::ostream& out_;
+  GameOptions options_;
+  std::unique_ptr<HeadlessGame> game_;
+};
+
+namespace {
+std::string fieldsJson(rt::Instance& inst) {
+  std::string out;
+  rt::visitAllFields(inst, [&](std::string_view name, rt::FieldRef ref) {
+    out += ", " + jsonString(name) + ": " + jsonField(ref);
+  });
+  return out;
+}
+
+}  // namespace
+
+void ScriptRunner::Impl::dump() {
+  rt::Runtime& rt = r();
+  std::string s = "{\"frame\": " + std::to_string(rt.frame());
+  s += ", \"room\": " + std::to_string(rt.room());
+  s += ", \"roomName\": " + jsonString(rt.currentRoom().name);
+  auto& plat = game().platform();
+  s += ", \"surface\": [" + std::to_string(plat.surfaceWidth()) + ", " +
+       std::to_string(plat.surfaceHeight()) + "]";
+  const rt::View& v = rt.view(0);
+  s += ", \"view\": [" + jsonNumber(v.x) + ", " + jsonNumber(v.y) + ", " + jsonNumber(v.w) + ", " +
+       jsonNumber(v.h) + "]";
+
+  std::map<std::string, int> counts;
+  for (rt::Instance* i : rt.instances()) counts[std::string(rt.kinds().name(i->kindNumber()))]++;
+  s += ", \"counts\": {";
+  bool first = true;
+  for (const auto& [name, n] : counts) {
+    s += (first ? "" : ", ") + jsonString(name) + ": " + std::to_string(n);
+    first = false;
+  }
+  s += "}";
+
+  s += ", \"texts\": [";
+  first = true;
+  for (const rt::DrawCmd& c : rt.canvas().commands()) {
+    if (c.type != rt::DrawCmd::Text) continue;
+    rt::Instance* owner = rt.get(c.owner);
+    std::string over = owner ? jsonString(rt.kinds().name(owner->kindNumber())) : "null";
+    s += (first ? "" : ", ") + std::string("{\"text\": ") + jsonString(c.text) +
+         ", \"color\": [" + std::to_string(c.color.r) + ", " + std::to_string(c.color.g) + ", " +
+         std::to_string(c.color.b) + "], \"over\": " + over + "}";
+    first = false;
+  }
+  s += "]";
+
+  auto list = [](const std::vector<int>& v) {
+    std::string o = "[";
+    for (size_t i = 0; i < v.size(); ++i) o += (i ? ", " : "") + std::to_string(v[i]);
+    return o + "]";
+  };
+  s += ", \"sounds\": " + list(rt.soundLog().sounds);
+  s += ", \"music\": " + list(rt.soundLog().music);
+  rt.soundLog().clear();
+
+  s += ", \"objects\": {";
+  first = true;
+  for (int k : rt.kinds().all()) {
+    const rt::KindInfo* info = rt.kinds().find(k);
+    if (!info || !info->singleton) continue;
+    rt::Instance* inst = rt.firstOf(k, true);
+    if (!inst || inst->kindNumber() != k) continue;
+    std::string fields = fieldsJson(*inst);
+    s += (first ? "" : ", ") + jsonString(info->name) + ": {" + fields.substr(2) + "}";
+    first = false;
+  }
+  s += "}}";
+  out_ << s << "\n";
+}
+
+void ScriptRunner::Impl::dumpKind(const std::string& kind) {
+  int k = kindNumber(kind);
+  rt::Runtime& rt = r();
+  std::string s = "{\"kind\": " + jsonString(kind) + ", \"instances\": [";
+  bool first = true;
+  rt.forEachKind(
+      k,
+      [&](rt::Instance& i) {
+        s += (first ? "" : ", ") + std::string("{\"id\": ") + std::to_string(i.id) +
+             ", \"kind\": " + jsonString(rt.kinds().name(i.kindNumber())) + fieldsJson(i) + "}";
+        first = false;
+      },
+      true);
+  out_ << s << "]}\n";
+}
+
+void ScriptRunner::Impl::set(const std::string& kind, const std::string& field, const std::string& value) {
+  rt::Instance* inst = r().firstOf(kindNumber(kind), true);
+  if (!inst) throw ScriptError{"no hay instancias de " + kind};
+  auto ref = rt::findField(*inst, field);
+  if (!ref) throw ScriptError{"campo desconocido: " + kind + "." + field};
+  if (ref->isText()) {
+    std::string v = value;
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    ref->setText(v);
+  } else if (ref->isNumber()) {
+    ref->setNumber(toNumber(value));
+  } else {
+    throw ScriptError{"el campo es un arreglo; indicá un elemento: " + field};
+  }
+}
+
+void ScriptRunner::Impl::tap(const std::string& kind, int n) {
+  int k = kindNumber(kind);
+  rt::Instance* target = nullptr;
+  int seen = 0;
+  r().forEachKind(
+      k,
+      [&](rt::Instance& i) {
+        if (seen++ == n) target = &i;
+      },
+      true);
+  if (!target) throw ScriptError{"no existe la instancia " + std::to_string(n) + " de " + kind};
+  rt::Box b = r().box(*target);
+  double cx = b.empty() ? target->x : (b.left + b.right) / 2;
+  double cy = b.empty() ? target->y : (b.top + b.bottom) / 2;
+  double sx, sy;
+  surfacePoint(cx, cy, sx, sy);
+  r().input().queueTouchDownAt(0, sx, sy);
+  game().frames(1);
+  r().input().queueTouchUp(0);
+}
+
+bool ScriptRunner::Impl::run(const std::vector<std::string>& w, const std::string& rest) {
+  const std::string& cmd = w[0];
+  auto setupOnly = [&] {
+    if (started()) throw ScriptError{cmd + " va antes de cualquier otra orden"};
+  };
+  if (cmd == "seed") {
+    setupOnly();
+    expectArgs(w, 2, 2);
+    options_.seed = static_cast<uint64_t>(toInteger(w[1]));
+  } else if (cmd == "clock") {
+    setupOnly();
+    expectArgs(w, 2, 2);
+    if (!rt::Clock::parseIso(w[1], options_.clock)) throw ScriptError{"fecha inválida: " + w[1]};
+  } else if (cmd == "storage") {
+    setupOnly();
+    if (rest.empty()) throw ScriptError{"falta la carpeta"};
+    options_.storageDir = rest;
+  } else if (cmd == "display") {
+    setupOnly();
+    expectArgs(w, 3, 3);
+    options_.displayW = static_cast<int>(toInteger(w[1]));
+    options_.displayH = static_cast<int>(toInteger(w[2]));
+    if (options_.displayW <= 0 || options_.displayH <= 0) throw ScriptError{"tamaño inválido"};
+  } else if (cmd == "frames") {
+    expectArgs(w, 2, 2);
+    long long n = toInteger(w[1]);
+    if (n < 0) throw ScriptError{"cantidad negativa de frames"};
+    game().frames(static_cast<int>(n));
+  } else if (cmd == "key") {
+    expectArgs(w, 3, 3);
+    int code = keyCode(w[2]);
+    rt::Input& in = game().runtime().input();
+    if (w[1] == "down") {
+      in.queueKeyDown(code);
+    } else if (w[1] == "up") {
+      in.queueKeyUp(code);
+    } else if (w[1] == "press") {
+      in.queueKeyDown(code);
+      game().frames(1);
+      in.queueKeyUp(code);
+    } else {
+      throw ScriptError{"se esperaba down, up o press"};
+    }
+  } else if (cmd == "touch") {
+    if (w.size() < 3) throw ScriptError{"argumentos incorrectos para touch"};
+    int p = touchPoint(w[2]);
+    rt::Input& in = game().runtime().input();
+    if (w[1] == "down" || w[1] == "move") {
+      expectArgs(w, 5, 5);
+      double sx, sy;
+      surfacePoint(toNumber(w[3]), toNumber(w[4]), sx, sy);
+      if (w[1] == "down")
+        in.queueTouchDownAt(p, sx, sy);
+      else
+        in.queueTouchMove(p, sx, sy);
+    } else if (w[1] == "up") {
+      expectArgs(w, 3, 3);
+      in.queueTouchUp(p);
+    } else {
+      throw ScriptError{"se esperaba down, move o up"};
+    }
+  } else if (cmd == "tap") {
+    expectArgs(w, 2, 3);
+    long long n = w.size() == 3 ? toInteger(w[2]) : 0;
+    if (n < 0) throw ScriptError{"índice negativo"};
+    tap(w[1], static_cast<int>(n));
+  } else if (cmd == "goto") {
+    expectArgs(w, 2, 2);
+    long long room = toInteger(w[1]);
+    if (!game().runtime().roomDef(static_cast<int>(room)))
+      throw ScriptError{"room inexistente: " + w[1]};
+    r().goToRoom(static_cast<int>(room));
+    r().collect();
+  } else if (cmd == "set") {
+    if (w.size() < 4) throw ScriptError{"argumentos incorrectos para set"};
+    // The field may hold blanks ("criaturasHijas[0, 1]"): it ends at its closing bracket.
+    std::string tail = rest.substr(rest.find(w[1]) + w[1].size());
+    size_t start = tail.find_first_not_of(' ');
+    tail = tail.substr(start);
+    std::string field, value;
+    size_t open = tail.find('[');
+    size_t space = tail.find(' ');
+    if (open != std::string::npos && open < space) {
+      size_t close = tail.find(']');
+      if (close == std::string::npos) throw ScriptError{"falta ']'"};
+      field = tail.substr(0, close + 1);
+      value = tail.substr(close + 1);
+    } else {
+      field = tail.substr(0, space);
+      value = space == std::string::npos ? "" : tail.substr(space);
+    }
+    size_t vs = value.find_first_not_of(' ');
+    if (vs == std::string::npos) throw ScriptError{"falta el valor"};
+    value = value.substr(vs);
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    set(w[1], field, value);
+  } else if (cmd == "screenshot") {
+    if (rest.empty()) throw ScriptError{"falta el archivo"};
+    if (!game().platform().screenshot(r(), rest)) throw ScriptError{"no se pudo escribir " + rest};
+  } else if (cmd == "dump") {
+    expectArgs(w, 1, 2);
+    if (w.size() == 1)
+      dump();
+    else
+      dumpKind(w[1]);
+  } else if (cmd == "quit") {
+    expectArgs(w, 1, 1);
+    return false;
+  } else {
+    throw ScriptError{"orden desconocida: " + cmd};
+  }
+  return !(game_ && game_->ended());
+}
+
+ScriptRunner::ScriptRunner(std::ostream& out) : impl_(std::make_unique<Impl>(out)) {}
+ScriptRunner::~ScriptRunner() = default;
+HeadlessGame& ScriptRunner::game() { return impl_->game(); }
+bool ScriptRunner::started() const { return impl_->started(); }
+
+ScriptRunner::Result ScriptRunner::line(const std::string& text, std::string& error) {
+  std::string line = text;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  size_t hash = line.find('#');
+  if (hash != std::string::npos) line = line.substr(0, hash);
+  std::vector<std::string> words = splitWords(line);
+  if (words.empty()) return Result::Continue;
+  std::string rest;
+  size_t after = line.find(words[0]) + words[0].size();
+  size_t start = line.find_first_not_of(" \t", after);
+  if (start != std::string::npos) rest = line.substr(start);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+  try {
+    return impl_->run(words, rest) ? Result::Continue : Result::Stop;
+  } catch (const ScriptError& e) {
+    error = e.message;
+    return Result::Error;
+  }
+}
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  ScriptRunner runner(out);
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    std::string error;
+    ScriptRunner::Result r = runner.line(text, error);
+    if (r == ScriptRunner::Result::Error) {
+      out.flush();
+      err << "línea " << number << ": " << error << "\n";
+      return 2;
+    }
+    if (r == ScriptRunner::Result::Stop) break;
+  }
+  out.flush();
+  return 0;
+}
+
+}  // namespace driver

@@ -1,0 +1,32 @@
+// Reaching a named field of an instance by its full name: "salud", "indiceInv[3]",
+// "criaturasHijas[0, 1]". Used by room data, the driver's set and the save code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/fields.h"
+
+namespace rt {
+
+class Instance;
+
+struct FieldName {
+  std::string base;
+  std::vector<size_t> indices;  // 0, 1 or 2 indices
+};
+// Parses "name", "name[i]" or "name[i, j]" (blanks after the comma optional); nullopt if bad.
+std::optional<FieldName> parseFieldName(std::string_view full);
+
+// The field (or array element) of that name, built-in fields included; nullopt if none.
+std::optional<FieldRef> findField(Instance& inst, std::string_view fullName);
+
+// Every field of an instance, built-in fields first, in declaration order.
+void visitAllFields(Instance& inst, const Fields::Visit& visit);
+
+bool setFieldNumber(Instance& inst, std::string_view fullName, double v);
+bool setFieldText(Instance& inst, std::string_view fullName, std::string v);
+
+}  // namespace rt

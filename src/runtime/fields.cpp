@@ -1,0 +1,30 @@
+#include "runtime/fields.h"
+
+namespace rt {
+
+double FieldRef::number() const {
+  return type_ == Type::Number ? ops_->get(ptr_) : 0.0;
+}
+
+void FieldRef::setNumber(double v) const {
+  if (type_ == Type::Number) ops_->set(ptr_, v);
+}
+
+const std::string& FieldRef::text() const {
+  static const std::string empty;
+  return type_ == Type::Text ? *static_cast<std::string*>(ptr_) : empty;
+}
+
+void FieldRef::setText(std::string v) const {
+  if (type_ == Type::Text) *static_cast<std::string*>(ptr_) = std::move(v);
+}
+
+size_t FieldRef::size() const { return type_ == Type::Array ? ops_->size(ptr_) : 0; }
+
+FieldRef FieldRef::at(size_t i) const { return ops_->at(ptr_, i); }
+
+void FieldRef::resize(size_t n) const {
+  if (type_ == Type::Array) ops_->resize(ptr_, n);
+}
+
+}  // namespace rt

@@ -1,0 +1,108 @@
+// Named fields: each kind declares its fields once, as a visit over (name -> member).
+// The save writer and loaders, the driver's dump and set, and the tests all reach fields
+// through this one list, so a field has one name everywhere.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// A type-erased reference to one named field: a number, a text, or an array of them
+// (arrays may nest once, for two-index fields such as "criaturasHijas[i, j]").
+class FieldRef {
+ public:
+  enum class Type { Number, Text, Array };
+
+  FieldRef(double& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<double>()) {}
+  FieldRef(float& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<float>()) {}
+  FieldRef(int& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<int>()) {}
+  FieldRef(long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long>()) {}
+  FieldRef(long long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long long>()) {}
+  FieldRef(bool& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<bool>()) {}
+  FieldRef(std::string& v) : type_(Type::Text), ptr_(&v), ops_(nullptr) {}
+  template <class T, size_t N>
+  FieldRef(std::array<T, N>& a) : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::array<T, N>>()) {}
+  template <class T>
+  FieldRef(std::vector<T>& a) : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::vector<T>>()) {}
+  template <class T, size_t N>
+  FieldRef(T (&a)[N]) : type_(Type::Array), ptr_(&a), ops_(&cArrayOps<T, N>()) {}
+
+  Type type() const { return type_; }
+  bool isNumber() const { return type_ == Type::Number; }
+  bool isText() const { return type_ == Type::Text; }
+  bool isArray() const { return type_ == Type::Array; }
+
+  double number() const;             // 0 for texts and arrays
+  void setNumber(double v) const;    // ignored unless a number
+  const std::string& text() const;   // "" unless a text
+  void setText(std::string v) const;  // ignored unless a text
+
+  size_t size() const;                 // array length, 0 otherwise
+  FieldRef at(size_t i) const;         // element i of an array (i < size())
+  void resize(size_t n) const;         // vectors only; fixed arrays ignore it
+
+ private:
+  struct Ops {
+    double (*get)(void*);
+    void (*set)(void*, double);
+    size_t (*size)(void*);
+    FieldRef (*at)(void*, size_t);
+    void (*resize)(void*, size_t);
+  };
+  FieldRef(Type t, void* p, const Ops* o) : type_(t), ptr_(p), ops_(o) {}
+
+  template <class T>
+  static const Ops& numberOps() {
+    static const Ops ops{[](void* p) { return static_cast<double>(*static_cast<T*>(p)); },
+                         [](void* p, double v) {
+                           if constexpr (std::is_same_v<T, bool>)
+                             *static_cast<T*>(p) = v > 0.5;
+                           else
+                             *static_cast<T*>(p) = static_cast<T>(v);
+                         },
+                         nullptr, nullptr, nullptr};
+    return ops;
+  }
+  template <class C>
+  static const Ops& arrayOps() {
+    static const Ops ops{nullptr, nullptr, [](void* p) { return static_cast<C*>(p)->size(); },
+                         [](void* p, size_t i) { return FieldRef((*static_cast<C*>(p))[i]); },
+                         [](void* p, size_t n) {
+                           if constexpr (requires(C c) { c.resize(n); }) static_cast<C*>(p)->resize(n);
+                         }};
+    return ops;
+  }
+  template <class T, size_t N>
+  static const Ops& cArrayOps() {
+    static const Ops ops{nullptr, nullptr, [](void*) { return N; },
+                         [](void* p, size_t i) { return FieldRef((*static_cast<T(*)[N]>(p))[i]); },
+                         [](void*, size_t) {}};
+    return ops;
+  }
+
+  Type type_;
+  void* ptr_;
+  const Ops* ops_;
+};
+
+// What a kind's fields() receives: call it once per field, in a stable order.
+class Fields {
+ public:
+  using Visit = std::function<void(std::string_view name, FieldRef ref)>;
+  explicit Fields(Visit v) : visit_(std::move(v)) {}
+  Fields& operator()(std::string_view name, FieldRef ref) {
+    visit_(name, ref);
+    return *this;
+  }
+
+ private:
+  Visit visit_;
+};
+
+}  // namespace rt

@@ -1,0 +1,256 @@
+#include "runtime/ini.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "runtime/storage.h"
+
+namespace rt {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view unquote(std::string_view s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+// A line end inside a name or value would split it into a line of its own on the next read
+// (and could forge a key), so it is written as a blank.
+void appendOneLine(std::string& out, std::string_view s) {
+  for (char c : s) out += (c == '\n') ? ' ' : c;
+}
+
+}  // namespace
+
+void Ini::parse(std::string_view text) {
+  sections_.clear();
+  dirty_ = false;
+  Section* current = nullptr;  // keys before any header go to section ""
+
+  auto sectionNamed = [&](std::string_view name) -> Section* {
+    for (Section& s : sections_) {
+      if (s.name == name) return &s;  // a repeated header continues the first one
+    }
+    sections_.push_back(Section{std::string(name), {}});
+    return &sections_.back();
+  };
+
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = (end == std::string_view::npos) ? std::string_view{} : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+
+    if (line.front() == '[' && line.back() == ']') {
+      current = sectionNamed(trim(line.substr(1, line.size() - 2)));
+      continue;
+    }
+    // Everything else needs a '=': a cut-off line or an unclosed header is skipped.
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    if (!current) current = sectionNamed("");
+    current->entries.push_back(Entry{std::string(trim(line.substr(0, eq))),
+                                     std::string(unquote(trim(line.substr(eq + 1))))});
+  }
+}
+
+std::string Ini::text() const {
+  std::string out;
+  auto writeEntries = [&](const Section& s) {
+    for (const Entry& e : s.entries) {
+      appendOneLine(out, e.key);
+      out += "=\"";
+      appendOneLine(out, e.value);
+      out += "\"\n";
+    }
+  };
+  // Keys outside any section only read back as such when they come before the first header.
+  for (const Section& s : sections_) {
+    if (s.name.empty()) writeEntries(s);
+  }
+  for (const Section& s : sections_) {
+    if (s.name.empty()) continue;
+    out += '[';
+    appendOneLine(out, s.name);
+    out += "]\n";
+    writeEntries(s);
+  }
+  return out;
+}
+
+const Ini::Entry* Ini::find(std::string_view section, std::string_view key) const {
+  for (const Section& s : sections_) {
+    if (s.name != section) continue;
+    for (const Entry& e : s.entries) {
+      if (e.key == key) return &e;  // the first of duplicates wins
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+Ini::Entry& Ini::findOrAdd(std::string_view section, std::string_view key) {
+  Section* target = nullptr;
+  for (Section& s : sections_) {
+    if (s.name == section) {
+      target = &s;
+      break;
+    }
+  }
+  if (!target) {
+    sections_.push_back(Section{std::string(section), {}});
+    target = &sections_.back();
+  }
+  for (Entry& e : target->entries) {
+    if (e.key == key) return e;
+  }
+  target->entries.push_back(Entry{std::string(key), {}});
+  return target->entries.back();
+}
+
+bool Ini::has(std::string_view section, std::string_view key) const {
+  return find(section, key) != nullptr;
+}
+
+// A present value that is not a number also gives the default: the game cannot tell the two
+// apart, and a damaged file must still load.
+double Ini::readNumber(std::string_view section, std::string_view key, double def) const {
+  const Entry* e = find(section, key);
+  return e ? parseNumber(e->value, def) : def;
+}
+
+std::string Ini::readText(std::string_view section, std::string_view key,
+                          std::string_view def) const {
+  const Entry* e = find(section, key);
+  return e ? e->value : std::string(def);
+}
+
+void Ini::writeNumber(std::string_view section, std::string_view key, double v) {
+  writeText(section, key, formatNumber(v));
+}
+
+void Ini::writeText(std::string_view section, std::string_view key, std::string_view v) {
+  findOrAdd(section, key).value = std::string(v);
+  dirty_ = true;
+}
+
+bool Ini::removeKey(std::string_view section, std::string_view key) {
+  bool removed = false;
+  for (Section& s : sections_) {
+    if (s.name != section) continue;
+    std::erase_if(s.entries, [&](const Entry& e) {
+      bool match = e.key == key;
+      removed = removed || match;
+      return match;
+    });
+  }
+  dirty_ = dirty_ || removed;
+  return removed;
+}
+
+bool Ini::removeSection(std::string_view section) {
+  bool removed = std::erase_if(sections_, [&](const Section& s) { return s.name == section; }) > 0;
+  dirty_ = dirty_ || removed;
+  return removed;
+}
+
+// The unnamed section holds only stray keys of a damaged file, so it is not listed; keys("")
+// still reaches them.
+std::vector<std::string> Ini::sections() const {
+  std::vector<std::string> names;
+  for (const Section& s : sections_) {
+    if (!s.name.empty()) names.push_back(s.name);
+  }
+  return names;
+}
+
+std::vector<std::string> Ini::keys(std::string_view section) const {
+  std::vector<std::string> out;
+  for (const Section& s : sections_) {
+    if (s.name != section) continue;
+    for (const Entry& e : s.entries) out.push_back(e.key);
+  }
+  return out;
+}
+
+std::string Ini::formatNumber(double v) {
+  if (!std::isfinite(v) || v == 0) return "0";  // also turns -0 into "0"
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc{}) return "0";
+  return std::string(buf, end);
+}
+
+double Ini::parseNumber(std::string_view s, double def) {
+  s = unquote(trim(s));
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') return def;
+  }
+  if (s.empty()) return def;
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  // Infinities and NaN would poison every sum they reach; an overflow is not a number either.
+  if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v)) return def;
+  return v;
+}
+
+// ---- IniSession ----
+
+void IniSession::open(std::string_view name) {
+  if (open_) close();
+  std::optional<std::string> bytes = storage_.readAll(name);
+  ini_.parse(bytes ? *bytes : std::string_view{});
+  name_ = std::string(name);
+  open_ = true;
+  inMemory_ = false;
+}
+
+void IniSession::openText(std::string_view text) {
+  if (open_) close();
+  ini_.parse(text);
+  name_.clear();
+  open_ = true;
+  inMemory_ = true;
+}
+
+bool IniSession::close() {
+  if (!open_) return true;
+  bool ok = true;
+  if (!inMemory_ && ini_.dirty()) ok = storage_.writeAtomic(name_, ini_.text());
+  ini_ = Ini{};
+  name_.clear();
+  open_ = false;
+  inMemory_ = false;
+  return ok;
+}
+
+double IniSession::read(std::string_view section, std::string_view key, double def) const {
+  return open_ ? ini_.readNumber(section, key, def) : def;
+}
+
+std::string IniSession::readS(std::string_view section, std::string_view key,
+                              std::string_view def) const {
+  return open_ ? ini_.readText(section, key, def) : std::string(def);
+}
+
+void IniSession::write(std::string_view section, std::string_view key, double v) {
+  if (open_) ini_.writeNumber(section, key, v);
+}
+
+void IniSession::writeS(std::string_view section, std::string_view key, std::string_view v) {
+  if (open_) ini_.writeText(section, key, v);
+}
+
+}  // namespace rt

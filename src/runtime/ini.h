@@ -1,0 +1,71 @@
+// INI files: one open at a time, read a number or a text with a default, write, close.
+// Sections and keys are case-sensitive free text ("criaturasHijas[0, 1]"); values are written
+// key="value"; closing after a write replaces the file atomically and keeps every other key.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Storage;
+
+class Ini {
+ public:
+  // Parses INI text; garbled lines are skipped, never fatal.
+  void parse(std::string_view text);
+  std::string text() const;
+
+  bool has(std::string_view section, std::string_view key) const;
+  double readNumber(std::string_view section, std::string_view key, double def) const;
+  std::string readText(std::string_view section, std::string_view key, std::string_view def) const;
+  void writeNumber(std::string_view section, std::string_view key, double v);
+  void writeText(std::string_view section, std::string_view key, std::string_view v);
+  bool removeKey(std::string_view section, std::string_view key);
+  bool removeSection(std::string_view section);
+  std::vector<std::string> sections() const;
+  std::vector<std::string> keys(std::string_view section) const;
+  bool dirty() const { return dirty_; }
+
+  // Shortest decimal text that reads back to the same double (1296, 42.5, -1).
+  static std::string formatNumber(double v);
+  // Reads a number the way the game does: leading/trailing blanks allowed, else the default.
+  static double parseNumber(std::string_view s, double def);
+
+ private:
+  struct Entry { std::string key, value; };
+  struct Section { std::string name; std::vector<Entry> entries; };
+  const Entry* find(std::string_view section, std::string_view key) const;
+  Entry& findOrAdd(std::string_view section, std::string_view key);
+  std::vector<Section> sections_;
+  bool dirty_ = false;
+};
+
+// The one open INI file of the game's helpers: open by name (missing = empty) or from text.
+class IniSession {
+ public:
+  explicit IniSession(Storage& storage) : storage_(storage) {}
+  void open(std::string_view name);
+  void openText(std::string_view text);  // in memory; close() writes nothing
+  bool isOpen() const { return open_; }
+  // Closes; after a write to a named file it is replaced atomically. False if that failed.
+  bool close();
+  // The text as it stands (for encoding a slot back).
+  std::string text() const { return ini_.text(); }
+
+  double read(std::string_view section, std::string_view key, double def) const;
+  std::string readS(std::string_view section, std::string_view key, std::string_view def) const;
+  void write(std::string_view section, std::string_view key, double v);
+  void writeS(std::string_view section, std::string_view key, std::string_view v);
+  Ini& ini() { return ini_; }
+
+ private:
+  Storage& storage_;
+  Ini ini_;
+  std::string name_;
+  bool open_ = false;
+  bool inMemory_ = false;
+};
+
+}  // namespace rt

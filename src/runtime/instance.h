@@ -1,0 +1,130 @@
+// The base of every object kind. A kind is a class deriving from Instance or from its parent
+// kind; handlers are virtual methods with empty defaults, so a child without a handler runs
+// its parent's, and a child with its own runs only that one unless it calls the parent's.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "runtime/fields.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+class Runtime;
+struct AsyncEvent;
+
+// Declares a kind inside its class: its stable number, its name, its parent kind.
+#define RT_KIND(Self, ParentKind, Number)                           \
+ public:                                                            \
+  using Parent = ParentKind;                                        \
+  static constexpr int kKind = (Number);                            \
+  static constexpr const char* kName = #Self;                       \
+  int kindNumber() const override { return kKind; }                 \
+                                                                    \
+ private:
+
+class Instance {
+ public:
+  using Parent = void;
+  static constexpr int kKind = -1;
+  static constexpr const char* kName = "Instance";
+
+  Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  virtual ~Instance() = default;
+
+  virtual int kindNumber() const { return kKind; }
+
+  // --- handlers ---------------------------------------------------------------------------
+  virtual void onCreate() {}
+  virtual void onDestroy() {}
+  virtual void onBeginStep() {}
+  virtual void onStep() {}
+  virtual void onEndStep() {}
+  virtual void onDraw() { drawSelf(); }
+  virtual void onRoomStart() {}
+  virtual void onRoomEnd() {}
+  virtual void onAnimationEnd() {}
+  virtual void onAlarm(int /*timer*/) {}
+  virtual void onKeyPress(int /*key*/) {}
+  virtual void onAsync(const AsyncEvent& /*event*/) {}
+  // Touch point 0 pressed or released on this instance's box this frame.
+  virtual void onTouchPressed() {}
+  virtual void onTouchReleased() {}
+  // Any touch point (or the second mouse button) came up this frame, wherever it was.
+  virtual void onGlobalRelease() {}
+  // Collision with a member of one of the kinds that collisionKinds() names.
+  virtual void onCollision(Instance& /*other*/) {}
+  // Kinds this instance has a collision handler for (kind numbers; members of children count).
+  virtual const std::vector<int>& collisionKinds() const;
+
+  // The kind's own named fields; overrides call the parent's first, then add their own.
+  virtual void fields(Fields& /*f*/) {}
+  // Built-in fields every instance has (x, y, depth, alarm, ...), visited before fields().
+  void builtinFields(Fields& f);
+
+  // Draws the own sprite at the current frame with scale, angle, tint and alpha.
+  void drawSelf();
+
+  // --- identity (set by the runtime) -------------------------------------------------------
+  InstanceId id = kNoone;
+  Runtime* runtime = nullptr;
+  Runtime& rt() const { return *runtime; }
+
+  bool alive() const { return alive_; }
+  bool active() const { return active_; }
+
+  // --- built-in state ---------------------------------------------------------------------
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;
+  double xprevious = 0, yprevious = 0;
+  double depth = 0;
+  bool visible = true;
+  bool persistent = false;
+
+  int sprite_index = -1;  // sprite number, -1 none
+  int mask_index = -1;    // sprite whose mask gives the box; -1 uses sprite_index
+  double image_index = 0;
+  double image_speed = 1;
+  double image_xscale = 1, image_yscale = 1;
+  double image_angle = 0;
+  double image_alpha = 1;
+  Color image_blend = kWhite;
+
+  // Motion: speed in px per frame along direction (degrees, 0 east, 90 up, counterclockwise).
+  double speed = 0;
+  double direction = 0;
+
+  // Path following (see Runtime::startPath).
+  int path_index = -1;
+  double path_position = 0;  // 0..1
+  double path_speed = 0;     // px per frame
+  double path_xoff = 0, path_yoff = 0;
+  double path_angle = 0;     // rotation of the path about its start, degrees
+  int path_endaction = 0;    // 0 stop, 1 restart, 2 continue from where it ended, 3 reverse
+
+  // Timers: -1 off; a count above 0 loses 1 per frame and fires when it reaches 0 or less.
+  std::array<double, kTimerCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  // Order of creation (ids grow with it); used for every tie-break.
+  InstanceId creationOrder() const { return id; }
+
+ private:
+  friend class Runtime;
+  bool alive_ = true;
+  bool active_ = true;
+  bool dying_ = false;  // inside its destroy handler
+  // Timer counts as they stood when the frame began: a count written since (in this frame's
+  // begin step, or by a creation in it) is not decremented until the next frame.
+  std::array<double, kTimerCount> alarmSeen_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  mutable unsigned queryStamp_ = 0;
+  // Position last put into the static-obstacle index, for indexed kinds.
+  double indexedX_ = 0, indexedY_ = 0, indexedSx_ = 1, indexedSy_ = 1;
+  int indexedMask_ = -1;
+  bool indexed_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,831 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "runtime/field_access.h"
+
+namespace rt {
+
+namespace {
+Runtime* gCurrent = nullptr;
+constexpr double kNoDistance = 1e9;
+}  // namespace
+
+// Static obstacles sit in a grid of 64 px cells, so a query looks at a few cells.
+struct Runtime::Grid {
+  static constexpr int kCell = 64;
+  int cols = 1, rows = 1;
+  std::vector<std::vector<Instance*>> cells;
+  unsigned stamp = 0;
+
+  void reset(int w, int h) {
+    cols = std::max(1, w / kCell + 2);
+    rows = std::max(1, h / kCell + 2);
+    cells.assign(size_t(cols) * rows, {});
+  }
+  void range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
+    auto clampc = [&](double v) { return std::clamp(int(std::floor(v / kCell)), 0, cols - 1); };
+    auto clampr = [&](double v) { return std::clamp(int(std::floor(v / kCell)), 0, rows - 1); };
+    c0 = clampc(b.left);
+    r0 = clampr(b.top);
+    c1 = clampc(std::nextafter(b.right, -1e300));
+    r1 = clampr(std::nextafter(b.bottom, -1e300));
+  }
+};
+
+Runtime::Runtime(Platform& platform, Storage& storage, KindRegistry& kinds, SpriteBank& sprites)
+    : platform_(platform), storage_(storage), kinds_(kinds), sprites_(sprites),
+      grid_(std::make_unique<Grid>()) {
+  gCurrent = this;
+  sprites_.setLog(&log_);
+  ensureKindSlots(kinds_.maxNumber());
+}
+
+Runtime::~Runtime() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Runtime& Runtime::current() { return *gCurrent; }
+bool Runtime::hasCurrent() { return gCurrent != nullptr; }
+
+void Runtime::ensureKindSlots(int kind) {
+  if (kind >= static_cast<int>(byKind_.size())) {
+    byKind_.resize(kind + 1);
+    byOwnKind_.resize(kind + 1);
+  }
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void Runtime::dispatch(Instance* inst, const std::function<void(Instance&)>& handler) {
+  if (!inst || !inst->alive_) return;
+  Instance* prev = self_;
+  self_ = inst;
+  ++depth_;
+  handler(*inst);
+  --depth_;
+  self_ = prev;
+  if (depth_ == 0) afterHandler();
+}
+
+void Runtime::afterHandler() {
+  if (pendingRoom_ >= 0 && !changingRoom_) performRoomChange();
+}
+
+// --- instances -----------------------------------------------------------------------------
+
+Instance* Runtime::createKind(int kind, double x, double y) {
+  const KindInfo* info = kinds_.find(kind);
+  if (!info || !info->make) {
+    log_.line("tipo de objeto desconocido: " + std::to_string(kind));
+    return nullptr;
+  }
+  std::unique_ptr<Instance> owned = info->make();
+  Instance* inst = owned.get();
+  inst->id = nextId_++;
+  inst->runtime = this;
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  all_.push_back(std::move(owned));
+  byId_[inst->id] = inst;
+  ensureKindSlots(kind);
+  byOwnKind_[kind].push_back(inst);
+  for (int a = kind, guard = 0; a >= 0 && guard < 64; ++guard) {
+    ensureKindSlots(a);
+    byKind_[a].push_back(inst);
+    const KindInfo* ai = kinds_.find(a);
+    a = ai ? ai->parent : -1;
+  }
+  if (info->staticIndexed) indexInstance(*inst);
+  dispatch(inst, [](Instance& i) { i.onCreate(); });
+  if (inst->alive_ && info->staticIndexed) {
+    unindexInstance(*inst);
+    indexInstance(*inst);
+  }
+  return inst;
+}
+
+void Runtime::destroy(Instance* inst) {
+  if (!inst || !inst->alive_ || inst->dying_) return;
+  inst->dying_ = true;
+  dispatch(inst, [](Instance& i) { i.onDestroy(); });
+  discard(*inst);
+}
+
+// Takes an instance out of play without its destroy handler.
+void Runtime::discard(Instance& i) {
+  if (!i.alive_) return;
+  unindexInstance(i);
+  i.alive_ = false;
+  byId_.erase(i.id);
+  particles_.destroyOwnedBy(i.id);
+  if (viewFollow_ == i.id) viewFollow_ = kNoone;
+  garbage_ = true;
+}
+
+Instance* Runtime::get(InstanceId id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+void Runtime::forEachKind(int kind, const std::function<void(Instance&)>& fn, bool includeInactive) {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
+  size_t n = byKind_[kind].size();
+  for (size_t i = 0; i < n && i < byKind_[kind].size(); ++i) {
+    Instance* inst = byKind_[kind][i];
+    if (!inst->alive_ || (!inst->active_ && !includeInactive)) continue;
+    runAs(inst, [&] { fn(*inst); });
+  }
+}
+
+Instance* Runtime::firstOf(int kind, bool includeInactive) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  for (Instance* i : byKind_[kind])
+    if (i->alive_ && (i->active_ || includeInactive)) return i;
+  return nullptr;
+}
+
+Instance* Runtime::lastOf(int kind) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  const auto& list = byKind_[kind];
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if ((*it)->alive_ && (*it)->active_) return *it;
+  return nullptr;
+}
+
+int Runtime::countKind(int kind) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return 0;
+  int n = 0;
+  for (Instance* i : byKind_[kind]) n += i->alive_ && i->active_;
+  return n;
+}
+
+std::vector<Instance*> Runtime::instances() const {
+  std::vector<Instance*> out;
+  out.reserve(all_.size());
+  for (const auto& i : all_)
+    if (i->alive_) out.push_back(i.get());
+  return out;
+}
+
+void Runtime::collectGarbage() {
+  if (!garbage_) return;
+  auto dead = [](Instance* i) { return !i->alive_; };
+  for (auto& list : byKind_) std::erase_if(list, dead);
+  for (auto& list : byOwnKind_) std::erase_if(list, dead);
+  std::erase_if(all_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
+  garbage_ = false;
+}
+
+// --- deactivation --------------------------------------------------------------------------
+
+void Runtime::deactivate(Instance* i) {
+  if (i && i->alive_) i->active_ = false;
+}
+void Runtime::activate(Instance* i) {
+  if (i && i->alive_) i->active_ = true;
+}
+
+void Runtime::deactivateAllExcept(const std::vector<InstanceId>& keep) {
+  for (const auto& i : all_)
+    if (i->alive_ && std::find(keep.begin(), keep.end(), i->id) == keep.end()) i->active_ = false;
+}
+
+void Runtime::reactivateAll() {
+  for (const auto& i : all_)
+    if (i->alive_) i->active_ = true;
+}
+
+// --- rooms ---------------------------------------------------------------------------------
+
+void Runtime::addRoom(RoomDef room) {
+  if (room.index < 0) return;
+  if (room.index >= static_cast<int>(rooms_.size())) rooms_.resize(room.index + 1);
+  rooms_[room.index] = std::move(room);
+}
+
+const RoomDef* Runtime::roomDef(int index) const {
+  if (index < 0 || index >= static_cast<int>(rooms_.size()) || rooms_[index].index < 0)
+    return nullptr;
+  return &rooms_[index];
+}
+
+int Runtime::roomIndexByName(std::string_view name) const {
+  for (const auto& r : rooms_)
+    if (r.index >= 0 && r.name == name) return r.index;
+  return -1;
+}
+
+const RoomDef& Runtime::currentRoom() const {
+  static const RoomDef none;
+  const RoomDef* r = roomDef(room_);
+  return r ? *r : none;
+}
+
+int Runtime::roomWidth() const { return currentRoom().width; }
+int Runtime::roomHeight() const { return currentRoom().height; }
+
+void Runtime::goToRoom(int index) {
+  if (!roomDef(index)) {
+    log_.line("room inexistente: " + std::to_string(index));
+    return;
+  }
+  pendingRoom_ = index;
+  if (depth_ == 0 && !changingRoom_) performRoomChange();
+}
+
+void Runtime::goToNextRoom() {
+  for (int i = room_ + 1; i < static_cast<int>(rooms_.size()); ++i) {
+    if (roomDef(i)) {
+      goToRoom(i);
+      return;
+    }
+  }
+}
+
+void Runtime::settle() {
+  if (depth_ == 0 && pendingRoom_ >= 0 && !changingRoom_) performRoomChange();
+}
+
+void Runtime::performRoomChange() {
+  changingRoom_ = true;
+  while (pendingRoom_ >= 0) {
+    int target = pendingRoom_;
+    pendingRoom_ = -1;
+    for (Instance* i : instances())
+      if (i->alive_ && i->active_) dispatch(i, [](Instance& x) { x.onRoomEnd(); });
+    if (pendingRoom_ >= 0) target = std::exchange(pendingRoom_, -1);
+    // The old room's instances end without their destroy handlers.
+    for (Instance* i : instances())
+      if (!i->persistent || !i->active_) discard(*i);
+    buildRoom(target);
+  }
+  changingRoom_ = false;
+  if (phase_ != Phase::Idle) roomChangedThisFrame_ = true;
+}
+
+void Runtime::buildRoom(int index) {
+  room_ = index;
+  RoomDef& def = rooms_[index];
+  if (!def.built && def.build) def.build(def);
+  def.built = true;
+
+  tiles_.reset(def.width, def.height);
+  for (const auto& layer : def.tileLayers)
+    for (const auto& t : layer.tiles) tiles_.add(layer.depth, t);
+  backgrounds_ = def.backgrounds;
+  views_[0] = View{true, 0, 0, double(def.width), double(def.height), {0, 0, def.width, def.height}};
+  views_[1] = View{};
+  for (size_t v = 0; v < def.views.size() && v < 2; ++v) views_[v] = def.views[v];
+  viewFollow_ = kNoone;
+
+  // Persistent obstacles stay indexed across the new grid.
+  grid_->reset(def.width, def.height);
+  for (Instance* i : instances()) {
+    i->indexed_ = false;
+    const KindInfo* k = kinds_.find(i->kindNumber());
+    if (k && k->staticIndexed) indexInstance(*i);
+  }
+
+  for (const Placement& p : def.instances) {
+    Instance* inst = createKind(p.kind, p.x, p.y);
+    if (pendingRoom_ >= 0) return;
+    if (!inst || !inst->alive_) continue;
+    inst->image_xscale = p.xscale;
+    inst->image_yscale = p.yscale;
+    for (const auto& [name, v] : p.numbers) setFieldNumber(*inst, name, v);
+    for (const auto& [name, v] : p.texts) setFieldText(*inst, name, v);
+    if (p.setup) {
+      ++depth_;
+      runAs(inst, [&] { p.setup(*inst); });
+      --depth_;
+    }
+    if (pendingRoom_ >= 0) return;
+    const KindInfo* k = kinds_.find(inst->kindNumber());
+    if (k && k->staticIndexed && inst->alive_) {
+      unindexInstance(*inst);
+      indexInstance(*inst);
+    }
+  }
+  if (def.creationCode) {
+    ++depth_;
+    def.creationCode();
+    --depth_;
+    if (pendingRoom_ >= 0) return;
+  }
+  for (Instance* i : instances()) {
+    if (i->alive_ && i->active_) dispatch(i, [](Instance& x) { x.onRoomStart(); });
+    if (pendingRoom_ >= 0) return;
+  }
+}
+
+// --- the frame -----------------------------------------------------------------------------
+
+void Runtime::runPhase(Phase p, const std::function<void(Instance&)>& handler) {
+  phase_ = p;
+  if (phaseHook) phaseHook(p);
+  size_t n = all_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* inst = all_[k].get();
+    if (inst->alive_ && inst->active_) dispatch(inst, handler);
+    if (cutShort()) return;
+  }
+}
+
+void Runtime::runFrame() {
+  ++frame_;
+  roomChangedThisFrame_ = false;
+  refreshIndex();
+  snapshotTimers();
+
+  phase_ = Phase::Input;
+  if (phaseHook) phaseHook(Phase::Input);
+  platform_.pollEvents(input_);
+  input_.poll();
+  updateTouchRoomPositions();
+  std::vector<AsyncEvent> events = std::move(async_);
+  async_.clear();
+  for (const AsyncEvent& ev : events) {
+    for (Instance* i : instances()) {
+      if (i->alive_ && i->active_) dispatch(i, [&](Instance& x) { x.onAsync(ev); });
+      if (cutShort()) break;
+    }
+  }
+
+  auto phases = [&] {
+    if (cutShort()) return;
+    for (const auto& i : all_)
+      if (i->alive_ && i->active_) {
+        i->xprevious = i->x;
+        i->yprevious = i->y;
+      }
+    runPhase(Phase::BeginStep, [](Instance& i) { i.onBeginStep(); });
+    if (cutShort()) return;
+    phaseTimers();
+    if (cutShort()) return;
+    phaseEvents();
+    if (cutShort()) return;
+    runPhase(Phase::Step, [](Instance& i) { i.onStep(); });
+    if (cutShort()) return;
+    phaseMotion();
+    if (cutShort()) return;
+    phaseCollisions();
+    if (cutShort()) return;
+    runPhase(Phase::EndStep, [](Instance& i) { i.onEndStep(); });
+    if (cutShort()) return;
+    phaseAnimation();
+    if (cutShort()) return;
+    phaseView();
+    phaseDraw();
+  };
+  phases();
+
+  phase_ = Phase::Deferred;
+  if (phaseHook) phaseHook(Phase::Deferred);
+  collectGarbage();
+  audio().advance(1000.0 / kFramesPerSecond);
+  phase_ = Phase::Idle;
+}
+
+void Runtime::snapshotTimers() {
+  for (const auto& i : all_) i->alarmSeen_ = i->alarm;
+}
+
+void Runtime::phaseTimers() {
+  phase_ = Phase::Timers;
+  if (phaseHook) phaseHook(Phase::Timers);
+  size_t n = all_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* inst = all_[k].get();
+    for (int t = 0; t < kTimerCount; ++t) {
+      if (!inst->alive_ || !inst->active_) break;
+      double& a = inst->alarm[t];
+      // A count written since this frame began starts counting in the next frame.
+      if (a <= 0 || a != inst->alarmSeen_[t]) continue;
+      a -= 1;
+      if (a <= 0) {
+        a = -1;
+        dispatch(inst, [t](Instance& i) { i.onAlarm(t); });
+        if (cutShort()) return;
+      }
+    }
+  }
+}
+
+void Runtime::phaseEvents() {
+  phase_ = Phase::Events;
+  if (phaseHook) phaseHook(Phase::Events);
+  for (int key : input_.pressesThisFrame()) {
+    runPhase(Phase::Events, [key](Instance& i) { i.onKeyPress(key); });
+    if (cutShort()) return;
+  }
+  const TouchPoint& p0 = input_.touch(0);
+  auto onBox = [&](bool pressed) {
+    size_t n = all_.size();
+    for (size_t k = 0; k < n; ++k) {
+      Instance* inst = all_[k].get();
+      if (!inst->alive_ || !inst->active_) continue;
+      if (!box(*inst).contains(p0.roomX, p0.roomY)) continue;
+      dispatch(inst, [pressed](Instance& i) {
+        if (pressed)
+          i.onTouchPressed();
+        else
+          i.onTouchReleased();
+      });
+      if (cutShort()) return;
+    }
+  };
+  if (p0.pressed) onBox(true);
+  if (cutShort()) return;
+  if (p0.released) onBox(false);
+  if (cutShort()) return;
+  if (input_.anyReleaseThisFrame()) runPhase(Phase::Events, [](Instance& i) { i.onGlobalRelease(); });
+}
+
+void Runtime::phaseMotion() {
+  phase_ = Phase::Motion;
+  if (phaseHook) phaseHook(Phase::Motion);
+  for (const auto& up : all_) {
+    Instance& i = *up;
+    if (!i.alive_ || !i.active_) continue;
+    if (i.path_index >= 0 && i.path_speed != 0) {
+      double len = paths_.length(i.path_index);
+      if (len > 0) {
+        double pos = i.path_position + i.path_speed / len;
+        if (pos > 1 || pos < 0) {
+          switch (i.path_endaction) {
+            case 1:
+            case 2: pos -= std::floor(pos); break;
+            case 3: i.path_speed = -i.path_speed; pos = std::clamp(pos, 0.0, 1.0); break;
+            default: pos = std::clamp(pos, 0.0, 1.0); i.path_speed = 0; break;
+          }
+          if (i.path_endaction == 2) {
+            // Continue from where it ended: the path's start moves to its end point.
+            auto [ex, ey] = paths_.pointAt(i.path_index, 1);
+            auto [sx, sy] = paths_.pointAt(i.path_index, 0);
+            double a = i.path_angle * std::numbers::pi / 180.0;
+            double dx = ex - sx, dy = ey - sy;
+            i.path_xoff += dx * std::cos(a) + dy * std::sin(a);
+            i.path_yoff += -dx * std::sin(a) + dy * std::cos(a);
+          }
+        }
+        i.path_position = pos;
+        auto [px, py] = paths_.pointAt(i.path_index, pos);
+        auto [sx, sy] = paths_.pointAt(i.path_index, 0);
+        double a = i.path_angle * std::numbers::pi / 180.0;
+        double dx = px - sx, dy = py - sy;
+        i.x = i.path_xoff + dx * std::cos(a) + dy * std::sin(a);
+        i.y = i.path_yoff - dx * std::sin(a) + dy * std::cos(a);
+      }
+    } else if (i.speed != 0) {
+      double a = i.direction * std::numbers::pi / 180.0;
+      i.x += std::cos(a) * i.speed;
+      i.y -= std::sin(a) * i.speed;
+    }
+  }
+  for (int s : particles_.systems()) {
+    Instance* owner = get(particles_.owner(s));
+    if (owner && !owner->active_) continue;  // frozen with its deactivated owner
+    particles_.step(s);
+  }
+  for (auto& b : backgrounds_) {
+    b.x += b.hspeed;
+    b.y += b.vspeed;
+  }
+}
+
+void Runtime::phaseCollisions() {
+  phase_ = Phase::Collisions;
+  if (phaseHook) phaseHook(Phase::Collisions);
+  size_t n = all_.size();
+  std::vector<Instance*> partners;
+  for (size_t k = 0; k < n; ++k) {
+    Instance* a = all_[k].get();
+    if (!a->alive_ || !a->active_ || a->collisionKinds().empty()) continue;
+    Box ab = box(*a);
+    if (ab.empty()) continue;
+    partners.clear();
+    for (int kind : a->collisionKinds())
+      candidates(kind, ab, [&](Instance& b) {
+        if (&b != a && b.active_ && box(b).overlaps(ab)) partners.push_back(&b);
+      });
+    std::sort(partners.begin(), partners.end(), [](Instance* p, Instance* q) { return p->id < q->id; });
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    for (Instance* b : partners) {
+      if (!a->alive_ || !a->active_) break;
+      if (!b->alive_ || !b->active_ || !box(*a).overlaps(box(*b))) continue;
+      dispatch(a, [b](Instance& i) { i.onCollision(*b); });
+      if (cutShort()) return;
+    }
+  }
+}
+
+void Runtime::phaseAnimation() {
+  phase_ = Phase::Animation;
+  if (phaseHook) phaseHook(Phase::Animation);
+  size_t n = all_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* i = all_[k].get();
+    if (!i->alive_ || !i->active_ || i->image_speed == 0) continue;
+    const Sprite* s = sprites_.get(i->sprite_index);
+    if (!s || s->frameCount() == 0) continue;
+    double count = s->frameCount();
+    i->image_index += i->image_speed;
+    bool ended = false;
+    if (i->image_index >= count) {
+      i->image_index -= count * std::floor(i->image_index / count);
+      ended = true;
+    } else if (i->image_index < 0) {
+      i->image_index += count * std::ceil(-i->image_index / count);
+      ended = true;
+    }
+    if (ended) {
+      dispatch(i, [](Instance& x) { x.onAnimationEnd(); });
+      if (cutShort()) return;
+    }
+  }
+}
+
+void Runtime::phaseView() {
+  phase_ = Phase::View;
+  if (phaseHook) phaseHook(Phase::View);
+  Instance* target = get(viewFollow_);
+  const RoomDef& def = currentRoom();
+  if (!target && def.followKind >= 0) target = firstOf(def.followKind, false);
+  if (!target) return;
+  View& v = views_[0];
+  RectI area = def.followArea.w > 0 ? def.followArea : RectI{0, 0, def.width, def.height};
+  double vx = std::floor(target->x - v.w / 2), vy = std::floor(target->y - v.h / 2);
+  v.x = std::clamp(vx, double(area.x), std::max(double(area.x), area.x + area.w - v.w));
+  v.y = std::clamp(vy, double(area.y), std::max(double(area.y), area.y + area.h - v.h));
+}
+
+void Runtime::phaseDraw() {
+  phase_ = Phase::Draw;
+  if (phaseHook) phaseHook(Phase::Draw);
+  canvas_.clear();
+  for (size_t b = 0; b < backgrounds_.size(); ++b)
+    if (backgrounds_[b].visible && !backgrounds_[b].foreground)
+      canvas_.layer(DrawCmd::Background, static_cast<int>(b));
+
+  // Higher depth draws first; tile layers before instances of equal depth; ties by creation.
+  struct Item { double depth; int kind; long long order; Instance* inst; };
+  std::vector<Item> items;
+  items.reserve(all_.size() + 8);
+  const auto& layers = tiles_.layers();
+  for (size_t l = 0; l < layers.size(); ++l) items.push_back({layers[l].depth, 0, static_cast<long long>(l), nullptr});
+  for (int s : particles_.systems()) {
+    Instance* owner = get(particles_.owner(s));
+    if (owner && !owner->active_) continue;
+    items.push_back({particles_.depth(s), 1, s, nullptr});
+  }
+  for (const auto& i : all_)
+    if (i->alive_ && i->active_ && i->visible) items.push_back({i->depth, 2, i->id, i.get()});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.order < b.order;
+  });
+  for (const Item& it : items) {
+    if (it.kind == 0) {
+      canvas_.layer(DrawCmd::TileLayer, static_cast<int>(it.order));
+    } else if (it.kind == 1) {
+      canvas_.resetState();
+      canvas_.setOwner(kNoone);
+      particles_.draw(static_cast<int>(it.order), canvas_);
+    } else {
+      if (!it.inst->alive_ || !it.inst->active_) continue;
+      canvas_.resetState();
+      canvas_.setOwner(it.inst->id);
+      dispatch(it.inst, [](Instance& i) { i.onDraw(); });
+      if (cutShort()) return;
+    }
+  }
+  canvas_.setOwner(kNoone);
+  for (size_t b = 0; b < backgrounds_.size(); ++b)
+    if (backgrounds_[b].visible && backgrounds_[b].foreground)
+      canvas_.layer(DrawCmd::Background, static_cast<int>(b));
+  platform_.present(*this);
+}
+
+// --- views ---------------------------------------------------------------------------------
+
+int Runtime::surfaceLogicalWidth() const {
+  int w = 0;
+  for (const View& v : views_)
+    if (v.visible) w = std::max(w, v.port.x + v.port.w);
+  return w > 0 ? w : std::max(1, roomWidth());
+}
+
+int Runtime::surfaceLogicalHeight() const {
+  int h = 0;
+  for (const View& v : views_)
+    if (v.visible) h = std::max(h, v.port.y + v.port.h);
+  return h > 0 ? h : std::max(1, roomHeight());
+}
+
+bool Runtime::surfaceToRoom(double sx, double sy, double& rx, double& ry) const {
+  for (int k : {1, 0}) {
+    const View& v = views_[k];
+    if (!v.visible || v.port.w <= 0 || v.port.h <= 0) continue;
+    if (sx < v.port.x || sx >= v.port.x + v.port.w || sy < v.port.y || sy >= v.port.y + v.port.h)
+      continue;
+    rx = v.x + (sx - v.port.x) * v.w / v.port.w;
+    ry = v.y + (sy - v.port.y) * v.h / v.port.h;
+    return true;
+  }
+  return false;
+}
+
+bool Runtime::roomToSurface(double rx, double ry, double& sx, double& sy) const {
+  for (int k : {1, 0}) {
+    const View& v = views_[k];
+    if (!v.visible || v.w <= 0 || v.h <= 0 || !v.contains(rx, ry)) continue;
+    sx = v.port.x + (rx - v.x) * v.port.w / v.w;
+    sy = v.port.y + (ry - v.y) * v.port.h / v.h;
+    return true;
+  }
+  return false;
+}
+
+void Runtime::updateTouchRoomPositions() {
+  for (int p = 0; p < kTouchPoints; ++p) {
+    TouchPoint& tp = input_.touchMutable(p);
+    double rx, ry;
+    if (surfaceToRoom(tp.surfaceX, tp.surfaceY, rx, ry)) {
+      tp.roomX = rx;
+      tp.roomY = ry;
+    } else {
+      const View& v = views_[0];
+      tp.roomX = v.x + (v.port.w > 0 ? (tp.surfaceX - v.port.x) * v.w / v.port.w : 0);
+      tp.roomY = v.y + (v.port.h > 0 ? (tp.surfaceY - v.port.y) * v.h / v.port.h : 0);
+    }
+  }
+}
+
+// --- queries -------------------------------------------------------------------------------
+
+Box Runtime::boxAt(const Instance& i, double x, double y) const {
+  const Sprite* s = sprites_.get(i.mask_index >= 0 ? i.mask_index : i.sprite_index);
+  if (!s) return Box{x, y, x, y};
+  double l = x + (s->maskLeft - s->xorigin) * i.image_xscale;
+  double r = x + (s->maskRight - s->xorigin) * i.image_xscale;
+  double t = y + (s->maskTop - s->yorigin) * i.image_yscale;
+  double b = y + (s->maskBottom - s->yorigin) * i.image_yscale;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  return Box{l, t, r, b};
+}
+
+Box Runtime::box(const Instance& i) const { return boxAt(i, i.x, i.y); }
+
+template <class Visit>
+void Runtime::candidates(int kind, const Box& area, Visit&& visit) const {
+  bool anyStatic = false;
+  for (int k : kinds_.withDescendants(kind)) {
+    const KindInfo* info = kinds_.find(k);
+    if (info && info->staticIndexed) {
+      anyStatic = true;
+      continue;
+    }
+    if (k < static_cast<int>(byOwnKind_.size()))
+      for (Instance* i : byOwnKind_[k])
+        if (i->alive_) visit(*i);
+  }
+  if (!anyStatic) return;
+  unsigned stamp = ++grid_->stamp;
+  int c0, r0, c1, r1;
+  grid_->range(area, c0, r0, c1, r1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c)
+      for (Instance* i : grid_->cells[size_t(r) * grid_->cols + c]) {
+        if (i->queryStamp_ == stamp || !i->alive_) continue;
+        i->queryStamp_ = stamp;
+        if (kinds_.isA(i->kindNumber(), kind)) visit(*i);
+      }
+}
+
+Instance* Runtime::instancePlace(const Instance& i, double x, double y, int kind) const {
+  Box b = boxAt(i, x, y);
+  if (b.empty()) return nullptr;
+  Instance* found = nullptr;
+  candidates(kind, b, [&](Instance& o) {
+    if (&o != &i && o.active_ && (!found || o.id < found->id) && box(o).overlaps(b)) found = &o;
+  });
+  return found;
+}
+
+bool Runtime::placeMeeting(const Instance& i, double x, double y, int kind) const {
+  return instancePlace(i, x, y, kind) != nullptr;
+}
+
+Instance* Runtime::instancePosition(double x, double y, int kind) const {
+  Instance* found = nullptr;
+  candidates(kind, Box{x, y, x + 1e-9, y + 1e-9}, [&](Instance& o) {
+    if (o.active_ && (!found || o.id < found->id) && box(o).contains(x, y)) found = &o;
+  });
+  return found;
+}
+
+namespace {
+template <class F>
+Instance* nearestBy(const std::vector<Instance*>& list, const Instance* skip, F&& gap) {
+  Instance* best = nullptr;
+  double bestGap = 0;
+  for (Instance* o : list) {
+    if (o == skip || !o->alive() || !o->active()) continue;
+    double g = gap(*o);
+    if (!best || g < bestGap) {
+      best = o;
+      bestGap = g;
+    }
+  }
+  return best;
+}
+}  // namespace
+
+Instance* Runtime::instanceNearest(const Instance& i, int kind) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  Box a = box(i);
+  return nearestBy(byKind_[kind], &i, [&](const Instance& o) { return boxGap(a, box(o)); });
+}
+
+Instance* Runtime::instanceNearestPoint(double x, double y, int kind) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  Box a{x, y, x, y};
+  return nearestBy(byKind_[kind], nullptr, [&](const Instance& o) { return boxGap(a, box(o)); });
+}
+
+double Runtime::distanceToObject(const Instance& i, int kind) const {
+  Instance* o = instanceNearest(i, kind);
+  return o ? boxGap(box(i), box(*o)) : kNoDistance;
+}
+
+double Runtime::distanceToPoint(const Instance& i, double x, double y) const {
+  return boxGap(box(i), Box{x, y, x, y});
+}
+
+void Runtime::moveTo(Instance& i, double x, double y) {
+  bool was = i.indexed_;
+  if (was) unindexInstance(i);
+  i.x = x;
+  i.y = y;
+  if (was) indexInstance(i);
+}
+
+void Runtime::indexInstance(Instance& i) {
+  if (i.indexed_ || !i.alive_) return;
+  Box b = box(i);
+  int c0, r0, c1, r1;
+  grid_->range(b, c0, r0, c1, r1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) grid_->cells[size_t(r) * grid_->cols + c].push_back(&i);
+  i.indexed_ = true;
+  i.indexedX_ = i.x;
+  i.indexedY_ = i.y;
+  i.indexedSx_ = i.image_xscale;
+  i.indexedSy_ = i.image_yscale;
+  i.indexedMask_ = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
+}
+
+void Runtime::unindexInstance(Instance& i) {
+  if (!i.indexed_) return;
+  // The box as it was indexed.
+  double x = i.x, y = i.y, sx = i.image_xscale, sy = i.image_yscale;
+  int m = i.mask_index, s = i.sprite_index;
+  i.x = i.indexedX_;
+  i.y = i.indexedY_;
+  i.image_xscale = i.indexedSx_;
+  i.image_yscale = i.indexedSy_;
+  i.mask_index = i.indexedMask_;
+  Box b = box(i);
+  i.x = x;
+  i.y = y;
+  i.image_xscale = sx;
+  i.image_yscale = sy;
+  i.mask_index = m;
+  i.sprite_index = s;
+  int c0, r0, c1, r1;
+  grid_->range(b, c0, r0, c1, r1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) std::erase(grid_->cells[size_t(r) * grid_->cols + c], &i);
+  i.indexed_ = false;
+}
+
+// Obstacles moved by plain writes are put back in their cells once per frame.
+void Runtime::refreshIndex() {
+  for (const auto& up : all_) {
+    Instance& i = *up;
+    if (!i.indexed_ || !i.alive_) continue;
+    int m = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
+    if (i.x != i.indexedX_ || i.y != i.indexedY_ || i.image_xscale != i.indexedSx_ ||
+        i.image_yscale != i.indexedSy_ || m != i.indexedMask_) {
+      unindexInstance(i);
+      indexInstance(i);
+    }
+  }
+}
+
+}  // namespace rt

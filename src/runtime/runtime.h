@@ -1,0 +1,277 @@
+// The runtime: instances and kinds, the frame, rooms, queries and the services the game uses.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/audio.h"
+#include "runtime/canvas.h"
+#include "runtime/clock.h"
+#include "runtime/input.h"
+#include "runtime/instance.h"
+#include "runtime/kinds.h"
+#include "runtime/log.h"
+#include "runtime/particles.h"
+#include "runtime/paths.h"
+#include "runtime/platform.h"
+#include "runtime/random.h"
+#include "runtime/room.h"
+#include "runtime/sprites.h"
+#include "runtime/storage.h"
+#include "runtime/tiles.h"
+
+namespace rt {
+
+struct AsyncEvent {
+  std::map<std::string, std::string> fields;  // "status", "error", "type", "data"
+};
+
+// The frame's phases, in order (see runFrame).
+enum class Phase {
+  Idle, Input, BeginStep, Timers, Events, Step, Motion, Collisions, EndStep, Animation, View,
+  Draw, Deferred
+};
+
+class Runtime {
+ public:
+  Runtime(Platform& platform, Storage& storage, KindRegistry& kinds, SpriteBank& sprites);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime the game code runs on (the latest made and not yet destroyed).
+  static Runtime& current();
+  static bool hasCurrent();
+
+  // --- instances -------------------------------------------------------------------------
+  // Creates an instance; its create handler runs at once, inside the caller.
+  template <class T>
+  T* create(double x, double y) {
+    return static_cast<T*>(createKind(T::kKind, x, y));
+  }
+  Instance* createKind(int kind, double x, double y);
+  // Runs the destroy handler at once; the instance then leaves handlers, queries and iteration.
+  void destroy(Instance* inst);
+  void destroy(InstanceId id) { destroy(get(id)); }
+  template <class T>
+  void destroyAll() {
+    forEachKind(T::kKind, [&](Instance& i) { destroy(&i); }, true);
+  }
+
+  Instance* get(InstanceId id) const;
+  template <class T>
+  T* get(InstanceId id) const {
+    Instance* i = get(id);
+    return i && kinds_.isA(i->kindNumber(), T::kKind) ? static_cast<T*>(i) : nullptr;
+  }
+  // The first living member of T in creation order, active or not (singletons).
+  template <class T>
+  T* the() const {
+    return static_cast<T*>(firstOf(T::kKind, true));
+  }
+  template <class T>
+  T* first() const {
+    return static_cast<T*>(firstOf(T::kKind, false));
+  }
+  template <class T>
+  T* last() const {
+    return static_cast<T*>(lastOf(T::kKind));
+  }
+  template <class T>
+  int count() const {
+    return countKind(T::kKind);
+  }
+  template <class T>
+  bool exists() const {
+    return firstOf(T::kKind, false) != nullptr;
+  }
+  // Visits the active members of T (children included) that exist now, in creation order;
+  // creating and destroying inside the visit is safe. The visit runs as each instance.
+  template <class T, class F>
+  void forEach(F&& fn) {
+    forEachKind(T::kKind, [&](Instance& i) { fn(static_cast<T&>(i)); }, false);
+  }
+  void forEachKind(int kind, const std::function<void(Instance&)>& fn, bool includeInactive = false);
+  Instance* firstOf(int kind, bool includeInactive) const;
+  Instance* lastOf(int kind) const;
+  int countKind(int kind) const;
+  bool isA(const Instance& i, int kind) const { return kinds_.isA(i.kindNumber(), kind); }
+  // Every living instance in creation order (active or not).
+  std::vector<Instance*> instances() const;
+
+  // --- run as another instance -------------------------------------------------------------
+  Instance* self() const { return self_; }
+  template <class F>
+  void runAs(Instance* inst, F&& fn) {
+    Instance* prev = self_;
+    self_ = inst;
+    fn();
+    self_ = prev;
+  }
+
+  // --- deactivation ----------------------------------------------------------------------
+  // Deactivated instances run nothing, count no timers, do not draw and are skipped by queries;
+  // get() and the<T>() still reach them.
+  void deactivate(Instance* inst);
+  void activate(Instance* inst);
+  void deactivateAllExcept(const std::vector<InstanceId>& keep);
+  void reactivateAll();
+
+  // --- rooms -----------------------------------------------------------------------------
+  void addRoom(RoomDef room);
+  const RoomDef* roomDef(int index) const;
+  int roomIndexByName(std::string_view name) const;
+  int room() const { return room_; }
+  const RoomDef& currentRoom() const;
+  int roomWidth() const;
+  int roomHeight() const;
+  int roomCount() const { return static_cast<int>(rooms_.size()); }
+  // Asks for a room change: carried out as soon as the running handler returns (at once when
+  // no handler is running). A later request inside the same handler wins.
+  void goToRoom(int index);
+  void goToNextRoom();
+  bool roomChangePending() const { return pendingRoom_ >= 0; }
+  // Carries out a pending change now (the driver's goto, the program start).
+  void settle();
+  // Frees destroyed instances now; only safe where no iteration is under way (between frames).
+  void collect() { collectGarbage(); }
+
+  // --- frames ----------------------------------------------------------------------------
+  void runFrame();
+  long long frame() const { return frame_; }
+  Phase phase() const { return phase_; }
+  void postAsync(AsyncEvent ev) { async_.push_back(std::move(ev)); }
+  // Observers for tests: called at the start of each phase.
+  std::function<void(Phase)> phaseHook;
+
+  // --- queries ---------------------------------------------------------------------------
+  Box box(const Instance& i) const;                        // at its own position
+  Box boxAt(const Instance& i, double x, double y) const;  // moved to (x, y)
+  // Whether i's box moved to (x, y) meets an active member of kind (i itself excluded).
+  bool placeMeeting(const Instance& i, double x, double y, int kind) const;
+  Instance* instancePlace(const Instance& i, double x, double y, int kind) const;
+  // The first active member of kind, in creation order, whose box holds the point.
+  Instance* instancePosition(double x, double y, int kind) const;
+  // The active member of kind nearest to the box (ties by creation order); i itself excluded.
+  Instance* instanceNearest(const Instance& i, int kind) const;
+  Instance* instanceNearestPoint(double x, double y, int kind) const;
+  // The box gap to the nearest member of kind, or a large number when none exists.
+  double distanceToObject(const Instance& i, int kind) const;
+  double distanceToPoint(const Instance& i, double x, double y) const;
+  // Moves an obstacle of a static-indexed kind and keeps the index right.
+  void moveTo(Instance& i, double x, double y);
+
+  // --- tiles and backgrounds -------------------------------------------------------------
+  TileLayers& tiles() { return tiles_; }
+  const TileLayers& tiles() const { return tiles_; }
+  bool tileAt(double x, double y, double layerDepth) const { return tiles_.at(x, y, layerDepth); }
+  std::vector<BackgroundDef>& backgrounds() { return backgrounds_; }
+  const std::vector<BackgroundDef>& backgrounds() const { return backgrounds_; }
+
+  // --- views -----------------------------------------------------------------------------
+  View& view(int i) { return views_[i]; }
+  const View& view(int i) const { return views_[i]; }
+  // The drawing surface's logical size: the extent of the shown views' ports.
+  int surfaceLogicalWidth() const;
+  int surfaceLogicalHeight() const;
+  // A surface point to room coordinates, through the second viewport when it is shown and
+  // holds the point, else the main view. False when no shown view holds it.
+  bool surfaceToRoom(double sx, double sy, double& rx, double& ry) const;
+  // A room point to the surface, through the view that shows it (second viewport first).
+  bool roomToSurface(double rx, double ry, double& sx, double& sy) const;
+  void setViewFollow(InstanceId id) { viewFollow_ = id; }
+
+  // --- services --------------------------------------------------------------------------
+  Platform& platform() { return platform_; }
+  Audio& audio() { return platform_.audio(); }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Storage& storage() { return storage_; }
+  Random& random() { return random_; }
+  Clock& clock() { return clock_; }
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+  SpriteBank& sprites() { return sprites_; }
+  const SpriteBank& sprites() const { return sprites_; }
+  KindRegistry& kinds() { return kinds_; }
+  const KindRegistry& kinds() const { return kinds_; }
+  Log& log() { return log_; }
+  SoundLog& soundLog() { return soundLog_; }
+  Particles& particles() { return particles_; }
+  Paths& paths() { return paths_; }
+  void endProgram() { platform_.requestExit(); }
+
+ private:
+  struct Grid;
+  void dispatch(Instance* inst, const std::function<void(Instance&)>& handler);
+  void afterHandler();
+  void performRoomChange();
+  void buildRoom(int index);
+  void runPhase(Phase p, const std::function<void(Instance&)>& handler);
+  bool cutShort() const { return roomChangedThisFrame_ || platform_.exitRequested(); }
+  void phaseTimers();
+  void phaseEvents();
+  void phaseMotion();
+  void phaseCollisions();
+  void phaseAnimation();
+  void phaseView();
+  void phaseDraw();
+  void collectGarbage();
+  void discard(Instance& i);
+  void ensureKindSlots(int kind);
+  void snapshotTimers();
+  void indexInstance(Instance& i);
+  void unindexInstance(Instance& i);
+  void refreshIndex();
+  void updateTouchRoomPositions();
+  template <class Visit>
+  void candidates(int kind, const Box& area, Visit&& visit) const;
+
+  Platform& platform_;
+  Storage& storage_;
+  KindRegistry& kinds_;
+  SpriteBank& sprites_;
+  Input input_;
+  Random random_;
+  Clock clock_;
+  Canvas canvas_;
+  Log log_;
+  SoundLog soundLog_;
+  Particles particles_;
+  Paths paths_;
+  TileLayers tiles_;
+  std::vector<BackgroundDef> backgrounds_;
+  View views_[2];
+  InstanceId viewFollow_ = kNoone;
+
+  std::vector<std::unique_ptr<Instance>> all_;            // creation order, freed in deferred work
+  std::vector<std::vector<Instance*>> byKind_;            // members of each kind, children included
+  std::vector<std::vector<Instance*>> byOwnKind_;         // instances of exactly that kind
+  std::unordered_map<InstanceId, Instance*> byId_;
+  std::unique_ptr<Grid> grid_;
+  InstanceId nextId_ = kFirstInstanceId;
+  Instance* self_ = nullptr;
+  int depth_ = 0;  // handlers running
+  bool garbage_ = false;
+
+  std::vector<RoomDef> rooms_;
+  int room_ = -1;
+  int pendingRoom_ = -1;
+  bool changingRoom_ = false;
+  bool roomChangedThisFrame_ = false;
+  long long frame_ = 0;
+  Phase phase_ = Phase::Idle;
+  std::vector<AsyncEvent> async_;
+};
+
+// Shorthands for game code, on the current runtime.
+template <class T>
+T* the() {
+  return Runtime::current().the<T>();
+}
+
+}  // namespace rt

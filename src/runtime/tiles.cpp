@@ -1,0 +1,60 @@
+#include "runtime/tiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+void TileLayers::reset(int roomW, int roomH) {
+  layers_.clear();
+  index_.clear();
+  w_ = roomW;
+  h_ = roomH;
+  cols_ = std::max(1, (roomW + kCell - 1) / kCell);
+  rows_ = std::max(1, (roomH + kCell - 1) / kCell);
+}
+
+int TileLayers::layerIndex(double depth) const {
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].depth == depth) return static_cast<int>(i);
+  return -1;
+}
+
+void TileLayers::add(double depth, const Tile& t) {
+  int li = layerIndex(depth);
+  if (li < 0) {
+    // Keep layers sorted by depth, deepest first, so they draw in order.
+    auto it = std::find_if(layers_.begin(), layers_.end(),
+                           [&](const TileLayerDef& l) { return l.depth < depth; });
+    li = static_cast<int>(it - layers_.begin());
+    layers_.insert(it, TileLayerDef{depth, {}});
+    Index idx;
+    idx.cells.resize(size_t(cols_) * rows_);
+    index_.insert(index_.begin() + li, std::move(idx));
+  }
+  TileLayerDef& layer = layers_[li];
+  int ti = static_cast<int>(layer.tiles.size());
+  layer.tiles.push_back(t);
+  int c0 = std::max(0, int(std::floor(t.x / kCell)));
+  int r0 = std::max(0, int(std::floor(t.y / kCell)));
+  int c1 = std::min(cols_ - 1, int(std::ceil((t.x + t.w) / kCell)) - 1);
+  int r1 = std::min(rows_ - 1, int(std::ceil((t.y + t.h) / kCell)) - 1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) index_[li].cells[size_t(r) * cols_ + c].push_back(ti);
+}
+
+bool TileLayers::at(double x, double y, double depth) const {
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return false;
+  int li = layerIndex(depth);
+  if (li < 0) return false;
+  int c = int(x / kCell), r = int(y / kCell);
+  if (c >= cols_ || r >= rows_) return false;
+  const TileLayerDef& layer = layers_[li];
+  for (int ti : index_[li].cells[size_t(r) * cols_ + c]) {
+    const Tile& t = layer.tiles[ti];
+    if (x >= t.x && x < t.x + t.w && y >= t.y && y < t.y + t.h) return true;
+  }
+  return false;
+}
+
+}  // namespace rt

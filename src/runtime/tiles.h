@@ -1,0 +1,29 @@
+// Tile layers by depth: what the room data lays and what code adds, queried at a point.
+#pragma once
+
+#include <vector>
+
+#include "runtime/room.h"
+
+namespace rt {
+
+class TileLayers {
+ public:
+  void reset(int roomW, int roomH);
+  void add(double depth, const Tile& t);
+  // True when a tile of the layer at `depth` covers the point; false outside the room.
+  bool at(double x, double y, double depth) const;
+  const std::vector<TileLayerDef>& layers() const { return layers_; }
+  int layerIndex(double depth) const;  // -1 when there is no such layer
+
+ private:
+  static constexpr int kCell = 32;
+  struct Index {
+    std::vector<std::vector<int>> cells;  // tile indices touching each 32 px cell
+  };
+  std::vector<TileLayerDef> layers_;
+  std::vector<Index> index_;
+  int w_ = 0, h_ = 0, cols_ = 0, rows_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,138 @@
+// Renders every sprite in the bank onto one sheet for review, and guards the painters'
+// determinism: the same pixels every run, with a pinned checksum so a change is deliberate.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "art/sprites_base.h"
+#include "runtime/sprites.h"
+
+namespace {
+
+constexpr int kScale = 2;         // sprites are small; the sheet is for human eyes
+constexpr int kSheetWidth = 640;  // in sheet pixels
+constexpr int kGap = 8;
+constexpr uint32_t kBackground = 0xFF6E6E78;  // a neutral grey that hides no colour
+
+uint64_t checksum(const rt::Image& img) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the pixels
+  for (uint32_t p : img.px) {
+    for (int i = 0; i < 4; ++i) {
+      h ^= (p >> (8 * i)) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+struct Placed {
+  const rt::Image* img;
+  int x, y;
+};
+
+// Rows of frames, left to right, wrapping at the sheet's width.
+rt::Image contactSheet(const rt::SpriteBank& bank) {
+  std::vector<Placed> placed;
+  int x = kGap, y = kGap, rowH = 0, width = kGap;
+  for (int n : bank.numbers()) {
+    for (const rt::Image& f : bank.get(n)->frames) {
+      int w = f.w * kScale, h = f.h * kScale;
+      if (x + w + kGap > kSheetWidth && x > kGap) {
+        x = kGap;
+        y += rowH + kGap;
+        rowH = 0;
+      }
+      placed.push_back({&f, x, y});
+      x += w + kGap;
+      width = std::max(width, x);
+      rowH = std::max(rowH, h);
+    }
+  }
+  rt::Image sheet(width, y + rowH + kGap, kBackground);
+  for (const Placed& p : placed) {
+    for (int py = 0; py < p.img->h * kScale; ++py) {
+      for (int px = 0; px < p.img->w * kScale; ++px) {
+        uint32_t c = p.img->at(px / kScale, py / kScale);
+        uint32_t a = c >> 24;
+        uint32_t& d = sheet.at(p.x + px, p.y + py);
+        uint32_t out = 0xFF000000u;
+        for (int s = 0; s < 24; s += 8)
+          out |= ((((c >> s) & 0xFF) * a + ((d >> s) & 0xFF) * (255 - a)) / 255) << s;
+        d = out;
+      }
+    }
+  }
+  return sheet;
+}
+
+bool savePng(rt::Image& img, const std::string& path) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.px.data(), img.w, img.h, 32, img.w * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  // Written beside and renamed, so a reviewer never opens half a file.
+  std::string temp = path + ".tmp";
+  bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+  SDL_FreeSurface(s);
+  std::error_code ec;
+  if (ok) std::filesystem::rename(temp, path, ec);
+  return ok && !ec;
+}
+
+TEST(ContactSheet, RendersEverySpriteToPng) {
+  rt::SpriteBank bank;
+  art::paintAll(bank);
+  ASSERT_FALSE(bank.numbers().empty());
+  rt::Image sheet = contactSheet(bank);
+  ASSERT_TRUE(savePng(sheet, "contact_sheet.png"));
+
+  SDL_Surface* back = IMG_Load("contact_sheet.png");
+  ASSERT_NE(back, nullptr) << IMG_GetError();
+  EXPECT_EQ(back->w, sheet.w);
+  EXPECT_EQ(back->h, sheet.h);
+  SDL_FreeSurface(back);
+}
+
+TEST(ContactSheet, PaintingIsDeterministic) {
+  rt::SpriteBank a, b;
+  art::paintAll(a);
+  art::paintAll(b);
+  ASSERT_EQ(a.numbers(), b.numbers());
+  for (int n : a.numbers()) {
+    const rt::Sprite* sa = a.get(n);
+    const rt::Sprite* sb = b.get(n);
+    ASSERT_EQ(sa->frameCount(), sb->frameCount()) << sa->name;
+    for (int f = 0; f < sa->frameCount(); ++f)
+      EXPECT_EQ(sa->frames[f].px, sb->frames[f].px) << sa->name << " frame " << f;
+  }
+}
+
+// Change this only together with a deliberate change of the terrain painters.
+TEST(ContactSheet, TerrainTilesKeepTheirPinnedChecksum) {
+  rt::SpriteBank bank;
+  art::paintBaseSprites(bank);
+  const rt::Sprite* tiles = bank.get(art::kSprTestTiles);
+  ASSERT_NE(tiles, nullptr);
+  EXPECT_EQ(checksum(tiles->frames[0]), 15936216944613793435ull);
+}
+
+TEST(ContactSheet, EveryFrameMatchesItsSpriteAndIsNotEmpty) {
+  rt::SpriteBank bank;
+  art::paintAll(bank);
+  for (int n : bank.numbers()) {
+    const rt::Sprite* s = bank.get(n);
+    ASSERT_GE(s->frameCount(), 1) << s->name;
+    for (const rt::Image& f : s->frames) {
+      EXPECT_EQ(f.w, s->w) << s->name;
+      EXPECT_EQ(f.h, s->h) << s->name;
+      EXPECT_TRUE(std::any_of(f.px.begin(), f.px.end(), [](uint32_t p) { return p >> 24; }))
+          << s->name << " paints nothing";
+    }
+  }
+}
+
+}  // namespace

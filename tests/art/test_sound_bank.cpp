@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "art/sound_bank.h"
+#include "runtime/log.h"
+
+namespace {
+
+TEST(SoundBank, UnknownNumbersGiveThePlaceholderAndOneLogLineEach) {
+  art::SoundBank bank;
+  rt::Log log;
+  bank.setLog(&log);
+  const art::Sound* a = bank.get(77);
+  EXPECT_EQ(a, &bank.placeholder());
+  EXPECT_FALSE(a->samples.empty());
+  bank.get(77);
+  bank.get(78);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0], "sonido desconocido: 77");
+  EXPECT_EQ(log.lines()[1], "sonido desconocido: 78");
+  EXPECT_DOUBLE_EQ(bank.lengthMs(77), bank.placeholder().lengthMs());
+}
+
+TEST(SoundBank, PlaceholderIsAShortSoftBeep) {
+  art::SoundBank bank;
+  const art::Sound& p = bank.placeholder();
+  EXPECT_GT(p.lengthMs(), 50);
+  EXPECT_LT(p.lengthMs(), 400);
+  int peak = 0;
+  for (int16_t v : p.samples) peak = std::max(peak, std::abs(int(v)));
+  EXPECT_GT(peak, 2000);
+  EXPECT_LT(peak, 16000);
+}
+
+TEST(SoundBank, AddReplacesAndNamesLeadToNumbers) {
+  art::SoundBank bank;
+  bank.addSound(3, "snd_a", std::vector<int16_t>(441, 5));
+  bank.addSound(3, "snd_b", std::vector<int16_t>(882, 7));
+  EXPECT_EQ(bank.number("snd_b"), 3);
+  EXPECT_EQ(bank.number("snd_a"), -1);
+  EXPECT_EQ(bank.get(3)->samples.size(), 882u);
+  EXPECT_DOUBLE_EQ(bank.lengthMs(3), 20.0);
+  EXPECT_EQ(bank.numbers(), std::vector<int>{3});
+}
+
+TEST(SoundBank, LazySoundsRenderOnceOnFirstGet) {
+  art::SoundBank bank;
+  std::atomic<int> renders = 0;
+  bank.addLazy(5, "snd_lazy", 4410, true, [&] {
+    ++renders;
+    return std::vector<int16_t>(4410, 1);
+  });
+  EXPECT_DOUBLE_EQ(bank.lengthMs(5), 100.0);
+  EXPECT_TRUE(bank.loops(5));
+  EXPECT_EQ(renders, 0) << "knowing the length must not render";
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i)
+    threads.emplace_back([&] { EXPECT_EQ(bank.get(5)->samples.size(), 4410u); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(renders, 1);
+}
+
+TEST(SoundBank, DefaultBankHasTheDemonstrations) {
+  art::SoundBank bank = art::makeDefaultBank();
+  EXPECT_EQ(bank.number("snd_demo_golpe"), 0);
+  EXPECT_EQ(bank.number("snd_demo_tema"), 1);
+  EXPECT_FALSE(bank.loops(0));
+  EXPECT_TRUE(bank.loops(1));
+  EXPECT_LT(bank.lengthMs(0), 500);
+  // Four bars of four beats at 120 bpm.
+  EXPECT_NEAR(bank.lengthMs(1), 8000, 1);
+  EXPECT_EQ(bank.get(1)->samples.size(), bank.get(1)->length);
+}
+
+}  // namespace

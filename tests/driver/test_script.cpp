@@ -1,0 +1,203 @@
+// The scripted driver: every command, its errors, and deterministic output.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver/script.h"
+#include "harness/json.h"
+#include "harness/scenario.h"
+#include "harness/temp_dir.h"
+#include "runtime/field_access.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result runText(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  int status = driver::runScript(in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A kind only these tests know, added to the running game.
+class d_boton : public rt::Instance {
+  RT_KIND(d_boton, rt::Instance, 990)
+ public:
+  double pulsado = 0;
+  std::string etiqueta = "Jugar";
+  std::array<double, 3> fila{1, 2, 3};
+  std::array<std::array<double, 2>, 2> tabla{};
+  void onTouchPressed() override { pulsado += 1; }
+  void fields(rt::Fields& f) override {
+    f("pulsado", pulsado)("etiqueta", etiqueta)("fila", fila)("tabla", tabla);
+  }
+};
+
+class d_control : public rt::Instance {
+  RT_KIND(d_control, rt::Instance, 991)
+ public:
+  double nivel = 4;
+  void fields(rt::Fields& f) override { f("nivel", nivel); }
+};
+
+class DriverTest : public ::testing::Test {
+ protected:
+  harness::Scenario s;
+  d_boton* boton = nullptr;
+  void SetUp() override {
+    auto& kinds = s.rt().kinds();
+    kinds.add<d_boton>();
+    kinds.add<d_control>({.singleton = true});
+    int spr = s.rt().sprites().number("spr_test_block");
+    s.run("goto 2");
+    boton = s.rt().create<d_boton>(300, 180);
+    boton->sprite_index = spr;
+    boton->persistent = true;
+    s.rt().create<d_control>(0, 0)->persistent = true;
+  }
+};
+
+TEST_F(DriverTest, DumpHasEveryKeyAndCountsByOwnKind) {
+  harness::Json d = s.dump();
+  for (const char* k : {"frame", "room", "roomName", "surface", "view", "counts", "texts",
+                        "sounds", "music", "objects"})
+    EXPECT_TRUE(d.has(k)) << k;
+  EXPECT_EQ(d["room"].n, 2);
+  EXPECT_EQ(d["roomName"].s, "rm_menuPrincipal");
+  EXPECT_EQ(d["counts"]["d_boton"].n, 1);
+  EXPECT_EQ(d["view"].size(), 4u);
+  // Singletons appear under objects with x, y and their named fields.
+  EXPECT_EQ(d["objects"]["d_control"]["nivel"].n, 4);
+  EXPECT_TRUE(d["objects"]["d_control"].has("alarm"));
+  EXPECT_FALSE(d["objects"].has("d_boton"));
+}
+
+TEST_F(DriverTest, FramesCountAndZeroRunsNone) {
+  long long f0 = s.rt().frame();
+  s.run("frames 0");
+  EXPECT_EQ(s.rt().frame(), f0);
+  s.run("frames 3");
+  EXPECT_EQ(s.dump()["frame"].n, f0 + 3);
+}
+
+TEST_F(DriverTest, TapPressesTheCentreOfTheBoxForOneFrame) {
+  s.run("tap d_boton");
+  EXPECT_EQ(boton->pulsado, 1);
+  EXPECT_TRUE(s.rt().input().touch(0).down);  // the release is seen by the next frame
+  s.run("frames 1");
+  EXPECT_FALSE(s.rt().input().touch(0).down);
+  EXPECT_TRUE(s.rt().input().touch(0).released);
+}
+
+TEST_F(DriverTest, SetReachesScalarsTextsAndArrayEntries) {
+  s.run("set d_boton pulsado 12.5\nset d_boton etiqueta Salir del juego\n"
+        "set d_boton fila[2] -1\nset d_boton tabla[1, 0] 7\nset d_boton x 48");
+  EXPECT_EQ(boton->pulsado, 12.5);
+  EXPECT_EQ(boton->etiqueta, "Salir del juego");
+  EXPECT_EQ(boton->fila[2], -1);
+  EXPECT_EQ(boton->tabla[1][0], 7);
+  EXPECT_EQ(boton->x, 48);
+  harness::Json k = s.dump("d_boton");
+  ASSERT_EQ(k["instances"].size(), 1u);
+  const harness::Json& i = k["instances"][0];
+  EXPECT_EQ(i["kind"].s, "d_boton");
+  EXPECT_EQ(i["tabla"][1][0].n, 7);
+  EXPECT_EQ(i["alarm"].size(), 12u);
+  EXPECT_EQ(i.order[0], "id");
+  EXPECT_EQ(i.order[1], "kind");
+  EXPECT_EQ(i.order[2], "x");
+}
+
+TEST_F(DriverTest, TouchGoesThroughTheViewThatShowsThePoint) {
+  s.run("touch down 1 300 180\nframes 1");
+  EXPECT_TRUE(s.rt().input().touch(1).pressed);
+  EXPECT_NEAR(s.rt().input().touch(1).roomX, 300, 1e-9);
+  s.run("touch move 1 10 20\nframes 1\ntouch up 1\nframes 1");
+  EXPECT_NEAR(s.rt().input().touch(1).roomY, 20, 1e-9);
+  EXPECT_TRUE(s.rt().input().touch(1).released);
+}
+
+TEST_F(DriverTest, KeyPressIsDownForOneFrame) {
+  s.run("key press 65");
+  EXPECT_TRUE(s.rt().input().isDown(65));
+  s.run("frames 1");
+  EXPECT_FALSE(s.rt().input().isDown(65));
+  s.run("key down 37\nframes 1");
+  EXPECT_TRUE(s.rt().input().isDown(37));
+  s.run("key up 37\nframes 1");
+  EXPECT_FALSE(s.rt().input().isDown(37));
+}
+
+TEST(DriverScript, ErrorsStopTheRunWithTheLineNumberAndStatus2) {
+  struct Case { std::string script; int line; };
+  std::vector<Case> cases = {
+      {"frames 1\nvolar 3\n", 2},
+      {"frames x\n", 1},
+      {"frames -2\n", 1},
+      {"key down\n", 1},
+      {"key hold 37\n", 1},
+      {"touch down 5 10 10\n", 1},
+      {"touch down 0 5000 5000\n", 1},  // no view shows it
+      {"tap nadie\n", 1},
+      {"goto 999\n", 1},
+      {"# comment\n\nframes 1\nseed 4\n", 4},  // set-up after the game started
+      {"clock 2026-13-01T00:00:00\n", 1},
+      {"display 0 600\n", 1},
+      {"dump nadie\n", 1},
+  };
+  for (const auto& c : cases) {
+    Result r = runText(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.err.rfind("línea " + std::to_string(c.line) + ":", 0), 0u) << c.script << r.err;
+  }
+}
+
+TEST(DriverScript, QuitEndsTheRunAndNothingAfterItRuns) {
+  Result r = runText("frames 2\nquit\nvolar\ndump\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST(DriverScript, RunsAreDeterministic) {
+  std::string script = "seed 7\nclock 2026-03-01T08:30:00\nframes 5\ndump\ngoto 8\nframes 2\ndump\n";
+  Result a = runText(script), b = runText(script);
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(a.out, b.out);
+  std::istringstream lines(a.out);
+  std::string line;
+  int n = 0;
+  while (std::getline(lines, line)) {
+    ++n;
+    EXPECT_TRUE(harness::parseJson(line).has_value()) << line;
+  }
+  EXPECT_EQ(n, 2);
+}
+
+TEST(DriverScript, SetUpCommandsShapeTheRun) {
+  harness::TempDir dir;
+  Result r = runText("seed 99\nclock 2026-06-15T10:00:00\nstorage " + dir.path() +
+                     "\ndisplay 1280 720\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = harness::parseJson(r.out.substr(0, r.out.find('\n')));
+  ASSERT_TRUE(j.has_value());
+  EXPECT_TRUE(std::filesystem::exists(dir.path()));
+}
+
+TEST(DriverScript, ScreenshotWritesAPng) {
+  harness::TempDir dir;
+  std::string file = dir.path() + "/frame.png";
+  Result r = runText("frames 2\nscreenshot " + file + "\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(file, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "harness/scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace harness {
+
+Scenario::Scenario(std::string_view setup) {
+  run(setup);
+  runner_.game();
+}
+
+std::vector<std::string> Scenario::run(std::string_view commands) {
+  out_.str("");
+  std::istringstream in{std::string(commands)};
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string error;
+    auto r = runner_.line(line, error);
+    if (r == driver::ScriptRunner::Result::Error) {
+      ADD_FAILURE() << "driver error on \"" << line << "\": " << error;
+      break;
+    }
+    if (r == driver::ScriptRunner::Result::Stop) break;
+  }
+  std::vector<std::string> lines;
+  std::istringstream printed(out_.str());
+  while (std::getline(printed, line)) lines.push_back(line);
+  return lines;
+}
+
+namespace {
+Json dumpLine(const std::vector<std::string>& lines) {
+  if (lines.size() != 1) {
+    ADD_FAILURE() << "expected one dump line, got " << lines.size();
+    return {};
+  }
+  auto j = parseJson(lines[0]);
+  if (!j) ADD_FAILURE() << "dump is not valid JSON: " << lines[0];
+  return j ? *j : Json{};
+}
+}  // namespace
+
+Json Scenario::dump() { return dumpLine(run("dump")); }
+Json Scenario::dump(const std::string& kind) { return dumpLine(run("dump " + kind)); }
+
+}  // namespace harness

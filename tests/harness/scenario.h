@@ -1,0 +1,38 @@
+// The scenario harness: the real game headless with a fixed seed, a fake clock and a temporary
+// storage folder. Tests drive it with the scripted driver's commands or directly, then read
+// the game's state, the dumps, the sounds and the drawn frame.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/headless_game.h"
+#include "driver/script.h"
+#include "harness/json.h"
+#include "runtime/runtime.h"
+
+namespace harness {
+
+class Scenario {
+ public:
+  // Set-up lines (seed, clock, storage, display) may be given here; the game starts at once.
+  explicit Scenario(std::string_view setup = "");
+
+  // Runs driver commands, one per line; fails the test on an error. Returns what they printed.
+  std::vector<std::string> run(std::string_view commands);
+  Json dump();
+  Json dump(const std::string& kind);
+
+  void frames(int n) { run("frames " + std::to_string(n)); }
+  rt::Runtime& rt() { return runner_.game().runtime(); }
+  driver::HeadlessGame& game() { return runner_.game(); }
+  bool ended() { return runner_.game().ended(); }
+
+ private:
+  std::ostringstream out_;
+  driver::ScriptRunner runner_{out_};
+};
+
+}  // namespace harness

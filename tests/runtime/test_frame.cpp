@@ -1,0 +1,304 @@
+// The frame: phase order, timers, room changes, persistence.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "harness/runtime_env.h"
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+// Records every handler it runs.
+class t_rec : public rt::Instance {
+  RT_KIND(t_rec, rt::Instance, 910)
+ public:
+  std::string tag = "r";
+  void onCreate() override { gEvents.push_back(tag + ":create"); }
+  void onBeginStep() override { gEvents.push_back(tag + ":begin"); }
+  void onAlarm(int t) override { gEvents.push_back(tag + ":alarm" + std::to_string(t)); }
+  void onKeyPress(int k) override { gEvents.push_back(tag + ":key" + std::to_string(k)); }
+  void onStep() override { gEvents.push_back(tag + ":step"); }
+  void onCollision(rt::Instance&) override { gEvents.push_back(tag + ":collision"); }
+  void onEndStep() override { gEvents.push_back(tag + ":end"); }
+  void onAnimationEnd() override { gEvents.push_back(tag + ":animend"); }
+  void onDraw() override { gEvents.push_back(tag + ":draw"); }
+  void onRoomStart() override { gEvents.push_back(tag + ":roomstart"); }
+  void onDestroy() override { gEvents.push_back(tag + ":destroy"); }
+  void fields(rt::Fields& f) override { f("tag", tag); }
+  const std::vector<int>& collisionKinds() const override {
+    static const std::vector<int> k = {911};
+    return k;
+  }
+};
+
+class t_wall : public rt::Instance {
+  RT_KIND(t_wall, rt::Instance, 911)
+};
+
+// Fires its timer 0 and records the frame.
+class t_timer : public rt::Instance {
+  RT_KIND(t_timer, rt::Instance, 912)
+ public:
+  std::vector<long long> fired;
+  double rearm = -1;
+  double setInBegin = -1;
+  void onBeginStep() override {
+    if (setInBegin > 0) alarm[0] = std::exchange(setInBegin, -1);
+  }
+  void onAlarm(int t) override {
+    if (t != 0) return;
+    fired.push_back(rt().frame());
+    if (rearm > 0) alarm[0] = rearm;
+  }
+};
+
+// Asks for a room change in its step, then keeps writing.
+class t_changer : public rt::Instance {
+  RT_KIND(t_changer, rt::Instance, 913)
+ public:
+  int target = -1;
+  int thenTarget = -1;
+  bool ranAfter = false;
+  void onStep() override {
+    if (target < 0) return;
+    rt().goToRoom(target);
+    if (thenTarget >= 0) rt().goToRoom(thenTarget);
+    ranAfter = true;  // the rest of the handler still runs
+    gEvents.push_back("changer:asked");
+  }
+};
+
+class FrameTest : public ::testing::Test {
+ protected:
+  harness::RuntimeEnv env;
+  void SetUp() override {
+    gEvents.clear();
+    env.kinds.add<t_rec>();
+    env.kinds.add<t_wall>();
+    env.kinds.add<t_timer>();
+    env.kinds.add<t_changer>();
+    env.start();
+    env.addRoom(0, 640, 480, true);
+    env.addRoom(1, 640, 480);
+  }
+  rt::Runtime& r() { return env.r(); }
+};
+
+TEST_F(FrameTest, PhasesRunInTheFixedOrder) {
+  int spr = env.cellSprite();
+  rt::Sprite* s = const_cast<rt::Sprite*>(env.sprites.get(spr));
+  auto* a = r().create<t_rec>(100, 100);
+  a->sprite_index = spr;
+  a->image_speed = 1;  // one frame: wraps every frame
+  auto* w = r().create<t_wall>(110, 100);
+  w->sprite_index = spr;
+  a->alarm[0] = 1;
+  r().input().press(65);
+  gEvents.clear();
+  r().runFrame();
+  std::vector<std::string> want = {"r:begin", "r:alarm0", "r:key65", "r:step", "r:collision",
+                                   "r:end",   "r:animend", "r:draw"};
+  EXPECT_EQ(gEvents, want);
+  (void)s;
+}
+
+TEST_F(FrameTest, InstancesRunInCreationOrderAndNewcomersJoinTheNextPhase) {
+  auto* a = r().create<t_rec>(0, 0);
+  a->tag = "a";
+  auto* b = r().create<t_rec>(0, 0);
+  b->tag = "b";
+  gEvents.clear();
+  r().runFrame();
+  std::vector<std::string> want = {"a:begin", "b:begin", "a:step", "b:step",
+                                   "a:end",   "b:end",   "a:draw", "b:draw"};
+  EXPECT_EQ(gEvents, want);
+}
+
+struct TimerCase {
+  double count;
+  int firesAfter;  // frames after it was set; 0 never
+};
+
+TEST_F(FrameTest, TimerCountsFireAfterCeilFramesAndNonPositiveNever) {
+  std::vector<TimerCase> cases = {{1, 1}, {2, 2}, {15.45, 16}, {42.5, 43}, {0.5, 1},
+                                  {6.25, 7}, {-1, 0}, {0, 0}};
+  for (const auto& c : cases) {
+    auto* t = r().create<t_timer>(0, 0);
+    long long setAt = r().frame();
+    t->alarm[0] = c.count;
+    for (int i = 0; i < 60; ++i) r().runFrame();
+    if (c.firesAfter == 0) {
+      EXPECT_TRUE(t->fired.empty()) << c.count;
+    } else {
+      ASSERT_EQ(t->fired.size(), 1u) << c.count;
+      EXPECT_EQ(t->fired[0], setAt + c.firesAfter) << c.count;
+      EXPECT_EQ(t->alarm[0], -1) << c.count;
+    }
+    r().destroy(t);
+  }
+}
+
+TEST_F(FrameTest, ACountWrittenInTheBeginStepStartsCountingNextFrame) {
+  auto* t = r().create<t_timer>(0, 0);
+  r().runFrame();
+  long long f = r().frame() + 1;
+  t->setInBegin = 1;
+  r().runFrame();
+  EXPECT_TRUE(t->fired.empty());
+  r().runFrame();
+  ASSERT_EQ(t->fired.size(), 1u);
+  EXPECT_EQ(t->fired[0], f + 1);
+}
+
+TEST_F(FrameTest, ATimerReArmedInItsHandlerRepeats) {
+  auto* t = r().create<t_timer>(0, 0);
+  t->alarm[0] = 3;
+  t->rearm = 3;
+  long long f0 = r().frame();
+  for (int i = 0; i < 10; ++i) r().runFrame();
+  EXPECT_EQ(t->fired, (std::vector<long long>{f0 + 3, f0 + 6, f0 + 9}));
+  EXPECT_NEAR(t->alarm[0], 2, 1e-9);  // the remaining count stays readable
+}
+
+TEST_F(FrameTest, RoomChangeAskedInAHandlerHappensWhenItReturns) {
+  auto* c = r().create<t_changer>(0, 0);
+  c->persistent = true;
+  auto* later = r().create<t_rec>(0, 0);  // runs after the changer in creation order
+  later->tag = "old";
+  c->target = 1;
+  gEvents.clear();
+  long long f = r().frame() + 1;
+  r().runFrame();
+  EXPECT_TRUE(c->ranAfter);
+  EXPECT_EQ(r().room(), 1);
+  EXPECT_EQ(r().frame(), f);
+  // The later instance ran its begin step but no handler after the change; its draw was
+  // skipped too, and it was discarded without its destroy handler.
+  std::vector<std::string> want = {"old:begin", "changer:asked"};
+  EXPECT_EQ(gEvents, want);
+  EXPECT_EQ(r().count<t_rec>(), 0);
+  EXPECT_EQ(r().count<t_changer>(), 1);  // persistent
+}
+
+TEST_F(FrameTest, ALaterRequestInsideTheSameHandlerWins) {
+  env.addRoom(2, 640, 480);
+  auto* c = r().create<t_changer>(0, 0);
+  c->persistent = true;
+  c->target = 1;
+  c->thenTarget = 2;
+  r().runFrame();
+  EXPECT_EQ(r().room(), 2);
+}
+
+TEST_F(FrameTest, AChangeOutsideAnyHandlerHappensAtOnce) {
+  r().goToRoom(1);
+  EXPECT_EQ(r().room(), 1);
+  r().goToRoom(57);  // no such room: ignored, with a log line
+  EXPECT_EQ(r().room(), 1);
+  EXPECT_FALSE(r().log().lines().empty());
+}
+
+TEST_F(FrameTest, NewRoomPlacesInstancesAppliesValuesThenRunsRoomStart) {
+  rt::RoomDef def;
+  def.index = 3;
+  def.name = "rm_placed";
+  def.width = 320;
+  def.height = 240;
+  rt::Placement p;
+  p.kind = t_rec::kKind;
+  p.x = 48;
+  p.y = 80;
+  p.texts = {{"tag", "placed"}};
+  def.instances.push_back(p);
+  bool codeRan = false;
+  def.creationCode = [&] {
+    codeRan = true;
+    gEvents.push_back("code");
+  };
+  r().addRoom(def);
+  auto* keep = r().create<t_rec>(0, 0);
+  keep->tag = "keep";
+  keep->persistent = true;
+  gEvents.clear();
+  r().goToRoom(3);
+  EXPECT_TRUE(codeRan);
+  EXPECT_EQ(r().roomWidth(), 320);
+  // The placed instance's create ran with the default tag; its value came right after.
+  std::vector<std::string> want = {"r:create", "code", "keep:roomstart", "placed:roomstart"};
+  EXPECT_EQ(gEvents, want);
+  auto* placed = r().last<t_rec>();
+  EXPECT_EQ(placed->x, 48);
+  EXPECT_EQ(placed->tag, "placed");
+}
+
+TEST_F(FrameTest, PersistentInstancesSurviveAndTheOthersEndWithoutDestroyHandlers) {
+  auto* keep = r().create<t_rec>(0, 0);
+  keep->persistent = true;
+  keep->tag = "keep";
+  auto* drop = r().create<t_rec>(0, 0);
+  drop->tag = "drop";
+  rt::InstanceId dropId = drop->id;
+  auto* sleeping = r().create<t_rec>(0, 0);
+  sleeping->persistent = true;
+  sleeping->tag = "sleep";
+  r().deactivate(sleeping);  // deactivated instances end with their room too
+  gEvents.clear();
+  r().goToRoom(1);
+  EXPECT_EQ(r().get(dropId), nullptr);
+  EXPECT_EQ(r().get(keep->id), keep);
+  EXPECT_EQ(r().get(sleeping->id), nullptr);
+  for (const auto& e : gEvents) EXPECT_EQ(e.find("destroy"), std::string::npos) << e;
+}
+
+TEST_F(FrameTest, PhaseHookSeesEveryPhaseInOrder) {
+  std::vector<rt::Phase> seen;
+  r().phaseHook = [&](rt::Phase p) {
+    if (seen.empty() || seen.back() != p) seen.push_back(p);
+  };
+  r().runFrame();
+  using P = rt::Phase;
+  std::vector<P> want = {P::Input,  P::BeginStep, P::Timers,    P::Events,
+                         P::Step,   P::Motion,    P::Collisions, P::EndStep,
+                         P::Animation, P::View,   P::Draw,      P::Deferred};
+  EXPECT_EQ(seen, want);
+}
+
+TEST_F(FrameTest, AnimationWrapsAfterFramesOverSpeed) {
+  rt::Sprite& s = env.sprites.add("spr_four", 9980, 8, 8, 0, 0);
+  s.frames.assign(4, rt::Image(8, 8, 0xffffffffu));
+  auto* a = r().create<t_rec>(0, 0);
+  a->sprite_index = 9980;
+  a->image_speed = 0.25;
+  gEvents.clear();
+  int ends = 0;
+  long long firstEnd = -1;
+  long long f0 = r().frame();
+  for (int i = 0; i < 32; ++i) {
+    r().runFrame();
+    for (const auto& e : gEvents)
+      if (e == "r:animend") {
+        ++ends;
+        if (firstEnd < 0) firstEnd = r().frame() - f0;
+      }
+    gEvents.clear();
+  }
+  EXPECT_EQ(firstEnd, 16);  // 4 frames / 0.25
+  EXPECT_EQ(ends, 2);
+}
+
+TEST_F(FrameTest, MotionMovesAlongTheDirection) {
+  auto* a = r().create<t_rec>(100, 100);
+  a->speed = 2;
+  a->direction = 90;  // up
+  r().runFrame();
+  EXPECT_NEAR(a->x, 100, 1e-9);
+  EXPECT_NEAR(a->y, 98, 1e-9);
+  a->direction = 0;  // east
+  r().runFrame();
+  EXPECT_NEAR(a->x, 102, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "runtime/log.h"
+#include "runtime/sprites.h"
+
+namespace {
+
+TEST(SpriteBank, AddSetsTheWholeSpriteAsMaskAndLooksUpBothWays) {
+  rt::SpriteBank bank;
+  rt::Sprite& s = bank.add("spr_muro", 12, 32, 48, 16, 40);
+  EXPECT_EQ(s.number, 12);
+  EXPECT_EQ(s.maskRight, 32);
+  EXPECT_EQ(s.maskBottom, 48);
+  EXPECT_EQ(bank.number("spr_muro"), 12);
+  EXPECT_EQ(bank.name(12), "spr_muro");
+  EXPECT_EQ(bank.name(13), "");
+  EXPECT_TRUE(bank.has("spr_muro"));
+  EXPECT_EQ(bank.get(13), nullptr);
+}
+
+TEST(SpriteBank, AddingUnderATakenNumberReplacesTheSprite) {
+  rt::SpriteBank bank;
+  bank.add("spr_viejo", 5, 8, 8, 0, 0).frames.emplace_back(8, 8);
+  bank.add("spr_otro", 6, 8, 8, 0, 0);
+  bank.add("spr_nuevo", 5, 16, 16, 8, 8);
+  const rt::Sprite* s = bank.get(5);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->name, "spr_nuevo");
+  EXPECT_EQ(s->w, 16);
+  EXPECT_EQ(s->frameCount(), 0) << "nothing of the old sprite survives";
+  EXPECT_FALSE(bank.has("spr_viejo"));
+  EXPECT_EQ(bank.numbers(), (std::vector<int>{5, 6})) << "the number keeps its place";
+}
+
+TEST(SpriteBank, NumbersAreGivenWhenAskedForAndSkipTakenOnes) {
+  rt::SpriteBank bank;
+  bank.add("spr_fijo", 10000, 1, 1, 0, 0);
+  int a = bank.add("spr_a", -1, 1, 1, 0, 0).number;
+  int b = bank.add("spr_b", -1, 1, 1, 0, 0).number;
+  EXPECT_EQ(a, 10001);
+  EXPECT_EQ(b, 10002);
+}
+
+TEST(SpriteBank, EveryAddBumpsTheVersion) {
+  rt::SpriteBank bank;
+  uint64_t v0 = bank.version();
+  bank.add("spr_a", 1, 1, 1, 0, 0);
+  uint64_t v1 = bank.version();
+  bank.add("spr_a", 1, 1, 1, 0, 0);
+  EXPECT_GT(v1, v0);
+  EXPECT_GT(bank.version(), v1);
+  bank.number("spr_x");
+  bank.get(1);
+  EXPECT_EQ(bank.version(), v1 + 1) << "lookups leave it alone";
+}
+
+TEST(SpriteBank, UnknownNamesGiveThePlaceholderAndOneLogLinePerName) {
+  rt::SpriteBank bank;
+  rt::Log log;
+  bank.add("spr_placeholder", 9000, 32, 32, 16, 16);
+  bank.setPlaceholder(9000);
+  EXPECT_EQ(bank.number("spr_nada"), 9000) << "without a log it still answers";
+  bank.setLog(&log);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(bank.number("spr_nada"), 9000);
+  bank.number("spr_tampoco");
+  bank.number("spr_placeholder");
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0], "sprite desconocido: spr_nada");
+  EXPECT_EQ(log.lines()[1], "sprite desconocido: spr_tampoco");
+}
+
+}  // namespace
