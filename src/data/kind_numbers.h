@@ -2,15 +2,45 @@
 // never changes once given. Numbers the game's rules name: 30 the player; 181 to 190 the
 // animals; 196 to 206 the later creatures; 207 and 209 to 212 the summons; 360 to 363 the spell
 // effects. Every other kind takes a number from the free blocks below, never from those ranges.
+//   400 to 699   controllers, play-set members, HUD and front-end kinds
+//   700 to 899   world kinds: obstacles, teleports, props, loot, effects
+//   900 to 999   reserved for tests
 #pragma once
 
 namespace kinds {
 
 constexpr int pj = 30;
 
-// Free blocks for kinds without a number of their own:
-//   400 to 699   controllers, play-set members, HUD and front-end kinds
-//   700 to 899   world kinds: obstacles, teleports, props, loot, effects
-//   900 to 999   reserved for tests
+// The nine global controllers.
+constexpr int opciones = 400;
+constexpr int control_vista = 401;
+constexpr int control_opciones = 402;
+constexpr int control_devices = 403;
+constexpr int control_musica = 404;
+constexpr int sonido_mar = 405;
+constexpr int opcion_sonido = 406;
+constexpr int opcion_musica = 407;
+constexpr int control_notificacion_torneos = 408;
+
+// Front end.
+constexpr int control_Vantrel = 420;
+constexpr int control_menu_principal = 421;
+constexpr int menu_crearPJ = 422;
+constexpr int menu_seleccionarPJ = 423;
+constexpr int menu_opciones = 424;
+constexpr int menu_creditos = 425;
+constexpr int menu_salir = 426;
+constexpr int menu_donar = 427;
+constexpr int control_creditos = 428;
+constexpr int volverAMenu = 429;
+constexpr int pausa = 430;
+constexpr int boton_menu = 431;  // parent of the six menu buttons
+
+// Play-set members other kinds refer to by number before they are built.
+constexpr int inventario = 450;
+constexpr int flecha_arriba = 451;
+constexpr int flecha_abajo = 452;
+constexpr int flecha_izq = 453;
+constexpr int flecha_der = 454;
 
 }  // namespace kinds

@@ -34,4 +34,6 @@ int roomIndexOfNumber(int number) {
 
 bool isFrontEndRoom(int index) { return index >= 0 && index < 8; }
 
+int roomNumber(int index) { return numberOfIndex(index); }
+
 }  // namespace data

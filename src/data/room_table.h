@@ -6,6 +6,9 @@
 namespace data {
 
 constexpr int kRoomCount = 165;
+// The front-end screens, in room order.
+constexpr int kRmInicio = 0, kRmVantrel = 1, kRmMenuPrincipal = 2, kRmCrearPJ = 3,
+              kRmNombrePJ = 4, kRmSeleccionarPJ = 5, kRmOpciones = 6, kRmCreditos = 7;
 constexpr int kPrimerRoomDeMapa = 8;  // first map room
 constexpr int kTotalRooms = 164;      // last map room
 
@@ -19,5 +22,7 @@ std::string roomName(int index);
 // The index of a map room's number (rm_4 is 8, rm_3 is 119, rm_115 is 120), -1 if none.
 int roomIndexOfNumber(int number);
 bool isFrontEndRoom(int index);
+// The number n of a map room rm_<n> by its index, -1 for the front-end screens.
+int roomNumber(int index);
 
 }  // namespace data

@@ -11,6 +11,7 @@
 #include "runtime/audio.h"
 #include "runtime/canvas.h"
 #include "runtime/clock.h"
+#include "runtime/ini.h"
 #include "runtime/input.h"
 #include "runtime/instance.h"
 #include "runtime/kinds.h"
@@ -191,6 +192,8 @@ class Runtime {
   Input& input() { return input_; }
   const Input& input() const { return input_; }
   Storage& storage() { return storage_; }
+  // The one INI file open at a time.
+  IniSession& ini() { return ini_; }
   Random& random() { return random_; }
   Clock& clock() { return clock_; }
   Canvas& canvas() { return canvas_; }
@@ -236,6 +239,7 @@ class Runtime {
   KindRegistry& kinds_;
   SpriteBank& sprites_;
   Input input_;
+  IniSession ini_{storage_};
   Random random_;
   Clock clock_;
   Canvas canvas_;

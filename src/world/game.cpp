@@ -3,11 +3,44 @@
 #include "art/sprites_base.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
+#include "frontend/control_opciones.h"
+#include "frontend/credits.h"
+#include "frontend/main_menu.h"
+#include "frontend/splash.h"
+#include "hud/controllers.h"
+#include "hud/opcion_sonido.h"
 #include "runtime/runtime.h"
+#include "simulated_players/nombres_ia.h"
+#include "towns/control_notificacion_torneos.h"
+#include "world/control_musica.h"
+#include "world/sonido_mar.h"
 
 namespace game {
 
-void registerKinds(rt::KindRegistry& /*kinds*/) {}
+void registerKinds(rt::KindRegistry& k) {
+  const rt::KindRegistry::Options global{.singleton = true};
+  k.add<opciones>(global);
+  k.add<control_vista>(global);
+  k.add<control_opciones>(global);
+  k.add<control_devices>(global);
+  k.add<control_musica>(global);
+  k.add<sonido_mar>(global);
+  k.add<opcion_sonido>(global);
+  k.add<opcion_musica>(global);
+  k.add<control_notificacion_torneos>(global);
+
+  k.add<control_Vantrel>();
+  k.add<control_menu_principal>();
+  k.add<boton_menu>();
+  k.add<menu_crearPJ>();
+  k.add<menu_seleccionarPJ>();
+  k.add<menu_opciones>();
+  k.add<menu_creditos>();
+  k.add<menu_salir>();
+  k.add<menu_donar>();
+  k.add<control_creditos>();
+  k.add<volverAMenu>();
+}
 
 void registerSprites(rt::SpriteBank& sprites) { art::paintAll(sprites); }
 
@@ -39,21 +72,78 @@ rt::RoomDef mapRoom(int index) {
   def.clearColor = {20, 24, 32};
   return def;
 }
+
+rt::Placement at(int kind, double x, double y) {
+  rt::Placement p;
+  p.kind = kind;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+// The front-end screens: what each places. The screens still to be built carry the back
+// button only.
+void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
+  using namespace data;
+  switch (def.index) {
+    case kRmInicio:
+      def.creationCode = [] {
+        rt::Runtime::current().platform().setPowerSaving(false);
+        randomizar();
+        crearArchivoNombresIA();
+      };
+      break;
+    case kRmVantrel:
+      def.instances = {at(kinds::control_Vantrel, 300, 180)};
+      break;
+    case kRmMenuPrincipal: {
+      rt::BackgroundDef fondo;
+      fondo.picture = rt.sprites().number("spr_fondo_menu");
+      fondo.tileX = fondo.tileY = false;
+      def.backgrounds = {fondo};
+      def.instances = {at(kinds::control_menu_principal, 0, 0),
+                       at(kinds::menu_crearPJ, 300, 150),
+                       at(kinds::menu_seleccionarPJ, 300, 190),
+                       at(kinds::menu_opciones, 300, 230),
+                       at(kinds::menu_creditos, 300, 270),
+                       at(kinds::menu_salir, 300, 310),
+                       at(kinds::menu_donar, 562, 322)};
+      break;
+    }
+    case kRmCreditos:
+      def.instances = {at(kinds::control_creditos, 0, 0)};
+      break;
+    default:
+      def.instances = {at(kinds::volverAMenu, 40, 28)};
+  }
+}
 }  // namespace
 
 void registerRooms(rt::Runtime& rt) {
-  for (int i = 0; i < data::kRoomCount; ++i)
-    rt.addRoom(data::isFrontEndRoom(i) ? frontEndRoom(i) : mapRoom(i));
-  rt::RoomDef first = frontEndRoom(0);
-  first.creationCode = [] {
-    rt::Runtime& r = rt::Runtime::current();
-    r.platform().setPowerSaving(false);
-    randomizar();
-  };
-  rt.addRoom(first);
+  for (int i = 0; i < data::kRoomCount; ++i) {
+    if (!data::isFrontEndRoom(i)) {
+      rt.addRoom(mapRoom(i));
+      continue;
+    }
+    rt::RoomDef def = frontEndRoom(i);
+    layFrontEnd(rt, def);
+    rt.addRoom(def);
+  }
 }
 
-void programStart(rt::Runtime& rt) { rt.goToRoom(0); }
+void programStart(rt::Runtime& rt) {
+  // The nine global controllers, the switches before the music and the sea that read them.
+  rt.create<opciones>(0, 0);
+  rt.create<control_vista>(0, 0);
+  rt.create<control_opciones>(0, 0);
+  rt.create<control_devices>(0, 0);
+  rt.create<opcion_sonido>(0, 0);
+  rt.create<opcion_musica>(0, 0);
+  rt.create<control_musica>(0, 0);
+  rt.create<sonido_mar>(0, 0);
+  rt.create<control_notificacion_torneos>(0, 0);
+  rt.goToRoom(data::kRmInicio);
+}
 
 void randomizar() {
   rt::Runtime& r = rt::Runtime::current();

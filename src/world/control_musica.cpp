@@ -1,0 +1,64 @@
+#include "world/control_musica.h"
+
+#include "data/music_table.h"
+#include "hud/opcion_sonido.h"
+#include "runtime/runtime.h"
+#include "world/map_predicates.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+constexpr int kTema = 0, kCambio = 1, kAmbiente = 3;  // timers
+constexpr int kSndTema = 1;
+constexpr double kGanancia = 0.5;
+constexpr double kFundido = 3000;      // ms, the old track fades out
+constexpr double kEsperaCambio = 180;  // frames until the new track starts
+constexpr double kEsperaTema = 30;
+}  // namespace
+
+void control_musica::onCreate() {
+  persistent = true;
+  musicaAnterior = indxMusicaAnterior = nuevaMusica = -1;
+  if (musicaActivada()) alarm[kTema] = kEsperaTema;
+  alarm[kAmbiente] = 1;
+}
+
+void control_musica::onRoomStart() {
+  if (!musicaActivada() || !esMapaJugable(rt().room())) return;
+  nuevaMusica = data::musicaDeRoom(rt().room());
+  if (indxMusicaAnterior < 0 || indxMusicaAnterior != nuevaMusica) {
+    rt().audio().setGain(static_cast<rt::SoundHandle>(musicaAnterior), 0, kFundido);
+    alarm[kCambio] = kEsperaCambio;
+  }
+}
+
+void control_musica::onAlarm(int t) {
+  rt::Audio& audio = rt().audio();
+  if (t == kTema) {
+    audio.stopAll();
+    indxMusicaAnterior = kSndTema;
+    musicaAnterior = audio.play(kSndTema, false);
+    audio.setGain(static_cast<rt::SoundHandle>(musicaAnterior), kGanancia, 0);
+    rt().soundLog().music.push_back(kSndTema);
+  } else if (t == kCambio) {
+    if (musicaAnterior >= 0) audio.stop(static_cast<rt::SoundHandle>(musicaAnterior));
+    indxMusicaAnterior = nuevaMusica;
+    if (musicaActivada() && noEstaEnPausa() && esMapaJugable(rt().room())) {
+      musicaAnterior = audio.play(static_cast<int>(nuevaMusica), true);
+      audio.setGain(static_cast<rt::SoundHandle>(musicaAnterior), kGanancia, 0);
+      rt().soundLog().music.push_back(static_cast<int>(nuevaMusica));
+    }
+  } else if (t == kAmbiente) {
+    int room = rt().room();
+    if (musicaActivada() && noEstaEnPausa() && esMapaJugable(room) && esMapaDescubierto(room)) {
+      // One of the five ambient sounds, each as likely; the music switch governs it.
+      int n = 50 + static_cast<int>(rt().random().amount(0, 5));
+      rt::SoundHandle h = reproducirSonido(n, false, true);
+      audio.setGain(h, kGanancia, 0);
+    }
+    alarm[kAmbiente] = rt().random().uniform(120, 300);
+  }
+}
+
+}  // namespace game

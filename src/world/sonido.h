@@ -1,0 +1,13 @@
+// The one operation that starts a sound effect, anywhere in the game.
+#pragma once
+
+#include "runtime/audio.h"
+
+namespace game {
+
+// Plays sound `sonido` once or looped (`enBucle`); `forzar` plays it with the sound switch off.
+// Nothing plays during a pause, or when the caller stands well outside the view. Returns the
+// handle, or -1 when nothing started.
+rt::SoundHandle reproducirSonido(int sonido, bool enBucle, bool forzar);
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "world/sonido_mar.h"
+
+#include "data/room_table.h"
+#include "hud/opcion_sonido.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+#include "world/map_predicates.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+constexpr int kSndMar = 55;
+constexpr int kAlarmaGanancia = 0;
+
+// Whether the player sails; false while there is no player.
+bool pjNavega(rt::Runtime& r) {
+  rt::Instance* p = r.firstOf(kinds::pj, true);
+  if (!p) return false;
+  auto navega = rt::findField(*p, "navega");
+  return navega && navega->number() > 0.5;
+}
+}  // namespace
+
+void sonido_mar::onCreate() {
+  persistent = true;
+  inicioPartida = 1;
+  sonidoMar = reproducirSonido(kSndMar, true, false);
+  rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoMar), 0, 0);
+  alarm[kAlarmaGanancia] = 1;
+}
+
+void sonido_mar::nuevoBucle() {
+  rt().audio().stop(static_cast<rt::SoundHandle>(sonidoMar));
+  sonidoMar = reproducirSonido(kSndMar, true, false);
+  rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoMar), 0, 0);
+}
+
+void sonido_mar::onAlarm(int t) {
+  if (t != kAlarmaGanancia) return;
+  if (!sonidoActivado() || !esMapaJugable(rt().room()) || !noEstaEnPausa()) return;
+  auto h = static_cast<rt::SoundHandle>(sonidoMar);
+  if (pjNavega(rt()))
+    rt().audio().setGain(h, 0.5, 1500);
+  else if (inicioPartida < 0.5)
+    rt().audio().setGain(h, 0, 1500);
+}
+
+void sonido_mar::onRoomStart() {
+  if (rt().room() == data::kRmMenuPrincipal) nuevoBucle();
+}
+
+}  // namespace game
