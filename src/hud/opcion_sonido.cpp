@@ -11,25 +11,6 @@ namespace {
 constexpr const char* kArchivo = "opciones.ini";
 // Where the switches stand on the main menu (its bottom-left corner).
 constexpr double kSonidoX = 36, kMusicaX = 84, kSwitchY = 324;
-
-double leerOpcion(const char* clave) {
-  abrirIni(kArchivo);
-  double v = read("opciones", clave, 1);
-  cerrarIni();
-  return v > 0.5 ? 1 : 0;
-}
-
-void guardarOpcion(const char* clave, double v) {
-  abrirIni(kArchivo);
-  write("opciones", clave, v);
-  cerrarIni();
-}
-
-// Frame 0 shows the switch on, frame 1 off; shown on the main menu only.
-void mostrar(rt::Instance& i, bool on) {
-  i.image_index = on ? 0 : 1;
-  i.visible = i.rt().room() == data::kRmMenuPrincipal;
-}
 }  // namespace
 
 bool sonidoActivado() {
@@ -42,49 +23,47 @@ bool musicaActivada() {
   return !m || m->musicaActivada > 0.5;
 }
 
-void opcion_sonido::onCreate() {
+void interruptor_menu::iniciar(double px, double py, const char* sprite) {
   persistent = true;
-  x = kSonidoX;
-  y = kSwitchY;
+  x = px;
+  y = py;
   image_speed = 0;
-  sprite_index = rt().sprites().number("spr_opcion_sonido");
-  sonidoActivado = leerOpcion("sonidoActivado");
-  mostrar(*this, sonidoActivado > 0.5);
+  sprite_index = rt().sprites().number(sprite);
+  abrirIni(kArchivo);
+  valor() = read("opciones", clave(), 1) > 0.5 ? 1 : 0;
+  cerrarIni();
+  mostrar();
 }
 
-void opcion_sonido::onRoomStart() { mostrar(*this, sonidoActivado > 0.5); }
+void interruptor_menu::mostrar() {
+  image_index = valor() > 0.5 ? 0 : 1;
+  visible = rt().room() == data::kRmMenuPrincipal;
+}
 
-void opcion_sonido::onTouchPressed() {
+void interruptor_menu::onTouchPressed() {
   if (rt().room() != data::kRmMenuPrincipal) return;
-  sonidoActivado = sonidoActivado > 0.5 ? 0 : 1;
-  if (sonidoActivado > 0.5) {
-    if (auto* mar = rt().the<sonido_mar>()) mar->nuevoBucle();
-  }
-  mostrar(*this, sonidoActivado > 0.5);
-  guardarOpcion("sonidoActivado", sonidoActivado);
+  valor() = valor() > 0.5 ? 0 : 1;
+  alCambiar(valor() > 0.5);
+  mostrar();
+  abrirIni(kArchivo);
+  write("opciones", clave(), valor());
+  cerrarIni();
 }
 
-void opcion_musica::onCreate() {
-  persistent = true;
-  x = kMusicaX;
-  y = kSwitchY;
-  image_speed = 0;
-  sprite_index = rt().sprites().number("spr_opcion_musica");
-  musicaActivada = leerOpcion("musicaActivada");
-  mostrar(*this, musicaActivada > 0.5);
+void opcion_sonido::onCreate() { iniciar(kSonidoX, kSwitchY, "spr_opcion_sonido"); }
+
+void opcion_sonido::alCambiar(bool encendido) {
+  if (!encendido) return;  // sounds already playing go on
+  if (auto* mar = rt().the<sonido_mar>()) mar->nuevoBucle();
 }
 
-void opcion_musica::onRoomStart() { mostrar(*this, musicaActivada > 0.5); }
+void opcion_musica::onCreate() { iniciar(kMusicaX, kSwitchY, "spr_opcion_musica"); }
 
-void opcion_musica::onTouchPressed() {
-  if (rt().room() != data::kRmMenuPrincipal) return;
-  musicaActivada = musicaActivada > 0.5 ? 0 : 1;
-  if (musicaActivada > 0.5)
+void opcion_musica::alCambiar(bool encendido) {
+  if (encendido)
     rt().audio().resumeAll();
   else
     rt().audio().pauseAll();
-  mostrar(*this, musicaActivada > 0.5);
-  guardarOpcion("musicaActivada", musicaActivada);
 }
 
 }  // namespace game

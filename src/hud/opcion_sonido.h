@@ -6,24 +6,45 @@
 
 namespace game {
 
-class opcion_sonido : public rt::Instance {
+// What the two switches share: read at program start, shown on the main menu only (frame 0
+// on, frame 1 off), flipped by a press there and written back to the options file.
+class interruptor_menu : public rt::Instance {
+ public:
+  void onRoomStart() override { mostrar(); }
+  void onTouchPressed() override;
+
+ protected:
+  void iniciar(double x, double y, const char* sprite);
+  void mostrar();
+  virtual const char* clave() const = 0;
+  virtual double& valor() = 0;
+  virtual void alCambiar(bool encendido) = 0;
+};
+
+class opcion_sonido : public interruptor_menu {
   RT_KIND(opcion_sonido, rt::Instance, kinds::opcion_sonido)
  public:
   double sonidoActivado = 1;
   void onCreate() override;
-  void onRoomStart() override;
-  void onTouchPressed() override;
   void fields(rt::Fields& f) override { f("sonidoActivado", sonidoActivado); }
+
+ protected:
+  const char* clave() const override { return "sonidoActivado"; }
+  double& valor() override { return sonidoActivado; }
+  void alCambiar(bool encendido) override;
 };
 
-class opcion_musica : public rt::Instance {
+class opcion_musica : public interruptor_menu {
   RT_KIND(opcion_musica, rt::Instance, kinds::opcion_musica)
  public:
   double musicaActivada = 1;
   void onCreate() override;
-  void onRoomStart() override;
-  void onTouchPressed() override;
   void fields(rt::Fields& f) override { f("musicaActivada", musicaActivada); }
+
+ protected:
+  const char* clave() const override { return "musicaActivada"; }
+  double& valor() override { return musicaActivada; }
+  void alCambiar(bool encendido) override;
 };
 
 // The switches as the rest of the game reads them (on when no switch exists yet).
