@@ -43,4 +43,9 @@ constexpr int flecha_abajo = 452;
 constexpr int flecha_izq = 453;
 constexpr int flecha_der = 454;
 
+// World kinds the sound rules test against before the world is built.
+constexpr int npc_basic = 700;
+constexpr int bloque_basic = 701;
+constexpr int telep = 702;
+
 }  // namespace kinds

@@ -11,7 +11,8 @@ void opciones::fields(rt::Fields& f) {
       "opcionVibracion", opcionVibracion)("opcionAnimacionAgua", opcionAnimacionAgua)(
       "opcionParticulas", opcionParticulas)("opcionNubes", opcionNubes)("opcionPeces", opcionPeces)(
       "opcionOptimizarCiudades", opcionOptimizarCiudades)(
-      "opcionInsigniaPionero", opcionInsigniaPionero)("lloviendo", lloviendo);
+      "opcionInsigniaPionero", opcionInsigniaPionero)("lloviendo", lloviendo)(
+      "sonidoLluvia", sonidoLluvia);
 }
 
 void opciones::onCreate() {

@@ -17,6 +17,7 @@ class opciones : public rt::Instance {
          opcionParticulas = 1, opcionNubes = 1, opcionPeces = 1, opcionOptimizarCiudades = 0,
          opcionInsigniaPionero = 1;
   double lloviendo = 0;
+  double sonidoLluvia = -1;  // the playing rain loop
   void onCreate() override;
   void fields(rt::Fields& f) override;
 };

@@ -2,6 +2,7 @@
 
 #include "data/room_table.h"
 #include "frontend/ini_access.h"
+#include "hud/controllers.h"
 #include "runtime/runtime.h"
 #include "world/sonido_mar.h"
 
@@ -55,6 +56,8 @@ void opcion_sonido::onCreate() { iniciar(kSonidoX, kSwitchY, "spr_opcion_sonido"
 void opcion_sonido::alCambiar(bool encendido) {
   if (!encendido) return;  // sounds already playing go on
   if (auto* mar = rt().the<sonido_mar>()) mar->nuevoBucle();
+  if (auto* o = rt().the<opciones>())
+    rt().audio().setGain(static_cast<rt::SoundHandle>(o->sonidoLluvia), 0, 0);
 }
 
 void opcion_musica::onCreate() { iniciar(kMusicaX, kSwitchY, "spr_opcion_musica"); }

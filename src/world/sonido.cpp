@@ -2,6 +2,7 @@
 
 #include "data/kind_numbers.h"
 #include "hud/opcion_sonido.h"
+#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 #include "world/map_predicates.h"
 
@@ -38,6 +39,35 @@ rt::SoundHandle reproducirSonido(int sonido, bool enBucle, bool forzar) {
   if (sonido == kSndPasoTierra || sonido == kSndPasoAgua) r.audio().setGain(h, 0.5, 0);
   r.soundLog().sounds.push_back(sonido);
   return h;
+}
+
+namespace {
+double campo(rt::Instance& i, const char* nombre, double def) {
+  auto f = rt::findField(i, nombre);
+  return f && f->isNumber() ? f->number() : def;
+}
+
+// The cell 32 px ahead along the character's facing (0 down, 1 up, 2 left, 3 right).
+void celdaDelante(const rt::Instance& i, int direccion, double& x, double& y) {
+  x = i.x + (direccion == 2 ? -32 : direccion == 3 ? 32 : 0);
+  y = i.y + (direccion == 0 ? 32 : direccion == 1 ? -32 : 0);
+}
+}  // namespace
+
+void reproducirPaso(bool enBarca) {
+  rt::Runtime& r = rt::Runtime::current();
+  rt::Instance* self = r.self();
+  if (!self) return;
+  int sonido = enBarca ? kSndPasoAgua : kSndPasoTierra;
+  if (campo(*self, "inmovilizado", 0) > 0.5 || campo(*self, "muerto", 0) > 0.5) return;
+  if (self->x == campo(*self, "xObjetivo", self->x - 1) &&
+      self->y == campo(*self, "yObjetivo", self->y - 1))
+    return;
+  double ax, ay;
+  celdaDelante(*self, static_cast<int>(campo(*self, "direccion", 0)), ax, ay);
+  for (int k : {kinds::bloque_basic, kinds::npc_basic, kinds::telep, kinds::pj})
+    if (r.placeMeeting(*self, ax, ay, k)) return;
+  reproducirSonido(sonido, false, false);
 }
 
 }  // namespace game

@@ -10,4 +10,8 @@ namespace game {
 // handle, or -1 when nothing started.
 rt::SoundHandle reproducirSonido(int sonido, bool enBucle, bool forzar);
 
+// A simulated player's footstep at the end of each grid step, run as that player: on water
+// while it sails, else on land; silent when it cannot have moved.
+void reproducirPaso(bool enBarca);
+
 }  // namespace game

@@ -23,12 +23,28 @@ class s_pausa : public rt::Instance {
   RT_KIND(s_pausa, rt::Instance, kinds::pausa)
 };
 
+// Stand-ins with the numbers and fields the footstep looks at.
+class s_persona : public rt::Instance {
+  RT_KIND(s_persona, rt::Instance, 996)
+ public:
+  double inmovilizado = 0, muerto = 0, xObjetivo = 0, yObjetivo = 0, direccion = 3;
+  void fields(rt::Fields& f) override {
+    f("inmovilizado", inmovilizado)("muerto", muerto)("xObjetivo", xObjetivo)(
+        "yObjetivo", yObjetivo)("direccion", direccion);
+  }
+};
+class s_bloque : public rt::Instance {
+  RT_KIND(s_bloque, rt::Instance, kinds::bloque_basic)
+};
+
 class SoundTest : public ::testing::Test {
  protected:
   Scenario s;
   void SetUp() override {
     s.rt().kinds().add<s_fuente>();
     s.rt().kinds().add<s_pausa>();
+    s.rt().kinds().add<s_persona>();
+    s.rt().kinds().add<s_bloque>({.staticIndexed = true});
     s.run("goto 8");  // a map room: view 640 x 304 at (0, 0)
   }
   rt::SoundHandle playAs(double x, double y, int sonido, bool forzar = false) {
@@ -67,6 +83,30 @@ TEST_F(SoundTest, NothingStartsDuringAPause) {
   EXPECT_EQ(playAs(320, 150, 42, true), rt::kNoSound);
   s.rt().destroy(p);
   EXPECT_NE(playAs(320, 150, 42), rt::kNoSound);
+}
+
+TEST_F(SoundTest, FootstepsOfSimulatedPlayers) {
+  int spr = s.rt().sprites().number("spr_test_block");
+  auto* p = s.rt().create<s_persona>(208, 144);
+  p->sprite_index = spr;
+  auto paso = [&](bool barca) {
+    s.rt().soundLog().clear();
+    s.rt().runAs(p, [&] { game::reproducirPaso(barca); });
+    return s.rt().soundLog().sounds;
+  };
+  EXPECT_EQ(paso(false), std::vector<int>{47});
+  EXPECT_EQ(paso(true), std::vector<int>{48});
+  p->inmovilizado = 1;
+  EXPECT_TRUE(paso(false).empty());
+  p->inmovilizado = 0;
+  p->xObjetivo = p->x;  // standing on its walk target
+  p->yObjetivo = p->y;
+  EXPECT_TRUE(paso(false).empty());
+  p->xObjetivo = 0;
+  s.rt().create<s_bloque>(p->x + 32, p->y)->sprite_index = spr;  // a wall ahead
+  EXPECT_TRUE(paso(false).empty());
+  p->direccion = 2;  // facing away from it
+  EXPECT_EQ(paso(false), std::vector<int>{47});
 }
 
 TEST(Music, AnotherRegionFadesTheOldTrackAndStartsTheNew180FramesLater) {
