@@ -4,6 +4,7 @@
 
 #include "art/painter.h"
 #include "art/palette.h"
+#include "art/sprites_frontend.h"
 
 namespace art {
 
@@ -221,6 +222,9 @@ void paintBaseSprites(rt::SpriteBank& bank) {
   addSingle(bank, "spr_pixel", kSprPixel, 1, 1, 0, 0).at(0, 0) = pal::kWhite;
 }
 
-void paintAll(rt::SpriteBank& bank) { paintBaseSprites(bank); }
+void paintAll(rt::SpriteBank& bank) {
+  paintBaseSprites(bank);
+  paintFrontendSprites(bank);
+}
 
 }  // namespace art

@@ -18,6 +18,22 @@ using harness::Scenario;
 // Frames until the main menu is up (frame 311 is its first).
 constexpr int kHastaMenu = 311;
 
+TEST(ProgramStart, NineControllersThenTheFirstRoomSeedsAndMovesOn) {
+  Scenario s("seed 42");
+  harness::Json d = s.dump();
+  EXPECT_EQ(d["frame"].n, 0);
+  EXPECT_EQ(d["roomName"].s, "rm_Vantrel");
+  for (const char* k : {"opciones", "control_vista", "control_opciones", "control_devices",
+                        "control_musica", "sonido_mar", "opcion_sonido", "opcion_musica",
+                        "control_notificacion_torneos"})
+    EXPECT_TRUE(d["objects"].has(k)) << k;
+  EXPECT_EQ(d["objects"].size(), 9u);
+  EXPECT_FALSE(s.game().platform().powerSaving());
+  EXPECT_EQ(s.rt().random().lastSeed(), 42u);
+  // The switches exist before the music and the sea, which read them.
+  EXPECT_LT(s.rt().the<game::opcion_musica>()->id, s.rt().firstOf(kinds::control_musica, true)->id);
+}
+
 TEST(Splash, LastsFrames1To310ThenTheMenu) {
   Scenario s;
   s.frames(310);

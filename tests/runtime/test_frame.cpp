@@ -26,6 +26,10 @@ class t_rec : public rt::Instance {
   void onAnimationEnd() override { gEvents.push_back(tag + ":animend"); }
   void onDraw() override { gEvents.push_back(tag + ":draw"); }
   void onRoomStart() override { gEvents.push_back(tag + ":roomstart"); }
+  void onAsync(const rt::AsyncEvent& e) override {
+    auto it = e.fields.find("data");
+    gEvents.push_back(tag + ":async:" + (it == e.fields.end() ? "" : it->second));
+  }
   void onDestroy() override { gEvents.push_back(tag + ":destroy"); }
   void fields(rt::Fields& f) override { f("tag", tag); }
   const std::vector<int>& collisionKinds() const override {
@@ -103,6 +107,53 @@ TEST_F(FrameTest, PhasesRunInTheFixedOrder) {
                                    "r:end",   "r:animend", "r:draw"};
   EXPECT_EQ(gEvents, want);
   (void)s;
+}
+
+// Changes room from its collision handler, like a player walking into a teleport.
+class t_walker : public t_rec {
+  RT_KIND(t_walker, t_rec, 915)
+ public:
+  int target = -1;
+  void onCollision(rt::Instance&) override {
+    gEvents.push_back(tag + ":collision");
+    if (target >= 0) rt().goToRoom(target);
+  }
+};
+
+TEST_F(FrameTest, NoFurtherCollisionHandlerRunsOnceARoomChangeIsCarriedOut) {
+  env.kinds.add<t_walker>();
+  int spr = env.cellSprite();
+  auto* w = r().create<t_wall>(100, 100);
+  w->sprite_index = spr;
+  auto* first = r().create<t_walker>(100, 100);
+  first->sprite_index = spr;
+  first->tag = "first";
+  first->target = 1;
+  first->persistent = true;
+  auto* second = r().create<t_walker>(100, 100);
+  second->sprite_index = spr;
+  second->tag = "second";
+  second->persistent = true;
+  gEvents.clear();
+  r().runFrame();
+  int collisions = 0;
+  for (const auto& e : gEvents) collisions += e.find(":collision") != std::string::npos;
+  EXPECT_EQ(collisions, 1);
+  EXPECT_EQ(r().room(), 1);
+  for (const auto& e : gEvents) EXPECT_NE(e, "second:collision");
+}
+
+TEST_F(FrameTest, AsyncEventsArriveBeforeTheBeginStepOfTheNextFrame) {
+  r().create<t_rec>(0, 0);
+  r().postAsync(rt::AsyncEvent{{{"type", "notificacion"}, {"data", "invitacionTorneo"}}});
+  gEvents.clear();
+  r().runFrame();
+  ASSERT_GE(gEvents.size(), 2u);
+  EXPECT_EQ(gEvents[0], "r:async:invitacionTorneo");
+  EXPECT_EQ(gEvents[1], "r:begin");
+  gEvents.clear();
+  r().runFrame();
+  for (const auto& e : gEvents) EXPECT_EQ(e.find("async"), std::string::npos);  // delivered once
 }
 
 TEST_F(FrameTest, InstancesRunInCreationOrderAndNewcomersJoinTheNextPhase) {
