@@ -149,6 +149,13 @@ Mask textMask(std::string_view utf8, int spacing) {
   return m;
 }
 
+Mask emboldened(const Mask& m) {
+  Mask out(m.w + 1, m.h);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) out.set(x, y, m.at(x, y) || m.at(x - 1, y));
+  return out;
+}
+
 Mask enlarge(const Mask& m, int factor) {
   factor = std::max(1, factor);
   Mask out(m.w * factor, m.h * factor);
@@ -190,14 +197,18 @@ Mask padded(const Mask& m, int pad) {
 }
 
 Mask grown(const Mask& m, int radius) {
-  Mask out(m.w, m.h);
+  // Only pixels on the edge can reach past it, so the brush is stamped on those alone.
+  Mask out = m;
   for (int y = 0; y < m.h; ++y) {
     for (int x = 0; x < m.w; ++x) {
-      bool hit = false;
-      for (int dy = -radius; dy <= radius && !hit; ++dy)
-        for (int dx = -radius; dx <= radius && !hit; ++dx)
-          if (dx * dx + dy * dy <= radius * radius + radius) hit = m.at(x + dx, y + dy);
-      out.set(x, y, hit);
+      if (!m.at(x, y)) continue;
+      bool edge = !m.at(x - 1, y) || !m.at(x + 1, y) || !m.at(x, y - 1) || !m.at(x, y + 1) ||
+                  !m.at(x - 1, y - 1) || !m.at(x + 1, y - 1) || !m.at(x - 1, y + 1) ||
+                  !m.at(x + 1, y + 1);
+      if (!edge) continue;
+      for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+          if (dx * dx + dy * dy <= radius * radius + radius) out.set(x + dx, y + dy);
     }
   }
   return out;

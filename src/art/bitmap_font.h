@@ -18,7 +18,9 @@ struct Mask {
   std::vector<uint8_t> on;
   Mask() = default;
   Mask(int w_, int h_) : w(w_), h(h_), on(size_t(w_ > 0 ? w_ : 0) * (h_ > 0 ? h_ : 0), 0) {}
-  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && on[size_t(y) * w + x]; }
+  bool at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < w && y < h && on[size_t(y) * w + x];
+  }
   void set(int x, int y, bool v = true) {
     if (x >= 0 && y >= 0 && x < w && y < h) on[size_t(y) * w + x] = v ? 1 : 0;
   }
@@ -30,6 +32,8 @@ int textWidth(std::string_view utf8, int spacing = 1);
 // The line as a mask kGlyphRows tall, cap line at row 0.
 Mask textMask(std::string_view utf8, int spacing = 1);
 
+// One column heavier: every stroke doubled to the right (leave spacing 2 between letters).
+Mask emboldened(const Mask& m);
 // Every pixel as a factor x factor block: the chunky look.
 Mask enlarge(const Mask& m, int factor);
 // Three times larger with the stair-steps of diagonals filled in (the classic pixel-art

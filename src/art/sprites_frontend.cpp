@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "art/bitmap_font.h"
@@ -17,8 +16,8 @@ namespace {
 
 // --- shared helpers ------------------------------------------------------------------------
 
-rt::Sprite& addSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h,
-                      int frames, bool centred) {
+rt::Sprite& addSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h, int frames,
+                      bool centred) {
   rt::Sprite& s = bank.add(name, number, w, h, centred ? w / 2 : 0, centred ? h / 2 : 0);
   s.maskLeft = 0;
   s.maskTop = 0;
@@ -46,21 +45,53 @@ uint32_t rampColour(std::span<const Stop> stops, int t, int x, int y) {
   return stops.back().colour;
 }
 
-// How deep each pixel lies inside the mask: 0 outside, 1 on its edge, up to `limit`.
-std::vector<uint8_t> depthMap(const Mask& m, int limit) {
-  std::vector<uint8_t> d(m.on.begin(), m.on.end());
-  auto at = [&](int x, int y) -> int {
-    return x >= 0 && y >= 0 && x < m.w && y < m.h ? d[size_t(y) * m.w + x] : 0;
-  };
-  for (int k = 2; k <= limit; ++k) {
-    std::vector<uint8_t> next = d;
-    for (int y = 0; y < m.h; ++y)
-      for (int x = 0; x < m.w; ++x)
-        if (at(x, y) == k - 1 && at(x - 1, y) >= k - 1 && at(x + 1, y) >= k - 1 &&
-            at(x, y - 1) >= k - 1 && at(x, y + 1) >= k - 1)
-          next[size_t(y) * m.w + x] = static_cast<uint8_t>(k);
-    d.swap(next);
+// The same ramp worked out once for every t in [0, size), for painters that fill whole screens.
+class RampTable {
+ public:
+  RampTable(std::span<const Stop> stops, int size) : entries_(size_t(std::max(1, size))) {
+    for (int t = 0; t < size; ++t) {
+      Entry& e = entries_[t];
+      e.low = e.high = t <= stops.front().at ? stops.front().colour : stops.back().colour;
+      for (size_t i = 0; i + 1 < stops.size() && t > stops.front().at; ++i) {
+        if (t > stops[i + 1].at) continue;
+        e.low = stops[i].colour;
+        e.high = stops[i + 1].colour;
+        e.frac = (t - stops[i].at) * 16 / std::max(1, stops[i + 1].at - stops[i].at);
+        break;
+      }
+    }
   }
+  uint32_t at(int t, int x, int y) const {
+    const Entry& e = entries_[std::clamp<size_t>(t < 0 ? 0 : t, 0, entries_.size() - 1)];
+    return e.frac > bayer4(x, y) ? e.high : e.low;
+  }
+
+ private:
+  struct Entry {
+    uint32_t low = 0, high = 0;
+    int frac = 0;
+  };
+  std::vector<Entry> entries_;
+};
+
+// How deep each pixel lies inside the mask: 0 outside, 1 on its edge, up to `limit`. Peeling
+// the edge off again and again is a city-block distance to the outside, so two sweeps do it.
+std::vector<uint8_t> depthMap(const Mask& m, int limit) {
+  const int w = m.w, h = m.h;
+  std::vector<uint8_t> d(size_t(w) * h, 0);
+  auto at = [&](int x, int y) -> int {
+    return x >= 0 && y >= 0 && x < w && y < h ? d[size_t(y) * w + x] : 0;
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (m.at(x, y))
+        d[size_t(y) * w + x] =
+            static_cast<uint8_t>(std::min({limit, at(x - 1, y) + 1, at(x, y - 1) + 1}));
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = w - 1; x >= 0; --x) {
+      uint8_t& v = d[size_t(y) * w + x];
+      if (v) v = static_cast<uint8_t>(std::min({int(v), at(x + 1, y) + 1, at(x, y + 1) + 1}));
+    }
   return d;
 }
 
@@ -210,7 +241,7 @@ void paintTower(rt::Image& img, int cx, int top) {
     shadedBox(img, cx + side, top - 5, 4, 6, pal::kUiLight[1]);
   }
   fillRect(img, cx - 11, top + 32, 22, 5, edge);
-  shadedBox(img, cx - 10, top + 32, 20, 4, pal::kUiLight[0]);
+  shadedBox(img, cx - 10, top + 32, 20, 4, pal::kStone[2]);
   // Door with a round head, and an arrow slit.
   fillRect(img, cx - 3, top + 23, 6, 9, edge);
   fillRect(img, cx - 2, top + 22, 4, 1, edge);
@@ -272,7 +303,7 @@ void paintEmblem(rt::Image& img, int cx, int top) {
 
 void paintWordmark(rt::Image& img, int cx, int top) {
   const int factor = 5, pad = 3;
-  Mask m = padded(enlarge(textMask("VANTREL", 1), factor), pad);
+  Mask m = padded(enlarge(emboldened(textMask("VANTREL", 2)), factor), pad);
   const Stop fill[] = {{pal::kMetal[3], 0},
                        {pal::kMetal[3], 70},
                        {pal::kMetal[2], 130},
@@ -317,16 +348,17 @@ constexpr int kTitleW = 260, kTitleH = 64;
 
 void paintTitle(rt::Image& img) {
   const int pad = 5;
-  Mask m = padded(enlarge(smoothEnlarge3(textMask("Reinos", 1)), 2), pad);
-  const Stop fill[] = {{pal::kUiLight[2], 0},
-                       {pal::kGold[2], 40},
-                       {pal::kGold[2], 120},
-                       {pal::kGold[1], 136},
-                       {pal::kGold[1], 210},
-                       {pal::kGold[0], 256}};
-  Lettering style{fill,          pal::kUiLight[2], pal::kGold[0],
-                  1,             pal::kUiDark[0],  3,
-                  withAlpha(pal::kUiDark[0], 0x90), 3};
+  Mask m = padded(enlarge(smoothEnlarge3(emboldened(textMask("Reinos", 2))), 2), pad);
+  const Stop fill[] = {{pal::kUiLight[2], 0}, {pal::kGold[2], 40},  {pal::kGold[2], 120},
+                       {pal::kGold[1], 136},  {pal::kGold[1], 210}, {pal::kGold[0], 256}};
+  Lettering style{fill,
+                  pal::kUiLight[2],
+                  pal::kGold[0],
+                  1,
+                  pal::kUiDark[0],
+                  3,
+                  withAlpha(pal::kUiDark[0], 0x90),
+                  3};
   const int ox = (kTitleW - m.w) / 2, oy = 2;
   paintLettering(img, m, ox, oy, style);
   // An inner rim of dark gold between the letters and their outline, so the gold reads as
@@ -355,20 +387,21 @@ void paintTitle(rt::Image& img) {
 
 constexpr int kW = kFrontendWidth, kH = kFrontendHeight;
 constexpr int kHorizon = 238;
-constexpr int kSunX = 128, kSunY = 222;
+constexpr int kSunX = 146, kSunY = 202;
 
 void paintSky(rt::Image& img) {
-  const Stop sky[] = {{pal::kUiDark[1], 0},       {pal::kClothBlue[0], 50},
+  const Stop sky[] = {{pal::kUiDark[1], 0},        {pal::kClothBlue[0], 50},
                       {pal::kClothPurple[0], 110}, {pal::kClothPurple[1], 158},
                       {pal::kClothRed[1], 190},    {pal::kClothRed[2], 212},
                       {pal::kGold[1], 228},        {pal::kGold[2], 240}};
+  const RampTable table(sky, 320);
   for (int y = 0; y < kHorizon + 4; ++y) {
     for (int x = 0; x < kW; ++x) {
       // The sun's glow lifts the sky towards the horizon's colours around it.
-      double d = std::hypot(x - kSunX, (y - kSunY) * 1.6);
-      double glow = std::max(0.0, 1.0 - d / 170.0);
+      float dx = float(x - kSunX), dy = float(y - kSunY) * 1.6f;
+      float glow = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) / 170.0f);
       int t = y + static_cast<int>(70 * glow * glow);
-      img.at(x, y) = rampColour(sky, t, x, y);
+      img.at(x, y) = table.at(t, x, y);
     }
   }
 }
@@ -403,22 +436,33 @@ void paintSun(rt::Image& img) {
   }
 }
 
+// A cloud as a long belly with a few rounded heads on top.
+bool inCloud(int cx, int cy, int w, int px, int py) {
+  return insideEllipse(cx, cy, w, 10, px, py) ||
+         insideEllipse(cx + w * 15 / 100, cy - 5, w * 35 / 100, 12, px, py) ||
+         insideEllipse(cx + w * 40 / 100, cy - 9, w * 30 / 100, 16, px, py) ||
+         insideEllipse(cx + w * 62 / 100, cy - 4, w * 26 / 100, 11, px, py);
+}
+
 void paintClouds(rt::Image& img) {
-  struct Streak {
-    int x, y, w, h;
+  struct Cloud {
+    int x, y, w;
   };
-  const Streak streaks[] = {{10, 150, 150, 5},  {190, 176, 120, 4}, {60, 190, 90, 3},
-                            {400, 132, 170, 6}, {470, 160, 110, 4}, {330, 196, 80, 3}};
-  for (const Streak& s : streaks) {
-    for (int y = s.y; y < s.y + s.h; ++y) {
-      for (int x = s.x; x < s.x + s.w; ++x) {
-        if (!insideEllipse(s.x, s.y, s.w, s.h, x, y)) continue;
-        // Lit from below by the sun that has gone down: the underside warm, the top cool.
-        bool under = !insideEllipse(s.x, s.y, s.w, s.h, x, y + 1);
-        bool nearSun = x < kW / 2;
-        uint32_t body = y < 170 ? pal::kClothPurple[0] : pal::kClothPurple[1];
-        uint32_t lit = nearSun ? pal::kGold[2] : pal::kClothRed[2];
-        setPixel(img, x, y, under ? lit : body);
+  const Cloud clouds[] = {{24, 132, 120}, {210, 176, 70}, {404, 118, 150}, {536, 168, 60}};
+  for (const Cloud& k : clouds) {
+    for (int y = k.y - 12; y < k.y + 10; ++y) {
+      for (int x = k.x; x < k.x + k.w; ++x) {
+        if (!inCloud(k.x, k.y, k.w, x, y)) continue;
+        // Lit from below by the sun near the horizon: the underside warm, the tops cool.
+        bool under = !inCloud(k.x, k.y, k.w, x, y + 1);
+        bool under2 = !inCloud(k.x, k.y, k.w, x, y + 3);
+        bool top = !inCloud(k.x, k.y, k.w, x, y - 1);
+        bool nearSun = std::abs(x - kSunX) < 160;
+        uint32_t c = pal::kClothPurple[1];
+        if (top) c = pal::kClothPurple[2];
+        if (under2) c = nearSun ? pal::kClothRed[2] : pal::kClothRed[1];
+        if (under) c = nearSun ? pal::kGold[2] : pal::kClothRed[2];
+        setPixel(img, x, y, c);
       }
     }
   }
@@ -436,8 +480,8 @@ struct RangeColours {
   int snowBelow;  // peaks higher than this row wear snow
 };
 
-void paintRange(rt::Image& img, std::span<const Peak> peaks, const RangeColours& c,
-                uint32_t seed, int bottom) {
+void paintRange(rt::Image& img, std::span<const Peak> peaks, const RangeColours& c, uint32_t seed,
+                int bottom) {
   const NoiseParams rough{seed, 8, 2, 0};
   for (int x = 0; x < kW; ++x) {
     const Peak* best = nullptr;
@@ -449,9 +493,8 @@ void paintRange(rt::Image& img, std::span<const Peak> peaks, const RangeColours&
     int crest = static_cast<int>(top) + (valueNoise(x, 0, rough) - 128) * 5 / 128;
     bool litFace = x < best->x;
     for (int y = std::max(0, crest); y < bottom; ++y) {
-      bool snow = best->y < c.snowBelow &&
-                  y < best->y + 12 + (valueNoise(x, y, {seed + 7, 4, 2, 0}) - 128) / 20 &&
-                  y < best->y + 18;
+      bool snow = best->y < c.snowBelow && y < best->y + 18 &&
+                  y < best->y + 12 + (valueNoise(x, y, {seed + 7, 4, 2, 0}) - 128) / 20;
       uint32_t col = snow ? (litFace ? c.snowLit : c.snowShaded) : (litFace ? c.lit : c.shaded);
       // The lit face fades into shade further down, dithered.
       if (litFace && !snow) {
@@ -464,14 +507,14 @@ void paintRange(rt::Image& img, std::span<const Peak> peaks, const RangeColours&
 }
 
 void paintMountains(rt::Image& img) {
-  const Peak far[] = {{20, 176, 0.8}, {100, 150, 0.75}, {190, 170, 0.9}, {275, 138, 0.7},
-                      {365, 160, 0.8}, {440, 146, 0.7},  {525, 166, 0.85}, {595, 150, 0.8}};
-  paintRange(img, far,
-             {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[1],
-              pal::kSkinLight[2], 165},
-             0xFA12u, kHorizon + 4);
-  const Peak near[] = {{50, 206, 0.55},  {170, 214, 0.45}, {320, 202, 0.5},
-                       {470, 190, 0.42}, {575, 208, 0.5}};
+  const Peak far[] = {{10, 170, 0.8},  {78, 156, 0.8},  {216, 168, 0.9},  {285, 140, 0.7},
+                      {365, 160, 0.8}, {440, 146, 0.7}, {525, 166, 0.85}, {595, 150, 0.8}};
+  paintRange(
+      img, far,
+      {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[1], pal::kSkinLight[2], 165},
+      0xFA12u, kHorizon + 4);
+  const Peak near[] = {
+      {40, 206, 0.55}, {190, 214, 0.45}, {320, 202, 0.5}, {470, 190, 0.42}, {575, 208, 0.5}};
   paintRange(img, near, {pal::kUiDark[1], pal::kUiDark[2], 0, 0, 0}, 0x4EA2u, kHorizon + 4);
 }
 
@@ -498,7 +541,9 @@ void castleRoof(rt::Image& img, int x, int y, int w, int h) {
     int cx = x + w / 2;
     for (int px = cx - half - 1; px <= cx + half; ++px)
       setPixel(img, px, y - h + r,
-               px < cx ? pal::kClothRed[1] : px == cx ? pal::kClothRed[1] : pal::kClothRed[0]);
+               px < cx    ? pal::kClothRed[1]
+               : px == cx ? pal::kClothRed[1]
+                          : pal::kClothRed[0]);
     setPixel(img, cx - half - 1, y - h + r, pal::kClothRed[2]);
   }
 }
@@ -530,7 +575,7 @@ void paintCastle(rt::Image& img) {
   castleBlock(img, 518, 170, 16, 38, true);
   castleRoof(img, 420, 163, 16, 16);
   castleRoof(img, 518, 167, 16, 16);
-  castleBlock(img, 452, 160, 44, 30, true);  // keep
+  castleBlock(img, 452, 160, 44, 30, true);   // keep
   castleBlock(img, 466, 128, 18, 33, false);  // high tower
   castleRoof(img, 466, 128, 18, 22);
   castleFlag(img, 475, 94);
@@ -538,9 +583,8 @@ void paintCastle(rt::Image& img) {
   fillRect(img, 470, 196, 8, 1, pal::kUiDark[0]);
   fillRect(img, 471, 199, 6, 9, pal::kGold[0]);
   fillRect(img, 472, 200, 4, 8, pal::kGold[1]);
-  const int windows[][2] = {{426, 174}, {426, 186}, {524, 178}, {458, 168}, {466, 168},
-                            {482, 168}, {490, 168}, {474, 136}, {474, 146}, {440, 194},
-                            {508, 194}, {524, 192}};
+  const int windows[][2] = {{426, 174}, {426, 186}, {524, 178}, {458, 168}, {466, 168}, {482, 168},
+                            {490, 168}, {474, 136}, {474, 146}, {440, 194}, {508, 194}, {524, 192}};
   for (const auto& w : windows) castleWindow(img, w[0], w[1]);
 }
 
@@ -550,25 +594,52 @@ struct PineColours {
   uint32_t body, lit, dark;
 };
 
-// A pine of tiers that widen downwards; the left edge of each tier catches the light.
+// A pine of drooping tiers, each wider than the one above and casting a shadow on it; the
+// left side of every tier catches the light.
 void pine(rt::Image& img, int cx, int base, int height, const PineColours& c) {
-  const int tiers = std::max(2, height / 12);
   const int trunk = std::max(2, height / 10);
   const int crown = height - trunk;
-  fillRect(img, cx - std::max(1, height / 30), base - trunk, std::max(2, height / 15), trunk,
-           c.dark);
-  for (int r = 0; r < crown; ++r) {
-    double v = double(r) / crown;                 // 0 at the tip
-    double inTier = std::fmod(v * tiers, 1.0);    // tiers flare at their bottoms
-    int tier = static_cast<int>(v * tiers);
-    double half = height * 0.22 * (0.25 + 0.75 * (tier + 1) / tiers) * (0.45 + 0.55 * inTier);
-    int hw = std::max(0, static_cast<int>(half));
-    int y = base - height + r;
-    for (int x = cx - hw; x <= cx + hw; ++x) {
+  const int tiers = std::clamp(crown / 14, 2, 8);
+  const int maxHalf = std::max(3, height / 4);
+  const int top = base - height;
+  const int w = 2 * maxHalf + 1;
+  fillRect(img, cx - std::max(1, height / 40), base - trunk - 2, std::max(2, height / 20),
+           trunk + 2, c.dark);
+  // Which tier covers each pixel of the crown, the upper tiers hanging over the lower ones.
+  std::vector<int8_t> tierOf(size_t(w) * crown, -1);
+  const uint32_t seed = hash2(cx, base, 0x9178u);
+  for (int k = tiers - 1; k >= 0; --k) {
+    int y0 = k * crown / (tiers + 1), y1 = (k + 1) * crown / tiers;
+    double wide = maxHalf * (0.3 + 0.7 * (k + 1) / tiers);
+    for (int x = -maxHalf; x <= maxHalf; ++x) {
+      // The branch tips droop: the outer part of the tier's bottom edge hangs lower.
+      int tooth = static_cast<int>(hash2(x, k, seed) % 3);
+      int hang = static_cast<int>(3 * std::abs(x) / std::max(1.0, wide));
+      int last = std::min(y1 - 1, y1 - 4 + hang - tooth);
+      for (int y = y0; y <= last; ++y) {
+        double v = double(y - y0) / std::max(1, y1 - y0 - 1);
+        if (std::abs(x) > wide * (0.2 + 0.8 * v)) continue;
+        tierOf[size_t(y) * w + x + maxHalf] = static_cast<int8_t>(k);
+      }
+    }
+  }
+  for (int y = 0; y < crown; ++y) {
+    // The row's edges, to light the left of it and shade the right.
+    int left = maxHalf, right = -maxHalf;
+    for (int x = -maxHalf; x <= maxHalf; ++x)
+      if (tierOf[size_t(y) * w + x + maxHalf] >= 0) left = std::min(left, x), right = x;
+    for (int x = left; x <= right; ++x) {
+      int k = tierOf[size_t(y) * w + x + maxHalf];
+      if (k < 0) continue;
+      int above = y > 0 ? tierOf[size_t(y - 1) * w + x + maxHalf] : -1;
+      int above2 = y > 1 ? tierOf[size_t(y - 2) * w + x + maxHalf] : -1;
+      int span = std::max(1, right - left);
+      int u = (x - left) * 16 / span;  // 0 at the left edge, 16 at the right
       uint32_t col = c.body;
-      if (x <= cx - hw + 1) col = c.lit;
-      else if (x >= cx + hw - 1 || inTier > 0.85) col = c.dark;
-      setPixel(img, x, y, col);
+      if (u < 4 || (u < 7 && bayer4(cx + x, y) < 7 - u)) col = c.lit;
+      if (u > 11 || (u > 8 && bayer4(cx + x, y) < u - 8)) col = c.dark;
+      if ((above >= 0 && above < k) || (above2 >= 0 && above2 < k && x % 2 == 0)) col = c.dark;
+      setPixel(img, cx + x, top + y, col);
     }
   }
 }
@@ -579,7 +650,7 @@ void paintTreeLine(rt::Image& img, int y, int from, int to, int minH, int maxH, 
     uint32_t h = hash2(x, y, seed);
     int height = minH + static_cast<int>(h % (maxH - minH + 1));
     pine(img, x, y + static_cast<int>((h >> 12) % 3), height, c);
-    x += std::max(3, height / 3) + static_cast<int>((h >> 8) % 3);
+    x += std::max(2, height / 5) + static_cast<int>((h >> 8) % 3);
   }
 }
 
@@ -587,16 +658,39 @@ bool inLake(int x, int y) {
   return insideEllipse(-40, 250, 300, 30, x, y) || insideEllipse(60, 258, 220, 26, x, y);
 }
 
+// Smooth noise sampled every `step` pixels and interpolated between: the finest octave is
+// still several samples wide, so it looks the same at a fraction of the cost.
+class CoarseNoise {
+ public:
+  CoarseNoise(int w, int h, int step, const NoiseParams& p)
+      : cols_(w / step + 2), step_(step), values_(size_t(cols_) * (h / step + 2)) {
+    for (size_t i = 0; i < values_.size(); ++i)
+      values_[i] = valueNoise(int(i % cols_) * step, int(i / cols_) * step, p);
+  }
+  // At (x, y) measured from the area's own corner.
+  int at(int x, int y) const {
+    int cx = x / step_, cy = y / step_, fx = x % step_, fy = y % step_;
+    auto v = [&](int i, int j) { return values_[size_t(cy + j) * cols_ + cx + i]; };
+    int top = v(0, 0) * (step_ - fx) + v(1, 0) * fx;
+    int bottom = v(0, 1) * (step_ - fx) + v(1, 1) * fx;
+    return (top * (step_ - fy) + bottom * fy) / (step_ * step_);
+  }
+
+ private:
+  int cols_, step_;
+  std::vector<int> values_;
+};
+
 void paintGround(rt::Image& img) {
-  const NoiseParams grass{0x6A55Eu, 16, 3, 0};
-  const uint32_t shades[] = {pal::kUiDark[1], pal::kFoliage[0], pal::kFoliage[1]};
+  const CoarseNoise grass(kW, kH - kHorizon, 4, {0x6A55Eu, 24, 3, 0});
+  const Stop shades[] = {{pal::kUiDark[1], 40}, {pal::kFoliage[0], 128}, {pal::kFoliage[1], 216}};
+  const RampTable table(shades, 256);
   for (int y = kHorizon; y < kH; ++y) {
+    const int far = 170 - (y - kHorizon) * 170 / (kH - kHorizon);
     for (int x = 0; x < kW; ++x) {
-      // Lighter nearer the light in the west and further off; darkening towards the viewer.
-      int v = valueNoise(x, y, grass) - (y - kHorizon) * 110 / (kH - kHorizon) +
-              (kW - x) * 40 / kW + 10;
-      int level = ditherLevel(std::clamp(v, 0, 255), 3, x, y, 10);
-      img.at(x, y) = shades[level];
+      // Lit far off and towards the sun in the west, darkening towards the viewer.
+      int v = far + (grass.at(x, y - kHorizon) - 128) / 2 - std::abs(x - kSunX) * 40 / kW;
+      img.at(x, y) = table.at(v, x, y);
     }
   }
 }
@@ -624,14 +718,11 @@ void paintLake(rt::Image& img) {
       if (inLake(x + k, y) && inLake(x + k, y - 1)) setPixel(img, x + k, y, pal::kClothPurple[2]);
   }
   for (int y = 247; y < 284; y += 2) {
-    int half = 14 - (y - 247) / 3;
-    uint32_t h = hash2(y, 1, 0x5017u);
-    int shift = static_cast<int>(h % 5) - 2;
+    int half = std::max(1, 13 - (y - 247) / 3);
+    int shift = static_cast<int>(hash2(y, 1, 0x5017u) % 5) - 2;
     for (int x = kSunX - half + shift; x <= kSunX + half + shift; ++x) {
-      if (!inLake(x, y) || !inLake(x, y - 1)) continue;
-      uint32_t c = std::abs(x - kSunX - shift) < half / 2 ? pal::kGold[2] : pal::kGold[1];
-      if ((x + y / 2) % 7 == 0) continue;  // broken by the ripples
-      setPixel(img, x, y, c);
+      if (!inLake(x, y) || !inLake(x, y - 1) || hash2(x, y, 0x5018u) % 6 == 0) continue;
+      setPixel(img, x, y, std::abs(x - kSunX - shift) * 2 < half ? pal::kGold[2] : pal::kGold[1]);
     }
   }
 }
@@ -645,21 +736,25 @@ void paintRoad(rt::Image& img) {
     int x0 = static_cast<int>(cx - half), x1 = static_cast<int>(cx + half);
     for (int x = x0; x <= x1; ++x) {
       uint32_t c = pal::kEarth[1];
-      if (x == x0 || x == x1) c = pal::kEarth[0];
-      else if (x < cx - half * 0.3 && hash2(x, y, 0x20ADu) % 4) c = pal::kEarth[2];
-      else if (x > cx + half * 0.5) c = pal::kEarth[0];
+      if (x == x0 || x == x1)
+        c = pal::kEarth[0];
+      else if (x < cx - half * 0.3 && hash2(x, y, 0x20ADu) % 4)
+        c = pal::kEarth[2];
+      else if (x > cx + half * 0.5)
+        c = pal::kEarth[0];
       setPixel(img, x, y, c);
     }
   }
 }
 
 void paintForests(rt::Image& img) {
-  const PineColours distant{pal::kFoliage[0], pal::kFoliage[1], pal::kUiDark[1]};
-  paintTreeLine(img, kHorizon + 6, 240, 600, 10, 18, 0x7EE1u, distant);
-  paintTreeLine(img, kHorizon + 4, 0, 60, 8, 14, 0x7EE2u, distant);
+  const PineColours distant{pal::kFoliage[0], pal::kFoliage[0], pal::kUiDark[1]};
+  fillRect(img, 236, kHorizon + 2, kW - 236, 5, pal::kUiDark[1]);
+  paintTreeLine(img, kHorizon + 6, 238, 600, 12, 22, 0x7EE1u, distant);
+  paintTreeLine(img, kHorizon + 4, 0, 60, 10, 16, 0x7EE2u, distant);
   const PineColours mid{pal::kFoliage[0], pal::kFoliage[1], pal::kUiDark[1]};
-  paintTreeLine(img, 300, 180, 330, 24, 40, 0x3ED1u, mid);
-  paintTreeLine(img, 292, 470, 560, 24, 38, 0x3ED2u, mid);
+  paintTreeLine(img, 296, 190, 300, 30, 54, 0x3ED1u, mid);
+  paintTreeLine(img, 290, 486, 556, 30, 50, 0x3ED2u, mid);
 }
 
 void paintForegroundTrees(rt::Image& img) {
@@ -712,10 +807,10 @@ struct PlateLook {
   uint32_t bodyTop, body;                 // the translucent inside
   uint8_t alpha;
 };
-constexpr PlateLook kRest{pal::kGold[1], pal::kGold[0], pal::kEarth[0], pal::kUiDark[2],
-                          pal::kUiDark[1], 0xD8};
-constexpr PlateLook kLit{pal::kUiLight[2], pal::kGold[2], pal::kGold[0], pal::kClothPurple[1],
-                         pal::kClothPurple[0], 0xE8};
+constexpr PlateLook kRest{pal::kGold[1],   pal::kGold[0],   pal::kEarth[0],
+                          pal::kUiDark[2], pal::kUiDark[1], 0xD8};
+constexpr PlateLook kLit{pal::kUiLight[2],     pal::kGold[2],        pal::kGold[0],
+                         pal::kClothPurple[1], pal::kClothPurple[0], 0xE8};
 
 // Any plate shape given by a mask: dark outline, a two-pixel gold border lit from the top left,
 // and a translucent body with its top rows lighter.
@@ -879,7 +974,9 @@ void strike(rt::Image& img) {
   const int a = 9, b = img.w - 10;
   for (int i = a; i <= b; ++i) {
     for (int k = -2; k <= 2; ++k) {
-      uint32_t c = std::abs(k) == 2 ? pal::kUiDark[0] : k == -1 ? pal::kClothRed[2] : pal::kClothRed[1];
+      uint32_t c = std::abs(k) == 2 ? pal::kUiDark[0]
+                   : k == -1        ? pal::kClothRed[2]
+                                    : pal::kClothRed[1];
       setPixel(img, i + k, i, c);
     }
   }
@@ -936,33 +1033,52 @@ void cornerPiece(rt::Image& img, int cx, int cy) {
 }
 
 void paintCreditsBackground(rt::Image& img) {
-  // Behind the frame, a dark dusk cloth: the menu's sky colours kept very low.
-  noiseFill(img, 0, 0, kW, kH, std::span(pal::kUiDark).first(2), {0xC4ED17u, 24, 3, 0, 10});
-  const Stop vignette[] = {{pal::kClothPurple[0], 0}, {pal::kUiDark[1], 120}, {pal::kUiDark[0], 256}};
+  // Behind the frame the dark deepens towards the corners.
+  const Stop vignette[] = {
+      {pal::kClothPurple[0], 0}, {pal::kUiDark[1], 120}, {pal::kUiDark[0], 256}};
+  const int inset = 14;
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
-      double dx = (x - kW / 2.0) / (kW / 2.0), dy = (y - kH / 2.0) / (kH / 2.0);
-      int t = static_cast<int>(std::sqrt(dx * dx + dy * dy) * 200);
-      if (t < 120 && (hash2(x, y, 0x41u) & 1)) continue;  // keep the cloth's grain at the middle
+      bool underPanel =
+          x >= inset + 4 && y >= inset + 4 && x < kW - inset - 4 && y < kH - inset - 4;
+      if (underPanel) continue;
+      int dx = (x - kW / 2) * 256 / (kW / 2), dy = (y - kH / 2) * 256 / (kH / 2);
+      int t = static_cast<int>(std::sqrt(double(dx * dx + dy * dy))) * 200 / 256;
       img.at(x, y) = rampColour(vignette, t, x, y);
     }
   // The panel: outline, gold band lit from the top left, a dark line, then a calm middle.
-  const int inset = 14;
-  Mask frame = roundedRect(kW - 2 * inset, kH - 2 * inset, 6);
-  std::vector<uint8_t> d = depthMap(frame, 8);
-  const Stop inside[] = {{pal::kUiDark[2], 0}, {pal::kUiDark[1], 40}, {pal::kUiDark[1], 220},
-                         {pal::kUiDark[0], 256}};
-  for (int y = 0; y < frame.h; ++y) {
-    for (int x = 0; x < frame.w; ++x) {
-      int depth = d[size_t(y) * frame.w + x];
+  // Along the straight edges the depth only depends on the distance to the edge, so it is
+  // worked out on a small panel of the same corners and folded out to the full size.
+  const int pw = kW - 2 * inset, ph = kH - 2 * inset, core = 48;
+  Mask small = roundedRect(core, core, 6);
+  std::vector<uint8_t> d = depthMap(small, 8);
+  auto fold = [&](int v, int n) {
+    return v < core / 2 ? v : v >= n - core / 2 ? v - (n - core) : core / 2 - 1;
+  };
+  const Stop inside[] = {
+      {pal::kUiDark[2], 0}, {pal::kUiDark[1], 40}, {pal::kUiDark[1], 220}, {pal::kUiDark[0], 256}};
+  for (int y = 0; y < ph; ++y) {
+    const int sy = fold(y, ph);
+    uint32_t calm[4];  // the middle's colours along this row, one per dither column
+    for (int i = 0; i < 4; ++i) calm[i] = rampColour(inside, y * 256 / ph, i, y);
+    for (int x = 0; x < pw; ++x) {
+      const int sx = fold(x, pw);
+      int depth = d[size_t(sy) * core + sx];
       if (depth == 0) continue;
-      Facing f = facing(d, frame.w, frame.h, x, y);
       uint32_t c;
-      if (depth == 1 || depth == 5) c = pal::kUiDark[0];
-      else if (depth <= 4)
-        c = f == Facing::Lit ? pal::kGold[2] : f == Facing::Shaded ? pal::kGold[0] : pal::kGold[1];
-      else if (depth == 6) c = f == Facing::Shaded ? pal::kUiDark[2] : pal::kGold[0];
-      else c = rampColour(inside, y * 256 / frame.h, x, y);
+      if (depth > 6) {
+        c = calm[x & 3];
+      } else if (depth == 1 || depth == 5) {
+        c = pal::kUiDark[0];
+      } else {
+        Facing f = facing(d, core, core, sx, sy);
+        if (depth <= 4)
+          c = f == Facing::Lit      ? pal::kGold[2]
+              : f == Facing::Shaded ? pal::kGold[0]
+                                    : pal::kGold[1];
+        else
+          c = f == Facing::Shaded ? pal::kUiDark[2] : pal::kGold[0];
+      }
       img.at(inset + x, inset + y) = c;
     }
   }
@@ -975,7 +1091,8 @@ void paintCreditsBackground(rt::Image& img) {
       fillRect(img, kW / 2 - 14 + i, cy + 8 - i, 29 - 2 * i, 1, pal::kUiDark[0]);
     }
     for (int i = 0; i <= 6; ++i) {
-      fillRect(img, kW / 2 - 12 + i, cy - 6 + i, 25 - 2 * i, 1, i < 3 ? pal::kGold[2] : pal::kGold[1]);
+      fillRect(img, kW / 2 - 12 + i, cy - 6 + i, 25 - 2 * i, 1,
+               i < 3 ? pal::kGold[2] : pal::kGold[1]);
       fillRect(img, kW / 2 - 12 + i, cy + 6 - i, 25 - 2 * i, 1, pal::kGold[0]);
     }
     fillRect(img, kW / 2 - 3, cy - 2, 7, 5, pal::kUiDark[0]);
@@ -988,8 +1105,7 @@ void paintCreditsBackground(rt::Image& img) {
 
 void paintFrontendSprites(rt::SpriteBank& bank) {
   paintLogo(addSprite(bank, "spr_Vantrel", kSprVantrel, kLogoW, kLogoH, 1, true).frames[0]);
-  paintMenuBackground(
-      addSprite(bank, "spr_fondo_menu", kSprFondoMenu, kW, kH, 1, false).frames[0]);
+  paintMenuBackground(addSprite(bank, "spr_fondo_menu", kSprFondoMenu, kW, kH, 1, false).frames[0]);
   paintTitle(addSprite(bank, "spr_titulo", kSprTitulo, kTitleW, kTitleH, 1, true).frames[0]);
 
   using Painter = void (*)(rt::Image&, bool);
@@ -997,18 +1113,20 @@ void paintFrontendSprites(rt::SpriteBank& bank) {
     const char* name;
     int number, w, h;
     Painter paint;
+    bool onFirst = false;
   };
   const Button buttons[] = {
       {"spr_boton_menu", kSprBotonMenu, 200, 36, paintMenuButton},
       {"spr_boton_donar", kSprBotonDonar, 40, 40, paintDonate},
-      {"spr_opcion_sonido", kSprOpcionSonido, 40, 40, paintSoundSwitch},
-      {"spr_opcion_musica", kSprOpcionMusica, 40, 40, paintMusicSwitch},
+      {"spr_opcion_sonido", kSprOpcionSonido, 40, 40, paintSoundSwitch, true},
+      {"spr_opcion_musica", kSprOpcionMusica, 40, 40, paintMusicSwitch, true},
       {"spr_volver", kSprVolver, 48, 32, paintBack},
   };
   for (const Button& b : buttons) {
     rt::Sprite& s = addSprite(bank, b.name, b.number, b.w, b.h, 2, true);
-    b.paint(s.frames[kFrameNormal], false);
-    b.paint(s.frames[kFrameLit], true);
+    // The switches show frame 0 while on and frame 1 while off; buttons 0 at rest, 1 lit.
+    b.paint(s.frames[0], b.onFirst);
+    b.paint(s.frames[1], !b.onFirst);
   }
   paintCreditsBackground(
       addSprite(bank, "spr_fondo_creditos", kSprFondoCreditos, kW, kH, 1, false).frames[0]);

@@ -15,17 +15,17 @@ constexpr int kLastFrontendSprite = 9199;
 constexpr int kFrontendWidth = 600;
 constexpr int kFrontendHeight = 360;
 
-constexpr int kSprVantrel = 9100;         // "spr_Vantrel", 320 x 160 studio logo, origin centre
-constexpr int kSprFondoMenu = 9101;       // "spr_fondo_menu", 600 x 360 landscape, origin (0, 0)
-constexpr int kSprTitulo = 9102;          // "spr_titulo", 260 x 64 game title, origin centre
-constexpr int kSprBotonMenu = 9103;       // "spr_boton_menu", 200 x 36 plate, origin centre
-constexpr int kSprBotonDonar = 9104;      // "spr_boton_donar", 40 x 40 heart, origin centre
-constexpr int kSprOpcionSonido = 9105;    // "spr_opcion_sonido", 40 x 40 switch, origin centre
-constexpr int kSprOpcionMusica = 9106;    // "spr_opcion_musica", 40 x 40 switch, origin centre
-constexpr int kSprVolver = 9107;          // "spr_volver", 48 x 32 back arrow, origin centre
-constexpr int kSprFondoCreditos = 9108;   // "spr_fondo_creditos", 600 x 360 plate, origin (0, 0)
+constexpr int kSprVantrel = 9100;        // "spr_Vantrel", 320 x 160 studio logo, origin centre
+constexpr int kSprFondoMenu = 9101;      // "spr_fondo_menu", 600 x 360 landscape, origin (0, 0)
+constexpr int kSprTitulo = 9102;         // "spr_titulo", 260 x 64 game title, origin centre
+constexpr int kSprBotonMenu = 9103;      // "spr_boton_menu", 200 x 36 plate, origin centre
+constexpr int kSprBotonDonar = 9104;     // "spr_boton_donar", 40 x 40 heart, origin centre
+constexpr int kSprOpcionSonido = 9105;   // "spr_opcion_sonido", 40 x 40 switch, origin centre
+constexpr int kSprOpcionMusica = 9106;   // "spr_opcion_musica", 40 x 40 switch, origin centre
+constexpr int kSprVolver = 9107;         // "spr_volver", 48 x 32 back arrow, origin centre
+constexpr int kSprFondoCreditos = 9108;  // "spr_fondo_creditos", 600 x 360 plate, origin (0, 0)
 
-// Buttons have two frames: 0 at rest, 1 highlighted or pressed. Switches: 0 off, 1 on.
+// Buttons have two frames: 0 at rest, 1 highlighted or pressed. Switches: 0 on, 1 off.
 constexpr int kFrameNormal = 0;
 constexpr int kFrameLit = 1;
 

@@ -41,12 +41,17 @@ void control_creditos::onDraw() {
   drawSelf();
   rt::Canvas& c = rt().canvas();
   c.setHAlign(rt::HAlign::Center);
-  double yy = 46;
+  double yy = 44;
   for (const Linea& l : kCreditos) {
+    if (!*l.texto) {
+      yy += 10;
+      continue;
+    }
+    if (l.titulo && yy > 44) yy += 8;  // air above each heading
     c.setFont(l.titulo ? rt::Font::Bold11 : rt::Font::Bold8);
     c.setColor(l.titulo ? rt::Color{250, 222, 140} : rt::Color{236, 230, 214});
-    if (*l.texto) c.text(300, yy, l.texto);
-    yy += l.titulo ? 24 : 20;
+    c.text(300, yy, l.texto);
+    yy += l.titulo ? 22 : 18;
   }
 }
 

@@ -18,6 +18,7 @@ void control_menu_principal::onStep() {
 
 void control_menu_principal::onDraw() {
   rt::Canvas& c = rt().canvas();
+  c.sprite(rt().sprites().number("spr_titulo"), 0, 300, 52);
   if (alpha <= 0) return;
   c.setColor(rt::kBlack);
   c.setAlpha(alpha);

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 constexpr const char* kArchivo = "opciones.ini";
 // Where the switches stand on the main menu (its bottom-left corner).
-constexpr double kSonidoX = 36, kMusicaX = 84, kSwitchY = 324;
+constexpr double kSonidoX = 30, kMusicaX = 76, kSwitchY = 330;
 }  // namespace
 
 bool sonidoActivado() {

@@ -102,12 +102,12 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
       fondo.tileX = fondo.tileY = false;
       def.backgrounds = {fondo};
       def.instances = {at(kinds::control_menu_principal, 0, 0),
-                       at(kinds::menu_crearPJ, 300, 150),
-                       at(kinds::menu_seleccionarPJ, 300, 190),
-                       at(kinds::menu_opciones, 300, 230),
-                       at(kinds::menu_creditos, 300, 270),
-                       at(kinds::menu_salir, 300, 310),
-                       at(kinds::menu_donar, 562, 322)};
+                       at(kinds::menu_crearPJ, 300, 134),
+                       at(kinds::menu_seleccionarPJ, 300, 174),
+                       at(kinds::menu_opciones, 300, 214),
+                       at(kinds::menu_creditos, 300, 254),
+                       at(kinds::menu_salir, 300, 294),
+                       at(kinds::menu_donar, 570, 330)};
       break;
     }
     case kRmCreditos:

@@ -88,9 +88,8 @@ TEST_F(FrontendSprites, PaintTheSamePixelsEveryTime) {
 }
 
 TEST_F(FrontendSprites, ButtonFramesDifferVisibly) {
-  for (const char* name :
-       {"spr_boton_menu", "spr_boton_donar", "spr_opcion_sonido", "spr_opcion_musica",
-        "spr_volver"}) {
+  for (const char* name : {"spr_boton_menu", "spr_boton_donar", "spr_opcion_sonido",
+                           "spr_opcion_musica", "spr_volver"}) {
     const rt::Sprite& s = sprite(name);
     ASSERT_EQ(s.frameCount(), 2) << name;
     const auto &a = s.frames[0].px, &b = s.frames[1].px;
@@ -217,7 +216,7 @@ TEST_F(FrontendSprites, WriteAContactSheetForReview) {
   std::vector<std::array<int, 2>> at;
   for (int n : bank.numbers()) {
     const rt::Sprite* s = bank.get(n);
-    int scale = s->w >= 300 ? 1 : s->w >= 100 ? 2 : 3;
+    int scale = s->w >= 600 ? 1 : s->w >= 100 ? 2 : 3;
     for (const rt::Image& f : s->frames) {
       if (x + f.w * scale + gap > width && x > gap) {
         x = gap;

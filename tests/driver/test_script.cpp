@@ -55,7 +55,7 @@ class DriverTest : public ::testing::Test {
     kinds.add<d_boton>();
     kinds.add<d_control>({.singleton = true});
     int spr = s.rt().sprites().number("spr_test_block");
-    s.run("goto 2");
+    s.run("goto 3");  // a screen whose only control sits in a corner
     boton = s.rt().create<d_boton>(300, 180);
     boton->sprite_index = spr;
     boton->persistent = true;
@@ -68,8 +68,8 @@ TEST_F(DriverTest, DumpHasEveryKeyAndCountsByOwnKind) {
   for (const char* k : {"frame", "room", "roomName", "surface", "view", "counts", "texts",
                         "sounds", "music", "objects"})
     EXPECT_TRUE(d.has(k)) << k;
-  EXPECT_EQ(d["room"].n, 2);
-  EXPECT_EQ(d["roomName"].s, "rm_menuPrincipal");
+  EXPECT_EQ(d["room"].n, 3);
+  EXPECT_EQ(d["roomName"].s, "rm_crearPJ");
   EXPECT_EQ(d["counts"]["d_boton"].n, 1);
   EXPECT_EQ(d["view"].size(), 4u);
   // Singletons appear under objects with x, y and their named fields.
