@@ -34,6 +34,10 @@ int roomIndexOfNumber(int number) {
 
 bool isFrontEndRoom(int index) { return index >= 0 && index < 8; }
 
+bool isUndergroundRoom(int index) {
+  return (index >= 87 && index <= 97) || index == 163 || index == 164;
+}
+
 int roomNumber(int index) { return numberOfIndex(index); }
 
 }  // namespace data

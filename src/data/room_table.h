@@ -22,6 +22,8 @@ std::string roomName(int index);
 // The index of a map room's number (rm_4 is 8, rm_3 is 119, rm_115 is 120), -1 if none.
 int roomIndexOfNumber(int number);
 bool isFrontEndRoom(int index);
+// The mines, dungeons and temples: rm_83 to rm_93 (87 to 97), rm_158 (163) and rm_159 (164).
+bool isUndergroundRoom(int index);
 // The number n of a map room rm_<n> by its index, -1 for the front-end screens.
 int roomNumber(int index);
 

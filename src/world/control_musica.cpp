@@ -25,7 +25,7 @@ void control_musica::onCreate() {
 }
 
 void control_musica::onRoomStart() {
-  if (!musicaActivada() || !esMapaJugable(rt().room())) return;
+  if (!musicaActivada() || !esMapaJugable()) return;
   nuevaMusica = data::musicaDeRoom(rt().room());
   if (indxMusicaAnterior < 0 || indxMusicaAnterior != nuevaMusica) {
     rt().audio().setGain(static_cast<rt::SoundHandle>(musicaAnterior), 0, kFundido);
@@ -44,14 +44,13 @@ void control_musica::onAlarm(int t) {
   } else if (t == kCambio) {
     if (musicaAnterior >= 0) audio.stop(static_cast<rt::SoundHandle>(musicaAnterior));
     indxMusicaAnterior = nuevaMusica;
-    if (musicaActivada() && noEstaEnPausa() && esMapaJugable(rt().room())) {
+    if (musicaActivada() && noEstaEnPausa() && esMapaJugable()) {
       musicaAnterior = audio.play(static_cast<int>(nuevaMusica), true);
       audio.setGain(static_cast<rt::SoundHandle>(musicaAnterior), kGanancia, 0);
       rt().soundLog().music.push_back(static_cast<int>(nuevaMusica));
     }
   } else if (t == kAmbiente) {
-    int room = rt().room();
-    if (musicaActivada() && noEstaEnPausa() && esMapaJugable(room) && esMapaDescubierto(room)) {
+    if (musicaActivada() && noEstaEnPausa() && esMapaJugable() && esMapaDescubierto()) {
       // One of the five ambient sounds, each as likely; the music switch governs it.
       int n = 50 + static_cast<int>(rt().random().amount(0, 5));
       rt::SoundHandle h = reproducirSonido(n, false, true);

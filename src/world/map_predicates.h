@@ -1,12 +1,13 @@
-// Questions about rooms that many parts of the game ask.
+// Questions about the current room that many parts of the game ask.
 #pragma once
 
 namespace game {
 
-// A map room (indices 8 to 164), as opposed to a front-end screen.
-bool esMapaJugable(int room);
-// A map under the open sky: every map but the 13 underground rooms.
-bool esMapaDescubierto(int room);
+// A map room is current (not one of the eight front-end screens).
+bool esMapaJugable();
+// The current room lies under the open sky: anything but the 13 underground rooms (so also
+// the front-end screens).
+bool esMapaDescubierto();
 // No pause screen exists.
 bool noEstaEnPausa();
 

@@ -38,7 +38,7 @@ void sonido_mar::nuevoBucle() {
 
 void sonido_mar::onAlarm(int t) {
   if (t != kAlarmaGanancia) return;
-  if (!sonidoActivado() || !esMapaJugable(rt().room()) || !noEstaEnPausa()) return;
+  if (!sonidoActivado() || !esMapaJugable() || !noEstaEnPausa()) return;
   auto h = static_cast<rt::SoundHandle>(sonidoMar);
   if (pjNavega(rt()))
     rt().audio().setGain(h, 0.5, 1500);
