@@ -14,8 +14,13 @@
 
 int main(int, char**) {
   art::SoundBank sounds = art::makeDefaultBank();
+  // The music renders in the background so that no room change waits for a track.
+  std::thread prerender([&sounds] { sounds.renderAll(); });
   platform::SdlPlatform platform(std::make_unique<platform::SdlAudio>(sounds));
-  if (!platform.ok()) return 1;
+  if (!platform.ok()) {
+    prerender.join();
+    return 1;
+  }
   rt::Storage storage(platform::SdlPlatform::storageFolder());
   rt::KindRegistry kinds;
   rt::SpriteBank sprites;
@@ -40,5 +45,6 @@ int main(int, char**) {
     else if (now - next > 5 * tick)
       next = now;  // too far behind (the window was dragged, say): do not race to catch up
   }
+  prerender.join();
   return 0;
 }

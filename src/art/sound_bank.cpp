@@ -1,5 +1,7 @@
 #include "art/sound_bank.h"
 
+#include "art/music_tracks.h"
+#include "art/sound_effects.h"
 #include "runtime/log.h"
 
 namespace art {
@@ -47,7 +49,8 @@ void SoundBank::addLazy(int n, std::string name, size_t length, bool loops,
 
 void SoundBank::addSong(int n, std::string name, Song song) {
   size_t length = songLength(song);
-  addLazy(n, std::move(name), length, true, [song = std::move(song)] { return renderSong(song); });
+  bool loops = song.loop;
+  addLazy(n, std::move(name), length, loops, [song = std::move(song)] { return renderSong(song); });
 }
 
 const SoundBank::Entry* SoundBank::find(int n) const {
@@ -102,72 +105,21 @@ void SoundBank::renderAll() const {
   for (const auto& [n, e] : entries_) get(n);
 }
 
-namespace {
-
-std::vector<int16_t> demoBlow() {
-  // A soft thump under a short filtered crack: a blow that lands.
-  SoundParams thump;
-  thump.wave = Wave::Triangle;
-  thump.startHz = 180;
-  thump.endHz = 55;
-  thump.env = {0.001, 0.09, 0.0, 0.04};
-  thump.hold = 0;
-  thump.volume = 0.9;
-  SoundParams crack;
-  crack.wave = Wave::Noise;
-  crack.startHz = 9000;
-  crack.endHz = 1500;
-  crack.env = {0.0005, 0.05, 0.0, 0.03};
-  crack.hold = 0;
-  crack.volume = 0.5;
-  crack.cutoffHz = 2600;
-  crack.seed = 0x2F1;
-  const SoundParams layers[] = {thump, crack};
-  return renderLayers(layers);
-}
-
-Song demoTune() {
-  // A bright major tune for a town: lead, bass and a light hat, four bars of sixteen steps.
-  Song s;
-  s.bpm = 120;
-  s.mode = Mode::Major;
-  s.rootMidi = 60;
-  s.echoMs = 180;
-  s.echoFeedback = 0.25;
-  Part lead;
-  lead.wave = Wave::Square;
-  lead.duty = 0.25;
-  lead.env = {0.005, 0.08, 0.55, 0.06};
-  lead.volume = 0.22;
-  lead.cutoffHz = 5000;
-  lead.octave = 1;
-  lead.notes = {{0, 2}, {2, 2}, {4, 2}, {7, 2}, {6, 2}, {4, 2}, {5, 4}, {3, 2},    {4, 2},
-                {5, 2}, {7, 2}, {8, 4}, {7, 4}, {4, 2}, {5, 2}, {4, 2}, {2, 2},    {3, 2},
-                {1, 2}, {2, 4}, {0, 2}, {1, 2}, {2, 2}, {4, 2}, {0, 6}, {kRest, 2}};
-  Part bass;
-  bass.wave = Wave::Triangle;
-  bass.env = {0.004, 0.1, 0.7, 0.05};
-  bass.volume = 0.45;
-  bass.octave = -1;
-  bass.notes = {{0, 4}, {4, 4}, {0, 4}, {4, 4}, {3, 4}, {0, 4}, {3, 4}, {4, 4},
-                {5, 4}, {2, 4}, {3, 4}, {4, 4}, {0, 4}, {4, 4}, {0, 8}};
-  Part hat;
-  hat.wave = Wave::Noise;
-  hat.env = {0.001, 0.03, 0.0, 0.01};
-  hat.volume = 0.12;
-  hat.octave = 4;
-  hat.gate = 0.3;
-  hat.notes = {{kRest, 2}, {7, 2}};
-  s.parts = {lead, bass, hat};
-  return s;
-}
-
-}  // namespace
-
 SoundBank makeDefaultBank() {
   SoundBank bank;
-  bank.addSound(0, "snd_demo_golpe", demoBlow());
-  bank.addSong(1, "snd_demo_tema", demoTune());
+  // Effects are short and cheap: made now, so the first blow never waits.
+  for (const EffectRecipe& e : effectRecipes()) bank.addSound(e.number, e.name, renderEffect(e));
+  // Loops and music take longer: each is made the first time it is asked for.
+  for (const AmbientLoopRecipe& l : ambientLoopRecipes())
+    bank.addLazy(l.number, l.name, ambientLoopLength(l), true,
+                 [&l] { return renderAmbientLoop(l); });
+  for (const TrackRecipe& t : musicTracks()) {
+    Song song = t.song();
+    size_t length = songLength(song);
+    bool loops = song.loop;
+    bank.addLazy(t.number, t.name, length, loops,
+                 [song = std::move(song)] { return scaledToPeak(renderSong(song), kMusicPeak); });
+  }
   return bank;
 }
 

@@ -79,8 +79,8 @@ class SoundBank {
 // The short soft beep that stands in for any unknown sound.
 std::vector<int16_t> placeholderBeep();
 
-// The bank the game starts with: the placeholder and two demonstrations, 0 "snd_demo_golpe"
-// (a short blow) and 1 "snd_demo_tema" (a four-bar looping tune).
+// The bank the game starts with: every sound number 0 to 55 (effects, ambient loops, the menu
+// theme and the region music) besides the placeholder.
 SoundBank makeDefaultBank();
 
 }  // namespace art

@@ -15,6 +15,8 @@ constexpr int kMaxEchoRepeats = 12;
 // Headroom left below full scale when a mix has to be scaled down.
 constexpr double kPeak = 0.98;
 constexpr double kEndFadeSeconds = 0.002;
+// Multiplied rather than divided by in the per-sample loops.
+constexpr double kSecondsPerSample = 1.0 / kSampleRate;
 
 class Oscillator {
  public:
@@ -38,7 +40,7 @@ class Oscillator {
         out = (noise_ & 1u) ? 1 : -1;
         break;
     }
-    phase_ += std::max(hz, 0.0) / kSampleRate;
+    phase_ += std::max(hz, 0.0) * kSecondsPerSample;
     while (phase_ >= 1) {
       phase_ -= 1;
       if (wave_ == Wave::Noise) stepNoise();
@@ -101,7 +103,7 @@ void addNote(std::vector<double>& buf, size_t start, double gate, double hz0, do
       if (!wrap) break;
       at %= buf.size();
     }
-    buf[at] += osc.next(hz) * envelopeAt(v.env, double(i) / kSampleRate, gate) * v.volume;
+    buf[at] += osc.next(hz) * envelopeAt(v.env, double(i) * kSecondsPerSample, gate) * v.volume;
     hz *= factor;
   }
 }
@@ -180,19 +182,54 @@ double gateOf(const SoundParams& p) {
   return std::max(p.env.attack, 0.0) + std::max(p.env.decay, 0.0) + std::max(p.hold, 0.0);
 }
 
+Voice voiceOf(const SoundParams& p) {
+  return {p.wave, p.duty, p.env, std::clamp(p.volume, 0.0, 1.0), p.seed};
+}
+
+size_t ownLength(const SoundParams& p) {
+  return samplesOf(gateOf(p) + std::max(p.env.release, 0.0)) + echoTail(p.echoMs, p.echoFeedback);
+}
+
+// Rendered over its own span only: a short late layer of a long sequence costs only itself.
 void addEffect(std::vector<double>& buf, const SoundParams& p) {
-  Voice v{p.wave, p.duty, p.env, std::clamp(p.volume, 0.0, 1.0), p.seed};
-  std::vector<double> own(buf.size(), 0.0);
-  addNote(own, 0, gateOf(p), p.startHz, p.endHz, v, false);
+  size_t start = samplesOf(p.delay);
+  if (start >= buf.size()) return;
+  std::vector<double> own(std::min(ownLength(p), buf.size() - start), 0.0);
+  addNote(own, 0, gateOf(p), p.startHz, p.endHz, voiceOf(p), false);
   lowPass(own, p.cutoffHz);
   echo(own, p.echoMs, p.echoFeedback);
+  for (size_t i = 0; i < own.size(); ++i) buf[start + i] += own[i];
+}
+
+void addLoopLayer(std::vector<double>& buf, const SoundParams& p) {
+  std::vector<double> own(buf.size(), 0.0);
+  addNote(own, samplesOf(p.delay) % buf.size(), gateOf(p), p.startHz, p.endHz, voiceOf(p), true);
+  lowPassLoop(own, p.cutoffHz);
+  echoLoop(own, p.echoMs, p.echoFeedback);
   for (size_t i = 0; i < buf.size(); ++i) buf[i] += own[i];
 }
 
 }  // namespace
 
-size_t soundLength(const SoundParams& p) {
-  return samplesOf(gateOf(p) + std::max(p.env.release, 0.0)) + echoTail(p.echoMs, p.echoFeedback);
+size_t soundLength(const SoundParams& p) { return samplesOf(p.delay) + ownLength(p); }
+
+size_t loopLength(double seconds) { return samplesOf(seconds); }
+
+std::vector<int16_t> renderLoop(std::span<const SoundParams> layers, double seconds) {
+  std::vector<double> mix(loopLength(seconds), 0.0);
+  if (mix.empty()) return {};
+  for (const auto& p : layers) addLoopLayer(mix, p);
+  return toSamples(mix);
+}
+
+std::vector<int16_t> scaledToPeak(std::vector<int16_t> samples, double peak) {
+  int loudest = 0;
+  for (int16_t v : samples) loudest = std::max(loudest, std::abs(int(v)));
+  if (loudest == 0) return samples;
+  double scale = std::clamp(peak, 0.0, 1.0) * 32767 / loudest;
+  for (int16_t& v : samples)
+    v = static_cast<int16_t>(std::clamp(std::lround(v * scale), -32767L, 32767L));
+  return samples;
 }
 
 std::vector<int16_t> renderLayers(std::span<const SoundParams> layers) {
@@ -251,12 +288,16 @@ void renderPart(std::vector<double>& mix, const Song& s, const Part& part, uint3
         double midi = s.rootMidi + 12 * part.octave + degreeSemitones(s.mode, n.degree);
         double gate = n.steps * sps * std::clamp(part.gate, 0.05, 1.0) / kSampleRate;
         double hz = midiToHz(midi);
-        addNote(buf, static_cast<size_t>(std::llround(pos * sps)), gate, hz, hz, v, true);
+        addNote(buf, static_cast<size_t>(std::llround(pos * sps)), gate, hz,
+                hz * std::pow(2.0, part.slideSemitones / 12), v, s.loop);
       }
       pos += std::max(n.steps, 0);
     }
   }
-  lowPassLoop(buf, part.cutoffHz);
+  if (s.loop)
+    lowPassLoop(buf, part.cutoffHz);
+  else
+    lowPass(buf, part.cutoffHz);
   for (size_t i = 0; i < mix.size(); ++i) mix[i] += buf[i];
 }
 
@@ -270,14 +311,23 @@ int songSteps(const Song& s) {
 }
 
 size_t songLength(const Song& s) {
-  return static_cast<size_t>(std::llround(songSteps(s) * samplesPerStep(s)));
+  size_t body = static_cast<size_t>(std::llround(songSteps(s) * samplesPerStep(s)));
+  if (s.loop || body == 0) return body;
+  double release = 0;
+  for (const Part& p : s.parts) release = std::max(release, p.env.release);
+  return body + samplesOf(release) + echoTail(s.echoMs, s.echoFeedback);
 }
 
 std::vector<int16_t> renderSong(const Song& s) {
   std::vector<double> mix(songLength(s), 0.0);
   for (size_t i = 0; i < s.parts.size(); ++i)
     renderPart(mix, s, s.parts[i], static_cast<uint32_t>(i + 1) * 0x2545u);
-  echoLoop(mix, s.echoMs, s.echoFeedback);
+  if (s.loop) {
+    echoLoop(mix, s.echoMs, s.echoFeedback);
+  } else {
+    echo(mix, s.echoMs, s.echoFeedback);
+    fadeEnd(mix);
+  }
   return toSamples(mix);
 }
 

@@ -38,6 +38,7 @@ struct SoundParams {
   double echoMs = 0;        // 0: no echo
   double echoFeedback = 0;  // 0..0.9: how much of each repeat comes back
   uint32_t seed = 1;        // start of the noise register
+  double delay = 0;         // seconds of silence first: a later layer of a sequence
 };
 
 std::vector<int16_t> renderSound(const SoundParams& p);
@@ -45,6 +46,12 @@ std::vector<int16_t> renderSound(const SoundParams& p);
 std::vector<int16_t> renderLayers(std::span<const SoundParams> layers);
 // Samples renderSound(p) returns, without rendering.
 size_t soundLength(const SoundParams& p);
+// Layers laid into a loop of the given length: whatever runs past its end (tails, echoes,
+// late layers) comes back at its start, so the loop repeats without a seam. Rain, waves.
+std::vector<int16_t> renderLoop(std::span<const SoundParams> layers, double seconds);
+size_t loopLength(double seconds);
+// The same samples scaled so the loudest is `peak` of full scale (silence stays silent).
+std::vector<int16_t> scaledToPeak(std::vector<int16_t> samples, double peak);
 
 // --- music ---------------------------------------------------------------------------------
 
@@ -65,9 +72,10 @@ struct Part {
   Envelope env;
   double volume = 0.4;
   double cutoffHz = 0;
-  int octave = 0;           // shifts every note of the part by whole octaves
-  double gate = 0.85;       // the fraction of a note's steps that it is held before release
-  std::vector<Note> notes;  // repeated until the song's loop is full
+  int octave = 0;             // shifts every note of the part by whole octaves
+  double gate = 0.85;         // the fraction of a note's steps that it is held before release
+  double slideSemitones = 0;  // every note slides this far over its sound: drum thumps, swoops
+  std::vector<Note> notes;    // repeated until the song's loop is full
 };
 
 struct Song {
@@ -79,6 +87,8 @@ struct Song {
   double echoMs = 0;
   double echoFeedback = 0;
   std::vector<Part> parts;
+  // A loop wraps its tails to the start; a piece played once lets them ring out after the end.
+  bool loop = true;
 };
 
 double midiToHz(double midi);
@@ -88,6 +98,7 @@ int songSteps(const Song& s);
 // Samples renderSong(s) returns, without rendering.
 size_t songLength(const Song& s);
 // One pass of the loop; note tails and echoes wrap round to the start, so it repeats seamlessly.
+// A song that does not loop ends with its tails instead, faded to silence.
 std::vector<int16_t> renderSong(const Song& s);
 
 }  // namespace art

@@ -63,16 +63,32 @@ TEST(SoundBank, LazySoundsRenderOnceOnFirstGet) {
   EXPECT_EQ(renders, 1);
 }
 
-TEST(SoundBank, DefaultBankHasTheDemonstrations) {
+TEST(SoundBank, DefaultBankKnowsEveryNumberAndStillFallsBackForOthers) {
   art::SoundBank bank = art::makeDefaultBank();
-  EXPECT_EQ(bank.number("snd_demo_golpe"), 0);
-  EXPECT_EQ(bank.number("snd_demo_tema"), 1);
-  EXPECT_FALSE(bank.loops(0));
+  std::vector<int> expected;
+  for (int n = 0; n <= 55; ++n) expected.push_back(n);
+  EXPECT_EQ(bank.numbers(), expected);
+  EXPECT_EQ(bank.get(56), &bank.placeholder());
+  EXPECT_EQ(bank.get(-1), &bank.placeholder());
+  EXPECT_FALSE(bank.loops(1)) << "the menu theme plays once";
+  EXPECT_TRUE(bank.loops(0));
+  EXPECT_TRUE(bank.loops(22));
+  EXPECT_FALSE(bank.loops(41));
+}
+
+TEST(SoundBank, SongsRegisterTheirLengthAndWhetherTheyLoop) {
+  art::Song song;
+  art::Part p;
+  p.notes = {{0, 4}, {2, 4}};
+  song.parts = {p};
+  art::SoundBank bank;
+  bank.addSong(1, "snd_loop", song);
+  song.loop = false;
+  bank.addSong(2, "snd_once", song);
   EXPECT_TRUE(bank.loops(1));
-  EXPECT_LT(bank.lengthMs(0), 500);
-  // Four bars of four beats at 120 bpm.
-  EXPECT_NEAR(bank.lengthMs(1), 8000, 1);
-  EXPECT_EQ(bank.get(1)->samples.size(), bank.get(1)->length);
+  EXPECT_FALSE(bank.loops(2));
+  EXPECT_GT(bank.lengthMs(2), bank.lengthMs(1)) << "a piece played once keeps its tail";
+  EXPECT_EQ(bank.get(2)->samples.size(), bank.get(2)->length);
 }
 
 }  // namespace

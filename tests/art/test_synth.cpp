@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -198,6 +199,91 @@ TEST(Synth, RestsAndEmptySongsAreSilent) {
   EXPECT_EQ(a.size(), art::songLength(s));
   EXPECT_EQ(peak(a), 0);
   EXPECT_TRUE(art::renderSong(art::Song{}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+int peakOf(const std::vector<int16_t>& s, size_t from, size_t to) {
+  int m = 0;
+  for (size_t i = from; i < to && i < s.size(); ++i) m = std::max(m, std::abs(int(s[i])));
+  return m;
+}
+
+TEST(Synth, DelayedLayerWaitsInSilence) {
+  SoundParams p = tone(Wave::Square);
+  size_t plain = art::soundLength(p);
+  p.delay = 0.1;
+  auto s = art::renderSound(p);
+  EXPECT_EQ(s.size(), plain + 4410);
+  EXPECT_EQ(peakOf(s, 0, 4410), 0);
+  EXPECT_GT(peakOf(s, 4410, s.size()), 3000);
+}
+
+TEST(Synth, LoopLayersWrapPastTheEndToTheStart) {
+  // A note started 50 ms before the end of a half-second loop, held for 100 ms: its second half
+  // must sound at the start, and the two ends must meet without a jump.
+  SoundParams p = tone(Wave::Triangle);
+  p.startHz = p.endHz = 220;
+  p.env = {0.005, 0, 1, 0.005};
+  p.hold = 0.1;
+  p.delay = 0.45;
+  auto s = art::renderLoop({&p, 1}, 0.5);
+  ASSERT_EQ(s.size(), art::loopLength(0.5));
+  EXPECT_GT(peakOf(s, 0, 1500), 3000);
+  EXPECT_EQ(peakOf(s, 4410, 19000), 0);
+  EXPECT_LT(std::abs(int(s.back()) - int(s.front())), 1500);
+}
+
+TEST(Synth, ScaledToPeakKeepsTheShapeAndSilence) {
+  std::vector<int16_t> s = {0, 1000, -2000, 500};
+  auto scaled = art::scaledToPeak(s, 0.5);
+  EXPECT_EQ(scaled[2], -16384);
+  EXPECT_EQ(scaled[1], 8192);
+  EXPECT_EQ(scaled[0], 0);
+  std::vector<int16_t> silence(10, 0);
+  EXPECT_EQ(art::scaledToPeak(silence, 0.7), silence);
+}
+
+TEST(Synth, SongPlayedOnceRingsOutAndEndsSilent) {
+  art::Song s;
+  s.echoMs = 100;
+  s.echoFeedback = 0.5;
+  s.loop = false;
+  art::Part p;
+  p.env = {0.001, 0.01, 0.8, 0.2};
+  p.gate = 1;
+  p.notes = {{art::kRest, 15}, {0, 1}};
+  s.parts = {p};
+  s.loopSteps = 16;
+  size_t body = size_t(std::llround(16 * art::kSampleRate * 60.0 / (110 * 4)));  // default bpm
+  EXPECT_EQ(art::songLength(s), body + 8820 + 7 * 4410);  // release 0.2 s, seven echoes
+  auto a = art::renderSong(s);
+  ASSERT_EQ(a.size(), art::songLength(s));
+  EXPECT_EQ(peakOf(a, 0, 2205), 0) << "nothing wraps to the start of a piece played once";
+  EXPECT_GT(peakOf(a, body, body + 4000), 1000) << "the last note rings past the end";
+  EXPECT_EQ(a.back(), 0);
+}
+
+TEST(Synth, PartSlideBendsEveryNote) {
+  art::Song s;
+  s.bpm = 60;
+  art::Part p;
+  p.wave = Wave::Saw;
+  p.env = {0.001, 0, 1, 0.001};
+  p.gate = 1;
+  p.slideSemitones = 12;
+  p.notes = {{0, 4}};  // one second of middle C rising to the C above
+  s.parts = {p};
+  auto a = art::renderSong(s);
+  auto crossings = [&](size_t from) {
+    int c = 0;
+    for (size_t i = from + 1; i < from + 4410; ++i) c += (a[i - 1] < 0) != (a[i] < 0);
+    return c / 2;
+  };
+  EXPECT_NEAR(crossings(441), 27, 3);
+  EXPECT_NEAR(crossings(a.size() - 4410 - 441), 50, 4);
 }
 
 }  // namespace

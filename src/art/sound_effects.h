@@ -1,0 +1,37 @@
+// The game's short effects and its two ambient loops (rain, sea), each a small recipe of synth
+// layers, looked up by sound number. Tune a sound here; the bank only registers them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "art/synth.h"
+
+namespace art {
+
+// Effects peak at about -3 dBFS, so they sit together at one loudness.
+constexpr double kEffectPeak = 0.708;
+// Ambient loops play under music and effects: quieter.
+constexpr double kAmbientLoopPeak = 0.6;
+
+struct EffectRecipe {
+  int number = -1;
+  const char* name = "";
+  std::vector<SoundParams> (*layers)() = nullptr;
+};
+
+struct AmbientLoopRecipe {
+  int number = -1;
+  const char* name = "";
+  double seconds = 0;
+  std::vector<SoundParams> (*layers)() = nullptr;
+};
+
+const std::vector<EffectRecipe>& effectRecipes();
+const std::vector<AmbientLoopRecipe>& ambientLoopRecipes();
+
+std::vector<int16_t> renderEffect(const EffectRecipe& r);
+std::vector<int16_t> renderAmbientLoop(const AmbientLoopRecipe& r);
+size_t ambientLoopLength(const AmbientLoopRecipe& r);
+
+}  // namespace art
