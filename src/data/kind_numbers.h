@@ -42,6 +42,7 @@ constexpr int flecha_arriba = 451;
 constexpr int flecha_abajo = 452;
 constexpr int flecha_izq = 453;
 constexpr int flecha_der = 454;
+constexpr int mapas_mundo = 455;
 
 // World kinds the sound rules test against before the world is built.
 constexpr int npc_basic = 700;

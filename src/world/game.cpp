@@ -13,6 +13,7 @@
 #include "simulated_players/nombres_ia.h"
 #include "towns/control_notificacion_torneos.h"
 #include "world/control_musica.h"
+#include "world/mapas_mundo.h"
 #include "world/sonido_mar.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<menu_donar>();
   k.add<control_creditos>();
   k.add<volverAMenu>();
+  k.add<mapas_mundo>({.singleton = true});
 }
 
 void registerSprites(rt::SpriteBank& sprites) { art::paintAll(sprites); }

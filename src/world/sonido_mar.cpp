@@ -2,9 +2,9 @@
 
 #include "data/room_table.h"
 #include "hud/opcion_sonido.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 #include "world/map_predicates.h"
+#include "world/pj_fields.h"
 #include "world/sonido.h"
 
 namespace game {
@@ -14,12 +14,7 @@ constexpr int kSndMar = 55;
 constexpr int kAlarmaGanancia = 0;
 
 // Whether the player sails; false while there is no player.
-bool pjNavega(rt::Runtime& r) {
-  rt::Instance* p = r.firstOf(kinds::pj, true);
-  if (!p) return false;
-  auto navega = rt::findField(*p, "navega");
-  return navega && navega->number() > 0.5;
-}
+bool pjNavega() { return campoPJ("navega", 0) > 0.5; }
 }  // namespace
 
 void sonido_mar::onCreate() {
@@ -40,7 +35,7 @@ void sonido_mar::onAlarm(int t) {
   if (t != kAlarmaGanancia) return;
   if (!sonidoActivado() || !esMapaJugable() || !noEstaEnPausa()) return;
   auto h = static_cast<rt::SoundHandle>(sonidoMar);
-  if (pjNavega(rt()))
+  if (pjNavega())
     rt().audio().setGain(h, 0.5, 1500);
   else if (inicioPartida < 0.5)
     rt().audio().setGain(h, 0, 1500);
