@@ -4,7 +4,10 @@
 
 #include "art/painter.h"
 #include "art/palette.h"
+#include "art/masks.h"
+#include "art/props.h"
 #include "art/sprites_frontend.h"
+#include "art/terrain.h"
 
 namespace art {
 
@@ -224,7 +227,10 @@ void paintBaseSprites(rt::SpriteBank& bank) {
 
 void paintAll(rt::SpriteBank& bank) {
   paintBaseSprites(bank);
+  paintMasks(bank);
   paintFrontendSprites(bank);
+  paintTerrainSprites(bank);
+  paintPropSprites(bank);
 }
 
 }  // namespace art

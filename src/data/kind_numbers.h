@@ -44,9 +44,27 @@ constexpr int flecha_izq = 453;
 constexpr int flecha_der = 454;
 constexpr int mapas_mundo = 455;
 
-// World kinds the sound rules test against before the world is built.
+// World kinds.
 constexpr int npc_basic = 700;
-constexpr int bloque_basic = 701;
-constexpr int telep = 702;
+constexpr int bloque_basic = 701;  // parent of every wall for every walk
+constexpr int telep = 702;         // edge teleport, parent of tp
+constexpr int bloque = 703;
+constexpr int bloqueo = 704;
+constexpr int bloqueo_agua = 705;
+constexpr int bloqueo_tierra = 706;
+constexpr int tp = 707;
+constexpr int tile_invalido = 708;
+constexpr int bloqueo_polo_entrada = 709;
+constexpr int bloqueo_polo_salida = 710;
+constexpr int bloqueo_arboles = 711;  // a tree's blocker, and the woodcutting site
+constexpr int arbol_basic = 712;
+constexpr int arbol_1 = 713;
+constexpr int arbol_20 = 714;
+constexpr int cartel_Ringville = 715;
+constexpr int casa_p1 = 716;
+constexpr int columna = 717;
+constexpr int hogar = 718;
+constexpr int vela = 719;
+constexpr int farol = 720;
 
 }  // namespace kinds

@@ -9,6 +9,8 @@
 #include "driver/headless_game.h"
 #include "driver/json.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/png.h"
+#include "world/world_overview.h"
 #include "runtime/field_access.h"
 
 namespace driver {
@@ -313,6 +315,10 @@ bool ScriptRunner::Impl::run(const std::vector<std::string>& w, const std::strin
   } else if (cmd == "screenshot") {
     if (rest.empty()) throw ScriptError{"falta el archivo"};
     if (!game().platform().screenshot(r(), rest)) throw ScriptError{"no se pudo escribir " + rest};
+  } else if (cmd == "overview") {
+    if (rest.empty()) throw ScriptError{"falta el archivo"};
+    if (!platform::savePng(game::vistaDelMundo(r().sprites()), rest))
+      throw ScriptError{"no se pudo escribir " + rest};
   } else if (cmd == "dump") {
     expectArgs(w, 1, 2);
     if (w.size() == 1)

@@ -1,5 +1,7 @@
 #include "world/game.h"
 
+#include <algorithm>
+
 #include "art/sprites_base.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
@@ -13,6 +15,9 @@
 #include "simulated_players/nombres_ia.h"
 #include "towns/control_notificacion_torneos.h"
 #include "world/control_musica.h"
+#include "world/map_loader.h"
+#include "world/obstacles.h"
+#include "world/props.h"
 #include "world/mapas_mundo.h"
 #include "world/sonido_mar.h"
 
@@ -41,6 +46,28 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<menu_donar>();
   k.add<control_creditos>();
   k.add<volverAMenu>();
+
+  const rt::KindRegistry::Options obstacle{.staticIndexed = true};
+  k.add<bloque_basic>(obstacle);
+  k.add<bloqueo>(obstacle);
+  k.add<bloque>(obstacle);
+  k.add<bloqueo_agua>(obstacle);
+  k.add<bloqueo_tierra>(obstacle);
+  k.add<telep>(obstacle);
+  k.add<tp>(obstacle);
+  k.add<tile_invalido>(obstacle);
+  k.add<bloqueo_polo_entrada>(obstacle);
+  k.add<bloqueo_polo_salida>(obstacle);
+  k.add<bloqueo_arboles>(obstacle);
+  k.add<arbol_basic>();
+  k.add<arbol_1>();
+  k.add<arbol_20>();
+  k.add<cartel_Ringville>();
+  k.add<casa_p1>();
+  k.add<columna>();
+  k.add<hogar>();
+  k.add<vela>();
+  k.add<farol>();
   k.add<mapas_mundo>({.singleton = true});
 }
 
@@ -58,6 +85,9 @@ rt::RoomDef frontEndRoom(int index) {
   return def;
 }
 
+// Nothing of a map lies at y 2400 or below: the fixed strip of on-screen keys shows there.
+constexpr int kAlturaMapa = 2400;
+
 // The main view (640 x 304) follows the player over the map area; the fixed second viewport
 // shows the strip at y 2400 to 2480 in the surface's bottom 80 rows.
 rt::RoomDef mapRoom(int index) {
@@ -70,8 +100,12 @@ rt::RoomDef mapRoom(int index) {
   rt::View strip{true, 0, 2400, 640, 80, {0, 304, 640, 80}};
   def.views = {main, strip};
   def.followKind = kinds::pj;
-  def.followArea = {0, 0, def.width, 2400};
   def.clearColor = {20, 24, 32};
+  def.build = [](rt::RoomDef& d) {
+    if (auto mapa = mapaDeRoom(d.name))
+      construirRoom(d, *mapa, rt::Runtime::current().sprites());
+    d.followArea = {0, 0, d.width, std::min(d.height, kAlturaMapa)};
+  };
   return def;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/sprites_base.h"
+#include "platform/headless/png.h"
 #include "runtime/sprites.h"
 
 namespace {
@@ -70,18 +71,7 @@ rt::Image contactSheet(const rt::SpriteBank& bank) {
   return sheet;
 }
 
-bool savePng(rt::Image& img, const std::string& path) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.px.data(), img.w, img.h, 32, img.w * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  // Written beside and renamed, so a reviewer never opens half a file.
-  std::string temp = path + ".tmp";
-  bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
-  SDL_FreeSurface(s);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  return ok && !ec;
-}
+using platform::savePng;
 
 TEST(ContactSheet, RendersEverySpriteToPng) {
   rt::SpriteBank bank;
@@ -129,6 +119,8 @@ TEST(ContactSheet, EveryFrameMatchesItsSpriteAndIsNotEmpty) {
     for (const rt::Image& f : s->frames) {
       EXPECT_EQ(f.w, s->w) << s->name;
       EXPECT_EQ(f.h, s->h) << s->name;
+      // The collision masks are invisible on purpose: they carry boxes, not pictures.
+      if (s->name.rfind("spr_mascara_", 0) == 0) continue;
       EXPECT_TRUE(std::any_of(f.px.begin(), f.px.end(), [](uint32_t p) { return p >> 24; }))
           << s->name << " paints nothing";
     }

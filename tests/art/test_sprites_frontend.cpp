@@ -16,6 +16,7 @@
 #include "art/bitmap_font.h"
 #include "art/palette.h"
 #include "art/sprites_frontend.h"
+#include "platform/headless/png.h"
 #include "runtime/sprites.h"
 
 namespace {
@@ -151,17 +152,7 @@ TEST_F(FrontendSprites, LeaveTheirTextAreasCalm) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-bool savePng(rt::Image& img, const std::string& path) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.px.data(), img.w, img.h, 32, img.w * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  std::string temp = path + ".tmp";
-  bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
-  SDL_FreeSurface(s);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  return ok && !ec;
-}
+using platform::savePng;
 
 uint32_t over(uint32_t src, uint32_t dst) {
   uint32_t a = src >> 24, out = 0xFF000000u;

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
+#include "platform/headless/png.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -65,22 +67,7 @@ rt::Image HeadlessPlatform::render(const rt::Runtime& rt) {
 }
 
 bool HeadlessPlatform::screenshot(const rt::Runtime& rt, const std::string& path) {
-  rt::Image img = render(rt);
-  if (img.w <= 0 || img.h <= 0) return false;
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(img.px.data(), img.w, img.h, 32,
-                                                          img.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!frame) return false;
-  // Written beside the target and renamed over it, so a reader never sees half a file.
-  std::string temp = path + ".tmp";
-  bool ok = IMG_SavePNG(frame, temp.c_str()) == 0;
-  SDL_FreeSurface(frame);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return savePng(render(rt), path);
 }
 
 }  // namespace platform

@@ -1,0 +1,17 @@
+# Writes OUT: a C++ source holding every map layout of MAPS_DIR as text, so the game needs no
+# data files at run time. Run at build time whenever a layout changes.
+file(GLOB maps "${MAPS_DIR}/*.map")
+list(SORT maps)
+set(text "// Generated from src/data/maps at build time; edit the .map files instead.\n")
+string(APPEND text "#include \"data/maps_embedded.h\"\n\nnamespace data {\n\n")
+string(APPEND text "const MapaEmbebido kMapasEmbebidos[] = {\n")
+foreach(f ${maps})
+  get_filename_component(name "${f}" NAME_WE)
+  file(READ "${f}" content)
+  string(APPEND text "    {\"${name}\", R\"MAPA(${content})MAPA\"},\n")
+endforeach()
+string(APPEND text "    {\"\", \"\"}};\n\n")
+list(LENGTH maps count)
+string(APPEND text "const int kCantidadMapas = ${count};\n\n}  // namespace data\n")
+file(WRITE "${OUT}.tmp" "${text}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

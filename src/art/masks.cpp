@@ -1,0 +1,21 @@
+#include "art/masks.h"
+
+namespace art {
+
+namespace {
+void addMask(rt::SpriteBank& bank, const char* name, int number, int xorigin, int yorigin) {
+  rt::Sprite& s = bank.add(name, number, 32, 32, xorigin, yorigin);
+  s.frames.assign(1, rt::Image(32, 32, 0));
+  s.maskLeft = 0;
+  s.maskTop = 0;
+  s.maskRight = 32;
+  s.maskBottom = 32;
+}
+}  // namespace
+
+void paintMasks(rt::SpriteBank& bank) {
+  addMask(bank, "spr_mascara_celda", kSprMascaraCelda, 0, 0);
+  addMask(bank, "spr_mascara_personaje", kSprMascaraPersonaje, 16, 32);
+}
+
+}  // namespace art

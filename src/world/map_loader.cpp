@@ -1,0 +1,269 @@
+#include "world/map_loader.h"
+
+#include <sstream>
+
+#include "art/props.h"
+#include "art/terrain.h"
+#include "data/kind_numbers.h"
+#include "data/maps_embedded.h"
+#include "data/room_table.h"
+#include "data/world_grid.h"
+#include "runtime/instance.h"
+#include "runtime/room.h"
+#include "runtime/sprites.h"
+
+namespace game {
+
+namespace {
+constexpr double kCapaSuelo = 10000000, kCapaCosta = 1000000, kCapaPisos = 100000;
+// Nothing of a map is laid from this height down: the on-screen keys' strip shows there.
+constexpr int kFilaFinal = 2400 / 32;
+constexpr std::string_view kTerrenos = "~.,:*%+_\"^=";
+constexpr std::string_view kObjetos = ".#TW!Pp";
+
+bool esAgua(char t) { return t == '~' || t == '='; }  // planks lie over water
+
+bool leerFilas(std::istringstream& in, int filas, int columnas, std::string_view validos,
+               std::vector<std::string>& out, int& linea, std::string& error) {
+  std::string row;
+  for (int f = 0; f < filas; ++f) {
+    if (!std::getline(in, row)) return error = "faltan filas", false;
+    ++linea;
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    if (static_cast<int>(row.size()) != columnas)
+      return error = "fila de largo " + std::to_string(row.size()), false;
+    for (char ch : row)
+      if (validos.find(ch) == std::string_view::npos)
+        return error = std::string("carácter desconocido '") + ch + "'", false;
+    out.push_back(row);
+  }
+  return true;
+}
+
+rt::Placement en(int kind, double x, double y) {
+  rt::Placement p;
+  p.kind = kind;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+// Runs of equal cells along a row become one stretched instance, so a sea is a few dozen
+// blockers, not thousands.
+template <class Pred>
+void porTramos(const MapaTexto& m, int kind, Pred esDelTipo, std::vector<rt::Placement>& out) {
+  for (int f = 0; f < m.filas; ++f) {
+    for (int c = 0; c < m.columnas;) {
+      if (!esDelTipo(c, f)) {
+        ++c;
+        continue;
+      }
+      int desde = c;
+      while (c < m.columnas && esDelTipo(c, f)) ++c;
+      rt::Placement p = en(kind, xObstaculo(desde), yObstaculo(f));
+      p.xscale = c - desde;
+      out.push_back(p);
+    }
+  }
+}
+
+// The world cell of a map's cell, so the ground's variants continue across map edges.
+void celdaDelMundo(int room, int c, int f, int& wc, int& wf) {
+  int fila, columna;
+  if (data::celdaDeRoom(room, fila, columna)) {
+    wc = columna * 55 + c;
+    wf = fila * 64 + f;
+  } else {
+    wc = c + 1000 * room;
+    wf = f;
+  }
+}
+
+void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
+  int terreno = sprites.number("spr_terreno");
+  int costa = sprites.number("spr_costa");
+  int puente = sprites.number("spr_puente");
+  rt::TileLayerDef suelo{kCapaSuelo, {}}, orilla{kCapaCosta, {}}, pisos{kCapaPisos, {}};
+  for (int f = 0; f < m.filas && f < kFilaFinal; ++f) {
+    for (int c = 0; c < m.columnas; ++c) {
+      char t = m.terrenoEn(c, f);
+      double x = 32.0 * c, y = 32.0 * f;
+      if (t == '=') {
+        // Water above and below: the planks cross it east to west; otherwise they run north.
+        bool vertical = !(esAgua(m.terrenoEn(c, f - 1)) && esAgua(m.terrenoEn(c, f + 1)));
+        art::TileCut cut = art::bridgeCut(vertical);
+        pisos.tiles.push_back(rt::Tile{puente, cut.sx, cut.sy, 32, 32, x, y});
+        continue;
+      }
+      if (t == '~') continue;
+      int wc, wf;
+      celdaDelMundo(def.index, c, f, wc, wf);
+      art::TileCut cut = art::terrainCut(t, art::terrainVariant(wc, wf));
+      suelo.tiles.push_back(rt::Tile{terreno, cut.sx, cut.sy, 32, 32, x, y});
+      // Beyond the map's border the next map goes on: no shore is drawn there.
+      auto agua = [&](int cc, int ff) {
+        bool fuera = cc < 0 || ff < 0 || cc >= m.columnas || ff >= m.filas;
+        return !fuera && m.terrenoEn(cc, ff) == '~';
+      };
+      int mascara = agua(c, f - 1) | agua(c + 1, f) << 1 | agua(c, f + 1) << 2 | agua(c - 1, f) << 3;
+      if (mascara && t != '^') {
+        art::TileCut borde = art::coastCut(mascara);
+        orilla.tiles.push_back(rt::Tile{costa, borde.sx, borde.sy, 32, 32, x, y});
+      }
+    }
+  }
+  def.tileLayers = {suelo, orilla, pisos};
+  rt::BackgroundDef agua;
+  agua.picture = sprites.number("spr_agua");
+  def.backgrounds = {agua};
+}
+
+// The four strips along the edges, in the order west, east, south, north; each leads to the
+// neighbouring cell of the world grid, or nowhere (then it becomes a wall).
+void ponerBordes(rt::RoomDef& def, const MapaTexto& m, std::vector<rt::Placement>& out) {
+  int fila, columna, oeste = -1, este = -1, sur = -1, norte = -1;
+  if (data::celdaDeRoom(def.index, fila, columna)) {
+    const auto& g = data::matRoomsIndx;
+    if (columna > 0) oeste = g[fila][columna - 1];
+    if (columna < data::kGridSize - 1) este = g[fila][columna + 1];
+    if (fila < data::kGridSize - 1) sur = g[fila + 1][columna];
+    if (fila > 0) norte = g[fila - 1][columna];
+  }
+  int alto = m.bordeSur - m.bordeNorte + 1, ancho = m.bordeEste - m.bordeOeste + 1;
+  auto tira = [&](int c, int f, double xs, double ys, int destino) {
+    rt::Placement p = en(kinds::telep, xObstaculo(c), yObstaculo(f));
+    p.xscale = xs;
+    p.yscale = ys;
+    p.numbers = {{"roomTP", destino}};
+    out.push_back(p);
+  };
+  tira(m.bordeOeste, m.bordeNorte, 1, alto, oeste);
+  tira(m.bordeEste, m.bordeNorte, 1, alto, este);
+  tira(m.bordeOeste, m.bordeSur, ancho, 1, sur);
+  tira(m.bordeOeste, m.bordeNorte, ancho, 1, norte);
+}
+// Trees take the look of their ground and region; a wide tree stands on the left edge of its
+// cell, so that its four blockers fill the two cells on each side of it.
+void ponerArboles(const rt::RoomDef& def, const MapaTexto& m, std::vector<rt::Placement>& out) {
+  std::string region = data::nombreRegion(def.index);
+  for (int f = 0; f < m.filas && f < kFilaFinal; ++f) {
+    for (int c = 0; c < m.columnas; ++c) {
+      char o = m.objetoEn(c, f);
+      if (o != 'T' && o != 'W') continue;
+      int frame = art::treeFrameForTerrain(m.terrenoEn(c, f), region);
+      rt::Placement p = o == 'T' ? en(kinds::arbol_1, xCelda(c), yCelda(f))
+                                 : en(kinds::arbol_20, 32.0 * c, yCelda(f));
+      if (o == 'W') frame = frame == 3 ? 1 : 0;
+      p.setup = [frame](rt::Instance& i) { i.image_index = frame; };
+      out.push_back(p);
+    }
+  }
+}
+}  // namespace
+
+char MapaTexto::terrenoEn(int c, int f) const {
+  if (f < 0 || f >= filas || c < 0 || c >= columnas) return '~';
+  return terreno[f][c];
+}
+
+char MapaTexto::objetoEn(int c, int f) const {
+  if (f < 0 || f >= filas || c < 0 || c >= columnas) return '.';
+  return objetos[f][c];
+}
+
+std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut) {
+  MapaTexto m;
+  std::istringstream in{std::string(texto)};
+  std::string line, error;
+  int linea = 0;
+  auto falla = [&](const std::string& e) -> std::optional<MapaTexto> {
+    if (errorOut) *errorOut = "línea " + std::to_string(linea) + ": " + e;
+    return std::nullopt;
+  };
+  while (std::getline(in, line)) {
+    ++linea;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream w(line);
+    std::string cmd;
+    w >> cmd;
+    if (cmd == "room") {
+      w >> m.nombre;
+    } else if (cmd == "size") {
+      if (!(w >> m.columnas >> m.filas) || m.columnas < 1 || m.filas < 1 || m.columnas > 400 ||
+          m.filas > 400)
+        return falla("tamaño inválido");
+    } else if (cmd == "edges") {
+      if (!(w >> m.bordeOeste >> m.bordeEste >> m.bordeNorte >> m.bordeSur))
+        return falla("bordes inválidos");
+    } else if (cmd == "terrain" || cmd == "objects") {
+      if (m.columnas < 1) return falla("falta size");
+      bool esTerreno = cmd == "terrain";
+      if (!leerFilas(in, m.filas, m.columnas, esTerreno ? kTerrenos : kObjetos,
+                     esTerreno ? m.terreno : m.objetos, linea, error))
+        return falla(error);
+    } else if (cmd == "tp") {
+      MapaTeleport t;
+      if (!(w >> t.col >> t.fila >> t.roomTP >> t.xTP >> t.yTP >> t.nivelRequerido))
+        return falla("teleport inválido");
+      m.teleports.push_back(t);
+    } else if (cmd == "vein") {
+      MapaVeta v;
+      if (!(w >> v.col >> v.fila >> v.tipo >> v.indice)) return falla("veta inválida");
+      m.vetas.push_back(v);
+    } else {
+      return falla("orden desconocida: " + cmd);
+    }
+  }
+  if (m.terreno.empty() || m.objetos.empty()) return falla("faltan las capas");
+  auto dentro = [&](int v, int n) { return v >= 0 && v < n; };
+  if (!dentro(m.bordeOeste, m.columnas) || !dentro(m.bordeEste, m.columnas) ||
+      !dentro(m.bordeNorte, m.filas) || !dentro(m.bordeSur, m.filas) ||
+      m.bordeOeste >= m.bordeEste || m.bordeNorte >= m.bordeSur)
+    return falla("bordes fuera del mapa");
+  return m;
+}
+
+void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
+  def.width = 32 * m.columnas;
+  def.height = 32 * m.filas;
+  ponerTiles(def, m, sprites);
+  std::vector<rt::Placement>& out = def.instances;
+  ponerBordes(def, m, out);
+  porTramos(m, kinds::bloqueo, [&](int c, int f) { return m.objetoEn(c, f) == '#'; }, out);
+  porTramos(m, kinds::bloqueo_agua, [&](int c, int f) { return m.terrenoEn(c, f) == '~'; }, out);
+  porTramos(
+      m, kinds::bloqueo_tierra,
+      [&](int c, int f) {
+        char t = m.terrenoEn(c, f);
+        if (esAgua(t)) return false;
+        return m.terrenoEn(c, f - 1) == '~' || m.terrenoEn(c + 1, f) == '~' ||
+               m.terrenoEn(c, f + 1) == '~' || m.terrenoEn(c - 1, f) == '~';
+      },
+      out);
+  for (int f = 0; f < m.filas; ++f) {
+    for (int c = 0; c < m.columnas; ++c) {
+      char o = m.objetoEn(c, f);
+      int kind = o == '!' ? kinds::tile_invalido
+                 : o == 'P' ? kinds::bloqueo_polo_entrada
+                 : o == 'p' ? kinds::bloqueo_polo_salida
+                            : -1;
+      if (kind >= 0) out.push_back(en(kind, xObstaculo(c), yObstaculo(f)));
+    }
+  }
+  ponerArboles(def, m, out);
+  for (const MapaTeleport& t : m.teleports) {
+    rt::Placement p = en(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
+    p.numbers = {{"roomTP", t.roomTP}, {"xTP", t.xTP}, {"yTP", t.yTP},
+                 {"nivelRequerido", t.nivelRequerido}};
+    out.push_back(p);
+  }
+}
+
+std::optional<MapaTexto> mapaDeRoom(std::string_view nombreRoom) {
+  std::string_view texto = data::textoDeMapa(nombreRoom);
+  if (texto.empty()) return std::nullopt;
+  return leerMapa(texto);
+}
+
+}  // namespace game

@@ -1,0 +1,464 @@
+// The terrain art: ground tiles, shore overlays, water and bridges. Besides the checks, it writes
+// the atlases and a small composed map for a human to review.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/palette.h"
+#include "art/terrain.h"
+#include "platform/headless/png.h"
+#include "runtime/sprites.h"
+
+namespace {
+
+constexpr int kT = art::kTerrainTile;
+
+class TerrainSprites : public ::testing::Test {
+ protected:
+  void SetUp() override { art::paintTerrainSprites(bank); }
+  const rt::Image& frame(int number, int f = 0) { return bank.get(number)->frames[f]; }
+  rt::SpriteBank bank;
+};
+
+uint64_t checksum(const rt::Image& img) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the pixels
+  for (uint32_t p : img.px)
+    for (int i = 0; i < 4; ++i) {
+      h ^= (p >> (8 * i)) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  return h;
+}
+
+int difference(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int s = 0; s < 32; s += 8) d += std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF));
+  return d;
+}
+
+// A 32 x 32 region of an image, read as (x, y) inside it.
+struct Cut {
+  const rt::Image* img;
+  int sx, sy;
+  uint32_t at(int x, int y) const { return img->at(sx + x, sy + y); }
+};
+
+// Mean colour difference across the boundary between column x and x + 1 of `a`, or, for x =
+// 31, between the last column of `a` and the first of `b` laid to its right. `vertical` reads
+// rows instead of columns.
+double boundary(const Cut& a, const Cut& b, int x, bool vertical) {
+  long total = 0;
+  for (int i = 0; i < kT; ++i) {
+    auto pick = [&](const Cut& c, int along) { return vertical ? c.at(i, along) : c.at(along, i); };
+    uint32_t left = pick(a, x);
+    uint32_t right = x + 1 < kT ? pick(a, x + 1) : pick(b, 0);
+    total += difference(left, right);
+  }
+  return double(total) / kT;
+}
+
+// A seam shows when the step from one cut into the next is harsher than every step between
+// neighbouring columns (or rows) inside both cuts.
+void expectSeamless(const Cut& a, const Cut& b, bool vertical, const std::string& what) {
+  double worstInside = 0;
+  for (int x = 0; x + 1 < kT; ++x)
+    worstInside = std::max({worstInside, boundary(a, a, x, vertical), boundary(b, b, x, vertical)});
+  EXPECT_LE(boundary(a, b, kT - 1, vertical), worstInside)
+      << what << (vertical ? " (top to bottom)" : " (left to right)");
+}
+
+struct Expected {
+  const char* name;
+  int number, w, h, frames;
+};
+
+TEST_F(TerrainSprites, HaveTheirNumbersSizesOriginsAndFrames) {
+  const Expected table[] = {
+      {"spr_terreno", art::kSprTerreno, 128, 288, 1},
+      {"spr_costa", art::kSprCosta, 512, 32, 1},
+      {"spr_agua", art::kSprAgua, 128, 128, 2},
+      {"spr_puente", art::kSprPuente, 64, 32, 1},
+  };
+  ASSERT_EQ(bank.numbers().size(), std::size(table));
+  for (const Expected& e : table) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(bank.number(e.name), e.number);
+    const rt::Sprite* s = bank.get(e.number);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, e.w);
+    EXPECT_EQ(s->h, e.h);
+    EXPECT_EQ(s->xorigin, 0);
+    EXPECT_EQ(s->yorigin, 0);
+    EXPECT_EQ(s->maskRight, e.w);
+    EXPECT_EQ(s->maskBottom, e.h);
+    ASSERT_EQ(s->frameCount(), e.frames);
+    for (const rt::Image& f : s->frames) EXPECT_EQ(f.px.size(), size_t(e.w) * e.h);
+    EXPECT_GE(e.number, art::kFirstTerrainSprite);
+    EXPECT_LE(e.number, art::kLastTerrainSprite);
+  }
+}
+
+TEST(TerrainCuts, AddressTheirTiles) {
+  struct Case {
+    char terrain;
+    int variant, sx, sy;
+  };
+  const Case table[] = {
+      {'.', 0, 0, 0},   {',', 1, 32, 32},  {':', 2, 64, 64},  {'*', 3, 96, 96},
+      {'%', 0, 0, 128}, {'+', 1, 32, 160}, {'_', 2, 64, 192}, {'"', 3, 96, 224},
+      {'^', 0, 0, 256}, {'^', 5, 32, 256}, {'.', -1, 96, 0},  // variants wrap around
+      {'~', 2, 64, 0},  {'=', 1, 32, 0},   {'x', 3, 96, 0},   {'\0', 0, 0, 0},
+  };
+  for (const Case& c : table) {
+    art::TileCut cut = art::terrainCut(c.terrain, c.variant);
+    EXPECT_EQ(cut.sx, c.sx) << "'" << c.terrain << "' variant " << c.variant;
+    EXPECT_EQ(cut.sy, c.sy) << "'" << c.terrain << "' variant " << c.variant;
+  }
+  for (int mask = 0; mask < 16; ++mask) {
+    EXPECT_EQ(art::coastCut(mask).sx, 32 * mask);
+    EXPECT_EQ(art::coastCut(mask).sy, 0);
+  }
+  EXPECT_EQ(art::coastCut(16 | art::kWaterEast).sx, 32 * art::kWaterEast) << "only 4 bits count";
+  EXPECT_EQ(art::bridgeCut(false).sx, 0);
+  EXPECT_EQ(art::bridgeCut(true).sx, 32);
+  EXPECT_EQ(art::bridgeCut(true).sy, 0);
+}
+
+TEST(TerrainCuts, VariantsFollowAFixedWeightedHash) {
+  std::array<int, 4> counts{};
+  int sameAsLeft = 0;
+  for (int r = -60; r < 60; ++r)
+    for (int c = -60; c < 60; ++c) {
+      int v = art::terrainVariant(c, r);
+      ASSERT_GE(v, 0);
+      ASSERT_LE(v, 3);
+      ASSERT_EQ(v, art::terrainVariant(c, r));
+      ++counts[v];
+      if (v == art::terrainVariant(c - 1, r)) ++sameAsLeft;
+    }
+  const int total = 120 * 120;
+  EXPECT_GT(counts[0], total * 45 / 100) << "the plain tile is the usual one";
+  EXPECT_GT(counts[0], counts[1]);
+  EXPECT_GT(counts[1], counts[2]);
+  EXPECT_GT(counts[2], counts[3]);
+  EXPECT_GT(counts[3], total * 3 / 100) << "the accent still shows now and then";
+  EXPECT_LT(sameAsLeft, total * 55 / 100) << "neighbouring cells are independent, not stripes";
+}
+
+TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
+  rt::SpriteBank again;
+  art::paintTerrainSprites(again);
+  for (int n : bank.numbers())
+    for (int f = 0; f < bank.get(n)->frameCount(); ++f)
+      EXPECT_EQ(frame(n, f).px, again.get(n)->frames[f].px) << bank.name(n);
+}
+
+// Change this only together with a deliberate change of the ground painters.
+TEST_F(TerrainSprites, GroundAtlasKeepsItsPinnedChecksum) {
+  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 1781672853960458765ull);
+}
+
+TEST_F(TerrainSprites, EveryPaintedPixelIsAPaletteColour) {
+  for (int n : bank.numbers())
+    for (int f = 0; f < bank.get(n)->frameCount(); ++f) {
+      int strays = 0;
+      for (uint32_t p : frame(n, f).px) {
+        art::Family family;
+        int index;
+        if ((p >> 24) && !art::findShade(p, family, index) && (p & 0xFFFFFF) != 0xFFFFFF) ++strays;
+      }
+      EXPECT_EQ(strays, 0) << bank.name(n) << " frame " << f;
+    }
+}
+
+TEST_F(TerrainSprites, GroundTilesAreOpaqueAndNeverFlat) {
+  const rt::Image& atlas = frame(art::kSprTerreno);
+  for (int row = 0; row < art::kTerrainRowCount; ++row)
+    for (int v = 0; v < art::kTerrainVariants; ++v) {
+      std::set<uint32_t> colours;
+      for (int y = 0; y < kT; ++y)
+        for (int x = 0; x < kT; ++x) {
+          uint32_t p = atlas.at(v * kT + x, row * kT + y);
+          ASSERT_EQ(p >> 24, 0xFFu) << "row " << row << " variant " << v;
+          colours.insert(p);
+        }
+      EXPECT_GE(colours.size(), 3u) << "row " << row << " variant " << v;
+    }
+}
+
+TEST_F(TerrainSprites, VariantsOfARowDifferInside) {
+  const rt::Image& atlas = frame(art::kSprTerreno);
+  for (int row = 0; row < art::kTerrainRowCount; ++row)
+    for (int v = 1; v < art::kTerrainVariants; ++v) {
+      int changed = 0;
+      for (int y = 0; y < kT; ++y)
+        for (int x = 0; x < kT; ++x)
+          changed += atlas.at(v * kT + x, row * kT + y) != atlas.at(x, row * kT + y);
+      EXPECT_GT(changed, 8) << "row " << art::kTerrainRows[row] << " variant " << v;
+    }
+}
+
+// Any variant may stand beside any other (and itself), in both directions.
+TEST_F(TerrainSprites, EveryVariantPairOfARowTilesSeamlessly) {
+  const rt::Image& atlas = frame(art::kSprTerreno);
+  for (int row = 0; row < art::kTerrainRowCount; ++row) {
+    // The borders are the very same pixels in every variant...
+    for (int v = 1; v < art::kTerrainVariants; ++v)
+      for (int y = 0; y < kT; ++y)
+        for (int x = 0; x < kT; ++x) {
+          if (x >= 3 && y >= 3 && x < kT - 3 && y < kT - 3) continue;
+          ASSERT_EQ(atlas.at(v * kT + x, row * kT + y), atlas.at(x, row * kT + y))
+              << "row " << art::kTerrainRows[row] << " variant " << v << " at " << x << "," << y;
+        }
+    // ...and each one runs on into the next with no step harsher than inside a tile.
+    for (int a = 0; a < art::kTerrainVariants; ++a)
+      for (int b = 0; b < art::kTerrainVariants; ++b) {
+        Cut ca{&atlas, a * kT, row * kT}, cb{&atlas, b * kT, row * kT};
+        std::string what = std::string("row '") + art::kTerrainRows[row] + "' variants " +
+                           std::to_string(a) + "," + std::to_string(b);
+        expectSeamless(ca, cb, false, what);
+        expectSeamless(ca, cb, true, what);
+      }
+  }
+}
+
+TEST_F(TerrainSprites, CoastCutsDrawOnlyTheirWaterSides) {
+  const rt::Image& coast = frame(art::kSprCosta);
+  auto alpha = [&](int mask, int x, int y) { return coast.at(mask * kT + x, y) >> 24; };
+  for (int y = 0; y < kT; ++y)
+    for (int x = 0; x < kT; ++x) ASSERT_EQ(alpha(0, x, y), 0u) << "cut 0 at " << x << "," << y;
+  struct Side {
+    int bit, x, y;  // the midpoint of the side's edge
+  };
+  const Side sides[] = {{art::kWaterNorth, 16, 0},
+                        {art::kWaterEast, 31, 16},
+                        {art::kWaterSouth, 16, 31},
+                        {art::kWaterWest, 0, 16}};
+  for (const Side& s : sides) {
+    EXPECT_EQ(alpha(15, s.x, s.y), 0xFFu) << "cut 15 at " << s.x << "," << s.y;
+    for (int mask = 1; mask < 16; ++mask)
+      EXPECT_EQ(alpha(mask, s.x, s.y), (mask & s.bit) ? 0xFFu : 0u)
+          << "cut " << mask << " at " << s.x << "," << s.y;
+  }
+  for (int mask = 1; mask < 15; ++mask) {
+    if (mask == 5 || mask == 10) continue;  // two opposite beaches may meet in the middle
+    EXPECT_EQ(alpha(mask, 16, 16), 0u) << "the ground shows mid-cell, cut " << mask;
+  }
+}
+
+TEST_F(TerrainSprites, CoastShowsShallowsFoamAndBeach) {
+  const rt::Image& coast = frame(art::kSprCosta);
+  auto familiesDown = [&](int mask) {
+    std::set<art::Family> seen;
+    for (int x = 0; x < kT; ++x)
+      for (int y = 0; y < 12; ++y) {
+        art::Family f;
+        int i;
+        if (art::findShade(coast.at(mask * kT + x, y), f, i)) seen.insert(f);
+      }
+    return seen;
+  };
+  std::set<art::Family> north = familiesDown(art::kWaterNorth);
+  EXPECT_TRUE(north.count(art::Family::Water));
+  EXPECT_TRUE(north.count(art::Family::Sand));
+  int foam = 0;
+  for (int x = 0; x < kT; ++x)
+    for (int y = 0; y < 6; ++y) foam += coast.at(art::kWaterNorth * kT + x, y) == art::pal::kWhite;
+  EXPECT_GT(foam, 8) << "a line of foam at the water's edge";
+}
+
+// Along a straight shore, a cut continues into its neighbours right up to where a corner turns.
+TEST_F(TerrainSprites, CoastCutsRunOnAlongTheShoreAndRoundTheirCorners) {
+  const rt::Image& coast = frame(art::kSprCosta);
+  const int n = art::kWaterNorth, e = art::kWaterEast;
+  Cut north{&coast, n * kT, 0}, corner{&coast, (n | e) * kT, 0};
+  expectSeamless(north, north, false, "north shore beside itself");
+  expectSeamless(north, corner, false, "north shore into its east corner");
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(corner.at(x, y), north.at(x, y))
+          << "the corner cut's west half at " << x << "," << y;
+  // The rounded corner leaves the outermost pixels to the water, not the beach.
+  auto family = [](uint32_t c) {
+    art::Family f = art::Family::UiDark;
+    int i;
+    art::findShade(c, f, i);
+    return f;
+  };
+  auto isWater = [&](uint32_t c) {
+    return family(c) == art::Family::Water || family(c) == art::Family::Magic;
+  };
+  EXPECT_TRUE(isWater(corner.at(31, 0)));
+  EXPECT_TRUE(isWater(corner.at(31, 5))) << "the corner has turned by the wet sand";
+  EXPECT_EQ(family(north.at(31, 5)), art::Family::Sand) << "a straight shore keeps its beach";
+}
+
+TEST_F(TerrainSprites, WaterIsCalmSeamlessAndDriftsBetweenFrames) {
+  const rt::Image& a = frame(art::kSprAgua, 0);
+  const rt::Image& b = frame(art::kSprAgua, 1);
+  std::set<uint32_t> colours;
+  int deep = 0, changed = 0;
+  for (size_t i = 0; i < a.px.size(); ++i) {
+    ASSERT_EQ(a.px[i] >> 24, 0xFFu);
+    colours.insert(a.px[i]);
+    art::Family f;
+    int s;
+    if (art::findShade(a.px[i], f, s) && s <= 1) ++deep;
+    changed += a.px[i] != b.px[i];
+  }
+  EXPECT_LE(colours.size(), 6u) << "a few shades, not noise";
+  EXPECT_GT(deep, int(a.px.size()) * 85 / 100) << "mostly deep water";
+  EXPECT_GT(changed, 40) << "the second frame moves";
+  EXPECT_LT(changed, int(a.px.size()) / 10) << "but only a little";
+  // Seamless: the wrap is no harsher than the roughest step inside.
+  auto step = [&](int x0, int x1, bool rows) {
+    long t = 0;
+    for (int i = 0; i < a.w; ++i)
+      t += rows ? difference(a.at(i, x0), a.at(i, x1)) : difference(a.at(x0, i), a.at(x1, i));
+    return t;
+  };
+  for (bool rows : {false, true}) {
+    long worst = 0;
+    for (int x = 0; x + 1 < a.w; ++x) worst = std::max(worst, step(x, x + 1, rows));
+    EXPECT_LE(step(a.w - 1, 0, rows), worst);
+  }
+}
+
+TEST_F(TerrainSprites, BridgePlanksRunOnAndTurnForVerticalBridges) {
+  const rt::Image& img = frame(art::kSprPuente);
+  for (uint32_t p : img.px) ASSERT_EQ(p >> 24, 0xFFu);
+  Cut across{&img, art::bridgeCut(false).sx, 0}, along{&img, art::bridgeCut(true).sx, 0};
+  expectSeamless(across, across, false, "horizontal bridge");
+  expectSeamless(along, along, true, "vertical bridge");
+  for (int y = 0; y < kT; ++y)
+    for (int x = 0; x < kT; ++x) ASSERT_EQ(along.at(x, y), across.at(y, x));
+  // The beams along the sides are continuous wood, the boards between them are split by gaps.
+  EXPECT_LT(boundary(across, across, 1, true), boundary(across, across, 3, true) + 1);
+}
+
+TEST_F(TerrainSprites, PaintQuickly) {
+  using Clock = std::chrono::steady_clock;
+  auto start = Clock::now();
+  rt::SpriteBank timed;
+  art::paintTerrainSprites(timed);
+  double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  RecordProperty("paint_ms", std::to_string(ms));
+  std::printf("terrain sprites painted in %.2f ms\n", ms);
+  EXPECT_LT(ms, 250.0) << "start-up must stay quick even in a debug build";
+}
+
+// --- review pictures -----------------------------------------------------------------------
+
+uint32_t over(uint32_t src, uint32_t dst) {
+  uint32_t a = src >> 24, out = 0xFF000000u;
+  for (int s = 0; s < 24; s += 8)
+    out |= ((((src >> s) & 0xFF) * a + ((dst >> s) & 0xFF) * (255 - a)) / 255) << s;
+  return out;
+}
+
+// Draws the w x h region at (sx, sy) of `src` with its top-left at (x, y), `scale` times larger.
+void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h, int x, int y,
+          int scale = 1) {
+  for (int py = 0; py < h * scale; ++py)
+    for (int px = 0; px < w * scale; ++px) {
+      int tx = x + px, ty = y + py;
+      if (tx < 0 || ty < 0 || tx >= target.w || ty >= target.h) continue;
+      target.at(tx, ty) = over(src.at(sx + px / scale, sy + py / scale), target.at(tx, ty));
+    }
+}
+
+void blitAll(rt::Image& target, const rt::Image& src, int x, int y, int scale) {
+  blit(target, src, 0, 0, src.w, src.h, x, y, scale);
+}
+
+bool saveAndReload(const rt::Image& img, const std::string& path) {
+  if (!platform::savePng(img, path)) return false;
+  SDL_Surface* back = IMG_Load(path.c_str());
+  bool ok = back && back->w == img.w && back->h == img.h;
+  if (back) SDL_FreeSurface(back);
+  return ok;
+}
+
+TEST_F(TerrainSprites, WriteTheAtlasesForReview) {
+  constexpr int kScale = 3, kGap = 12;
+  const rt::Image& ground = frame(art::kSprTerreno);
+  const rt::Image& coast = frame(art::kSprCosta);
+  const rt::Image& bridge = frame(art::kSprPuente);
+  int right = kGap * 2 + ground.w * kScale;
+  int width = right + 8 * kT * kScale + kGap;
+  rt::Image sheet(width, kGap + ground.h * kScale + kGap, 0xFF6E6E78);
+  blitAll(sheet, ground, kGap, kGap, kScale);
+  // The shore cuts in two rows of eight, each over a grass tile as a map would draw them.
+  for (int mask = 0; mask < 16; ++mask) {
+    int x = right + (mask % 8) * kT * kScale, y = kGap + (mask / 8) * kT * kScale;
+    blit(sheet, ground, 0, 0, kT, kT, x, y, kScale);
+    blit(sheet, coast, mask * kT, 0, kT, kT, x, y, kScale);
+  }
+  int y = kGap + 2 * kT * kScale + kGap;
+  blitAll(sheet, frame(art::kSprAgua, 0), right, y, 2);
+  blitAll(sheet, frame(art::kSprAgua, 1), right + 128 * 2 + kGap, y, 2);
+  blitAll(sheet, bridge, right, y + 256 + kGap, kScale);
+  ASSERT_TRUE(saveAndReload(sheet, "terrain_sheet.png"));
+}
+
+// A small map composed as the game draws one: water, ground, shores, then planks.
+TEST_F(TerrainSprites, WriteAMockMapForReview) {
+  constexpr int kCols = 20, kRows = 12;
+  const char* scene[kRows] = {
+      "~~~~~~~~~~~~~..**^^^",  //
+      "~~~~~::::~~~~...*^^^",  //
+      "~~~::.....:~~....**^",  //
+      "~~:..,,,,..~~.......",  //
+      "~~:.,,,,,,.~~..,,,..",  //
+      "~~:..,,,,..~~.,,,,..",  //
+      "~~:.+++++++==+++++++",  //
+      "~~:.....+..~~..%%...",  //
+      "~~::.^^.+..~~.%%%%..",  //
+      "~~~::^..+.:~~~.%%...",  //
+      "~~~~~::::::~~~~~....",  //
+      "~~~~~~~~~~~~~~~~~~~~",  //
+  };
+  for (const char* row : scene) ASSERT_EQ(std::string(row).size(), size_t(kCols));
+  auto at = [&](int c, int r) {
+    c = std::clamp(c, 0, kCols - 1);
+    r = std::clamp(r, 0, kRows - 1);
+    return scene[r][c];
+  };
+  auto wet = [&](int c, int r) { return at(c, r) == '~' || at(c, r) == '='; };
+  rt::Image map(kCols * kT, kRows * kT);
+  const rt::Image& water = frame(art::kSprAgua);
+  for (int y = 0; y < map.h; y += art::kWaterSize)
+    for (int x = 0; x < map.w; x += art::kWaterSize) blitAll(map, water, x, y, 1);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      char t = at(c, r);
+      if (t == '~') continue;
+      if (t == '=') {
+        bool across =
+            at(c - 1, r) == '=' || at(c + 1, r) == '=' || !wet(c - 1, r) || !wet(c + 1, r);
+        art::TileCut b = art::bridgeCut(!across);
+        blit(map, frame(art::kSprPuente), b.sx, b.sy, kT, kT, c * kT, r * kT);
+        continue;
+      }
+      art::TileCut g = art::terrainCut(t, art::terrainVariant(c, r));
+      blit(map, frame(art::kSprTerreno), g.sx, g.sy, kT, kT, c * kT, r * kT);
+      int mask = (wet(c, r - 1) ? art::kWaterNorth : 0) | (wet(c + 1, r) ? art::kWaterEast : 0) |
+                 (wet(c, r + 1) ? art::kWaterSouth : 0) | (wet(c - 1, r) ? art::kWaterWest : 0);
+      art::TileCut s = art::coastCut(mask);
+      blit(map, frame(art::kSprCosta), s.sx, s.sy, kT, kT, c * kT, r * kT);
+    }
+  rt::Image big(map.w * 2, map.h * 2);
+  blitAll(big, map, 0, 0, 2);
+  ASSERT_TRUE(saveAndReload(big, "terrain_mock.png"));
+}
+
+}  // namespace

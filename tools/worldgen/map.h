@@ -1,0 +1,55 @@
+// One room's layout as the generator builds it, in the text form of src/data/maps/FORMAT.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace worldgen {
+
+struct Teleport {
+  int col, row, room, x, y, level;
+};
+
+struct Vein {
+  int col, row;
+  std::string metal;
+  int shape;
+};
+
+struct Map {
+  int room = 0;
+  int cols = 0, rows = 0;
+  int west = 0, east = 0, north = 0, south = 0;  // strip columns and rows
+  std::vector<std::string> terrain, objects;
+  std::vector<Teleport> teleports;
+  std::vector<Vein> veins;
+
+  char& ground(int c, int r) { return terrain[r][c]; }
+  char& object(int c, int r) { return objects[r][c]; }
+  char groundAt(int c, int r) const { return inside(c, r) ? terrain[r][c] : '^'; }
+  char objectAt(int c, int r) const { return inside(c, r) ? objects[r][c] : '#'; }
+  bool inside(int c, int r) const { return c >= 0 && c < cols && r >= 0 && r < rows; }
+  bool isTeleport(int c, int r) const {
+    for (const Teleport& t : teleports)
+      if (t.col == c && t.row == r) return true;
+    return false;
+  }
+  bool isVein(int c, int r) const {
+    for (const Vein& v : veins)
+      if (v.col == c && v.row == r) return true;
+    return false;
+  }
+};
+
+// Ground a character may stand on (planks included); water and rock excluded.
+inline bool walkableGround(char t) { return t != '~' && t != '^'; }
+
+// A cell a character can be put on: walkable ground with nothing standing on it.
+inline bool freeCell(const Map& m, int c, int r) {
+  return m.inside(c, r) && walkableGround(m.groundAt(c, r)) && m.objectAt(c, r) == '.' &&
+         !m.isTeleport(c, r) && !m.isVein(c, r);
+}
+
+std::string mapText(const Map& m, const std::string& header);
+
+}  // namespace worldgen
