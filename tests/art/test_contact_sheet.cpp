@@ -11,25 +11,18 @@
 
 #include "art/sprites_base.h"
 #include "platform/headless/png.h"
+#include "harness/images.h"
 #include "runtime/sprites.h"
 
 namespace {
+
+using harness::checksum;
 
 constexpr int kScale = 2;         // sprites are small; the sheet is for human eyes
 constexpr int kSheetWidth = 640;  // in sheet pixels
 constexpr int kGap = 8;
 constexpr uint32_t kBackground = 0xFF6E6E78;  // a neutral grey that hides no colour
 
-uint64_t checksum(const rt::Image& img) {
-  uint64_t h = 1469598103934665603ull;  // FNV-1a over the pixels
-  for (uint32_t p : img.px) {
-    for (int i = 0; i < 4; ++i) {
-      h ^= (p >> (8 * i)) & 0xFF;
-      h *= 1099511628211ull;
-    }
-  }
-  return h;
-}
 
 struct Placed {
   const rt::Image* img;

@@ -17,9 +17,12 @@
 #include "art/palette.h"
 #include "art/sprites_frontend.h"
 #include "platform/headless/png.h"
+#include "harness/images.h"
 #include "runtime/sprites.h"
 
 namespace {
+
+using harness::over;
 
 class FrontendSprites : public ::testing::Test {
  protected:
@@ -154,12 +157,6 @@ TEST_F(FrontendSprites, LeaveTheirTextAreasCalm) {
 
 using platform::savePng;
 
-uint32_t over(uint32_t src, uint32_t dst) {
-  uint32_t a = src >> 24, out = 0xFF000000u;
-  for (int s = 0; s < 24; s += 8)
-    out |= ((((src >> s) & 0xFF) * a + ((dst >> s) & 0xFF) * (255 - a)) / 255) << s;
-  return out;
-}
 
 // Draws a frame with its top-left corner at (x, y) of the target, enlarged `scale` times.
 void blit(rt::Image& target, const rt::Image& f, int x, int y, int scale = 1) {

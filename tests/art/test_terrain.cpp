@@ -16,9 +16,15 @@
 #include "art/palette.h"
 #include "art/terrain.h"
 #include "platform/headless/png.h"
+#include "harness/images.h"
 #include "runtime/sprites.h"
 
 namespace {
+
+using harness::checksum;
+using harness::over;
+using harness::blit;
+using harness::saveAndReload;
 
 constexpr int kT = art::kTerrainTile;
 
@@ -29,15 +35,6 @@ class TerrainSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-uint64_t checksum(const rt::Image& img) {
-  uint64_t h = 1469598103934665603ull;  // FNV-1a over the pixels
-  for (uint32_t p : img.px)
-    for (int i = 0; i < 4; ++i) {
-      h ^= (p >> (8 * i)) & 0xFF;
-      h *= 1099511628211ull;
-    }
-  return h;
-}
 
 int difference(uint32_t a, uint32_t b) {
   int d = 0;
@@ -358,35 +355,12 @@ TEST_F(TerrainSprites, PaintQuickly) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-uint32_t over(uint32_t src, uint32_t dst) {
-  uint32_t a = src >> 24, out = 0xFF000000u;
-  for (int s = 0; s < 24; s += 8)
-    out |= ((((src >> s) & 0xFF) * a + ((dst >> s) & 0xFF) * (255 - a)) / 255) << s;
-  return out;
-}
 
-// Draws the w x h region at (sx, sy) of `src` with its top-left at (x, y), `scale` times larger.
-void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h, int x, int y,
-          int scale = 1) {
-  for (int py = 0; py < h * scale; ++py)
-    for (int px = 0; px < w * scale; ++px) {
-      int tx = x + px, ty = y + py;
-      if (tx < 0 || ty < 0 || tx >= target.w || ty >= target.h) continue;
-      target.at(tx, ty) = over(src.at(sx + px / scale, sy + py / scale), target.at(tx, ty));
-    }
-}
 
 void blitAll(rt::Image& target, const rt::Image& src, int x, int y, int scale) {
   blit(target, src, 0, 0, src.w, src.h, x, y, scale);
 }
 
-bool saveAndReload(const rt::Image& img, const std::string& path) {
-  if (!platform::savePng(img, path)) return false;
-  SDL_Surface* back = IMG_Load(path.c_str());
-  bool ok = back && back->w == img.w && back->h == img.h;
-  if (back) SDL_FreeSurface(back);
-  return ok;
-}
 
 TEST_F(TerrainSprites, WriteTheAtlasesForReview) {
   constexpr int kScale = 3, kGap = 12;

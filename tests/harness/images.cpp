@@ -1,0 +1,44 @@
+#include "harness/images.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/headless/png.h"
+
+namespace harness {
+
+uint64_t checksum(const rt::Image& img, uint64_t h) {
+  for (uint32_t p : img.px)
+    for (int i = 0; i < 4; ++i) {
+      h ^= (p >> (8 * i)) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  return h;
+}
+
+uint32_t over(uint32_t src, uint32_t dst) {
+  uint32_t a = src >> 24, out = 0xFF000000u;
+  for (int s = 0; s < 24; s += 8)
+    out |= ((((src >> s) & 0xFF) * a + ((dst >> s) & 0xFF) * (255 - a)) / 255) << s;
+  return out;
+}
+
+void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h, int x, int y,
+          int scale) {
+  for (int py = 0; py < h * scale; ++py)
+    for (int px = 0; px < w * scale; ++px) {
+      int tx = x + px, ty = y + py;
+      if (tx < 0 || ty < 0 || tx >= target.w || ty >= target.h) continue;
+      target.at(tx, ty) = over(src.at(sx + px / scale, sy + py / scale), target.at(tx, ty));
+    }
+}
+
+bool saveAndReload(const rt::Image& img, const std::string& path) {
+  if (!platform::savePng(img, path)) return false;
+  SDL_Surface* back = IMG_Load(path.c_str());
+  bool ok = back && back->w == img.w && back->h == img.h;
+  if (back) SDL_FreeSurface(back);
+  return ok;
+}
+
+}  // namespace harness

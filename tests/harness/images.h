@@ -1,0 +1,21 @@
+// Small image tools the art tests share: a checksum, alpha compositing, review pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/sprites.h"
+
+namespace harness {
+
+// FNV-1a over the pixels' bytes; `h` continues an earlier checksum.
+uint64_t checksum(const rt::Image& img, uint64_t h = 1469598103934665603ull);
+// `src` over `dst`, both 0xAARRGGBB; the result is opaque.
+uint32_t over(uint32_t src, uint32_t dst);
+// Draws the w x h region at (sx, sy) of `src` with its top-left at (x, y), `scale` times larger.
+void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h, int x, int y,
+          int scale = 1);
+// Writes a review picture and reads it back; false unless it comes back at its size.
+bool saveAndReload(const rt::Image& img, const std::string& path);
+
+}  // namespace harness
