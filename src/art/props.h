@@ -40,6 +40,9 @@ constexpr int kSprHogar = 9305;
 constexpr int kSprVela = 9306;
 // "spr_farol", 24 x 64, origin (12, 64): a street lantern on a post, four frames of flicker.
 constexpr int kSprFarol = 9307;
+// "spr_minas", 32 x 64, origin (16, 64): ore veins, frames 0-3 iron, 4-7 silver, 8-11 gold;
+// look 0 rises two cells high.
+constexpr int kSprMinas = 9308;
 
 // The frames of spr_arbol_1, one look per biome.
 constexpr int kTreeBroadleaf = 0;  // temperate green
@@ -57,6 +60,7 @@ constexpr int kHearthFrames = 4;
 constexpr int kLanternFrames = 4;
 
 void paintPropSprites(rt::SpriteBank& bank);
+void paintVeinSprites(rt::SpriteBank& bank);
 
 // The spr_arbol_1 frame for a tree standing on this map terrain character in this region:
 // snow, sand and swamp decide by themselves; any other ground looks at the region's name.

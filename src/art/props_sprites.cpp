@@ -30,6 +30,7 @@ rt::Sprite& addProp(rt::SpriteBank& bank, const char* name, int number, int w, i
 }  // namespace
 
 void paintPropSprites(rt::SpriteBank& bank) {
+  paintVeinSprites(bank);
   rt::Sprite& tree = addProp(bank, "spr_arbol_1", kSprArbol1, 48, 80, 24, 76, kTreeLooks, 1);
   for (int f = 0; f < kTreeLooks; ++f) props::paintTree(tree.frames[f], f);
   rt::Sprite& wide =

@@ -66,5 +66,7 @@ constexpr int columna = 717;
 constexpr int hogar = 718;
 constexpr int vela = 719;
 constexpr int farol = 720;
+constexpr int minas = 721;          // an ore vein
+constexpr int bloqueo_minas = 722;  // its solid part, and the mining site
 
 }  // namespace kinds

@@ -98,12 +98,9 @@ Instance* Runtime::createKind(int kind, double x, double y) {
     const KindInfo* ai = kinds_.find(a);
     a = ai ? ai->parent : -1;
   }
-  if (info->staticIndexed) indexInstance(*inst);
+  // Indexed at the next query, so the caller's own writes (a stretch, a move) are seen.
+  if (info->staticIndexed) pendingIndex_.push_back(inst->id);
   dispatch(inst, [](Instance& i) { i.onCreate(); });
-  if (inst->alive_ && info->staticIndexed) {
-    unindexInstance(*inst);
-    indexInstance(*inst);
-  }
   return inst;
 }
 
@@ -303,11 +300,6 @@ void Runtime::buildRoom(int index) {
       --depth_;
     }
     if (pendingRoom_ >= 0) return;
-    const KindInfo* k = kinds_.find(inst->kindNumber());
-    if (k && k->staticIndexed && inst->alive_) {
-      unindexInstance(*inst);
-      indexInstance(*inst);
-    }
   }
   if (def.creationCode) {
     ++depth_;
@@ -681,8 +673,19 @@ Box Runtime::boxAt(const Instance& i, double x, double y) const {
 
 Box Runtime::box(const Instance& i) const { return boxAt(i, i.x, i.y); }
 
+void Runtime::flushPendingIndex() const {
+  if (pendingIndex_.empty()) return;
+  auto* self = const_cast<Runtime*>(this);
+  for (InstanceId id : std::exchange(self->pendingIndex_, {}))
+    if (Instance* i = get(id)) {
+      self->unindexInstance(*i);
+      self->indexInstance(*i);
+    }
+}
+
 template <class Visit>
 void Runtime::candidates(int kind, const Box& area, Visit&& visit) const {
+  flushPendingIndex();
   bool anyStatic = false;
   for (int k : kinds_.withDescendants(kind)) {
     const KindInfo* info = kinds_.find(k);
@@ -816,6 +819,7 @@ void Runtime::unindexInstance(Instance& i) {
 
 // Obstacles moved by plain writes are put back in their cells once per frame.
 void Runtime::refreshIndex() {
+  flushPendingIndex();
   for (const auto& up : all_) {
     Instance& i = *up;
     if (!i.indexed_ || !i.alive_) continue;

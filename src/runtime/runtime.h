@@ -230,6 +230,7 @@ class Runtime {
   void indexInstance(Instance& i);
   void unindexInstance(Instance& i);
   void refreshIndex();
+  void flushPendingIndex() const;
   void updateTouchRoomPositions();
   template <class Visit>
   void candidates(int kind, const Box& area, Visit&& visit) const;
@@ -257,6 +258,7 @@ class Runtime {
   std::vector<std::vector<Instance*>> byOwnKind_;         // instances of exactly that kind
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
+  std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query
   InstanceId nextId_ = kFirstInstanceId;
   Instance* self_ = nullptr;
   int depth_ = 0;  // handlers running

@@ -68,6 +68,8 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<hogar>();
   k.add<vela>();
   k.add<farol>();
+  k.add<minas>();
+  k.add<bloqueo_minas>(obstacle);
   k.add<mapas_mundo>({.singleton = true});
 }
 

@@ -252,6 +252,12 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
     }
   }
   ponerArboles(def, m, out);
+  for (const MapaVeta& v : m.vetas) {
+    rt::Placement p = en(kinds::minas, xCelda(v.col), yCelda(v.fila));
+    p.texts = {{"tipo", v.tipo}};
+    p.numbers = {{"indice", v.indice}};
+    out.push_back(p);
+  }
   for (const MapaTeleport& t : m.teleports) {
     rt::Placement p = en(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
     p.numbers = {{"roomTP", t.roomTP}, {"xTP", t.xTP}, {"yTP", t.yTP},

@@ -88,4 +88,21 @@ void farol::onCreate() {
   sprite(*this, "spr_farol", 0.25);
 }
 
+void minas::onCreate() {
+  sprite(*this, "spr_minas", 0);
+  tipo = "hierro";
+  indice = 0;
+  alarm[0] = 1;  // the room data gives the metal and look right after this
+}
+
+void minas::onAlarm(int t) {
+  if (t != 0) return;
+  bool alta = indice < 0.5;
+  auto* b = rt().create<bloqueo_minas>(x - 16, y - (alta ? 64 : 32));
+  if (alta) b->image_yscale = 2;
+  b->tipo = tipo;
+  int metal = tipo == "plata" ? 4 : tipo == "oro" ? 8 : 0;
+  image_index = static_cast<int>(indice) + metal;
+}
+
 }  // namespace game

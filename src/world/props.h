@@ -2,6 +2,8 @@
 // hearths, candles and lanterns. They sort their depth against the player every frame.
 #pragma once
 
+#include <string>
+
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 #include "world/obstacles.h"
@@ -79,6 +81,25 @@ class farol : public prop_basic {
   RT_KIND(farol, rt::Instance, kinds::farol)
  public:
   void onCreate() override;
+};
+
+// An ore vein of the mines: its metal and look come from the room data; one frame later it
+// places its blocker (two cells tall for look 0) and shows its look.
+class minas : public prop_basic {
+  RT_KIND(minas, rt::Instance, kinds::minas)
+ public:
+  std::string tipo = "hierro";
+  double indice = 0;
+  void onCreate() override;
+  void onAlarm(int t) override;
+  void fields(rt::Fields& f) override { f("tipo", tipo)("indice", indice); }
+};
+
+class bloqueo_minas : public bloque_basic {
+  RT_KIND(bloqueo_minas, bloque_basic, kinds::bloqueo_minas)
+ public:
+  std::string tipo;
+  void fields(rt::Fields& f) override { f("tipo", tipo); }
 };
 
 }  // namespace game

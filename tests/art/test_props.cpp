@@ -60,6 +60,7 @@ const Expected kTable[] = {
     {"spr_hogar", art::kSprHogar, 64, 48, 32, 48, 4, 0, 16, 64, 48},
     {"spr_vela", art::kSprVela, 16, 24, 8, 24, 1, 0, 0, 16, 24},
     {"spr_farol", art::kSprFarol, 24, 64, 12, 64, 4, 0, 32, 24, 64},
+    {"spr_minas", art::kSprMinas, 32, 64, 16, 64, 12, 0, 32, 32, 64},
 };
 
 TEST_F(PropsSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
@@ -341,7 +342,8 @@ TEST_F(PropsSprites, WriteTheSheetForReview) {
   const std::map<int, char> under = {{art::kSprArbol1, '.'}, {art::kSprArbol20, '.'},
                                      {art::kSprRoca, '.'},   {art::kSprCartelRingville, '.'},
                                      {art::kSprColumna, '+'}, {art::kSprHogar, '+'},
-                                     {art::kSprVela, '+'},   {art::kSprFarol, '+'}};
+                                     {art::kSprVela, '+'},   {art::kSprFarol, '+'},
+                                     {art::kSprMinas, '"'}};
   int width = 0, height = kGap;
   for (const Expected& e : kTable) {
     width = std::max(width, kGap + e.frames * (e.w * kScale + kGap));

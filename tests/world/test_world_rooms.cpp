@@ -8,6 +8,7 @@
 #include "harness/scenario.h"
 #include "harness/temp_dir.h"
 #include "world/obstacles.h"
+#include "world/props.h"
 
 namespace {
 
@@ -51,6 +52,39 @@ TEST(WorldRooms, EveryInnerSideOfTheGridIsTwoWay) {
       EXPECT_EQ(d[3], f > 0 ? g[f - 1][c] : -1);
     }
   }
+}
+
+TEST(WorldRooms, MinesHoldTheirVeinsAndEachPlacesItsBlockerOneFrameLater) {
+  harness::Scenario s;
+  struct Case { int room; const char* tipo; std::vector<int> looks; };
+  std::vector<Case> cases = {
+      {87, "hierro", {0, 0, 1, 2, 3, 0, 2, 3, 0, 0, 1, 3, 2, 1}},
+      {88, "oro", {0, 0, 1, 0, 1, 2, 3, 3, 2, 3}},
+      {89, "plata", {1, 0, 0, 2, 1, 2, 3, 3, 0, 2, 3, 3, 1}},
+      {90, "plata", {0, 0, 3, 2, 1, 0, 0, 3, 1, 3, 2}},
+      {91, "hierro", {0, 0, 1, 2, 3, 1, 2, 3, 3}},
+  };
+  for (const auto& c : cases) {
+    s.run("goto " + std::to_string(c.room));
+    EXPECT_EQ(s.rt().count<game::bloqueo_minas>(), 0);
+    s.frames(1);
+    std::vector<int> looks;
+    s.rt().forEach<game::minas>([&](game::minas& v) {
+      looks.push_back(static_cast<int>(v.indice));
+      EXPECT_EQ(v.tipo, c.tipo);
+      int metal = v.tipo == "plata" ? 4 : v.tipo == "oro" ? 8 : 0;
+      EXPECT_EQ(v.image_index, v.indice + metal);
+      // The blocker fills the vein's cell, and the cell above too for a tall vein.
+      rt::Instance* b = s.rt().instancePosition(v.x, v.y - 16, kinds::bloqueo_minas);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(s.rt().instancePosition(v.x, v.y - 48, kinds::bloqueo_minas) == b,
+                v.indice == 0);
+    });
+    EXPECT_EQ(looks, c.looks) << c.room;
+    EXPECT_EQ(s.rt().count<game::bloqueo_minas>(), static_cast<int>(c.looks.size()));
+  }
+  s.run("goto 83\nframes 1");
+  EXPECT_EQ(s.rt().count<game::minas>(), 0);
 }
 
 TEST(WorldRooms, EveryMapRoomCanBeEnteredAndDrawn) {
