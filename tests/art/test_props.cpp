@@ -128,13 +128,7 @@ TEST_F(PropsSprites, TreesKeepTheirPinnedChecksum) {
 TEST_F(PropsSprites, EveryPaintedPixelIsAPaletteColour) {
   for (int n : bank.numbers())
     for (int f = 0; f < sprite(n).frameCount(); ++f) {
-      int strays = 0;
-      for (uint32_t p : frame(n, f).px) {
-        art::Family family;
-        int index;
-        if ((p >> 24) && !art::findShade(p, family, index) && (p & 0xFFFFFF) != 0xFFFFFF) ++strays;
-      }
-      EXPECT_EQ(strays, 0) << bank.name(n) << " frame " << f;
+      EXPECT_EQ(harness::paletteStrays(frame(n, f), true), 0) << bank.name(n) << " frame " << f;
     }
 }
 

@@ -121,13 +121,7 @@ TEST_F(FrontendSprites, EveryPaintedPixelIsAPaletteColour) {
   for (int n : bank.numbers()) {
     const rt::Sprite* s = bank.get(n);
     for (int f = 0; f < s->frameCount(); ++f) {
-      int strays = 0;
-      for (uint32_t p : s->frames[f].px) {
-        art::Family family;
-        int index;
-        if (p >> 24 && !art::findShade(p, family, index)) ++strays;
-      }
-      EXPECT_EQ(strays, 0) << s->name << " frame " << f;
+      EXPECT_EQ(harness::paletteStrays(s->frames[f], false), 0) << s->name << " frame " << f;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "art/palette.h"
 #include "platform/headless/png.h"
 
 namespace harness {
@@ -31,6 +32,18 @@ void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h,
       if (tx < 0 || ty < 0 || tx >= target.w || ty >= target.h) continue;
       target.at(tx, ty) = over(src.at(sx + px / scale, sy + py / scale), target.at(tx, ty));
     }
+}
+
+int paletteStrays(const rt::Image& img, bool whiteAllowed) {
+  int strays = 0;
+  for (uint32_t p : img.px) {
+    art::Family family;
+    int index;
+    if (!(p >> 24) || art::findShade(p, family, index)) continue;
+    if (whiteAllowed && (p & 0xFFFFFF) == 0xFFFFFF) continue;
+    ++strays;
+  }
+  return strays;
 }
 
 bool saveAndReload(const rt::Image& img, const std::string& path) {

@@ -15,6 +15,9 @@ uint32_t over(uint32_t src, uint32_t dst);
 // Draws the w x h region at (sx, sy) of `src` with its top-left at (x, y), `scale` times larger.
 void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h, int x, int y,
           int scale = 1);
+// Painted pixels that are no colour of the palette (plain white allowed when asked: foam,
+// snow and highlights).
+int paletteStrays(const rt::Image& img, bool whiteAllowed);
 // Writes a review picture and reads it back; false unless it comes back at its size.
 bool saveAndReload(const rt::Image& img, const std::string& path);
 
