@@ -6,6 +6,7 @@
 #include "art/palette.h"
 #include "art/masks.h"
 #include "art/props.h"
+#include "art/townsfolk.h"
 #include "art/sprites_frontend.h"
 #include "art/terrain.h"
 
@@ -231,6 +232,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintFrontendSprites(bank);
   paintTerrainSprites(bank);
   paintPropSprites(bank);
+  paintTownsfolkSprites(bank);
 }
 
 }  // namespace art

@@ -1,6 +1,9 @@
 #include "hud/controllers.h"
 
 #include "frontend/ini_access.h"
+#include "world/casas.h"
+#include "world/map_predicates.h"
+#include "world/mapas_mundo.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
 
@@ -29,6 +32,16 @@ void opciones::onCreate() {
                 Key{"opcionInsigniaPionero", &opcionInsigniaPionero}})
     *k.field = read("opcionesFX", k.name, *k.field) > 0.5 ? 1 : 0;
   cerrarIni();
+}
+
+// The map's ambience is rebuilt one frame after it starts, when every piece of it exists.
+void opciones::onRoomStart() {
+  if (esMapaJugable() && noEstaEnPausa()) alarm[0] = 1;
+}
+
+void opciones::onAlarm(int t) {
+  if (t != 0) return;
+  if (opcionOptimizarCiudades >= 0.5 && esZonaSegura()) optimizarCiudad();
 }
 
 void ajustarSuperficie(int w, int h, int& outW, int& outH) {

@@ -8,8 +8,9 @@
 
 namespace game {
 
-// The graphics options, read from "opciones.ini" at program start. The rain clock and the
-// ambience it rebuilds come with the weather.
+// The graphics options, read from "opciones.ini" at program start. One frame after a map
+// starts it strips a safe zone for the low-detail towns; the rain clock and the rest of the
+// ambience come with the weather.
 class opciones : public rt::Instance {
   RT_KIND(opciones, rt::Instance, kinds::opciones)
  public:
@@ -19,6 +20,8 @@ class opciones : public rt::Instance {
   double lloviendo = 0;
   double sonidoLluvia = -1;  // the playing rain loop
   void onCreate() override;
+  void onRoomStart() override;
+  void onAlarm(int t) override;
   void fields(rt::Fields& f) override;
 };
 

@@ -11,17 +11,70 @@
 #include "frontend/splash.h"
 #include "hud/controllers.h"
 #include "hud/opcion_sonido.h"
+#include "jobs/fragua.h"
 #include "runtime/runtime.h"
 #include "simulated_players/nombres_ia.h"
 #include "towns/control_notificacion_torneos.h"
+#include "towns/personajes_pueblo.h"
+#include "world/casas.h"
 #include "world/control_musica.h"
 #include "world/map_loader.h"
 #include "world/obstacles.h"
 #include "world/props.h"
 #include "world/mapas_mundo.h"
+#include "world/mobiliario.h"
 #include "world/sonido_mar.h"
 
 namespace game {
+
+namespace {
+void registerFurniture(rt::KindRegistry& k) {
+  k.add<biblioteca_1>();
+  k.add<biblioteca_2>();
+  k.add<biblioteca_3>();
+  k.add<cofre_cerrado>();
+  k.add<cofre_abierto>();
+  k.add<olla>();
+  k.add<balde>();
+  k.add<barril_1>();
+  k.add<barril_2>();
+  k.add<mesa_1>();
+  k.add<mesa_2>();
+  k.add<mesa_3>();
+  k.add<mesa_4>();
+  k.add<mesa_5>();
+  k.add<mesa_6>();
+  k.add<armas>();
+  k.add<canias>();
+  k.add<repisa_copas>();
+  k.add<repisa_ollas>();
+  k.add<colgante_pez_1>();
+  k.add<colgante_pez_2>();
+  k.add<cruz>();
+  k.add<planta>();
+  k.add<banco_iglesia>();
+  k.add<altar>();
+  k.add<organo>();
+}
+
+void registerTownsfolk(rt::KindRegistry& k) {
+  k.add<npc_banquero>();
+  k.add<npc_mago>();
+  k.add<npc_hechizos>();
+  k.add<npc_carpintero>();
+  k.add<npc_armas>();
+  k.add<npc_armaduras>();
+  k.add<npc_cascos_escudos>();
+  k.add<npc_sastre>();
+  k.add<npc_sastre_tunicas>();
+  k.add<npc_sastre_bajos>();
+  k.add<npc_comidas>();
+  k.add<npc_bebidas>();
+  k.add<npc_pociones>();
+  k.add<npc_herrero>();
+  k.add<npc_pescador>();
+}
+}  // namespace
 
 void registerKinds(rt::KindRegistry& k) {
   const rt::KindRegistry::Options global{.singleton = true};
@@ -70,6 +123,17 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<farol>();
   k.add<minas>();
   k.add<bloqueo_minas>(obstacle);
+  k.add<casa_p2>();
+  k.add<techo_basic>();
+  k.add<techo_1>();
+  k.add<techo_2>();
+  k.add<techo_3>();
+  k.add<techo_4>();
+  k.add<casa>();
+  registerFurniture(k);
+  k.add<fragua>();
+  k.add<npc_basic>();
+  registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});
 }
 
@@ -105,7 +169,7 @@ rt::RoomDef mapRoom(int index) {
   def.clearColor = {20, 24, 32};
   def.build = [](rt::RoomDef& d) {
     if (auto mapa = mapaDeRoom(d.name))
-      construirRoom(d, *mapa, rt::Runtime::current().sprites());
+      construirRoom(d, *mapa, rt::Runtime::current().sprites(), &rt::Runtime::current().kinds());
     d.followArea = {0, 0, d.width, std::min(d.height, kAlturaMapa)};
   };
   return def;

@@ -1,5 +1,6 @@
 #include "world/map_loader.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "art/props.h"
@@ -8,7 +9,9 @@
 #include "data/maps_embedded.h"
 #include "data/room_table.h"
 #include "data/world_grid.h"
+#include "world/casas.h"
 #include "runtime/instance.h"
+#include "runtime/kinds.h"
 #include "runtime/room.h"
 #include "runtime/sprites.h"
 
@@ -159,6 +162,41 @@ void ponerArboles(const rt::RoomDef& def, const MapaTexto& m, std::vector<rt::Pl
     }
   }
 }
+// A house marker's cell corner is its (x, y): the houses' walls then fall on whole cells.
+void ponerCasas(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
+  for (const MapaCasa& c : m.casas) {
+    double x = 32.0 * c.col, y = 32.0 * c.fila;
+    if (c.deRoom) {
+      agregarCasaDeRoom(def, x, y, c.tipoTecho, sprites);
+      continue;
+    }
+    rt::Placement p = en(kinds::casa, x, y);
+    p.numbers = {{"tipoTecho", c.tipoTecho}};
+    p.texts = {{"tipoCasa", c.tipoCasa}};
+    int techo = c.tipoTecho;
+    std::string tipo = c.tipoCasa;
+    p.setup = [techo, tipo](rt::Instance& marcador) { crearCasa(marcador, techo, tipo); };
+    def.instances.push_back(p);
+  }
+}
+
+void ponerPiezas(const MapaTexto& m, const rt::KindRegistry& kinds,
+                 std::vector<rt::Placement>& out) {
+  for (const MapaPieza& pieza : m.piezas) {
+    const rt::KindInfo* k = kinds.find(pieza.kind);
+    if (!k) continue;
+    rt::Placement p = en(k->number, pieza.x, pieza.y);
+    for (const auto& [campo, valor] : pieza.valores) {
+      char* fin = nullptr;
+      double v = std::strtod(valor.c_str(), &fin);
+      if (!valor.empty() && fin && *fin == '\0')
+        p.numbers.emplace_back(campo, v);
+      else
+        p.texts.emplace_back(campo, valor);
+    }
+    out.push_back(p);
+  }
+}
 }  // namespace
 
 char MapaTexto::terrenoEn(int c, int f) const {
@@ -207,6 +245,23 @@ std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut)
       if (!(w >> t.col >> t.fila >> t.roomTP >> t.xTP >> t.yTP >> t.nivelRequerido))
         return falla("teleport inválido");
       m.teleports.push_back(t);
+    } else if (cmd == "house" || cmd == "building") {
+      MapaCasa c;
+      c.deRoom = cmd == "building";
+      if (!(w >> c.col >> c.fila >> c.tipoTecho) || c.tipoTecho < 1 || c.tipoTecho > 4 ||
+          (!c.deRoom && !(w >> c.tipoCasa)))
+        return falla("casa inválida");
+      m.casas.push_back(c);
+    } else if (cmd == "place") {
+      MapaPieza p;
+      if (!(w >> p.kind >> p.x >> p.y)) return falla("pieza inválida");
+      std::string par;
+      while (w >> par) {
+        size_t igual = par.find('=');
+        if (igual == std::string::npos || igual == 0) return falla("valor inválido: " + par);
+        p.valores.emplace_back(par.substr(0, igual), par.substr(igual + 1));
+      }
+      m.piezas.push_back(p);
     } else if (cmd == "vein") {
       MapaVeta v;
       if (!(w >> v.col >> v.fila >> v.tipo >> v.indice)) return falla("veta inválida");
@@ -224,7 +279,8 @@ std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut)
   return m;
 }
 
-void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
+void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites,
+                   const rt::KindRegistry* kinds) {
   def.width = 32 * m.columnas;
   def.height = 32 * m.filas;
   ponerTiles(def, m, sprites);
@@ -264,6 +320,8 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
                  {"nivelRequerido", t.nivelRequerido}};
     out.push_back(p);
   }
+  ponerCasas(def, m, sprites);
+  if (kinds) ponerPiezas(m, *kinds, out);
 }
 
 std::optional<MapaTexto> mapaDeRoom(std::string_view nombreRoom) {

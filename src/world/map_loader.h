@@ -9,6 +9,7 @@
 namespace rt {
 struct RoomDef;
 class SpriteBank;
+class KindRegistry;
 }  // namespace rt
 
 namespace game {
@@ -26,6 +27,22 @@ struct MapaVeta {
   int indice = 0;
 };
 
+// A piece of the room data by its kind's name, at a pixel position, with field values.
+struct MapaPieza {
+  std::string kind;
+  double x = 0, y = 0;
+  std::vector<std::pair<std::string, std::string>> valores;
+};
+
+// A house around the marker at the top-left corner of cell (col, fila): built by the room as
+// it starts (`tipoCasa` set), or part of the layout (a stone house, no shop).
+struct MapaCasa {
+  int col = 0, fila = 0;
+  int tipoTecho = 1;
+  std::string tipoCasa;
+  bool deRoom = false;
+};
+
 struct MapaTexto {
   std::string nombre;
   int columnas = 0, filas = 0;
@@ -34,6 +51,8 @@ struct MapaTexto {
   std::vector<std::string> objetos;
   std::vector<MapaTeleport> teleports;
   std::vector<MapaVeta> vetas;
+  std::vector<MapaCasa> casas;
+  std::vector<MapaPieza> piezas;
 
   char terrenoEn(int c, int f) const;  // '~' outside the map
   char objetoEn(int c, int f) const;   // '.' outside the map
@@ -51,8 +70,11 @@ inline double yObstaculo(int f) { return 32.0 * f - 16; }
 
 // Fills a map room from its layout: size, ground, coast and bridge tiles, the water
 // background, walls, water and shore blockers, markers, the four edge teleports with their
-// destinations on the world grid, and the tile teleports.
-void construirRoom(rt::RoomDef& def, const MapaTexto& mapa, const rt::SpriteBank& sprites);
+// destinations on the world grid, the tile teleports, the houses and the placed pieces (whose
+// kinds are found by name in `kinds`; without it, and for an unknown name, a piece is left
+// out).
+void construirRoom(rt::RoomDef& def, const MapaTexto& mapa, const rt::SpriteBank& sprites,
+                   const rt::KindRegistry* kinds = nullptr);
 
 // The layout of a room by name, parsed; nullopt when there is none or it is malformed.
 std::optional<MapaTexto> mapaDeRoom(std::string_view nombreRoom);

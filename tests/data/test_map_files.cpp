@@ -28,6 +28,15 @@ struct Vein {
   std::string metal;
   int shape;
 };
+// A house's marker is the top-left corner of its cell; the house fills nine columns from six
+// left of it and seven rows from five above it.
+struct House {
+  int col, row;
+};
+struct Piece {
+  std::string kind;
+  int x, y;
+};
 struct MapFile {
   std::string name;
   int cols = 0, rows = 0;
@@ -35,6 +44,8 @@ struct MapFile {
   std::vector<std::string> terrain, objects;
   std::vector<Tp> tps;
   std::vector<Vein> veins;
+  std::vector<House> houses;
+  std::vector<Piece> pieces;
 
   bool inside(int c, int r) const { return c >= 0 && c < cols && r >= 0 && r < rows; }
   char ground(int c, int r) const { return inside(c, r) ? terrain[r][c] : '^'; }
@@ -49,11 +60,21 @@ struct MapFile {
       if (v.col == c && v.row == r) return true;
     return false;
   }
-  // Somewhere a character can stand: walkable ground, nothing on it, no door or vein.
+  bool builtAt(int c, int r) const {
+    for (const House& h : houses)
+      if (c >= h.col - 6 && c <= h.col + 2 && r >= h.row - 5 && r <= h.row + 1) return true;
+    for (const Piece& p : pieces) {
+      if (p.kind == "bloqueo" && p.x == 32 * c && p.y == 32 * r - 16) return true;
+      if (p.kind.rfind("npc_", 0) == 0 && p.x == 32 * c + 16 && p.y == 32 * r + 16) return true;
+    }
+    return false;
+  }
+  // Somewhere a character can stand: walkable ground, nothing on it, no door or vein, no house
+  // and no wall or character the room data places there.
   bool free(int c, int r) const {
     char t = ground(c, r);
     return inside(c, r) && t != '~' && t != '^' && object(c, r) == '.' && !teleportAt(c, r) &&
-           !veinAt(c, r);
+           !veinAt(c, r) && !builtAt(c, r);
   }
 };
 
@@ -88,6 +109,14 @@ MapFile parse(const fs::path& path, std::string& error) {
       Vein v{};
       if (!(w >> v.col >> v.row >> v.metal >> v.shape)) error = "bad vein: " + line;
       m.veins.push_back(v);
+    } else if (cmd == "house" || cmd == "building") {
+      House h{};
+      if (!(w >> h.col >> h.row)) error = "bad house: " + line;
+      m.houses.push_back(h);
+    } else if (cmd == "place") {
+      Piece p{};
+      if (!(w >> p.kind >> p.x >> p.y)) error = "bad piece: " + line;
+      m.pieces.push_back(p);
     } else {
       error = "unknown line: " + line;
     }
@@ -327,7 +356,7 @@ TEST(MapFiles, SpawnWindowHoldsGroundAndSeaWhereNeeded) {
     int ground = 0, water = 0;
     for (int r = 1; 32 * r + 16 <= 32 * m.rows - 528; ++r)
       for (int c = 1; 32 * c + 16 <= 32 * m.cols - 528; ++c) {
-        if (m.object(c, r) != '.' || m.teleportAt(c, r)) continue;
+        if (m.object(c, r) != '.' || m.teleportAt(c, r) || m.builtAt(c, r)) continue;
         char t = m.ground(c, r);
         if (t == '~') ++water;
         else if (t != '^' && t != '=') ++ground;

@@ -22,6 +22,9 @@ Map buildUndergroundRoom(int room);
 // (no fixed tile) take their first tile from `trapStarts`, one per trap group in order.
 void addTableTeleports(Map& m, const std::vector<std::pair<int, int>>& trapStarts = {});
 
+// The houses, shops, furniture and lights of the towns, ports and temples.
+void furnishSettlements(std::vector<Map>& maps);
+
 // Every broken constraint, one line each; empty when all hold.
 std::vector<std::string> checkMaps(const std::vector<Map>& maps);
 

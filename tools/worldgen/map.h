@@ -16,6 +16,21 @@ struct Vein {
   int shape;
 };
 
+// A house around the marker at the top-left corner of cell (col, row): a shop the room builds
+// as it starts (`type` set), or a stone house of the layout (`type` empty).
+struct House {
+  int col, row, style;
+  std::string type;
+};
+
+// One piece of the room data by kind name at a pixel position, with its field values
+// ("optimizable=1").
+struct Piece {
+  std::string kind;
+  int x, y;
+  std::string values;
+};
+
 struct Map {
   int room = 0;
   int cols = 0, rows = 0;
@@ -23,6 +38,8 @@ struct Map {
   std::vector<std::string> terrain, objects;
   std::vector<Teleport> teleports;
   std::vector<Vein> veins;
+  std::vector<House> houses;
+  std::vector<Piece> pieces;
 
   char& ground(int c, int r) { return terrain[r][c]; }
   char& object(int c, int r) { return objects[r][c]; }
@@ -39,6 +56,8 @@ struct Map {
       if (v.col == c && v.row == r) return true;
     return false;
   }
+  // Inside a house's nine by seven cells, or under a wall or a character placed as a piece.
+  bool isBuilt(int c, int r) const;
 };
 
 // Ground a character may stand on (planks included); water and rock excluded.
@@ -47,7 +66,7 @@ inline bool walkableGround(char t) { return t != '~' && t != '^'; }
 // A cell a character can be put on: walkable ground with nothing standing on it.
 inline bool freeCell(const Map& m, int c, int r) {
   return m.inside(c, r) && walkableGround(m.groundAt(c, r)) && m.objectAt(c, r) == '.' &&
-         !m.isTeleport(c, r) && !m.isVein(c, r);
+         !m.isTeleport(c, r) && !m.isVein(c, r) && !m.isBuilt(c, r);
 }
 
 std::string mapText(const Map& m, const std::string& header);

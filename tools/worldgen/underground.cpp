@@ -338,9 +338,13 @@ Map cave(int room, Style style) {
 
 void pave(Map& m, const Rect& b) { digRect(m, b, '+'); }
 
+// Dressed rock, so the pillar shows as well as it blocks.
 void pillar(Map& m, int c, int r) {
   for (int dr = 0; dr < 2; ++dr)
-    for (int dc = 0; dc < 2; ++dc) m.object(c + dc, r + dr) = '#';
+    for (int dc = 0; dc < 2; ++dc) {
+      m.ground(c + dc, r + dr) = '^';
+      m.object(c + dc, r + dr) = '#';
+    }
 }
 
 // A long hall with two rows of pillars (a nave between side aisles), side chapels and a

@@ -40,6 +40,14 @@ std::string mapText(const Map& m, const std::string& header) {
   for (const Vein& v : m.veins)
     s += "vein " + std::to_string(v.col) + " " + std::to_string(v.row) + " " + v.metal + " " +
          std::to_string(v.shape) + "\n";
+  for (const House& h : m.houses) {
+    s += (h.type.empty() ? "building " : "house ") + std::to_string(h.col) + " " +
+         std::to_string(h.row) + " " + std::to_string(h.style);
+    s += (h.type.empty() ? "" : " " + h.type) + "\n";
+  }
+  for (const Piece& p : m.pieces)
+    s += "place " + p.kind + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+         (p.values.empty() ? "" : " " + p.values) + "\n";
   return s;
 }
 
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
   for (int room = data::kPrimerRoomDeMapa; room <= data::kTotalRooms; ++room)
     if (data::isUndergroundRoom(room)) maps.push_back(worldgen::buildUndergroundRoom(room));
 
+  worldgen::furnishSettlements(maps);
   std::vector<std::string> problems = worldgen::checkMaps(maps);
   if (!problems.empty()) {
     for (const std::string& p : problems) std::fprintf(stderr, "worldgen: %s\n", p.c_str());

@@ -1,0 +1,63 @@
+// Registers the townsfolk: the merchants' head and one body per shopkeeper, every body
+// standing on its feet with the collision box of a character.
+#include <iterator>
+
+#include "art/townsfolk.h"
+
+namespace art {
+
+namespace {
+
+struct Body {
+  const char* name;
+  void (*paint)(rt::Image&);
+};
+
+// In the order of their numbers, from kSprCuerpoBanquero.
+constexpr Body kBodies[] = {
+    {"spr_cuerpo_banquero", townsfolk::paintBanker},
+    {"spr_cuerpo_mago", townsfolk::paintStaffsAndHats},
+    {"spr_cuerpo_hechizos", townsfolk::paintSpells},
+    {"spr_cuerpo_carpintero", townsfolk::paintCarpenter},
+    {"spr_cuerpo_armas", townsfolk::paintWeapons},
+    {"spr_cuerpo_armaduras", townsfolk::paintArmour},
+    {"spr_cuerpo_cascos_escudos", townsfolk::paintHelmetsAndShields},
+    {"spr_cuerpo_sastre", townsfolk::paintTailor},
+    {"spr_cuerpo_sastre_tunicas", townsfolk::paintRobes},
+    {"spr_cuerpo_sastre_bajos", townsfolk::paintSmallTailor},
+    {"spr_cuerpo_comidas", townsfolk::paintFood},
+    {"spr_cuerpo_bebidas", townsfolk::paintTavern},
+    {"spr_cuerpo_pociones", townsfolk::paintPotions},
+    {"spr_cuerpo_herrero", townsfolk::paintSmith},
+    {"spr_cuerpo_pescador", townsfolk::paintFisherman},
+};
+static_assert(kSprCuerpoBanquero + std::size(kBodies) - 1 == kSprCuerpoPescador);
+static_assert(kSprCuerpoPescador <= kLastTownsfolkSprite);
+
+}  // namespace
+
+void paintTownsfolkSprites(rt::SpriteBank& bank) {
+  rt::Sprite& head = bank.add("spr_cabeza_comerciantes", kSprCabezaComerciantes,
+                              kTownsfolkHeadSize, kTownsfolkHeadSize, kTownsfolkHeadCentre,
+                              kTownsfolkHeadCentre);
+  head.maskLeft = head.maskTop = 0;
+  head.maskRight = head.maskBottom = kTownsfolkHeadSize;
+  head.frames.emplace_back(kTownsfolkHeadSize, kTownsfolkHeadSize);
+  townsfolk::paintHead(head.frames[0], townsfolk::merchantHead(), kTownsfolkHeadCentre,
+                       kTownsfolkHeadCentre);
+
+  for (size_t i = 0; i < std::size(kBodies); ++i) {
+    const int number = kSprCuerpoBanquero + static_cast<int>(i);
+    rt::Sprite& s = bank.add(kBodies[i].name, number, kTownsfolkBodyW, kTownsfolkBodyH,
+                             kTownsfolkBodyX, kTownsfolkBodyY);
+    // The cell box a character standing at the origin occupies.
+    s.maskLeft = kTownsfolkBodyX - 16;
+    s.maskRight = kTownsfolkBodyX + 16;
+    s.maskTop = kTownsfolkBodyY - 32;
+    s.maskBottom = kTownsfolkBodyY;
+    s.frames.emplace_back(kTownsfolkBodyW, kTownsfolkBodyH);
+    kBodies[i].paint(s.frames[0]);
+  }
+}
+
+}  // namespace art

@@ -1,0 +1,27 @@
+// The parent of every character but the player: creatures, animals, summons, town characters
+// and simulated players. It has no behaviour of its own; what the game reads of any character
+// lives here.
+#pragma once
+
+#include "data/kind_numbers.h"
+#include "runtime/instance.h"
+
+namespace game {
+
+class npc_basic : public rt::Instance {
+  RT_KIND(npc_basic, rt::Instance, kinds::npc_basic)
+ public:
+  double hostil = 0;  // 1: the player's blows and spells may take it as a target
+  double salud = 0, saludMax = 0, experiencia = 0, evasion = 0;
+  double domado = 0, invocado = 0;
+  double roomInicial = -1;
+  double targetNPC = -1;
+  double direccion = 0;
+  void fields(rt::Fields& f) override {
+    f("hostil", hostil)("salud", salud)("saludMax", saludMax)("experiencia", experiencia)(
+        "evasion", evasion)("domado", domado)("invocado", invocado)("roomInicial", roomInicial)(
+        "targetNPC", targetNPC)("direccion", direccion);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "towns/personajes_pueblo.h"
+
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+// The player heads come with the character drawing; until a head exists the merchants wear
+// their own, so no one stands headless or under a placeholder.
+constexpr const char* kCabezaSustituta = "spr_cabeza_comerciantes";
+}  // namespace
+
+void personaje_pueblo::onCreate() {
+  hostil = 0;
+  Figura f = figura();
+  const rt::SpriteBank& s = rt().sprites();
+  sprite_index = s.number(f.cuerpo);
+  image_speed = 0;
+  if (*f.cabeza) cabeza_ = s.number(s.has(f.cabeza) ? f.cabeza : kCabezaSustituta);
+}
+
+// A character one cell or more below the player is drawn over the player; on the player's
+// row or above, under it.
+void personaje_pueblo::onStep() {
+  if (rt::Instance* pj = rt().firstOf(kinds::pj, false)) depth = pj->depth + (pj->y - y) + 16;
+}
+
+void personaje_pueblo::onDraw() {
+  drawSelf();
+  if (cabeza_ < 0) return;
+  Figura f = figura();
+  rt().canvas().sprite(cabeza_, 0, x + f.dx, y + f.dy);
+}
+
+}  // namespace game
