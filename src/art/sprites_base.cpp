@@ -4,6 +4,8 @@
 
 #include "art/painter.h"
 #include "art/palette.h"
+#include "art/furniture.h"
+#include "art/houses.h"
 #include "art/masks.h"
 #include "art/props.h"
 #include "art/townsfolk.h"
@@ -232,6 +234,8 @@ void paintAll(rt::SpriteBank& bank) {
   paintFrontendSprites(bank);
   paintTerrainSprites(bank);
   paintPropSprites(bank);
+  paintHouseSprites(bank);
+  paintFurnitureSprites(bank);
   paintTownsfolkSprites(bank);
 }
 

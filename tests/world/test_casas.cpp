@@ -226,21 +226,41 @@ TEST(Casas, AnUnknownShopIsAnEmptyHouse) {
   EXPECT_EQ(s.rt().count<game::npc_basic>(), keepers);
 }
 
-// A picture of a town block for a human to look at.
-TEST(Casas, ReviewPictureOfRingville) {
-  harness::Scenario s;
-  s.run("goto 83\nframes 2");
+// Draws the room rectangle (x, y, w, h) of the current room into a picture.
+bool saveRegion(harness::Scenario& s, int x, int y, int w, int h, const std::string& name) {
   rt::View& v = s.rt().view(0);
-  v.x = 288;
-  v.y = 352;
-  v.w = 640;
-  v.h = 576;
-  v.port = {0, 0, 640, 576};
+  v.x = x;
+  v.y = y;
+  v.w = w;
+  v.h = h;
+  v.port = {0, 0, w, h};
   s.rt().view(1).visible = false;
-  s.game().platform().setSurfaceSize(640, 576);
+  s.game().platform().setSurfaceSize(w, h);
   s.frames(1);
-  rt::Image img = s.game().platform().render(s.rt());
-  EXPECT_TRUE(platform::savePng(img, ::testing::TempDir() + "/ringville_houses.png"));
+  return platform::savePng(s.game().platform().render(s.rt()), ::testing::TempDir() + name);
+}
+
+// Pictures of the towns, ports and the imperial church for a human to look at.
+TEST(Casas, ReviewPicturesOfTheSettlements) {
+  struct Shot {
+    int room;
+    bool lowDetail;
+    int x, y, w, h;
+    const char* name;
+  };
+  const Shot shots[] = {
+      {kRingville, false, 288, 352, 1280, 1440, "/ringville_houses.png"},
+      {kRingville, true, 288, 352, 1280, 1440, "/ringville_low_detail.png"},
+      {49, false, 288, 352, 1280, 1440, "/lotch.png"},
+      {85, false, 288, 352, 1408, 1440, "/duhmundorth.png"},
+      {29, false, 800, 960, 800, 704, "/puerto_greage.png"},
+      {164, false, 640, 160, 960, 1920, "/templo_imperial.png"},
+  };
+  for (const Shot& shot : shots) {
+    harness::Scenario s;
+    enterWithPlaySet(s, shot.room, shot.lowDetail);
+    EXPECT_TRUE(saveRegion(s, shot.x, shot.y, shot.w, shot.h, shot.name)) << shot.name;
+  }
 }
 
 }  // namespace

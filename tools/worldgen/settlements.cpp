@@ -12,6 +12,7 @@
 
 #include "data/room_table.h"
 #include "generators.h"
+#include "noise.h"
 
 namespace worldgen {
 
@@ -88,6 +89,37 @@ void layoutShop(Map& m, int c, int k, const std::string& mesa, std::vector<std::
   }
 }
 
+// A few shade trees on a town's lawns: never on a road or beside one, never next to another
+// tree, and two cells clear of every house so doors and doorsteps stay open.
+void plantLawnTrees(Map& m, double chance) {
+  auto nearHouse = [&](int c, int r) {
+    for (const House& h : m.houses)
+      if (c >= h.col - kLeft - 2 && c <= h.col + kRight + 2 && r >= h.row - kUp - 2 &&
+          r <= h.row + kDown + 3)
+        return true;
+    return false;
+  };
+  auto nearRoad = [&](int c, int r) {
+    for (int dr = -1; dr <= 1; ++dr)
+      for (int dc = -1; dc <= 1; ++dc) {
+        char g = m.groundAt(c + dc, r + dr);
+        if (g == '+' || g == '~' || g == '=' || m.objectAt(c + dc, r + dr) != '.') return true;
+      }
+    return false;
+  };
+  for (int r = 14; r <= 63; ++r)
+    for (int c = 3; c <= 54; ++c) {
+      char g = m.groundAt(c, r);
+      if ((g != '.' && g != ',') || !freeCell(m, c, r) || nearHouse(c, r) || nearRoad(c, r))
+        continue;
+      bool piece = false;
+      for (const Piece& p : m.pieces)
+        piece = piece || (p.x / 32 >= c - 1 && p.x / 32 <= c + 1 && (p.y + 16) / 32 >= r - 1 &&
+                          (p.y + 16) / 32 <= r + 1);
+      if (!piece && rand01(c, r, kSeed + 9100 + m.room) < chance) m.object(c, r) = 'T';
+    }
+}
+
 void ringville(Map& m) {
   const char* shops[] = {"herreria", "armaduras", "armas",       "provisiones",
                          "magia",    "sastre",    "carpinteria", "pociones"};
@@ -106,6 +138,7 @@ void ringville(Map& m) {
     wall(m, c, 28, "optimizable=1");
   }
   stand(m, "balde", 25, 28);
+  plantLawnTrees(m, 0.05);
 }
 
 void greage(Map& m) {
@@ -119,23 +152,25 @@ void greage(Map& m) {
   // A market stall on the square.
   counter(m, "mesa_4", 24, 27, 3, "optimizable=1");
   stand(m, "barril_2", 22, 29);
+  plantLawnTrees(m, 0.06);
 }
 
 void lotch(Map& m) {
-  addHouse(m, 18, 19, 3, "");
+  addHouse(m, 18, 19, 4, "");
   layoutShop(m, 18, 19, "mesa_1", {"npc_banquero"}, "biblioteca_1");
   stand(m, "cofre_cerrado", 13, 15);
-  addHouse(m, 43, 19, 3, "");
+  addHouse(m, 43, 19, 4, "");
   layoutShop(m, 43, 19, "mesa_3", {"npc_pociones"}, "biblioteca_3");
-  addHouse(m, 18, 41, 3, "");
+  addHouse(m, 18, 41, 4, "");
   layoutShop(m, 18, 41, "mesa_2", {"npc_mago", "npc_hechizos"}, "biblioteca_2");
   // The tavern: no counter, barrels and a pot by the hearth.
-  addHouse(m, 43, 50, 3, "");
+  addHouse(m, 43, 50, 4, "");
   layoutShop(m, 43, 50, "", {"npc_bebidas", "npc_comidas"}, "repisa_ollas");
   stand(m, "barril_1", 38, 46);
   stand(m, "barril_2", 38, 47);
   stand(m, "olla", 40, 46);
   for (int c : {13, 21, 36, 44}) stand(m, "farol", c, 31);
+  plantLawnTrees(m, 0.07);
 }
 
 void duhmundorth(Map& m) {
@@ -143,7 +178,11 @@ void duhmundorth(Map& m) {
   layoutShop(m, 18, 19, "", {"npc_armas"}, "armas");
   layoutShop(m, 18, 44, "", {"npc_herrero"}, "");
   put(m, "fragua", 32 * 18 - 96, 32 * 44 - 128);
-  // The king's colonnade: five rows of five columns that stay in low-detail towns.
+  // The king's colonnade on a paved court: five rows of five columns that stay in low-detail
+  // towns.
+  for (int r = 14; r <= 29; ++r)
+    for (int c = 32; c <= 50; ++c)
+      if (m.groundAt(c, r) != '~') m.ground(c, r) = '+';
   for (int r = 15; r <= 27; r += 3)
     for (int c = 34; c <= 50; c += 4) {
       stand(m, "columna", c, r, "optimizable=0");
@@ -155,12 +194,29 @@ void duhmundorth(Map& m) {
       stand(m, "planta", c, r);
       wall(m, c, r, "optimizable=1");
     }
+  plantLawnTrees(m, 0.05);
 }
 
 void fishingHouse(Map& m, int c, int k, int style) {
   addHouse(m, c, k, style, "pesca");
   stand(m, "barril_1", c + 3, k + 1);
   stand(m, "balde", c - 7, k + 1);
+}
+
+// Columns on the front of every rock pillar, and candles down both sides of the nave: none of
+// them blocks, the pillars do.
+void decorateChurch(Map& m) {
+  for (int r = 1; r + 1 < m.rows; ++r)
+    for (int c = 1; c + 1 < m.cols; ++c) {
+      bool pillarFoot = m.groundAt(c, r) == '^' && m.objectAt(c, r) == '#' &&
+                        m.groundAt(c, r + 1) != '^' && m.groundAt(c, r - 1) == '^' &&
+                        m.groundAt(c, r - 2) != '^';
+      if (pillarFoot) stand(m, "columna", c, r);
+    }
+  for (int r = 14; r < m.rows; r += 6)
+    for (int c = 1; c + 1 < m.cols; ++c)
+      if (freeCell(m, c, r) && (m.groundAt(c - 1, r) == '^') != (m.groundAt(c + 1, r) == '^'))
+        stand(m, "vela", c, r);
 }
 
 // The imperial church: pews along the nave and an altar, all of which the low-detail towns
@@ -176,12 +232,14 @@ void imperialChurch(Map& m) {
   wall(m, 35, 12, "optimizable=1");
   stand(m, "cruz", 35, 9);
   wall(m, 35, 9, "optimizable=1");
-  put(m, "organo", 32 * 25, 32 * 8 + 16);
+  put(m, "organo", 32 * 41, 32 * 9 + 16);
   for (int c : {31, 39}) stand(m, "vela", c, 12);
   for (int c : {24, 45}) stand(m, "planta", c, 20);
+  decorateChurch(m);
 }
 
 void legionChurch(Map& m) {
+  decorateChurch(m);
   for (int r : {22, 28, 34, 40, 46})
     for (int c : {27, 42}) {
       stand(m, "banco_iglesia", c, r);
