@@ -4,6 +4,9 @@
 
 #include "art/painter.h"
 #include "art/palette.h"
+#include "art/character_bodies.h"
+#include "art/character_gear.h"
+#include "art/character_heads.h"
 #include "art/furniture.h"
 #include "art/houses.h"
 #include "art/masks.h"
@@ -237,6 +240,9 @@ void paintAll(rt::SpriteBank& bank) {
   paintHouseSprites(bank);
   paintFurnitureSprites(bank);
   paintTownsfolkSprites(bank);
+  paintCharacterBodies(bank);
+  paintCharacterHeads(bank);
+  paintCharacterGear(bank);
 }
 
 }  // namespace art

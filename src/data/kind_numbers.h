@@ -35,6 +35,24 @@ constexpr int control_creditos = 428;
 constexpr int volverAMenu = 429;
 constexpr int pausa = 430;
 constexpr int boton_menu = 431;  // parent of the six menu buttons
+// The character creation and name screens.
+constexpr int flecha_clase_izq = 432;
+constexpr int flecha_clase_der = 433;
+constexpr int flecha_raza_izq = 434;
+constexpr int flecha_raza_der = 435;
+constexpr int flecha_sexo_izq = 436;
+constexpr int flecha_sexo_der = 437;
+constexpr int dados = 438;
+constexpr int skills = 439;
+constexpr int flecha_skills_izq = 440;
+constexpr int flecha_skills_der = 441;
+constexpr int nombrePJ = 442;
+constexpr int cabezaPJ = 443;
+constexpr int flecha_cabeza_arriba = 444;
+constexpr int flecha_cabeza_abajo = 445;
+constexpr int crearPJ = 446;
+constexpr int room_nombre = 447;
+constexpr int control_crearPJ = 448;  // draws the creation screen's texts
 
 // Play-set members other kinds refer to by number before they are built.
 constexpr int inventario = 450;

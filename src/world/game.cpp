@@ -6,6 +6,7 @@
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "frontend/control_opciones.h"
+#include "frontend/creacion_pj.h"
 #include "frontend/credits.h"
 #include "frontend/main_menu.h"
 #include "frontend/splash.h"
@@ -99,6 +100,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<menu_donar>();
   k.add<control_creditos>();
   k.add<volverAMenu>();
+  registerCreationKinds(k);
 
   const rt::KindRegistry::Options obstacle{.staticIndexed = true};
   k.add<bloque_basic>(obstacle);
@@ -214,6 +216,10 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
     }
     case kRmCreditos:
       def.instances = {at(kinds::control_creditos, 0, 0)};
+      break;
+    case kRmCrearPJ:
+    case kRmNombrePJ:
+      layCreationRooms(rt, def);
       break;
     default:
       def.instances = {at(kinds::volverAMenu, 40, 28)};

@@ -1,0 +1,7 @@
+#include "art/character_bodies.h"
+
+namespace art {
+
+void paintCharacterBodies(rt::SpriteBank&) {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "world/objetos_basicos.h"
+
+namespace game {
+
+void crearObjetosBasicos(int /*nroPartida*/) {}
+
+}  // namespace game
