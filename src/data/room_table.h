@@ -11,6 +11,8 @@ constexpr int kRmInicio = 0, kRmVantrel = 1, kRmMenuPrincipal = 2, kRmCrearPJ = 
               kRmNombrePJ = 4, kRmSeleccionarPJ = 5, kRmOpciones = 6, kRmCreditos = 7;
 constexpr int kPrimerRoomDeMapa = 8;  // first map room
 constexpr int kTotalRooms = 164;      // last map room
+// Ringville (rm_79): where a new game starts and the rune's home.
+constexpr int kRmRingville = 83;
 
 // Front-end screens are laid out for 600 x 360.
 constexpr int kFrontEndWidth = 600, kFrontEndHeight = 360;
