@@ -7,6 +7,7 @@
 #include "art/character_bodies.h"
 #include "art/character_gear.h"
 #include "art/character_heads.h"
+#include "art/frontend_creation.h"
 #include "art/furniture.h"
 #include "art/houses.h"
 #include "art/masks.h"
@@ -235,6 +236,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintBaseSprites(bank);
   paintMasks(bank);
   paintFrontendSprites(bank);
+  paintCreationSprites(bank);
   paintTerrainSprites(bank);
   paintPropSprites(bank);
   paintHouseSprites(bank);

@@ -5,11 +5,8 @@
 
 namespace art {
 
-namespace {
-
-// Every mask is the whole picture, so a tap anywhere on a button counts.
-rt::Sprite& addSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h, int frames,
-                      bool centred) {
+rt::Sprite& addFrontendSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h,
+                              int frames, bool centred) {
   rt::Sprite& s = bank.add(name, number, w, h, centred ? w / 2 : 0, centred ? h / 2 : 0);
   s.maskLeft = 0;
   s.maskTop = 0;
@@ -19,14 +16,14 @@ rt::Sprite& addSprite(rt::SpriteBank& bank, const char* name, int number, int w,
   return s;
 }
 
-}  // namespace
-
 void paintFrontendSprites(rt::SpriteBank& bank) {
   using namespace frontend;
   constexpr int kW = kFrontendWidth, kH = kFrontendHeight;
-  paintLogo(addSprite(bank, "spr_Vantrel", kSprVantrel, kLogoW, kLogoH, 1, true).frames[0]);
-  paintMenuBackground(addSprite(bank, "spr_fondo_menu", kSprFondoMenu, kW, kH, 1, false).frames[0]);
-  paintTitle(addSprite(bank, "spr_titulo", kSprTitulo, kTitleW, kTitleH, 1, true).frames[0]);
+  paintLogo(addFrontendSprite(bank, "spr_Vantrel", kSprVantrel, kLogoW, kLogoH, 1, true).frames[0]);
+  paintMenuBackground(
+      addFrontendSprite(bank, "spr_fondo_menu", kSprFondoMenu, kW, kH, 1, false).frames[0]);
+  paintTitle(
+      addFrontendSprite(bank, "spr_titulo", kSprTitulo, kTitleW, kTitleH, 1, true).frames[0]);
 
   using Painter = void (*)(rt::Image&, bool);
   struct Button {
@@ -43,13 +40,13 @@ void paintFrontendSprites(rt::SpriteBank& bank) {
       {"spr_volver", kSprVolver, 48, 32, paintBack},
   };
   for (const Button& b : buttons) {
-    rt::Sprite& s = addSprite(bank, b.name, b.number, b.w, b.h, 2, true);
+    rt::Sprite& s = addFrontendSprite(bank, b.name, b.number, b.w, b.h, 2, true);
     // The switches show frame 0 while on and frame 1 while off; buttons 0 at rest, 1 lit.
     b.paint(s.frames[0], b.onFirst);
     b.paint(s.frames[1], !b.onFirst);
   }
   paintCreditsBackground(
-      addSprite(bank, "spr_fondo_creditos", kSprFondoCreditos, kW, kH, 1, false).frames[0]);
+      addFrontendSprite(bank, "spr_fondo_creditos", kSprFondoCreditos, kW, kH, 1, false).frames[0]);
 }
 
 }  // namespace art

@@ -31,4 +31,9 @@ constexpr int kFrameLit = 1;
 
 void paintFrontendSprites(rt::SpriteBank& bank);
 
+// Adds a front-end picture of `frames` blank frames whose mask is the whole picture (a tap
+// anywhere on a button counts), its origin at its centre or its top-left.
+rt::Sprite& addFrontendSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h,
+                              int frames, bool centred);
+
 }  // namespace art

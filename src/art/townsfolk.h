@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <span>
 
+#include "art/material_ramps.h"
 #include "art/palette.h"
 #include "runtime/sprites.h"
 
@@ -69,42 +70,30 @@ using Ramp = std::span<const uint32_t>;
 
 // The cloths, leathers and skins the townsfolk wear, dark to light; shade 0 outlines.
 namespace ramps {
-inline constexpr uint32_t kSkin[] = {pal::kEarth[2], pal::kSkinLight[0], pal::kSkinLight[1],
-                                     pal::kSkinLight[2]};
+using art::ramps::kSkin;
 inline constexpr uint32_t kTan[] = {pal::kSkinDark[0], pal::kSkinDark[1], pal::kSkinDark[2],
                                     pal::kSkinLight[1]};
 inline constexpr uint32_t kBrownHair[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2]};
 inline constexpr uint32_t kGreyHair[] = {pal::kStone[1], pal::kStone[3], pal::kMetal[3]};
 inline constexpr uint32_t kAuburn[] = {pal::kClothRed[0], pal::kEarth[2], pal::kClothRed[2],
                                        pal::kSkinLight[0]};
-inline constexpr uint32_t kLeather[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
-                                        pal::kEarth[3]};
-inline constexpr uint32_t kDarkLeather[] = {pal::kUiDark[1], pal::kEarth[0], pal::kEarth[1],
-                                            pal::kEarth[2]};
-inline constexpr uint32_t kBoots[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2],
-                                      pal::kStone[0]};
+using art::ramps::kLeather;
+using art::ramps::kDarkLeather;
+using art::ramps::kBoots;
 inline constexpr uint32_t kSuit[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2],
                                      pal::kStone[0], pal::kStone[1]};
-inline constexpr uint32_t kRed[] = {pal::kEarth[0], pal::kClothRed[0], pal::kClothRed[1],
-                                    pal::kClothRed[2]};
-inline constexpr uint32_t kBlue[] = {pal::kUiDark[1], pal::kClothBlue[0], pal::kClothBlue[1],
-                                     pal::kClothBlue[2]};
-inline constexpr uint32_t kGreen[] = {pal::kFoliage[0], pal::kClothGreen[0],
-                                      pal::kClothGreen[1], pal::kClothGreen[2]};
-inline constexpr uint32_t kPurple[] = {pal::kUiDark[2], pal::kClothPurple[0],
-                                       pal::kClothPurple[1], pal::kClothPurple[2]};
-inline constexpr uint32_t kHerb[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2],
-                                     pal::kFoliage[3]};
-inline constexpr uint32_t kLinen[] = {pal::kStone[2], pal::kUiLight[0], pal::kUiLight[1],
-                                      pal::kUiLight[2]};
+using art::ramps::kRed;
+using art::ramps::kBlue;
+using art::ramps::kGreen;
+using art::ramps::kPurple;
+using art::ramps::kHerb;
+using art::ramps::kLinen;
 inline constexpr uint32_t kOilskin[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1],
                                         pal::kSand[2], pal::kSand[3]};
-inline constexpr uint32_t kIron[] = {pal::kStone[0], pal::kMetal[0], pal::kMetal[1],
-                                     pal::kMetal[2], pal::kMetal[3]};
-inline constexpr uint32_t kGold[] = {pal::kEarth[0], pal::kGold[0], pal::kGold[1],
-                                     pal::kGold[2]};
+using art::ramps::kIron;
+using art::ramps::kGold;
 inline constexpr uint32_t kWool[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2]};
-inline constexpr uint32_t kRope[] = {pal::kEarth[1], pal::kSand[1], pal::kSand[2]};
+using art::ramps::kRope;
 }  // namespace ramps
 
 // How a head looks. Ramps run dark to light; shade 0 outlines.

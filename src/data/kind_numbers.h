@@ -54,13 +54,68 @@ constexpr int crearPJ = 446;
 constexpr int room_nombre = 447;
 constexpr int control_crearPJ = 448;  // draws the creation screen's texts
 
-// Play-set members other kinds refer to by number before they are built.
+// The play set's members.
 constexpr int inventario = 450;
 constexpr int flecha_arriba = 451;
 constexpr int flecha_abajo = 452;
 constexpr int flecha_izq = 453;
 constexpr int flecha_der = 454;
 constexpr int mapas_mundo = 455;
+constexpr int panel_items = 456;
+constexpr int npcs_mundo = 457;
+constexpr int respawn_personas = 458;
+constexpr int control_inmo_pj = 459;
+constexpr int tecla_ctrl = 460;
+constexpr int seguro = 461;
+constexpr int manual = 462;
+constexpr int tecla_A = 463;
+constexpr int escudo = 464;
+constexpr int arma = 465;
+constexpr int tecla_U = 466;
+constexpr int tecla_f6 = 467;
+constexpr int hechizos = 468;
+constexpr int tecla_lanzar = 469;
+constexpr int tecla_inventario = 470;
+constexpr int tecla_hechizos = 471;
+constexpr int control_animacion_agua = 472;
+constexpr int skills_libres = 473;
+constexpr int boton_panel_skills_izq = 474;
+constexpr int boton_panel_skills_der = 475;
+constexpr int banco = 476;
+constexpr int personas_mundo = 477;
+constexpr int items_mundo = 478;
+constexpr int flecha_der_manual = 479;
+constexpr int flecha_izq_manual = 480;
+constexpr int area_flechas = 481;
+constexpr int tecla_T = 482;
+constexpr int limpieza_mundo = 483;
+constexpr int panel_trabajos = 484;
+constexpr int gui = 485;
+constexpr int cambiar_vista_hechizos = 486;
+constexpr int mover_inventario = 487;
+constexpr int control = 488;
+constexpr int ayuda = 489;
+constexpr int configuracion = 490;
+constexpr int panel_opciones = 491;
+constexpr int boton_pausa = 492;
+constexpr int indice_manual = 493;
+constexpr int indice_manual_1 = 494;
+constexpr int indice_manual_2 = 495;
+constexpr int indice_manual_3 = 496;
+constexpr int indice_manual_4 = 497;
+constexpr int indice_manual_5 = 498;
+constexpr int indice_manual_6 = 499;
+constexpr int indice_manual_7 = 500;
+constexpr int indice_manual_8 = 501;
+constexpr int indice_manual_9 = 502;
+constexpr int indice_manual_10 = 503;
+constexpr int indice_manual_11 = 504;
+constexpr int indice_manual_12 = 505;
+// A simulated player's weapon and shield overlays.
+constexpr int arma_persona = 506;
+constexpr int escudo_persona = 507;
+// Effects over characters.
+constexpr int efecto_login = 508;
 
 // World kinds.
 constexpr int npc_basic = 700;

@@ -7,18 +7,33 @@
 
 namespace driver {
 
+namespace {
+// Painting every sprite and rendering every sound is the bulk of starting a game. Both are
+// deterministic, so one process paints them once and every headless game starts from a copy.
+const rt::SpriteBank& spritesPintados() {
+  static const rt::SpriteBank bank = [] {
+    rt::SpriteBank b;
+    game::registerSprites(b);
+    return b;
+  }();
+  return bank;
+}
+const art::SoundBank& sonidosHechos() {
+  static const art::SoundBank bank = art::makeDefaultBank();
+  return bank;
+}
+}  // namespace
+
 HeadlessGame::HeadlessGame(const GameOptions& o) {
   if (o.storageDir.empty()) temp_ = std::make_unique<platform::TempFolder>();
   storageDir_ = temp_ ? temp_->path() : o.storageDir;
-  sounds_ = std::make_unique<art::SoundBank>(art::makeDefaultBank());
-  auto audio = std::make_unique<platform::RecordingAudio>(sounds_.get());
+  auto audio = std::make_unique<platform::RecordingAudio>(&sonidosHechos());
   platform_ = std::make_unique<platform::HeadlessPlatform>(std::move(audio));
   platform_->setDisplaySize(o.displayW, o.displayH);
   storage_ = std::make_unique<rt::Storage>(storageDir_);
   kinds_ = std::make_unique<rt::KindRegistry>();
-  sprites_ = std::make_unique<rt::SpriteBank>();
+  sprites_ = std::make_unique<rt::SpriteBank>(spritesPintados());
   game::registerKinds(*kinds_);
-  game::registerSprites(*sprites_);
   runtime_ = std::make_unique<rt::Runtime>(*platform_, *storage_, *kinds_, *sprites_);
   runtime_->canvas().setMetrics(&platform_->fonts());
   runtime_->random().seed(o.seed);

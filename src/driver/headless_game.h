@@ -45,7 +45,6 @@ class HeadlessGame {
  private:
   std::unique_ptr<platform::TempFolder> temp_;  // declared first: removed last
   std::string storageDir_;
-  std::unique_ptr<art::SoundBank> sounds_;
   std::unique_ptr<platform::HeadlessPlatform> platform_;
   std::unique_ptr<rt::Storage> storage_;
   std::unique_ptr<rt::KindRegistry> kinds_;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -150,11 +151,12 @@ void ScriptRunner::Impl::dump() {
 
   s += ", \"objects\": {";
   first = true;
-  for (int k : rt.kinds().all()) {
+  // In creation order: the global controllers, then the play set as it was built.
+  std::set<int> listed;
+  for (rt::Instance* inst : rt.instances()) {
+    int k = inst->kindNumber();
     const rt::KindInfo* info = rt.kinds().find(k);
-    if (!info || !info->singleton) continue;
-    rt::Instance* inst = rt.firstOf(k, true);
-    if (!inst || inst->kindNumber() != k) continue;
+    if (!info || !info->singleton || !listed.insert(k).second) continue;
     std::string fields = fieldsJson(*inst);
     s += (first ? "" : ", ") + jsonString(info->name) + ": {" + fields.substr(2) + "}";
     first = false;

@@ -186,10 +186,12 @@ std::vector<std::string> Ini::keys(std::string_view section) const {
 
 std::string Ini::formatNumber(double v) {
   if (!std::isfinite(v) || v == 0) return "0";  // also turns -0 into "0"
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec != std::errc{}) return "0";
-  return std::string(buf, end);
+  // Plain decimals, never exponents ("400000", not "4e+05"): the shortest that reads back.
+  char buf[400];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (ec == std::errc{}) return std::string(buf, end);
+  auto [end2, ec2] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec2 == std::errc{} ? std::string(buf, end2) : "0";
 }
 
 double Ini::parseNumber(std::string_view s, double def) {

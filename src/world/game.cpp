@@ -24,6 +24,7 @@
 #include "world/props.h"
 #include "world/mapas_mundo.h"
 #include "world/mobiliario.h"
+#include "world/objetos_basicos.h"
 #include "world/sonido_mar.h"
 
 namespace game {
@@ -137,6 +138,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<npc_basic>();
   registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});
+  registerPlaySetKinds(k);
 }
 
 void registerSprites(rt::SpriteBank& sprites) { art::paintAll(sprites); }

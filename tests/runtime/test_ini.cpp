@@ -204,11 +204,13 @@ TEST(Ini, GarbledTextReadsWhatItCan) {
   }
 }
 
+// Plain decimals, the shortest that read back exactly; never an exponent.
 TEST(IniNumbers, FormatIsShortestAndExact) {
   struct Case { double v; const char* text; };
   const Case cases[] = {
       {1296, "1296"}, {42.5, "42.5"}, {-1, "-1"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"},
-      {1767268800, "1767268800"}, {1e20, "1e+20"}, {-2.5e-7, "-2.5e-07"},
+      {1767268800, "1767268800"}, {400000, "400000"}, {1e6, "1000000"},
+      {1e20, "100000000000000000000"}, {-2.5e-7, "-0.00000025"},
       {std::numeric_limits<double>::quiet_NaN(), "0"},
       {std::numeric_limits<double>::infinity(), "0"},
       {-std::numeric_limits<double>::infinity(), "0"},

@@ -1,0 +1,131 @@
+#include "player/arma_escudo.h"
+
+#include "data/dibujos_personaje.h"
+#include "player/pj.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+int dir(const pj& p) {
+  int d = static_cast<int>(p.direccion);
+  return d >= 0 && d < 4 ? d : 0;
+}
+
+// Shown only while the player carries the item, is alive and walks on land.
+void seguir(rt::Instance& o, const pj& p, double equipado, const std::string& dibujo) {
+  o.image_alpha = p.invisible > 0.5 ? 0.5 : 1;
+  o.visible = equipado >= 0 && p.muerto < 0.5 && p.navega < 0.5;
+  if (!o.visible) return;
+  o.x = p.x;
+  o.y = p.y;
+  if (!dibujo.empty()) o.sprite_index = o.rt().sprites().number(dibujo);
+}
+}  // namespace
+
+void overlay_pj::onCreate() {
+  image_speed = 0;
+  for (int d = 0; d < 4; ++d) {
+    for (int i = 0; i < 4; ++i) index[d][i] = 4 * d + i;
+    index[d][4] = 4 * d + 1;
+  }
+  frame = 0;
+}
+
+void arma::onStep() {
+  auto* p = rt().the<pj>();
+  if (!p) return;
+  seguir(*this, *p, p->armaActual, data::dibujoDeArma(static_cast<int>(p->armaActual)));
+  if (data::razaBaja(static_cast<int>(p->nroRaza))) y += 4;
+  depth = p->depth - 1;
+}
+
+void arma::onAlarm(int t) {
+  auto* p = rt().the<pj>();
+  if (t != 0 || !p) return;
+  p->puedeAtacar = 0;
+  int f = static_cast<int>(frame);
+  image_index = index[dir(*p)][f >= 0 && f < 5 ? f : 0];
+  if (frame <= 2) {
+    frame += 1;
+    alarm[0] = kPasoGolpe;
+  } else {
+    frame = 0;
+  }
+}
+
+void escudo::onStep() {
+  auto* p = rt().the<pj>();
+  if (!p) return;
+  seguir(*this, *p, p->escudoActual, data::dibujoDeEscudo(static_cast<int>(p->escudoActual)));
+  int d = dir(*p);
+  depth = p->depth - (d == 0 || d == 2 ? 2 : 1);
+}
+
+namespace {
+double campo(rt::Instance& i, const char* nombre, double def) {
+  auto f = rt::findField(i, nombre);
+  return f ? f->number() : def;
+}
+int direccionDe(rt::Instance& i) {
+  int d = static_cast<int>(campo(i, "direccion", 0));
+  return d >= 0 && d < 4 ? d : 0;
+}
+}  // namespace
+
+void overlay_persona::onCreate() {
+  image_speed = 0;
+  for (int d = 0; d < 4; ++d)
+    for (int i = 0; i < 4; ++i) index[d][i] = 4 * d + i;
+  frame = 0;
+  padre = -1;
+}
+
+rt::Instance* overlay_persona::dueno() {
+  if (padre < 0) return nullptr;  // not set yet by its maker
+  rt::Instance* p = rt().get(static_cast<rt::InstanceId>(padre));
+  if (!p) rt().destroy(this);
+  return p;
+}
+
+void arma_persona::onStep() {
+  rt::Instance* p = dueno();
+  if (!p) return;
+  visible = campo(*p, "muerto", 0) < 0.5 && campo(*p, "enBarca", 0) < 0.5;
+  if (!visible) return;
+  depth = p->depth - 1;
+  x = p->x;
+  y = p->y + (data::razaBaja(static_cast<int>(campo(*p, "nroRaza", 0))) ? 4 : 0);
+  std::string dibujo = data::dibujoDeArmaPersona(static_cast<int>(campo(*p, "eqArma", -1)));
+  if (!dibujo.empty()) sprite_index = rt().sprites().number(dibujo);
+}
+
+void arma_persona::onAlarm(int t) {
+  if (t != 0) return;
+  rt::Instance* p = dueno();
+  if (!p) return;
+  int f = static_cast<int>(frame);
+  image_index = index[direccionDe(*p)][f >= 0 && f < 4 ? f : 0];
+  if (frame <= 2) {
+    frame += 1;
+    alarm[0] = kPasoGolpe;
+  } else {
+    frame = 0;
+  }
+}
+
+void escudo_persona::onStep() {
+  rt::Instance* p = dueno();
+  if (!p) return;
+  double eq = campo(*p, "eqEscudo", -1);
+  visible = campo(*p, "muerto", 0) < 0.5 && eq >= 0 && campo(*p, "enBarca", 0) < 0.5;
+  if (!visible) return;
+  int d = direccionDe(*p);
+  depth = p->depth - (d == 0 || d == 2 ? 2 : 1);
+  x = p->x;
+  y = p->y;
+  sprite_index = rt().sprites().number(data::dibujoDeEscudoPersona(static_cast<int>(eq)));
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+// How the player is drawn: body (clothes, naked, ghost or boat), head, helmet, the name in the
+// colour of its alignment and faction, the pioneer badge, the faction tag and the magic words.
+#include <cmath>
+#include <string>
+
+#include "data/dibujos_personaje.h"
+#include "hud/controllers.h"
+#include "player/pj.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr rt::Color kNegro{0, 0, 0};
+constexpr rt::Color kPalabras{19, 215, 209};
+
+rt::Color colorDelNombre(const pj& p) {
+  if (p.invisible > 0.5) return {255, 255, 0};
+  if (p.pk < 0.5) return p.esArmada > 0.5 ? rt::Color{42, 187, 192} : rt::Color{65, 134, 175};
+  return p.esLegion > 0.5 ? rt::Color{202, 87, 97} : rt::Color{199, 16, 26};
+}
+
+// The clothes worn: the first equipped slot of the inventory that holds a garment.
+int ropaEquipada(rt::Runtime& r) {
+  rt::Instance* inv = r.firstOf(kinds::inventario, true);
+  if (!inv) return -1;
+  auto tipos = rt::findField(*inv, "tipoInv"), equipados = rt::findField(*inv, "equipadoInv"),
+       indices = rt::findField(*inv, "indiceInv");
+  if (!tipos || !equipados || !indices) return -1;
+  for (size_t i = 0; i < tipos->size() && i < equipados->size() && i < indices->size(); ++i)
+    if (tipos->at(i).text() == "ropa" && equipados->at(i).number() > 0.5)
+      return static_cast<int>(indices->at(i).number());
+  return -1;
+}
+
+// A text with a black shadow one pixel down and right of where it is drawn.
+void conSombra(rt::Canvas& c, double x, double y, double sombraDy, const std::string& t,
+               rt::Color color) {
+  c.setColor(kNegro);
+  c.text(x + 1, y + sombraDy, t);
+  c.setColor(color);
+  c.text(x, y, t);
+}
+
+std::string barca(const pj& p) {
+  if (p.muerto > 0.5) return "spr_barca_muerto";
+  if (p.esArmada > 0.5) return "spr_barca_Ciuda";
+  if (p.esLegion > 0.5) return "spr_barca_PK";
+  return "spr_barca";
+}
+
+}  // namespace
+
+void pj::onDraw() {
+  rt::Canvas& c = rt().canvas();
+  const rt::SpriteBank& s = rt().sprites();
+  bool vivo = muerto < 0.5, enBarca = navega > 0.5;
+  double alpha = invisible > 0.5 || !vivo ? 0.5 : 1;
+  if (!vivo && enBarca) alpha = 0.85;
+  c.setAlpha(alpha);
+  if (sprite_index >= 0)
+    c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, image_blend, alpha);
+  int frameCabeza = static_cast<int>(image_index) / 5;
+
+  // The picture chosen here shows from the next frame on.
+  if (!enBarca && vivo) {
+    if (desnudo > 0.5) {
+      sprite_index = s.number(data::cuerpoDesnudo(static_cast<int>(nroRaza), static_cast<int>(genero)));
+      ropaIndexada = 0;
+    } else if (ropaIndexada < 0.5) {
+      std::string cuerpo = data::cuerpoDeRopa(ropaEquipada(rt()));
+      if (!cuerpo.empty()) {
+        sprite_index = s.number(cuerpo);
+        ropaIndexada = 1;
+      }
+    }
+    double dy = data::razaBaja(static_cast<int>(nroRaza)) ? -28 : -36;
+    c.sprite(static_cast<int>(sprCabeza), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
+    if (cascoActual >= 0) {
+      std::string casco = data::dibujoDeCasco(static_cast<int>(cascoActual));
+      if (!casco.empty()) c.sprite(s.number(casco), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
+    }
+  } else if (!enBarca) {
+    sprite_index = s.number("spr_muerto");
+    c.sprite(s.number("spr_cabeza_muerto"), frameCabeza, x, y - 27, 1, 1, 0, rt::kWhite, alpha);
+    alpha = 1;
+    c.setAlpha(alpha);
+  } else {
+    sprite_index = s.number(barca(*this));
+    ropaIndexada = 0;
+  }
+
+  rt::Color color = colorDelNombre(*this);
+  c.setFont(rt::Font::Bold8);
+  c.setHAlign(rt::HAlign::Center);
+  c.setVAlign(rt::VAlign::Top);
+  conSombra(c, x, y + 2, -1, nombre, color);
+
+  auto* o = rt().the<opciones>();
+  if (insigniaPionero > 0.5 && o && o->opcionInsigniaPionero > 0.5) {
+    double w = c.textWidth(nombre);
+    c.sprite(s.number("spr_insignia"), 0, x - std::floor(w / 2) - 12, y + 3, 1, 1, 0, rt::kWhite,
+             alpha);
+  }
+
+  std::string etiqueta = esLegion > 0.5 ? "<Legión Oscura>" : esArmada > 0.5 ? "<Armada Imperial>" : "";
+  if (!etiqueta.empty()) conSombra(c, x, y + 13, -1, etiqueta, color);
+
+  if (dicePalabrasMagicas > 0.5) {
+    c.setFont(rt::Font::Bold7);
+    c.setColor(kNegro);
+    c.text(x + 1, y - 66, palabrasMagicas);
+    c.setColor(kPalabras);
+    c.setAlpha(0.75);
+    c.text(x, y - 65, palabrasMagicas);
+  }
+  c.setAlpha(1);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The spell book, and the button that swaps the bottom bar to it.
+#pragma once
+
+#include "data/kind_numbers.h"
+#include "runtime/instance.h"
+
+namespace game {
+
+class hechizos : public rt::Instance {
+  RT_KIND(hechizos, rt::Instance, kinds::hechizos)
+ public:
+  void onCreate() override { visible = false; }  // the inventory bar shows first
+};
+
+class cambiar_vista_hechizos : public rt::Instance {
+  RT_KIND(cambiar_vista_hechizos, rt::Instance, kinds::cambiar_vista_hechizos)
+};
+
+}  // namespace game

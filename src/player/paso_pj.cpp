@@ -1,0 +1,157 @@
+// The player's walk on the grid: facing, the start and course of a step, what blocks it, the
+// two-key rule, the roofs over the player, and the timers of the walk and the vitals.
+#include <cmath>
+
+#include "hud/controllers.h"
+#include "player/arma_escudo.h"
+#include "player/pj.h"
+#include "runtime/input.h"
+#include "runtime/runtime.h"
+#include "world/casas.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48;
+constexpr double kPeriodoAnimacion = 4, kPeriodoEnergia = 45;
+constexpr double kCelda = 32;
+
+// The key held for each direction code, and the way it moves.
+constexpr int kTeclas[4] = {rt::key::kDown, rt::key::kUp, rt::key::kLeft, rt::key::kRight};
+constexpr double kDx[4] = {0, 0, -1, 1}, kDy[4] = {1, -1, 0, 0};
+
+int direccionValida(double d) {
+  int i = static_cast<int>(d);
+  return i >= 0 && i < 4 ? i : 0;
+}
+
+void avanzarOverlay(overlay_pj* o, bool caminando, int d) {
+  if (!o) return;
+  int f = static_cast<int>(o->frame);
+  o->image_index = o->index[d][caminando && f >= 0 && f < 5 ? f : 0];
+  if (caminando) o->frame = f >= 4 ? 0 : f + 1;
+}
+
+}  // namespace
+
+bool pj::pasoBloqueado(double tx, double ty) const {
+  rt::Runtime& r = rt();
+  return r.placeMeeting(*this, tx, ty, kinds::bloque_basic) ||
+         r.placeMeeting(*this, tx, ty, kinds::npc_basic) ||
+         r.placeMeeting(*this, tx, ty, navega > 0.5 ? kinds::bloqueo_tierra : kinds::bloqueo_agua);
+}
+
+void pj::orientar() {
+  if (puedeMoverse < 0.5) return;
+  const rt::Input& in = rt().input();
+  if (in.isDown(rt::key::kRight)) direccion = 3;
+  else if (in.isDown(rt::key::kLeft)) direccion = 2;
+  else if (in.isDown(rt::key::kUp)) direccion = 1;
+  else if (in.isDown(rt::key::kDown)) direccion = 0;
+}
+
+void pj::empezarPaso() {
+  const rt::Input& in = rt().input();
+  if (pasos != 0 || puedeMoverse < 0.5 || inmovilizado > 0.5 || meditando > 0.5) return;
+  if (in.heldArrows() != 1) return;
+  int d = 0;
+  while (d < 3 && !in.isDown(kTeclas[d])) ++d;
+  if (pasoBloqueado(x + kDx[d] * kCelda, y + kDy[d] * kCelda)) return;
+  if (kDx[d] != 0)
+    xInicio = x;
+  else
+    yInicio = y;
+  alarm[kAlarmaAnimacion] = 1;
+  x += kDx[d] * spd;
+  y += kDy[d] * spd;
+  if (muerto < 0.5) reproducirSonido(navega > 0.5 ? kSndPasoAgua : kSndPasoTierra, false, false);
+  pasos = 1;
+  ultimaTecla = d;
+}
+
+// Twelve moves of 2.35 and a last of 1.46, then the moving coordinate is cut to whole pixels:
+// exactly one cell.
+void pj::seguirPaso() {
+  if (pasos <= 0) return;
+  int d = direccionValida(ultimaTecla);
+  if (pasos < pasosMax) {
+    x += kDx[d] * spd;
+    y += kDy[d] * spd;
+    pasos += 1;
+    puedeMoverse = 0;
+    return;
+  }
+  x += kDx[d] * spdUltimoPaso;
+  y += kDy[d] * spdUltimoPaso;
+  double& eje = kDx[d] != 0 ? x : y;
+  bool haciaAtras = kDx[d] < 0 || kDy[d] < 0;
+  eje = std::floor(eje) + (haciaAtras ? 1 : 0);
+  pasos = 0;
+  puedeMoverse = 1;
+}
+
+// Every roof of the room fades, or hides, while one lies over the player.
+void pj::actualizarTechos() {
+  rt::Runtime& r = rt();
+  bool bajoTecho = r.instancePosition(x, y, kinds::techo_basic) ||
+                   r.instancePosition(x, y - kCelda, kinds::techo_basic);
+  auto* o = r.the<opciones>();
+  bool translucidos = !o || o->opcionTechos >= 0.5;
+  r.forEach<techo_basic>([&](techo_basic& t) {
+    if (translucidos)
+      t.image_alpha = bajoTecho ? 0.35 : 1;
+    else
+      t.visible = !bajoTecho;
+  });
+}
+
+void pj::onStep() {
+  orientar();
+  empezarPaso();
+  seguirPaso();
+  // Two keys at once: no step starts and the facing stays until at most one is held again.
+  if (rt().input().heldArrows() >= 2) puedeMoverse = 0;
+  else if (pasos == 0) puedeMoverse = 1;
+  actualizarTechos();
+  if (invisible < 0.5) xMeditando = yMeditando = 0;
+}
+
+void pj::onAlarm(int t) {
+  switch (t) {
+    case kAlarmaAnimacion: {
+      bool caminando = puedeMoverse < 0.5 && rt().input().heldArrows() < 2;
+      int d = direccionValida(direccion);
+      int f = static_cast<int>(frame);
+      image_index = index[d][caminando && f >= 0 && f < 5 ? f : 0];
+      if (caminando) frame = f >= 4 ? 0 : f + 1;
+      avanzarOverlay(armaActual >= 0 ? rt().the<arma>() : nullptr, caminando, d);
+      avanzarOverlay(escudoActual >= 0 ? rt().the<escudo>() : nullptr, caminando, d);
+      alarm[kAlarmaAnimacion] = kPeriodoAnimacion;
+      break;
+    }
+    case kAlarmaAtaque: puedeAtacar = 1; break;
+    case kAlarmaEnergia:
+      if (muerto < 0.5 && desnudo < 0.5 && hambre > 0 && sed > 0)
+        energia = std::min(energiaMax, energia + std::floor(15 * energiaMax / 100));
+      alarm[kAlarmaEnergia] = kPeriodoEnergia;
+      break;
+    case kAlarmaFinApuntar: atacaConArco = atacaConHechizo = 0; break;
+    case kAlarmaHambre:
+      hambre = std::max(0.0, hambre - 10);
+      sed = std::max(0.0, sed - 10);
+      intervaloHambreYSed = std::floor(rt().random().uniform(10800, 14400));
+      alarm[kAlarmaHambre] = intervaloHambreYSed;
+      break;
+    case kAlarmaPalabras:
+      dicePalabrasMagicas = 0;
+      palabrasMagicas.clear();
+      break;
+    case kAlarmaReubicar: reubicar(); break;
+    case kAlarmaEncerrado: revisarEncierro(); break;
+    default: break;
+  }
+}
+
+}  // namespace game

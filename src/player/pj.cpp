@@ -1,0 +1,238 @@
+#include "player/pj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "art/masks.h"
+#include "data/clases.h"
+#include "data/dibujos_personaje.h"
+#include "data/razas.h"
+#include "frontend/cabeza_pj.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+// The creation screens' controls, read by their field names; each may be missing (a load, or a
+// game started without the screens).
+rt::Instance* control(int kind) { return rt::Runtime::current().firstOf(kind, true); }
+
+double numero(rt::Instance& i, std::string_view campo, double def) {
+  auto f = rt::findField(i, campo);
+  return f && f->isNumber() ? f->number() : def;
+}
+
+void quitar(int kind) {
+  rt::Runtime& r = rt::Runtime::current();
+  r.forEachKind(kind, [&](rt::Instance& i) { r.destroy(&i); }, true);
+}
+
+// A selector's choice, then the selector and its partner arrow go.
+double eleccion(int izq, int der, double def) {
+  double v = def;
+  if (rt::Instance* s = control(izq)) v = numero(*s, "seleccionado", def);
+  quitar(izq);
+  quitar(der);
+  return v;
+}
+
+int indiceValido(double v, int n) {
+  int i = static_cast<int>(v);
+  return i >= 0 && i < n ? i : 0;
+}
+
+}  // namespace
+
+void pj::tomarEleccionesDeCreacion() {
+  quitar(kinds::crearPJ);
+  nombre = "Talvenor";
+  if (rt::Instance* n = control(kinds::nombrePJ)) {
+    if (auto f = rt::findField(*n, "nombre"); f && f->isText()) nombre = f->text();
+    quitar(kinds::nombrePJ);
+  }
+}
+
+void pj::calcularTablas() {
+  for (int n = 1; n <= data::kNivelMax; ++n) {
+    skillsNaturales[n] = data::skillNatural(n);
+    expLvl[n] = modExp * data::kExpBase[n];
+  }
+  for (int d = 0; d < 4; ++d)
+    for (int f = 0; f < 5; ++f) index[d][f] = 5 * d + f;
+}
+
+double saludInicial(double constitucion) { return std::floor(35 * constitucion / 18); }
+
+// The class gives the base; the race's two lowest Intelligence rolls take 4 or 2 off it.
+double manaInicial(int clase, int nroRaza, double inteligencia) {
+  int c = indiceValido(clase, data::kClases), r = indiceValido(nroRaza, data::kRazas);
+  double mana = data::kManaBaseClase[c];
+  if (mana < 0) return 0;
+  const int* valores = data::kInteligenciaRaza[r];
+  double resta = inteligencia == valores[0] ? 4 : inteligencia == valores[1] ? 2 : 0;
+  if (resta > 0 && mana >= resta) mana -= resta;
+  return std::max(0.0, mana);
+}
+
+void pj::onCreate() {
+  tomarEleccionesDeCreacion();
+  image_speed = 0;  // the walk turns the body's frames
+  mask_index = art::kSprMascaraPersonaje;  // the cell box, whatever the clothes
+
+  xInicio = x;
+  yInicio = y;
+  pasos = 0;
+  puedeMoverse = 1;
+  alarm[kAlarmaReubicar] = 1;
+  navega = 0;
+  pk = 0;
+
+  genero = eleccion(kinds::flecha_sexo_izq, kinds::flecha_sexo_der, 0);
+  nroRaza = eleccion(kinds::flecha_raza_izq, kinds::flecha_raza_der, 0);
+  raza = data::kNombresRaza[indiceValido(nroRaza, data::kRazas)];
+  clase = eleccion(kinds::flecha_clase_izq, kinds::flecha_clase_der, 5);
+
+  atributos.fill(18);
+  if (rt::Instance* d = control(kinds::dados)) {
+    for (int a = 0; a < data::kAtributos; ++a)
+      atributos[a] = numero(*d, "dados[" + std::to_string(a) + "]", 18);
+    quitar(kinds::dados);
+  }
+  for (int a = 0; a < data::kAtributos; ++a)
+    atributos[a] += data::kBonoRaza[indiceValido(nroRaza, data::kRazas)][a];
+
+  ciudadanosMatados = criminalesMatados = skillsLibres = 0;
+  skills.fill(0);
+  quitar(kinds::flecha_skills_izq);
+  quitar(kinds::flecha_skills_der);
+  if (rt::Instance* s = control(kinds::skills)) {
+    for (int k = 0; k < 18; ++k) skills[k] = numero(*s, "skills[" + std::to_string(k) + "]", 0);
+    quitar(kinds::skills);
+  }
+
+  calcularTablas();
+  const data::ModificadoresClase& m = data::kModificadoresClase[indiceValido(clase, data::kClases)];
+  modEvasion = m.evasion;
+  modEvasionEscu = m.evasionEscu;
+  modProbCuerpoACuerpo = m.probCuerpoACuerpo;
+  modDanoCuerpoACuerpo = m.danoCuerpoACuerpo;
+  modProbArco = m.probArco;
+  modDanoArco = m.danoArco;
+  modDanoLvl = 0.75;
+
+  // The picker stays: the creation screen ends with its room.
+  if (rt::Instance* c = control(kinds::cabezaPJ)) {
+    int i = static_cast<int>(numero(*c, "seleccionado", 0));
+    sprCabeza = numero(*c, "cabezas[" + std::to_string(i) + "]", 403);
+  } else {
+    rt().runAs(this, [&] { sprCabeza = elegirCabezaRandom(static_cast<int>(nroRaza),
+                                                           static_cast<int>(genero)); });
+  }
+
+  direccion = ultimaTecla = frame = 0;
+  armaActual = armaEnInv = flechaActual = flechaEnInv = escudoActual = escudoEnInv = -1;
+  cascoActual = cascoEnInv = laudActual = laudEnInv = ropaActual = ropaEnInv = -1;
+  trabajoActual = trabajoEnInv = -1;
+  laudEquipado = ropaIndexada = trabajoEquipado = 0;
+  puedeAtacar = 1;
+  atacaConArco = atacaConHechizo = 0;
+  trabajando = trabajaTala = trabajaMineria = trabajaFragua = trabajaPesca = 0;
+  indiceMineral = -1;
+  posPescaX = posPescaY = 0;
+  alarm[kAlarmaAnimacion] = 1;
+
+  saludMax = saludInicial(atributos[data::kAtrConstitucion]);
+  salud = saludMax;
+  manaMax = manaInicial(static_cast<int>(clase), static_cast<int>(nroRaza),
+                        atributos[data::kAtrInteligencia]);
+  mana = manaMax;
+
+  energiaMax = energia = 250;
+  alarm[kAlarmaEnergia] = 1;
+  hambreMax = sedMax = hambre = sed = 100;
+  intervaloHambreYSed = std::floor(rt().random().uniform(10800, 14400));
+  alarm[kAlarmaHambre] = intervaloHambreYSed;
+  oro = 500;
+  oroMax = 99999999;
+  muerto = invisible = meditando = 0;
+  desnudo = 1;
+  danoMin = 12.8;
+  danoMax = 14.5;
+  nivel = 1;
+  nivelMax = data::kNivelMax;
+  experiencia = 0;
+  dicePalabrasMagicas = 0;
+  palabrasMagicas.clear();
+  envenenado = veneno = 0;
+  roomRuna = 83;
+  xRuna = 1328;
+  yRuna = 1232;
+  encerrado = inmovilizado = 0;
+  xMeditando = x;
+  yMeditando = y;
+  puntosPK = 0;
+  for (auto& slot : criaturasHijas) slot.fill(-1);
+  criaturasInvocadas.fill(-1);
+  teletransporta = 0;
+
+  // The sea's loop follows whether the player sails from the next frame on.
+  if (rt::Instance* mar = control(kinds::sonido_mar)) mar->alarm[0] = 1;
+
+  esArmada = esLegion = rangoFaccion = 0;
+  maximoDopa = 4;
+  dopaFuerza = dopaAgilidad = 0;
+  tiempoDopaMax = tiempoDopa = 90;
+  estaEnPolo = 0;
+  insigniaPionero = 0;
+  sprite_index = rt().sprites().number(
+      data::cuerpoDesnudo(static_cast<int>(nroRaza), static_cast<int>(genero)));
+}
+
+void pj::fields(rt::Fields& f) {
+  f("nombre", nombre)("genero", genero)("nroRaza", nroRaza)("raza", raza)("clase", clase)(
+      "sprCabeza", sprCabeza);
+  f("atributos", atributos)("skills", skills)("skillsLibres", skillsLibres)(
+      "skillsNaturales", skillsNaturales);
+  f("nivel", nivel)("nivelMax", nivelMax)("experiencia", experiencia)("modExp", modExp)(
+      "expLvl", expLvl);
+  f("saludMax", saludMax)("salud", salud)("manaMax", manaMax)("mana", mana)(
+      "energiaMax", energiaMax)("energia", energia)("hambreMax", hambreMax)("sedMax", sedMax)(
+      "hambre", hambre)("sed", sed)("intervaloHambreYSed", intervaloHambreYSed);
+  f("oro", oro)("oroMax", oroMax)("modOro", modOro);
+  f("danoMin", danoMin)("danoMax", danoMax)("modDanoLvl", modDanoLvl)("modEvasion", modEvasion)(
+      "modEvasionEscu", modEvasionEscu)("modProbCuerpoACuerpo", modProbCuerpoACuerpo)(
+      "modDanoCuerpoACuerpo", modDanoCuerpoACuerpo)("modProbArco", modProbArco)(
+      "modDanoArco", modDanoArco)("intervaloGolpe", intervaloGolpe)(
+      "intervaloHechizo", intervaloHechizo)("puedeAtacar", puedeAtacar)(
+      "atacaConArco", atacaConArco)("atacaConHechizo", atacaConHechizo);
+  f("armaActual", armaActual)("armaEnInv", armaEnInv)("flechaActual", flechaActual)(
+      "flechaEnInv", flechaEnInv)("escudoActual", escudoActual)("escudoEnInv", escudoEnInv)(
+      "cascoActual", cascoActual)("cascoEnInv", cascoEnInv)("laudActual", laudActual)(
+      "laudEnInv", laudEnInv)("laudEquipado", laudEquipado)("ropaActual", ropaActual)(
+      "ropaEnInv", ropaEnInv)("ropaIndexada", ropaIndexada)("trabajoActual", trabajoActual)(
+      "trabajoEnInv", trabajoEnInv)("trabajoEquipado", trabajoEquipado);
+  f("trabajando", trabajando)("trabajaTala", trabajaTala)("trabajaMineria", trabajaMineria)(
+      "trabajaFragua", trabajaFragua)("trabajaPesca", trabajaPesca)(
+      "indiceMineral", indiceMineral)("posPescaX", posPescaX)("posPescaY", posPescaY);
+  f("muerto", muerto)("desnudo", desnudo)("invisible", invisible)("meditando", meditando)(
+      "xMeditando", xMeditando)("yMeditando", yMeditando)("inmovilizado", inmovilizado)(
+      "envenenado", envenenado)("veneno", veneno)("encerrado", encerrado)("navega", navega)(
+      "teletransporta", teletransporta)("estaEnPolo", estaEnPolo)(
+      "dicePalabrasMagicas", dicePalabrasMagicas)("palabrasMagicas", palabrasMagicas);
+  f("pk", pk)("puntosPK", puntosPK)("ciudadanosMatados", ciudadanosMatados)(
+      "criminalesMatados", criminalesMatados)("esArmada", esArmada)("esLegion", esLegion)(
+      "rangoFaccion", rangoFaccion)("insigniaPionero", insigniaPionero);
+  f("roomRuna", roomRuna)("xRuna", xRuna)("yRuna", yRuna);
+  f("criaturasHijas", criaturasHijas)("criaturasInvocadas", criaturasInvocadas);
+  f("maximoDopa", maximoDopa)("dopaFuerza", dopaFuerza)("dopaAgilidad", dopaAgilidad)(
+      "tiempoDopaMax", tiempoDopaMax)("tiempoDopa", tiempoDopa);
+  f("spd", spd)("spdUltimoPaso", spdUltimoPaso)("pasosMax", pasosMax)("pasos", pasos)(
+      "puedeMoverse", puedeMoverse)("xInicio", xInicio)("yInicio", yInicio)(
+      "ultimaTecla", ultimaTecla)("direccion", direccion)("frame", frame)("index", index);
+  f("idCuadroDestino", idCuadroDestino)("alinear", alinear);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// The player's character: one instance in the play set, holding every number that describes it
+// (identity, attributes and skills, level tables, vitals, gold, combat modifiers, equipment,
+// jobs, states, alignment, home point, pets, boosts and the walk's state). Every part of the
+// game reads and writes these fields by name.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/kind_numbers.h"
+#include "data/niveles.h"
+#include "runtime/instance.h"
+
+namespace game {
+
+class pj : public rt::Instance {
+  RT_KIND(pj, rt::Instance, kinds::pj)
+ public:
+  // Identity.
+  std::string nombre = "Talvenor";
+  double genero = 0, nroRaza = 0;
+  std::string raza = "Humano";
+  double clase = 5;
+  double sprCabeza = 403;  // the head's sprite number; saved by the sprite's name
+
+  // Attributes and skills.
+  std::array<double, 5> atributos{18, 18, 18, 18, 18};
+  std::array<double, 18> skills{};
+  double skillsLibres = 0;
+  std::array<double, data::kNivelMax + 1> skillsNaturales{};
+
+  // Level and experience.
+  double nivel = 1, nivelMax = data::kNivelMax, experiencia = 0, modExp = 5;
+  std::array<double, data::kNivelMax + 1> expLvl{};
+
+  // Vitals.
+  double saludMax = 10, salud = 10, manaMax = 0, mana = 0, energiaMax = 250, energia = 250;
+  double hambreMax = 100, sedMax = 100, hambre = 100, sed = 100;
+  double intervaloHambreYSed = 10800;
+
+  // Gold.
+  double oro = 500, oroMax = 99999999, modOro = 20;
+
+  // Combat.
+  double danoMin = 12.8, danoMax = 14.5, modDanoLvl = 0.75;
+  double modEvasion = 1, modEvasionEscu = 1, modProbCuerpoACuerpo = 1, modDanoCuerpoACuerpo = 1,
+         modProbArco = 1, modDanoArco = 1;
+  double intervaloGolpe = 50, intervaloHechizo = 42.5;
+  double puedeAtacar = 1, atacaConArco = 0, atacaConHechizo = 0;
+
+  // Equipment: the item equipped of each kind and the inventory slot that holds it.
+  double armaActual = -1, armaEnInv = -1, flechaActual = -1, flechaEnInv = -1;
+  double escudoActual = -1, escudoEnInv = -1, cascoActual = -1, cascoEnInv = -1;
+  double laudActual = -1, laudEnInv = -1, laudEquipado = 0;
+  double ropaActual = -1, ropaEnInv = -1, ropaIndexada = 0;
+  double trabajoActual = -1, trabajoEnInv = -1, trabajoEquipado = 0;
+
+  // Jobs.
+  double trabajando = 0, trabajaTala = 0, trabajaMineria = 0, trabajaFragua = 0, trabajaPesca = 0;
+  double indiceMineral = -1, posPescaX = 0, posPescaY = 0;
+
+  // States.
+  double muerto = 0, desnudo = 1, invisible = 0, meditando = 0, xMeditando = 0, yMeditando = 0;
+  double inmovilizado = 0, envenenado = 0, veneno = 0, encerrado = 0, navega = 0;
+  double teletransporta = 0, estaEnPolo = 0, dicePalabrasMagicas = 0;
+  std::string palabrasMagicas;
+
+  // Alignment, faction and badge.
+  double pk = 0, puntosPK = 0, ciudadanosMatados = 0, criminalesMatados = 0;
+  double esArmada = 0, esLegion = 0, rangoFaccion = 0, insigniaPionero = 0;
+
+  // Home point of the resurrection rune.
+  double roomRuna = 83, xRuna = 1328, yRuna = 1232;
+
+  // Pets: [slot][0 live instance, 1 kind, 2 stored health, 3 home room]; live summons.
+  std::array<std::array<double, 4>, 3> criaturasHijas{};
+  std::array<double, 3> criaturasInvocadas{};
+
+  // Potion boosts.
+  double maximoDopa = 4, dopaFuerza = 0, dopaAgilidad = 0, tiempoDopaMax = 90, tiempoDopa = 90;
+
+  // The walk.
+  double spd = 2.35, spdUltimoPaso = 1.46, pasosMax = 13, pasos = 0, puedeMoverse = 1;
+  double xInicio = 0, yInicio = 0, ultimaTecla = 0, direccion = 0, frame = 0;
+  std::array<std::array<double, 5>, 4> index{};
+
+  // Stored and loaded, never read by any rule.
+  double idCuadroDestino = 0, alinear = 0;
+
+  void onCreate() override;
+  void onStep() override;
+  void onAlarm(int t) override;
+  void onDraw() override;
+  void fields(rt::Fields& f) override;
+
+  // Whether a step onto (tx, ty) is blocked: walls, characters, and water on foot or the shore
+  // afloat.
+  bool pasoBloqueado(double tx, double ty) const;
+
+ private:
+  void tomarEleccionesDeCreacion();
+  void calcularTablas();
+  void orientar();
+  void empezarPaso();
+  void seguirPaso();
+  void actualizarTechos();
+  void reubicar();
+  void revisarEncierro();
+};
+
+// The hit points and the mana a new character starts with.
+double saludInicial(double constitucion);
+double manaInicial(int clase, int nroRaza, double inteligencia);
+
+// The player's timers.
+constexpr int kAlarmaAnimacion = 0, kAlarmaAtaque = 1, kAlarmaEnergia = 2, kAlarmaFinApuntar = 3,
+              kAlarmaHambre = 4, kAlarmaFinInvisible = 5, kAlarmaPalabras = 6, kAlarmaVeneno = 7,
+              kAlarmaEnvenenar = 8, kAlarmaReubicar = 9, kAlarmaEncerrado = 10,
+              kAlarmaTrabajo = 11;
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "simulated_players/personas_mundo.h"
+
+#include "frontend/control_opciones.h"
+#include "runtime/runtime.h"
+#include "world/memoria_mundo.h"
+
+namespace game {
+
+void personas_mundo::onCreate() { copiarCuentasDeRooms(*this, totalRooms, primerRoomDeMapa); }
+
+void respawn_personas::onCreate() {
+  roomCreacion = rt().room();
+  if (auto* c = rt().the<control_opciones>()) simularHorarios = c->simularHorarios;
+}
+
+}  // namespace game

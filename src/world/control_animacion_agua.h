@@ -1,0 +1,16 @@
+// Drives the drifting layer of animated water; its drift is saved with the game.
+#pragma once
+
+#include "data/kind_numbers.h"
+#include "runtime/instance.h"
+
+namespace game {
+
+class control_animacion_agua : public rt::Instance {
+  RT_KIND(control_animacion_agua, rt::Instance, kinds::control_animacion_agua)
+ public:
+  double direccionX = 0, direccionY = 0;
+  void fields(rt::Fields& f) override { f("direccionX", direccionX)("direccionY", direccionY); }
+};
+
+}  // namespace game
