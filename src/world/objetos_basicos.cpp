@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/kind_numbers.h"
+#include "frontend/cargas.h"
 #include "frontend/ini_access.h"
 #include "frontend/manual.h"
 #include "hud/efectos.h"
@@ -197,7 +198,12 @@ void cargarMiembro(rt::Instance& i) {
       i.alarm[0] = read(s, "alarm[0]", 1);
       leerClaves(i, s.c_str(), std::array{Clave{"direccionX", 0}, Clave{"direccionY", 0}});
       break;
-    case kinds::inventario: i.alarm[4] = read(s, "alarm[4]", 1); break;
+    case kinds::hechizos: cargarHechizos(); break;
+    case kinds::inventario:
+      i.alarm[4] = read(s, "alarm[4]", 1);
+      cargarInventario();
+      break;
+    case kinds::banco: cargarBanco(); break;
     case kinds::mapas_mundo:
       for (int k = 0; k < 12; ++k) {
         std::string clave = "mapas[" + std::to_string(k) + "]";

@@ -59,3 +59,72 @@ TEST(DriverProgram, ABadLineStopsWithStatus2) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<harness::Json> dumpsOf(const std::string& out) {
+  std::istringstream lines(out);
+  std::string line;
+  std::vector<harness::Json> dumps;
+  while (std::getline(lines, line))
+    if (auto j = harness::parseJson(line)) dumps.push_back(*j);
+  return dumps;
+}
+
+TEST(DriverProgram, ANewGameFromTheMenuStartsInRingvilleWithTheChoicesMade) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/nueva_partida.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 2u);
+  const harness::Json& eleccion = d[0]["objects"];
+  EXPECT_EQ(eleccion["flecha_clase_izq"]["seleccionado"].n, 2);
+  EXPECT_EQ(eleccion["flecha_raza_izq"]["seleccionado"].n, 3);
+  EXPECT_EQ(eleccion["flecha_sexo_izq"]["seleccionado"].n, 1);
+  EXPECT_EQ(eleccion["skills"]["skillsLibres"].n, 0);
+  const harness::Json& dados = eleccion["dados"]["dados"];
+  int cabeza = static_cast<int>(
+      eleccion["cabezaPJ"]["cabezas"][static_cast<size_t>(eleccion["cabezaPJ"]["seleccionado"].n)].n);
+  EXPECT_EQ(cabeza, 402 + 56) << "the third head of a dwarf woman";
+
+  const harness::Json& juego = d[1];
+  EXPECT_EQ(juego["room"].n, 83);
+  const harness::Json& pj = juego["objects"]["pj"];
+  EXPECT_EQ(pj["x"].n, 1296);
+  EXPECT_EQ(pj["y"].n, 1808);
+  EXPECT_EQ(pj["nombre"].s, "Ab");
+  EXPECT_EQ(pj["raza"].s, "Enano");
+  EXPECT_EQ(pj["genero"].n, 1);
+  EXPECT_EQ(pj["clase"].n, 2);
+  EXPECT_EQ(pj["sprCabeza"].n, cabeza);
+  const int bono[5] = {3, -1, -6, -2, 3};
+  for (size_t a = 0; a < 5; ++a) EXPECT_EQ(pj["atributos"][a].n, dados[a].n + bono[a]) << a;
+  EXPECT_EQ(pj["skills"][10].n, 3);
+  EXPECT_EQ(juego["objects"]["ayuda"]["titilando"].n, 1);
+  EXPECT_FALSE(juego["objects"].has("dados")) << "the creation controls are gone";
+  // The play set, in the order it was made, ends the list of single objects.
+  const auto& orden = juego["objects"].order;
+  ASSERT_GE(orden.size(), 55u);
+  EXPECT_EQ(orden[orden.size() - 55], "panel_items");
+  EXPECT_EQ(orden.back(), "mapas_mundo");
+  EXPECT_EQ(juego["counts"]["boton_panel_skills_der"].n, 18);
+}
+
+TEST(DriverProgram, ANameASavedCharacterBearsIsRefused) {
+  harness::TempDir dir;
+  std::filesystem::create_directories(dir.path() + "/partidas");
+  FILE* f = fopen((dir.path() + "/partidas/partida1.ini").c_str(), "w");
+  fputs("W29ial9wal0=\nbm9tYnJlPSJBYiI=\n", f);  // [obj_pj] nombre="Ab", encoded line by line
+  fclose(f);
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/nombre_usado.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]["roomName"].s, "rm_nombrePJ");
+  bool rechazo = false;
+  for (const harness::Json& t : d[0]["texts"].items)
+    rechazo = rechazo || t["text"].s == "Nombre inválido o en uso por otro personaje";
+  EXPECT_TRUE(rechazo);
+}
+
+}  // namespace

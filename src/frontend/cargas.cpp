@@ -1,0 +1,9 @@
+#include "frontend/cargas.h"
+
+namespace game {
+
+void cargarHechizos() {}
+void cargarInventario() {}
+void cargarBanco() {}
+
+}  // namespace game
