@@ -116,6 +116,13 @@ constexpr int arma_persona = 506;
 constexpr int escudo_persona = 507;
 // Effects over characters.
 constexpr int efecto_login = 508;
+// Floating texts and speech bubbles.
+constexpr int msj_basic = 509;  // parent of the texts that share the player's two places
+constexpr int INFO = 510;
+constexpr int efecto_subir_skill = 511;
+constexpr int efecto_falta_skill = 512;
+constexpr int efecto_dano = 513;
+constexpr int msg = 514;
 
 // World kinds.
 constexpr int npc_basic = 700;

@@ -11,6 +11,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/splash.h"
 #include "hud/controllers.h"
+#include "hud/mensajes.h"
 #include "hud/opcion_sonido.h"
 #include "jobs/fragua.h"
 #include "runtime/runtime.h"
@@ -139,6 +140,7 @@ void registerKinds(rt::KindRegistry& k) {
   registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});
   registerPlaySetKinds(k);
+  registerMensajesKinds(k);
 }
 
 void registerSprites(rt::SpriteBank& sprites) { art::paintAll(sprites); }
