@@ -3,6 +3,8 @@
 // lives here.
 #pragma once
 
+#include <array>
+
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 
@@ -17,10 +19,17 @@ class npc_basic : public rt::Instance {
   double roomInicial = -1;
   double targetNPC = -1;
   double direccion = 0;
+  // The walk-frame table: index[d][f] = 5d + f.
+  std::array<std::array<double, 5>, 4> index = [] {
+    std::array<std::array<double, 5>, 4> t{};
+    for (int d = 0; d < 4; ++d)
+      for (int f = 0; f < 5; ++f) t[d][f] = 5 * d + f;
+    return t;
+  }();
   void fields(rt::Fields& f) override {
     f("hostil", hostil)("salud", salud)("saludMax", saludMax)("experiencia", experiencia)(
         "evasion", evasion)("domado", domado)("invocado", invocado)("roomInicial", roomInicial)(
-        "targetNPC", targetNPC)("direccion", direccion);
+        "targetNPC", targetNPC)("direccion", direccion)("index", index);
   }
 };
 

@@ -123,6 +123,10 @@ constexpr int efecto_subir_skill = 511;
 constexpr int efecto_falta_skill = 512;
 constexpr int efecto_dano = 513;
 constexpr int msg = 514;
+// Loot on the ground.
+constexpr int item_basic = 515;
+constexpr int item = 516;
+constexpr int oro = 517;
 
 // World kinds.
 constexpr int npc_basic = 700;

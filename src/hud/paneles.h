@@ -23,10 +23,13 @@ class skills_libres : public rt::Instance {
   void fields(rt::Fields& f) override { f("mostrado", mostrado); }
 };
 
+// The overlay. For now it draws the countdown of the world's cleanup at the view's lower right.
 class gui : public rt::Instance {
   RT_KIND(gui, rt::Instance, kinds::gui)
  public:
   double panelActivo = 0;
+  void onCreate() override { depth = -10000; }
+  void onDraw() override;
   void fields(rt::Fields& f) override { f("panelActivo", panelActivo); }
 };
 

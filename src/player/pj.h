@@ -6,12 +6,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/kind_numbers.h"
 #include "data/niveles.h"
 #include "runtime/instance.h"
 
 namespace game {
+
+class telep;
 
 class pj : public rt::Instance {
   RT_KIND(pj, rt::Instance, kinds::pj)
@@ -91,6 +94,8 @@ class pj : public rt::Instance {
   void onStep() override;
   void onAlarm(int t) override;
   void onDraw() override;
+  void onCollision(rt::Instance& otro) override;
+  const std::vector<int>& collisionKinds() const override;
   void fields(rt::Fields& f) override;
 
   // Whether a step onto (tx, ty) is blocked: walls, characters, and water on foot or the shore
@@ -106,7 +111,13 @@ class pj : public rt::Instance {
   void actualizarTechos();
   void reubicar();
   void revisarEncierro();
+  void completarPaso();
+  void tocarTeleport(telep& t);
 };
+
+// The rune's trip home for a dead player: the room is handed to the memories and the home
+// room asked for; the caller then puts the player at its home point.
+void usarRuna();
 
 // The hit points and the mana a new character starts with.
 double saludInicial(double constitucion);

@@ -13,6 +13,7 @@
 #include "hud/controllers.h"
 #include "hud/mensajes.h"
 #include "hud/opcion_sonido.h"
+#include "items/suelo.h"
 #include "jobs/fragua.h"
 #include "runtime/runtime.h"
 #include "simulated_players/nombres_ia.h"
@@ -141,6 +142,9 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<mapas_mundo>({.singleton = true});
   registerPlaySetKinds(k);
   registerMensajesKinds(k);
+  k.add<item_basic>();
+  k.add<item>();
+  k.add<oro>();
 }
 
 void registerSprites(rt::SpriteBank& sprites) { art::paintAll(sprites); }

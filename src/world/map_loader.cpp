@@ -244,6 +244,8 @@ std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut)
       MapaTeleport t;
       if (!(w >> t.col >> t.fila >> t.roomTP >> t.xTP >> t.yTP >> t.nivelRequerido))
         return falla("teleport inválido");
+      int oculto = 0;
+      if (w >> oculto) t.oculto = oculto == 1;
       m.teleports.push_back(t);
     } else if (cmd == "house" || cmd == "building") {
       MapaCasa c;
@@ -317,7 +319,7 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
   for (const MapaTeleport& t : m.teleports) {
     rt::Placement p = en(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
     p.numbers = {{"roomTP", t.roomTP}, {"xTP", t.xTP}, {"yTP", t.yTP},
-                 {"nivelRequerido", t.nivelRequerido}};
+                 {"nivelRequerido", t.nivelRequerido}, {"visible", t.oculto ? 0.0 : 1.0}};
     out.push_back(p);
   }
   ponerCasas(def, m, sprites);

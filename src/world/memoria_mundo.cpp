@@ -1,8 +1,41 @@
 #include "world/memoria_mundo.h"
 
+#include <cmath>
+
+#include "creatures/npc_basic.h"
+#include "data/room_table.h"
+#include "items/suelo.h"
+#include "player/alinear_pj.h"
+#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
 namespace game {
+
+namespace {
+
+double campo(rt::Instance& i, const char* nombre, double def) {
+  auto f = rt::findField(i, nombre);
+  return f && f->isNumber() ? f->number() : def;
+}
+
+bool enFrontEnd() { return data::isFrontEndRoom(rt::Runtime::current().room()); }
+
+// One pixel at a time along the facing, onto the cell the creature is entering.
+void alCentroPorDelante(rt::Instance& c, int direccion) {
+  double& eje = direccion >= 2 ? c.x : c.y;
+  double paso = direccion == 0 || direccion == 3 ? 1 : -1;
+  for (int k = 0; k < 64 && !esCentroDeCelda(eje); ++k) eje = std::floor(eje + paso);
+}
+
+template <class Registro>
+void ponerEn(std::vector<Registro>& fila, size_t k, const Registro& r) {
+  if (k < fila.size())
+    fila[k] = r;
+  else
+    fila.push_back(r);
+}
+
+}  // namespace
 
 void copiarCuentasDeRooms(rt::Instance& self, double& totalRooms, double& primerRoomDeMapa) {
   totalRooms = data::kTotalRooms;
@@ -13,6 +46,171 @@ void copiarCuentasDeRooms(rt::Instance& self, double& totalRooms, double& primer
   }
 }
 
-void items_mundo::onCreate() { copiarCuentasDeRooms(*this, totalRooms, primerRoomDeMapa); }
+bool esCriaturaSalvaje(rt::Instance& c) {
+  if (!c.rt().isA(c, kinds::npc_basic) || c.rt().kinds().name(c.kindNumber()) == "persona")
+    return false;
+  return campo(c, "hostil", 0) > 0.5 && campo(c, "domado", 0) < 0.5 && campo(c, "invocado", 0) < 0.5;
+}
+
+void crearNPCsRoom(int) {}
+
+void actualizarNPCsXRM(rt::InstanceId idNPC) {
+  rt::Runtime& r = rt::Runtime::current();
+  auto* mem = r.the<npcs_mundo>();
+  rt::Instance* c = r.get(idNPC);
+  if (!mem || !c || enFrontEnd()) return;
+  int d = static_cast<int>(campo(*c, "direccion", 0));
+  if (campo(*c, "moviendose", 0) > 0.5 || campo(*c, "puedeMoverse", 0) > 0.5) alCentroPorDelante(*c, d);
+  datosNPC reg;
+  reg.objetoNPC = c->kindNumber();
+  reg.saludNPC = campo(*c, "salud", 0);
+  reg.xNPC = c->x;
+  reg.yNPC = c->y;
+  reg.inmovilizadoNPC = campo(*c, "inmovilizado", 0);
+  reg.paralizadoNPC = campo(*c, "paralizado", 0);
+  reg.direccionNPC = d;
+  reg.tiempoInmoNPC = c->alarm[4] > 0 ? c->alarm[4] : -1;
+  auto& fila = mem->NPCsXRM[r.room()];
+  ponerEn(fila, static_cast<size_t>(mem->i), reg);
+  mem->filasNPCsXRM[r.room()] = static_cast<double>(fila.size());
+  r.destroy(c);
+}
+
+void actualizarItemsXRM(rt::InstanceId idItem) {
+  rt::Runtime& r = rt::Runtime::current();
+  auto* mem = r.the<items_mundo>();
+  rt::Instance* p = r.get(idItem);
+  if (!mem || !p || enFrontEnd()) return;
+  datosItemXRM reg;
+  reg.xItemXRM = p->x;
+  reg.yItemXRM = p->y;
+  if (auto* it = r.get<item>(idItem)) {
+    reg.indiceItemXRM = it->indice;
+    reg.tipoItemXRM = it->tipo;
+    reg.cantidadItemXRM = it->cantidad;
+  } else if (auto* o = r.get<oro>(idItem)) {
+    reg.valorItemXRM = o->valor;
+  }
+  ponerEn(mem->ItemsXRM[r.room()], static_cast<size_t>(mem->i), reg);
+  mem->contarFilas();
+  r.destroy(p);
+}
+
+void reiniciarArrayItemsRM(int indiceRoom) {
+  auto* mem = rt::Runtime::current().the<items_mundo>();
+  if (!mem || indiceRoom < 0 || indiceRoom >= kFilasMemoria) return;
+  for (datosItemXRM& reg : mem->ItemsXRM[indiceRoom]) reg = datosItemXRM{};
+  mem->contarFilas();
+}
+
+void npcs_mundo::onCreate() {
+  for (auto& fila : NPCsXRM) fila.assign(1, datosNPC{});
+  filasNPCsXRM.fill(0);
+}
+
+// The fresh population first; a remembered row then replaces it creature for creature.
+void npcs_mundo::onRoomStart() {
+  int room = rt().room();
+  if (room < 0 || room >= kFilasMemoria) return;
+  crearNPCsRoom(room);
+  const auto& fila = NPCsXRM[room];
+  if (fila.empty() || fila[0].objetoNPC == -1) return;
+  i = 0;
+  rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+    if (!esCriaturaSalvaje(c)) return;
+    ++i;
+    rt().destroy(&c);
+  });
+  for (int j = 0; j < static_cast<int>(i) && j < static_cast<int>(fila.size()); ++j) {
+    const datosNPC reg = fila[j];
+    rt::Instance* c = rt().createKind(static_cast<int>(reg.objetoNPC), reg.xNPC, reg.yNPC);
+    if (!c) continue;
+    rt::setFieldNumber(*c, "salud", reg.saludNPC);
+    rt::setFieldNumber(*c, "inmovilizado", reg.inmovilizadoNPC);
+    rt::setFieldNumber(*c, "paralizado", reg.paralizadoNPC);
+    rt::setFieldNumber(*c, "direccion", reg.direccionNPC);
+    c->alarm[4] = reg.tiempoInmoNPC;
+    int d = static_cast<int>(reg.direccionNPC);
+    if (auto* n = dynamic_cast<npc_basic*>(c); n && d >= 0 && d < 4) c->image_index = n->index[d][0];
+  }
+}
+
+// Remembered immobilisations run out while the player is away, but never below 1.
+void npcs_mundo::onStep() {
+  int actual = rt().room();
+  for (int room = static_cast<int>(primerRoomDeMapa); room <= totalRooms && room < kFilasMemoria;
+       ++room) {
+    if (room == actual) continue;
+    for (datosNPC& reg : NPCsXRM[room])
+      if (reg.objetoNPC != -1 && reg.tiempoInmoNPC > 1) reg.tiempoInmoNPC -= 1;
+  }
+}
+
+void items_mundo::onCreate() {
+  copiarCuentasDeRooms(*this, totalRooms, primerRoomDeMapa);
+  for (auto& fila : ItemsXRM) fila.assign(1, datosItemXRM{});
+  contarFilas();
+}
+
+void items_mundo::contarFilas() {
+  for (int room = 0; room < kFilasMemoria; ++room) {
+    double n = 0;
+    for (const datosItemXRM& reg : ItemsXRM[room]) n += reg.xItemXRM != -1;
+    filasItemsXRM[room] = n;
+  }
+}
+
+void items_mundo::onRoomStart() {
+  int room = rt().room();
+  if (room < 0 || room >= kFilasMemoria) return;
+  const auto& fila = ItemsXRM[room];
+  if (fila.empty() || fila[0].xItemXRM == -1) return;
+  rt().destroyAll<item_basic>();
+  for (const datosItemXRM& reg : fila) {
+    if (reg.xItemXRM == -1) continue;
+    if (reg.indiceItemXRM != -1) {
+      auto* it = rt().create<item>(reg.xItemXRM, reg.yItemXRM);
+      it->indice = reg.indiceItemXRM;
+      it->tipo = reg.tipoItemXRM;
+      it->cantidad = reg.cantidadItemXRM;
+      it->noSetearAlarm = 1;
+    } else {
+      auto* o = rt().create<oro>(reg.xItemXRM, reg.yItemXRM);
+      o->valor = reg.valorItemXRM;
+      o->noSetearAlarm = 1;
+    }
+  }
+}
+
+void limpieza_mundo::onCreate() {
+  contando = 0;
+  segundos = 15;
+  alarm[0] = kEsperaLimpieza;
+}
+
+void limpieza_mundo::onAlarm(int t) {
+  if (t == 0) {
+    if (segundos > 0) {
+      contando = 1;
+      segundos -= 1;
+      alarm[0] = kSegundoLimpieza;
+    } else {
+      contando = 0;
+      segundos = 15;
+      alarm[1] = 1;
+    }
+    return;
+  }
+  if (t != 1) return;
+  rt().destroyAll<item_basic>();
+  if (auto* mem = rt().the<items_mundo>()) {
+    for (int room = static_cast<int>(mem->primerRoomDeMapa);
+         room <= mem->totalRooms && room < kFilasMemoria; ++room)
+      for (datosItemXRM& reg : mem->ItemsXRM[room])
+        if (reg.xItemXRM != -1) reg = datosItemXRM{};
+    mem->contarFilas();
+  }
+  alarm[0] = kEsperaLimpieza;
+}
 
 }  // namespace game

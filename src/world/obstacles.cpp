@@ -37,8 +37,11 @@ void telep::onAlarm(int t) {
   rt().destroy(this);
 }
 
+// A door's tile is shown (its picture is the terrain's); a trap's, laid hidden by the room data,
+// is not, so passing it makes no arrival.
 void tp::onCreate() {
   celdaInvisible(*this);
+  visible = true;
   roomTP = -1;
   xTP = yTP = 0;
   nivelRequerido = 0;

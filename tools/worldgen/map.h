@@ -8,6 +8,7 @@ namespace worldgen {
 
 struct Teleport {
   int col, row, room, x, y, level;
+  bool hidden = false;  // a trap tile: nothing shows it
 };
 
 struct Vein {

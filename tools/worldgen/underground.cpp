@@ -406,7 +406,8 @@ void addTableTeleports(Map& m, const std::vector<std::pair<int, int>>& trapStart
     for (size_t i = 0; i < g.arrivals.size(); ++i) {
       int c = g.vertical ? c0 : c0 + static_cast<int>(i);
       int r = g.vertical ? r0 + static_cast<int>(i) : r0;
-      m.teleports.push_back({c, r, g.to, g.arrivals[i].first, g.arrivals[i].second, g.level});
+      m.teleports.push_back(
+          {c, r, g.to, g.arrivals[i].first, g.arrivals[i].second, g.level, g.col < 0});
     }
   }
 }

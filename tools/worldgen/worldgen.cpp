@@ -36,7 +36,8 @@ std::string mapText(const Map& m, const std::string& header) {
   for (const std::string& row : m.objects) s += row + "\n";
   for (const Teleport& t : m.teleports)
     s += "tp " + std::to_string(t.col) + " " + std::to_string(t.row) + " " + std::to_string(t.room) +
-         " " + std::to_string(t.x) + " " + std::to_string(t.y) + " " + std::to_string(t.level) + "\n";
+         " " + std::to_string(t.x) + " " + std::to_string(t.y) + " " + std::to_string(t.level) +
+         (t.hidden ? " 1" : "") + "\n";
   for (const Vein& v : m.veins)
     s += "vein " + std::to_string(v.col) + " " + std::to_string(v.row) + " " + v.metal + " " +
          std::to_string(v.shape) + "\n";

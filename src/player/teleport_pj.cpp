@@ -1,0 +1,153 @@
+// Touching a teleport: the level gates, handing the room left to the memories, the move to the
+// destination and the player's place there, the trap tiles that lead back into the room, and
+// the resurrection rune's trip home.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/kind_numbers.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "items/suelo.h"
+#include "player/alinear_pj.h"
+#include "player/pj.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+#include "simulated_players/personas_mundo.h"
+#include "world/memoria_mundo.h"
+#include "world/obstacles.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kCruceX = 1760, kCruceY = 2048;  // one map's width and height, less the shared cells
+constexpr double kAbajoDelPortal = 64;
+constexpr double kEsperaPJTelep = 2;
+constexpr int kPetObjeto = 1, kPetRoom = 3, kPetId = 0;
+
+void paraCadaFlecha(rt::Runtime& r, const std::function<void(flecha_basic&)>& fn) {
+  for (int k : {kinds::flecha_arriba, kinds::flecha_abajo, kinds::flecha_izq, kinds::flecha_der})
+    r.forEachKind(k, [&](rt::Instance& i) { fn(static_cast<flecha_basic&>(i)); }, true);
+}
+
+// The wild creatures of the room, then its piles, go to the memories in the order they stand.
+void guardarCriaturasEItems(rt::Runtime& r) {
+  int room = r.room();
+  if (auto* npcs = r.the<npcs_mundo>()) {
+    npcs->i = 0;
+    npcs->NPCsRMActual.clear();
+    r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+      auto f = rt::findField(c, "roomInicial");
+      if (esCriaturaSalvaje(c) && f && f->number() == room) {
+        npcs->NPCsRMActual.push_back(c.id);
+        npcs->i += 1;
+      }
+    });
+    npcs->i = 0;
+    for (rt::InstanceId id : npcs->NPCsRMActual) {
+      actualizarNPCsXRM(id);
+      npcs->i += 1;
+    }
+  }
+  if (auto* items = r.the<items_mundo>()) {
+    items->i = 0;
+    items->ItemsRMActual.clear();
+    r.forEach<item_basic>([&](item_basic& p) {
+      items->ItemsRMActual.push_back(p.id);
+      items->i += 1;
+    });
+    items->i = 0;
+    r.runAs(items, [&] { reiniciarArrayItemsRM(room); });
+    for (rt::InstanceId id : items->ItemsRMActual) {
+      actualizarItemsXRM(id);
+      items->i += 1;
+    }
+  }
+}
+
+}  // namespace
+
+// The rest of a step under way, at once: its remaining moves and the cut to whole pixels.
+void pj::completarPaso() {
+  while (pasos > 0) seguirPaso();
+}
+
+void pj::tocarTeleport(telep& t) {
+  rt::Runtime& r = rt();
+  if (teletransporta > 0.5 || t.roomTP == -1) return;
+  if (t.nivelRequerido > nivel) {
+    y = t.y + kAbajoDelPortal;
+    alinearPJ(*this);
+    alarm[kAlarmaReubicar] = 1;
+    mostrarInfo("¡Nivel menor a " + std::to_string(static_cast<int>(t.nivelRequerido)) + "!");
+    return;
+  }
+  if (auto* p = r.the<personas_mundo>()) p->roomAnterior = r.room();
+  paraCadaFlecha(r, [](flecha_basic& f) { f.PJTelep = 1; });
+  bool esTile = r.isA(t, kinds::tp);
+  bool oculto = !t.visible;
+  int destino = static_cast<int>(t.roomTP);
+
+  if (destino != r.room()) {
+    for (auto& pet : criaturasHijas)
+      if (pet[kPetObjeto] != -1 && pet[kPetRoom] == r.room()) pet[kPetRoom] = -1;
+    guardarCriaturasEItems(r);
+    r.goToRoom(destino);
+    for (auto& pet : criaturasHijas) pet[kPetId] = -1;
+    criaturasInvocadas.fill(-1);
+    if (!esTile) {
+      switch (static_cast<int>(direccion)) {
+        case 0: y -= kCruceY; break;
+        case 1: y += kCruceY; break;
+        case 2: x += kCruceX; break;
+        case 3: x -= kCruceX; break;
+        default: break;
+      }
+    }
+  } else {
+    for (double& s : criaturasInvocadas) {
+      if (s != -1) r.destroy(static_cast<rt::InstanceId>(s));
+      s = -1;
+    }
+    for (auto& pet : criaturasHijas) {
+      if (pet[kPetId] != -1) r.destroy(static_cast<rt::InstanceId>(pet[kPetId]));
+      pet[kPetId] = -1;
+    }
+  }
+  if (esTile) {
+    auto& tile = static_cast<tp&>(t);
+    completarPaso();
+    x = tile.xTP;
+    y = tile.yTP;
+    puedeMoverse = 1;
+  }
+  if (oculto) teletransporta = 1;
+  alarm[kAlarmaReubicar] = 1;
+  paraCadaFlecha(r, [](flecha_basic& f) { f.alarm[0] = kEsperaPJTelep; });
+}
+
+void pj::onCollision(rt::Instance& otro) {
+  if (rt().isA(otro, kinds::telep)) tocarTeleport(static_cast<telep&>(otro));
+}
+
+const std::vector<int>& pj::collisionKinds() const {
+  static const std::vector<int> k = {kinds::telep};
+  return k;
+}
+
+void usarRuna() {
+  rt::Runtime& r = rt::Runtime::current();
+  auto* p = r.the<pj>();
+  if (!p || p->teletransporta > 0.5) return;
+  for (auto& pet : p->criaturasHijas)
+    if (pet[kPetObjeto] != -1 && pet[kPetRoom] == r.room()) pet[kPetRoom] = -1;
+  guardarCriaturasEItems(r);
+  r.goToRoom(static_cast<int>(p->roomRuna));
+  p->navega = 0;
+  for (auto& pet : p->criaturasHijas) pet[kPetId] = -1;
+  p->criaturasInvocadas.fill(-1);
+  p->teletransporta = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,203 @@
+// Crossing from map to map: edge shifts, tile teleports, level gates, traps, and what the room
+// left behind hands to the memories.
+#include <gtest/gtest.h>
+
+#include "data/world_grid.h"
+#include "harness/scenario.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "items/suelo.h"
+#include "player/pj.h"
+#include "world/memoria_mundo.h"
+#include "world/objetos_basicos.h"
+#include "runtime/field_access.h"
+#include "world/obstacles.h"
+
+namespace {
+
+class Teleport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::crearObjetosBasicos(-1);
+    s.run("goto 83\nframes 2");
+    p = s.rt().the<game::pj>();
+    ASSERT_NE(p, nullptr);
+  }
+  game::tp* tileHacia(int destino) {
+    game::tp* found = nullptr;
+    s.rt().forEach<game::tp>([&](game::tp& t) {
+      if (!found && t.roomTP == destino) found = &t;
+    });
+    return found;
+  }
+  bool hayTexto(const std::string& texto) {
+    bool hay = false;
+    s.rt().forEach<game::INFO>([&](game::INFO& i) { hay = hay || i.texto == texto; });
+    return hay;
+  }
+  harness::Scenario s;
+  game::pj* p = nullptr;
+};
+
+TEST_F(Teleport, WalkingAcrossEachEdgeOfRingvilleShiftsIntoTheNeighbour) {
+  int fila, col;
+  ASSERT_TRUE(data::celdaDeRoom(83, fila, col));
+  const auto& g = data::matRoomsIndx;
+  struct Case {
+    int key;
+    double x, y;  // a cell next to the strip
+    int destino;
+    double dx, dy;
+  };
+  const Case cases[] = {
+      {40, 1296, 32 * 65 + 16, g[fila + 1][col], 0, -2048},
+      {38, 1296, 32 * 1 + 16, g[fila - 1][col], 0, 2048},
+      {37, 48, 1808, g[fila][col - 1], 1760, 0},
+      {39, 32 * 56 + 16, 1808, g[fila][col + 1], -1760, 0},
+  };
+  for (const Case& c : cases) {
+    s.run("goto 83\nframes 2");
+    p->x = c.x;
+    p->y = c.y;
+    s.run("key down " + std::to_string(c.key) + "\nframes 13\nkey up " + std::to_string(c.key) +
+          "\nframes 3");
+    EXPECT_EQ(s.rt().room(), c.destino) << c.key;
+    EXPECT_EQ(p->x, c.x + c.dx + (c.key == 37 ? -32 : c.key == 39 ? 32 : 0)) << c.key;
+    EXPECT_EQ(p->y, c.y + c.dy + (c.key == 38 ? -32 : c.key == 40 ? 32 : 0)) << c.key;
+    // And back the other way: two cells to the strip, and in one cell further on than it left.
+    int vuelta = c.key == 40 ? 38 : c.key == 38 ? 40 : c.key == 37 ? 39 : 37;
+    s.run("key down " + std::to_string(vuelta) + "\nframes 26\nkey up " + std::to_string(vuelta) +
+          "\nframes 3");
+    EXPECT_EQ(s.rt().room(), 83) << "back from " << c.destino;
+    EXPECT_EQ(p->x, c.x + (c.key == 37 ? 32 : c.key == 39 ? -32 : 0));
+    EXPECT_EQ(p->y, c.y + (c.key == 38 ? 32 : c.key == 40 ? -32 : 0));
+  }
+}
+
+TEST_F(Teleport, TheZaaCikGateRefusesLevelTwentySevenAndLetsTwentyEightPass) {
+  s.run("goto 32\nframes 2");
+  game::tp* gate = tileHacia(92);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->nivelRequerido, 28);
+  p->nivel = 27;
+  p->x = gate->x + 16;
+  p->y = gate->y + 32;
+  s.frames(1);
+  EXPECT_EQ(s.rt().room(), 32);
+  EXPECT_TRUE(hayTexto("¡Nivel menor a 28!"));
+  EXPECT_EQ(p->y, gate->y + 64);
+  s.rt().forEach<game::flecha_basic>([&](auto& f) { EXPECT_EQ(f.PJTelep, 0); });
+  s.frames(2);  // the relocation the refusal asked for
+  p->nivel = 28;
+  p->x = gate->x + 16;
+  p->y = gate->y + 32;
+  s.frames(2);
+  EXPECT_EQ(s.rt().room(), 92);
+  EXPECT_EQ(p->x, gate->xTP);
+  EXPECT_EQ(p->y, gate->yTP);
+}
+
+TEST_F(Teleport, AZerokTrapMovesThePlayerWithoutARoomChange) {
+  s.run("goto 95\nframes 2");
+  game::tp* trampa = tileHacia(95);
+  ASSERT_NE(trampa, nullptr);
+  EXPECT_FALSE(trampa->visible) << "nothing shows a trap";
+  auto* pila = s.rt().create<game::oro>(trampa->x + 200, trampa->y);
+  pila->valor = 7;
+  p->x = trampa->x + 16;
+  p->y = trampa->y + 32;
+  s.frames(1);
+  EXPECT_EQ(s.rt().room(), 95);
+  EXPECT_EQ(p->x, trampa->xTP);
+  EXPECT_EQ(p->y, trampa->yTP);
+  EXPECT_EQ(p->teletransporta, 1) << "a hidden tile: no arrival effect";
+  EXPECT_EQ(s.rt().count<game::oro>(), 1) << "the room's loot stays";
+  s.rt().forEach<game::flecha_basic>([&](auto& f) { EXPECT_EQ(f.PJTelep, 1); });
+  s.frames(3);
+  s.rt().forEach<game::flecha_basic>([&](auto& f) { EXPECT_EQ(f.PJTelep, 0); });
+  EXPECT_EQ(p->teletransporta, 0);
+}
+
+TEST_F(Teleport, PilesLeftBehindComeBackWhereTheyLay) {
+  auto* it = s.rt().create<game::item>(1200, 1700);
+  it->indice = 101;
+  it->tipo = "comida";
+  it->cantidad = 3;
+  auto* o = s.rt().create<game::oro>(1232, 1700);
+  o->valor = 40;
+  p->x = 1296;
+  p->y = 32 * 65 + 16;
+  s.run("key down 40\nframes 13\nkey up 40\nframes 3");
+  ASSERT_NE(s.rt().room(), 83);
+  auto* mem = s.rt().the<game::items_mundo>();
+  EXPECT_EQ(mem->filasItemsXRM[83], 2);
+  EXPECT_EQ(s.rt().count<game::item_basic>(), 0);
+  s.run("key down 38\nframes 26\nkey up 38\nframes 3");
+  ASSERT_EQ(s.rt().room(), 83);
+  ASSERT_EQ(s.rt().count<game::item>(), 1);
+  auto* de_vuelta = s.rt().first<game::item>();
+  EXPECT_EQ(de_vuelta->x, 1200);
+  EXPECT_EQ(de_vuelta->cantidad, 3);
+  EXPECT_EQ(de_vuelta->tipo, "comida");
+  EXPECT_EQ(de_vuelta->noSetearAlarm, 1);
+  ASSERT_EQ(s.rt().count<game::oro>(), 1);
+  EXPECT_EQ(s.rt().first<game::oro>()->valor, 40);
+}
+
+TEST_F(Teleport, AWildCreatureOfTheRoomIsStoredAndCountedDownAndOthersAreNot) {
+  rt::Instance* salvaje = s.rt().createKind(kinds::npc_basic, 1000, 1712);
+  rt::setFieldNumber(*salvaje, "hostil", 1);
+  rt::setFieldNumber(*salvaje, "roomInicial", 83);
+  rt::setFieldNumber(*salvaje, "direccion", 0);
+  rt::setFieldNumber(*salvaje, "salud", 17);
+  salvaje->alarm[4] = 300;
+  rt::Instance* ajena = s.rt().createKind(kinds::npc_basic, 1100, 1712);
+  rt::setFieldNumber(*ajena, "hostil", 1);
+  rt::setFieldNumber(*ajena, "roomInicial", 57);
+  p->x = 1296;
+  p->y = 32 * 65 + 16;
+  s.run("key down 40\nframes 13\nkey up 40\nframes 1");
+  auto* mem = s.rt().the<game::npcs_mundo>();
+  const auto& fila = mem->NPCsXRM[83];
+  ASSERT_GE(fila.size(), 1u);
+  EXPECT_EQ(fila[0].objetoNPC, kinds::npc_basic);
+  EXPECT_EQ(fila[0].saludNPC, 17);
+  EXPECT_EQ(fila[0].xNPC, 1000);
+  EXPECT_EQ(fila[0].yNPC, 1712);
+  EXPECT_GT(fila[0].tiempoInmoNPC, 250);
+  double antes = fila[0].tiempoInmoNPC;
+  s.frames(10);
+  EXPECT_EQ(mem->NPCsXRM[83][0].tiempoInmoNPC, antes - 10) << "counted down while away";
+  EXPECT_EQ(fila.size(), 1u) << "the creature of another room is not stored";
+}
+
+TEST_F(Teleport, TheCleanupCountsDownThenWipesEveryRemembersPile) {
+  auto* l = s.rt().the<game::limpieza_mundo>();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->alarm[0], game::kEsperaLimpieza - 2);
+  auto* mem = s.rt().the<game::items_mundo>();
+  mem->ItemsXRM[57][0].xItemXRM = 100;  // something remembered elsewhere
+  mem->contarFilas();
+  s.rt().create<game::oro>(1200, 1700);
+  l->alarm[0] = 1;
+  s.frames(1);
+  EXPECT_EQ(l->contando, 1);
+  EXPECT_EQ(l->segundos, 14);
+  bool visto = false;
+  for (const auto& c : s.rt().canvas().commands())
+    visto = visto || c.text == "Limpieza de mundo en: 14s";
+  EXPECT_TRUE(visto);
+  s.frames(14 * 60);
+  EXPECT_EQ(l->segundos, 0);
+  bool limpiando = false;
+  for (const auto& c : s.rt().canvas().commands()) limpiando = limpiando || c.text == "Limpiando mundo...";
+  EXPECT_TRUE(limpiando);
+  s.frames(62);
+  EXPECT_EQ(l->contando, 0);
+  EXPECT_EQ(l->segundos, 15);
+  EXPECT_EQ(s.rt().count<game::oro>(), 0);
+  EXPECT_EQ(mem->filasItemsXRM[57], 0);
+  EXPECT_GT(l->alarm[0], game::kEsperaLimpieza - 5);
+}
+
+}  // namespace
