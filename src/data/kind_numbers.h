@@ -127,6 +127,8 @@ constexpr int msg = 514;
 constexpr int item_basic = 515;
 constexpr int item = 516;
 constexpr int oro = 517;
+// The player's states.
+constexpr int meditacion = 518;
 
 // World kinds.
 constexpr int npc_basic = 700;

@@ -6,4 +6,6 @@ namespace game {
 
 void efecto_login::onAlarm(int) { rt().destroy(this); }
 
+void vibrarPantalla() {}
+
 }  // namespace game

@@ -15,4 +15,7 @@ class efecto_login : public rt::Instance {
   void onAlarm(int) override;
 };
 
+// Shakes the view when the vibration option is on; the shake itself comes with the effects.
+void vibrarPantalla();
+
 }  // namespace game

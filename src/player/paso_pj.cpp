@@ -3,6 +3,13 @@
 #include <cmath>
 
 #include "hud/controllers.h"
+#include "hud/efectos.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "hud/teclas.h"
+#include "player/meditacion.h"
+#include "player/muerte_pj.h"
+#include "runtime/field_access.h"
 #include "player/arma_escudo.h"
 #include "player/pj.h"
 #include "runtime/input.h"
@@ -17,6 +24,9 @@ namespace {
 constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48;
 constexpr double kPeriodoAnimacion = 4, kPeriodoEnergia = 45;
 constexpr double kCelda = 32;
+constexpr double kPeriodoVeneno = 300, kTiempoAviso = 180;
+const double kVioleta = colorRGB(211, 90, 211), kVerde = colorRGB(0, 255, 0);
+constexpr int kHacha = 147, kPico = 154, kCania = 155, kRed = 156;
 
 // The key held for each direction code, and the way it moves.
 constexpr int kTeclas[4] = {rt::key::kDown, rt::key::kUp, rt::key::kLeft, rt::key::kRight};
@@ -115,7 +125,58 @@ void pj::onStep() {
   if (rt().input().heldArrows() >= 2) puedeMoverse = 0;
   else if (pasos == 0) puedeMoverse = 1;
   actualizarTechos();
+  empezarMeditacion();
+  cortarTrabajo();
   if (invisible < 0.5) xMeditando = yMeditando = 0;
+}
+
+// The simulated players who fight choose their target again.
+void pj::despertarAgitados() {
+  rt().forEachKind(kinds::npc_basic, [](rt::Instance& c) {
+    auto f = rt::findField(c, "agitando");
+    if (f && f->number() > 0.5) c.alarm[5] = 1;
+  });
+}
+
+void pj::empezarMeditacion() {
+  auto* f6 = rt().the<tecla_f6>();
+  if (meditando > 0.5 || !f6 || f6->teclaApretada < 0.5) return;
+  rt().create<meditacion>(x, y);
+  meditando = 1;
+  // The first simulated player, alive and in view, marks where the meditation began.
+  bool iaEnVista = false, primera = true;
+  rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+    if (!primera || rt().kinds().name(c.kindNumber()) != "persona") return;
+    primera = false;
+    auto muerto = rt::findField(c, "muerto");
+    iaEnVista = !(muerto && muerto->number() > 0.5) && rt().view(0).contains(c.x, c.y);
+  });
+  xMeditando = iaEnVista ? x : 0;
+  yMeditando = iaEnVista ? y : 0;
+  if (invisible > 0.5) despertarAgitados();
+}
+
+// Moving, or losing the job's tool, ends a job.
+void pj::cortarTrabajo() {
+  if (trabajando < 0.5) return;
+  bool flechaApretada = false;
+  rt().forEach<flecha_basic>([&](flecha_basic& f) { flechaApretada = flechaApretada || f.apretada > 0.5; });
+  bool sinHerramienta = false;
+  int herramienta = static_cast<int>(trabajoActual);
+  if (trabajaMineria > 0.5) sinHerramienta = herramienta != kPico;
+  if (trabajaTala > 0.5) sinHerramienta = herramienta != kHacha;
+  if (trabajaPesca > 0.5) sinHerramienta = herramienta != kCania && herramienta != kRed;
+  if (trabajaFragua > 0.5) {
+    double sel = -1;
+    if (rt::Instance* inv = rt().firstOf(kinds::inventario, true))
+      if (auto f = rt::findField(*inv, "seleccionado")) sel = f->number();
+    sinHerramienta = sel != 148 && sel != 149 && sel != 150;
+  }
+  if (puedeMoverse > 0.5 && !flechaApretada && !sinHerramienta) return;
+  trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;
+  indiceMineral = -1;
+  mostrarInfo("Dejaste de trabajar");
+  alarm[kAlarmaTrabajo] = -1;
 }
 
 void pj::onAlarm(int t) {
@@ -144,10 +205,28 @@ void pj::onAlarm(int t) {
       intervaloHambreYSed = std::floor(rt().random().uniform(10800, 14400));
       alarm[kAlarmaHambre] = intervaloHambreYSed;
       break;
+    case kAlarmaFinInvisible:
+      if (invisible > 0.5) {
+        invisible = 0;
+        mostrarInfo("¡Visible!", kVioleta, kTiempoAviso);
+      }
+      despertarAgitados();
+      break;
     case kAlarmaPalabras:
       dicePalabrasMagicas = 0;
       palabrasMagicas.clear();
       break;
+    case kAlarmaVeneno:
+      if (envenenado < 0.5) break;
+      if (INFO* i = mostrarInfo("-" + std::to_string(static_cast<int>(veneno)), kVerde)) i->fuente = 3;
+      vibrarPantalla();
+      if (salud > veneno)
+        salud -= veneno;
+      else
+        muertePJ();
+      alarm[kAlarmaVeneno] = kPeriodoVeneno;
+      break;
+    case kAlarmaEnvenenar: alarm[kAlarmaVeneno] = kPeriodoVeneno; break;
     case kAlarmaReubicar: reubicar(); break;
     case kAlarmaEncerrado: revisarEncierro(); break;
     default: break;

@@ -112,6 +112,9 @@ class pj : public rt::Instance {
   void reubicar();
   void revisarEncierro();
   void completarPaso();
+  void empezarMeditacion();
+  void cortarTrabajo();
+  void despertarAgitados();
   void tocarTeleport(telep& t);
 };
 

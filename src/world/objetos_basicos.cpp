@@ -18,6 +18,7 @@
 #include "player/arma_escudo.h"
 #include "player/control_inmo_pj.h"
 #include "player/hechizos.h"
+#include "player/meditacion.h"
 #include "player/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/kinds.h"
@@ -277,6 +278,7 @@ void registerPlaySetKinds(rt::KindRegistry& k) {
   k.add<arma_persona>();
   k.add<escudo_persona>();
   k.add<efecto_login>();
+  k.add<meditacion>();
 }
 
 void crearObjetosBasicos(int nroPartida) {

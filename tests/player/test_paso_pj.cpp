@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "harness/scenario.h"
+#include "hud/mensajes.h"
 #include "player/alinear_pj.h"
 #include "player/pj.h"
 #include "world/casas.h"
@@ -157,6 +158,72 @@ TEST_F(Paso, RoofsFadeTogetherWhileThePlayerIsUnderOne) {
   p->y = 1808;
   s.frames(1);
   s.rt().forEach<game::techo_basic>([&](game::techo_basic& t) { EXPECT_TRUE(t.visible); });
+}
+
+}  // namespace
+
+namespace {
+
+class Estados : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::crearObjetosBasicos(-1);
+    s.run("goto 83\nframes 2");
+    p = s.rt().the<game::pj>();
+  }
+  harness::Scenario s;
+  game::pj* p = nullptr;
+};
+
+TEST_F(Estados, PoisonTicksEveryThreeHundredFramesAndCanKill) {
+  struct Case {
+    double salud, veneno, queda, muerto;
+  };
+  for (Case c : {Case{3, 2, 1, 0}, Case{2, 2, 0, 1}}) {
+    p->salud = c.salud;
+    p->muerto = 0;
+    p->envenenado = 1;
+    p->veneno = c.veneno;
+    p->alarm[game::kAlarmaEnvenenar] = 1;
+    s.frames(300);
+    EXPECT_EQ(p->salud, c.salud) << "the first tick comes 301 frames after the hit";
+    s.frames(1);
+    EXPECT_EQ(p->salud, c.queda);
+    EXPECT_EQ(p->muerto, c.muerto);
+    bool texto = false;
+    s.rt().forEach<game::INFO>([&](game::INFO& i) {
+      texto = texto || (i.texto == "-2" && i.color == game::colorRGB(0, 255, 0));
+    });
+    EXPECT_TRUE(texto);
+    p->envenenado = 0;
+    p->alarm[game::kAlarmaVeneno] = -1;
+  }
+}
+
+TEST_F(Estados, InvisibilityEndsWithAVioletNotice) {
+  p->invisible = 1;
+  p->alarm[game::kAlarmaFinInvisible] = 1;
+  s.frames(1);
+  EXPECT_EQ(p->invisible, 0);
+  bool texto = false;
+  s.rt().forEach<game::INFO>([&](game::INFO& i) {
+    texto = texto || (i.texto == "¡Visible!" && i.tiempo == 180);
+  });
+  EXPECT_TRUE(texto);
+}
+
+TEST_F(Estados, MovingEndsAJob) {
+  p->trabajando = 1;
+  p->trabajaTala = 1;
+  p->trabajoActual = 147;
+  s.frames(1);
+  EXPECT_EQ(p->trabajando, 1) << "standing with the axe: the job goes on";
+  s.run("key down 40\nframes 2\nkey up 40");
+  EXPECT_EQ(p->trabajando, 0);
+  EXPECT_EQ(p->trabajaTala, 0);
+  bool texto = false;
+  s.rt().forEach<game::INFO>([&](game::INFO& i) { texto = texto || i.texto == "Dejaste de trabajar"; });
+  EXPECT_TRUE(texto);
 }
 
 }  // namespace
