@@ -110,6 +110,25 @@ TEST(DriverProgram, ANewGameFromTheMenuStartsInRingvilleWithTheChoicesMade) {
   EXPECT_EQ(juego["counts"]["boton_panel_skills_der"].n, 18);
 }
 
+TEST(DriverProgram, WalkingOutOfRingvilleThroughEachEdgeAndBack) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/cruzar_bordes.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 8u);
+  // Ringville is row 9, column 6 of the grid: south 57, north 84, west 59, east 53.
+  struct Leg {
+    double room, x, y;
+  };
+  const Leg legs[] = {{57, 1296, 80},   {83, 1296, 2064}, {84, 1296, 2064}, {83, 1296, 80},
+                      {59, 1776, 1808}, {83, 80, 1808},   {53, 80, 1808},   {83, 1776, 1808}};
+  for (size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(d[k]["room"].n, legs[k].room) << k;
+    EXPECT_EQ(d[k]["objects"]["pj"]["x"].n, legs[k].x) << k;
+    EXPECT_EQ(d[k]["objects"]["pj"]["y"].n, legs[k].y) << k;
+  }
+}
+
 TEST(DriverProgram, ANameASavedCharacterBearsIsRefused) {
   harness::TempDir dir;
   std::filesystem::create_directories(dir.path() + "/partidas");
