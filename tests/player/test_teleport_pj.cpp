@@ -4,6 +4,7 @@
 
 #include "data/world_grid.h"
 #include "harness/scenario.h"
+#include "hud/efectos.h"
 #include "hud/flechas.h"
 #include "hud/mensajes.h"
 #include "items/suelo.h"
@@ -198,6 +199,36 @@ TEST_F(Teleport, TheCleanupCountsDownThenWipesEveryRemembersPile) {
   EXPECT_EQ(s.rt().count<game::oro>(), 0);
   EXPECT_EQ(mem->filasItemsXRM[57], 0);
   EXPECT_GT(l->alarm[0], game::kEsperaLimpieza - 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Runa, TheRuneTakesADeadPlayerHomeWithoutAnArrivalEffect) {
+  harness::Scenario s;
+  game::crearObjetosBasicos(-1);
+  s.run("goto 57\nframes 2");
+  auto* p = s.rt().the<game::pj>();
+  p->muerto = 1;
+  p->navega = 1;
+  p->criaturasInvocadas = {100, 101, -1};
+  s.rt().create<game::oro>(600, 600)->valor = 5;
+  game::usarRuna();
+  EXPECT_EQ(p->teletransporta, 1);
+  EXPECT_EQ(p->navega, 0);
+  EXPECT_EQ(p->criaturasInvocadas, (std::array<double, 3>{-1, -1, -1}));
+  p->x = p->xRuna;
+  p->y = p->yRuna;
+  p->alarm[game::kAlarmaReubicar] = 1;
+  s.dump();  // forget the sounds so far
+  s.frames(2);
+  EXPECT_EQ(s.rt().room(), 83);
+  EXPECT_EQ(p->x, 1328);
+  EXPECT_EQ(p->y, 1232);
+  EXPECT_EQ(p->teletransporta, 0);
+  for (const auto& n : s.dump()["sounds"].items) EXPECT_NE(n.n, 30) << "no arrival sound";
+  EXPECT_EQ(s.rt().the<game::items_mundo>()->filasItemsXRM[57], 1);
 }
 
 }  // namespace
