@@ -10,6 +10,7 @@
 #include "art/frontend_creation.h"
 #include "art/furniture.h"
 #include "art/houses.h"
+#include "art/hud_mensajes.h"
 #include "art/masks.h"
 #include "art/props.h"
 #include "art/townsfolk.h"
@@ -245,6 +246,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintCharacterBodies(bank);
   paintCharacterHeads(bank);
   paintCharacterGear(bank);
+  paintMessageSprites(bank);
 }
 
 }  // namespace art

@@ -207,7 +207,8 @@ TEST_F(Estados, InvisibilityEndsWithAVioletNotice) {
   EXPECT_EQ(p->invisible, 0);
   bool texto = false;
   s.rt().forEach<game::INFO>([&](game::INFO& i) {
-    texto = texto || (i.texto == "¡Visible!" && i.tiempo == 180);
+    // Shown for 180 frames, one of which has passed.
+    texto = texto || (i.texto == "¡Visible!" && i.tiempo == 179);
   });
   EXPECT_TRUE(texto);
 }
