@@ -79,27 +79,11 @@ TEST_F(Furniture, HaveTheirNumbersSizesOriginsAndMasks) {
     SCOPED_TRACE(e.name);
     EXPECT_EQ(e.number, expectedNumber++) << "numbered in order from the first";
     EXPECT_LE(e.number, art::kLastFurnitureSprite);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
+    const rt::Sprite* s = harness::expectSpriteShape(
+        bank, {e.name, e.number, e.w, e.h, e.xo, e.yo, 1, e.maskLeft, e.maskTop, e.maskRight,
+               e.maskBottom});
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, e.xo);
-    EXPECT_EQ(s->yorigin, e.yo);
-    EXPECT_EQ(s->maskLeft, e.maskLeft);
-    EXPECT_EQ(s->maskTop, e.maskTop);
-    EXPECT_EQ(s->maskRight, e.maskRight);
-    EXPECT_EQ(s->maskBottom, e.maskBottom);
-    EXPECT_GE(s->maskLeft, 0);
-    EXPECT_GE(s->maskTop, 0);
-    EXPECT_LE(s->maskRight, s->w);
-    EXPECT_LE(s->maskBottom, s->h);
-    EXPECT_LT(s->maskLeft, s->maskRight);
-    EXPECT_LT(s->maskTop, s->maskBottom);
     EXPECT_EQ(s->maskLeft + s->maskRight, 2 * s->xorigin) << "centred on the origin";
-    ASSERT_EQ(s->frameCount(), 1);
-    EXPECT_EQ(s->frames[0].w, e.w);
-    EXPECT_EQ(s->frames[0].h, e.h);
   }
 }
 

@@ -46,11 +46,7 @@ Cell cellKind(int i, int j) {
   return i >= -2 && i <= 0 ? Cell::Steps : Cell::Wall;
 }
 
-struct Expected {
-  const char* name;
-  int number, w, h, xo, yo, frames;
-  int maskLeft, maskTop, maskRight, maskBottom;
-};
+using Expected = harness::SpriteShape;
 
 const Expected kTable[] = {
     {"spr_casa_p1", art::kSprCasaP1, 288, 272, 192, 64, 2, 0, 0, 288, 272},
@@ -66,24 +62,9 @@ TEST_F(HousesSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
   ASSERT_EQ(bank.numbers().size(), std::size(kTable));
   for (const Expected& e : kTable) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
-    ASSERT_NE(s, nullptr);
+    harness::expectSpriteShape(bank, e);
     EXPECT_GE(e.number, art::kFirstHouseSprite);
     EXPECT_LE(e.number, art::kLastHouseSprite);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, e.xo);
-    EXPECT_EQ(s->yorigin, e.yo);
-    EXPECT_EQ(s->maskLeft, e.maskLeft);
-    EXPECT_EQ(s->maskTop, e.maskTop);
-    EXPECT_EQ(s->maskRight, e.maskRight);
-    EXPECT_EQ(s->maskBottom, e.maskBottom);
-    ASSERT_EQ(s->frameCount(), e.frames);
-    for (const rt::Image& f : s->frames) {
-      EXPECT_EQ(f.w, e.w);
-      EXPECT_EQ(f.h, e.h);
-    }
   }
 }
 

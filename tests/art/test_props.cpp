@@ -43,11 +43,7 @@ bool ofFamily(uint32_t p, art::Family want) {
   return opaque(p) && art::findShade(p, f, i) && f == want;
 }
 
-struct Expected {
-  const char* name;
-  int number, w, h, xo, yo, frames;
-  int maskLeft, maskTop, maskRight, maskBottom;
-};
+using Expected = harness::SpriteShape;
 
 // The masks are the bases' footprints on the grid: the cell box a thing standing on its cell
 // occupies, four cells wide for the wide tree, two for the hearth, clipped for small things.
@@ -67,33 +63,13 @@ TEST_F(PropsSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
   ASSERT_EQ(bank.numbers().size(), std::size(kTable));
   for (const Expected& e : kTable) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
+    const rt::Sprite* s = harness::expectSpriteShape(bank, e);
     ASSERT_NE(s, nullptr);
     EXPECT_GE(e.number, art::kFirstPropSprite);
     EXPECT_LE(e.number, art::kLastPropSprite);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, e.xo);
-    EXPECT_EQ(s->yorigin, e.yo);
-    EXPECT_EQ(s->maskLeft, e.maskLeft);
-    EXPECT_EQ(s->maskTop, e.maskTop);
-    EXPECT_EQ(s->maskRight, e.maskRight);
-    EXPECT_EQ(s->maskBottom, e.maskBottom);
-    // Inside the picture, and standing on the origin: its bottom is the feet's row.
-    EXPECT_GE(s->maskLeft, 0);
-    EXPECT_GE(s->maskTop, 0);
-    EXPECT_LE(s->maskRight, s->w);
-    EXPECT_LE(s->maskBottom, s->h);
-    EXPECT_LT(s->maskLeft, s->maskRight);
-    EXPECT_LT(s->maskTop, s->maskBottom);
+    // Standing on the origin: its bottom is the feet's row.
     EXPECT_EQ(s->maskBottom, s->yorigin);
     EXPECT_EQ(s->maskLeft + s->maskRight, 2 * s->xorigin) << "centred on the feet";
-    ASSERT_EQ(s->frameCount(), e.frames);
-    for (const rt::Image& f : s->frames) {
-      EXPECT_EQ(f.w, e.w);
-      EXPECT_EQ(f.h, e.h);
-    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "harness/images.h"
 
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -52,6 +54,34 @@ bool saveAndReload(const rt::Image& img, const std::string& path) {
   bool ok = back && back->w == img.w && back->h == img.h;
   if (back) SDL_FreeSurface(back);
   return ok;
+}
+
+const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShape& e) {
+  SCOPED_TRACE(e.name);
+  EXPECT_EQ(bank.number(e.name), e.number);
+  const rt::Sprite* s = bank.get(e.number);
+  EXPECT_NE(s, nullptr);
+  if (!s) return nullptr;
+  EXPECT_EQ(s->w, e.w);
+  EXPECT_EQ(s->h, e.h);
+  EXPECT_EQ(s->xorigin, e.xo);
+  EXPECT_EQ(s->yorigin, e.yo);
+  EXPECT_EQ(s->maskLeft, e.maskLeft);
+  EXPECT_EQ(s->maskTop, e.maskTop);
+  EXPECT_EQ(s->maskRight, e.maskRight);
+  EXPECT_EQ(s->maskBottom, e.maskBottom);
+  EXPECT_GE(s->maskLeft, 0);
+  EXPECT_GE(s->maskTop, 0);
+  EXPECT_LE(s->maskRight, s->w);
+  EXPECT_LE(s->maskBottom, s->h);
+  EXPECT_LT(s->maskLeft, s->maskRight);
+  EXPECT_LT(s->maskTop, s->maskBottom);
+  EXPECT_EQ(s->frameCount(), e.frames);
+  for (const rt::Image& f : s->frames) {
+    EXPECT_EQ(f.w, e.w);
+    EXPECT_EQ(f.h, e.h);
+  }
+  return s;
 }
 
 }  // namespace harness

@@ -18,6 +18,16 @@ void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h,
 // Painted pixels that are no colour of the palette (plain white allowed when asked: foam,
 // snow and highlights).
 int paletteStrays(const rt::Image& img, bool whiteAllowed);
+// What a sprite of a painted family must be: found by its name under its number, of its size,
+// origin and mask (inside the picture, not empty), with its frames all of that size.
+struct SpriteShape {
+  const char* name;
+  int number, w, h, xo, yo, frames;
+  int maskLeft, maskTop, maskRight, maskBottom;
+};
+// Checks a sprite against its shape with gtest expectations; returns it (nullptr if missing).
+const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShape& e);
+
 // Writes a review picture and reads it back; false unless it comes back at its size.
 bool saveAndReload(const rt::Image& img, const std::string& path);
 
