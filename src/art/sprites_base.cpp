@@ -11,6 +11,7 @@
 #include "art/furniture.h"
 #include "art/houses.h"
 #include "art/hud_mensajes.h"
+#include "art/hud_teclas.h"
 #include "art/masks.h"
 #include "art/props.h"
 #include "art/townsfolk.h"
@@ -247,6 +248,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintCharacterHeads(bank);
   paintCharacterGear(bank);
   paintMessageSprites(bank);
+  paintKeySprites(bank);
 }
 
 }  // namespace art

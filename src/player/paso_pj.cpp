@@ -159,8 +159,7 @@ void pj::empezarMeditacion() {
 // Moving, or losing the job's tool, ends a job.
 void pj::cortarTrabajo() {
   if (trabajando < 0.5) return;
-  bool flechaApretada = false;
-  rt().forEach<flecha_basic>([&](flecha_basic& f) { flechaApretada = flechaApretada || f.apretada > 0.5; });
+  bool flechaApretada = algunaFlechaApretada();
   bool sinHerramienta = false;
   int herramienta = static_cast<int>(trabajoActual);
   if (trabajaMineria > 0.5) sinHerramienta = herramienta != kPico;

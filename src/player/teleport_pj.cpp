@@ -1,7 +1,6 @@
 // Touching a teleport: the level gates, handing the room left to the memories, the move to the
 // destination and the player's place there, the trap tiles that lead back into the room, and
 // the resurrection rune's trip home.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,8 @@ namespace {
 
 constexpr double kCruceX = 1760, kCruceY = 2048;  // one map's width and height, less the shared cells
 constexpr double kAbajoDelPortal = 64;
-constexpr double kEsperaPJTelep = 2;
 constexpr int kPetObjeto = 1, kPetRoom = 3, kPetId = 0;
 
-void paraCadaFlecha(rt::Runtime& r, const std::function<void(flecha_basic&)>& fn) {
-  for (int k : {kinds::flecha_arriba, kinds::flecha_abajo, kinds::flecha_izq, kinds::flecha_der})
-    r.forEachKind(k, [&](rt::Instance& i) { fn(static_cast<flecha_basic&>(i)); }, true);
-}
 
 // The wild creatures of the room, then its piles, go to the memories in the order they stand.
 void guardarCriaturasEItems(rt::Runtime& r) {
@@ -84,7 +78,8 @@ void pj::tocarTeleport(telep& t) {
     return;
   }
   if (auto* p = r.the<personas_mundo>()) p->roomAnterior = r.room();
-  paraCadaFlecha(r, [](flecha_basic& f) { f.PJTelep = 1; });
+  // The arrows keep a held walk going into the next room for two frames.
+  flechasEnTeleport();
   bool esTile = r.isA(t, kinds::tp);
   bool oculto = !t.visible;
   int destino = static_cast<int>(t.roomTP);
@@ -124,7 +119,6 @@ void pj::tocarTeleport(telep& t) {
   }
   if (oculto) teletransporta = 1;
   alarm[kAlarmaReubicar] = 1;
-  paraCadaFlecha(r, [](flecha_basic& f) { f.alarm[0] = kEsperaPJTelep; });
 }
 
 void pj::onCollision(rt::Instance& otro) {
