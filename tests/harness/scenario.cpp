@@ -1,5 +1,8 @@
 #include "harness/scenario.h"
 
+#include "player/pj.h"
+#include "world/objetos_basicos.h"
+
 #include <gtest/gtest.h>
 
 namespace harness {
@@ -7,6 +10,12 @@ namespace harness {
 Scenario::Scenario(std::string_view setup) {
   run(setup);
   runner_.game();
+}
+
+game::pj* Scenario::newGame(int room) {
+  game::crearObjetosBasicos(-1);
+  run("goto " + std::to_string(room) + "\nframes 2");
+  return rt().the<game::pj>();
 }
 
 std::vector<std::string> Scenario::run(std::string_view commands) {

@@ -13,6 +13,10 @@
 #include "harness/json.h"
 #include "runtime/runtime.h"
 
+namespace game {
+class pj;
+}
+
 namespace harness {
 
 class Scenario {
@@ -26,6 +30,9 @@ class Scenario {
   Json dump(const std::string& kind);
 
   void frames(int n) { run("frames " + std::to_string(n)); }
+  // A new game's play set, taken to `room` (Ringville by default) with its first two frames
+  // run, so the arrival's relocation is over; returns the player.
+  game::pj* newGame(int room = 83);
   rt::Runtime& rt() { return runner_.game().runtime(); }
   driver::HeadlessGame& game() { return runner_.game(); }
   bool ended() { return runner_.game().ended(); }

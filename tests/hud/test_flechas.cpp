@@ -23,8 +23,7 @@ using game::pj;
 
 void nuevaPartida(harness::Scenario& s) {
   if (!s.rt().sprites().has("spr_flechas")) art::paintKeySprites(s.rt().sprites());
-  game::crearObjetosBasicos(-1);
-  s.run("goto 83\nframes 2");
+  s.newGame();
 }
 
 // A point on each arrow, as an offset from the pad's centre.

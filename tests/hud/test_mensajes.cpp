@@ -25,9 +25,7 @@ constexpr rt::Color kNegro{0, 0, 0};
 class Mensajes : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::crearObjetosBasicos(-1);
-    s.run("goto 83\nframes 2");
-    p = s.rt().the<game::pj>();
+    p = s.newGame();
     ASSERT_NE(p, nullptr);
     banquero = s.rt().create<game::npc_banquero>(p->x + 64, p->y);
     ASSERT_NE(banquero, nullptr);

@@ -39,8 +39,7 @@ class Teclas : public ::testing::Test {
   harness::Scenario s;
   void SetUp() override {
     if (!s.rt().sprites().has("spr_tecla_ctrl")) art::paintKeySprites(s.rt().sprites());
-    game::crearObjetosBasicos(-1);
-    s.run("goto 83\nframes 2");
+    s.newGame();
   }
   pj& jugador() { return *s.rt().the<pj>(); }
   rt::Input& in() { return s.rt().input(); }
@@ -264,9 +263,7 @@ TEST(TeclasMeditar, SwitchRules) {
     SCOPED_TRACE(c.nombre);
     harness::Scenario t;
     if (!t.rt().sprites().has("spr_tecla_f6")) art::paintKeySprites(t.rt().sprites());
-    game::crearObjetosBasicos(-1);
-    t.run("goto 83\nframes 2");
-    pj& p = *t.rt().the<pj>();
+    pj& p = *t.newGame();
     auto& f6 = *t.rt().the<game::tecla_f6>();
     f6.teclaApretada = c.antes;
     t.rt().the<game::flecha_izq>()->apretada = c.flecha ? 1 : 0;

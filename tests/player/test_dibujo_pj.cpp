@@ -57,9 +57,7 @@ TEST(DibujoPJ, WeaponsShieldsAndHelmetsByItem) {
 class DibujoDelJugador : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::crearObjetosBasicos(-1);
-    s.run("goto 83\nframes 1");
-    p = s.rt().the<game::pj>();
+    p = s.newGame();
     ASSERT_NE(p, nullptr);
   }
   std::vector<rt::DrawCmd> delJugador() {

@@ -15,9 +15,7 @@ namespace {
 class Paso : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::crearObjetosBasicos(-1);
-    s.run("goto 83\nframes 2");  // the arrival's relocation has run
-    p = s.rt().the<game::pj>();
+    p = s.newGame();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->x, 1296);
     ASSERT_EQ(p->y, 1808);
@@ -167,9 +165,7 @@ namespace {
 class Estados : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::crearObjetosBasicos(-1);
-    s.run("goto 83\nframes 2");
-    p = s.rt().the<game::pj>();
+    p = s.newGame();
   }
   harness::Scenario s;
   game::pj* p = nullptr;

@@ -19,9 +19,7 @@ namespace {
 class Teleport : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::crearObjetosBasicos(-1);
-    s.run("goto 83\nframes 2");
-    p = s.rt().the<game::pj>();
+    p = s.newGame();
     ASSERT_NE(p, nullptr);
   }
   game::tp* tileHacia(int destino) {
@@ -207,9 +205,7 @@ namespace {
 
 TEST(Runa, TheRuneTakesADeadPlayerHomeWithoutAnArrivalEffect) {
   harness::Scenario s;
-  game::crearObjetosBasicos(-1);
-  s.run("goto 57\nframes 2");
-  auto* p = s.rt().the<game::pj>();
+  auto* p = s.newGame(57);
   p->muerto = 1;
   p->navega = 1;
   p->criaturasInvocadas = {100, 101, -1};
