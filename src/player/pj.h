@@ -95,6 +95,7 @@ class pj : public rt::Instance {
   void onAlarm(int t) override;
   void onDraw() override;
   void onCollision(rt::Instance& otro) override;
+  void onKeyPress(int key) override;
   const std::vector<int>& collisionKinds() const override;
   void fields(rt::Fields& f) override;
 
@@ -116,6 +117,7 @@ class pj : public rt::Instance {
   void cortarTrabajo();
   void despertarAgitados();
   void tocarTeleport(telep& t);
+  void recoger();
 };
 
 // The rune's trip home for a dead player: the room is handed to the memories and the home

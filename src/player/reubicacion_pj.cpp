@@ -1,10 +1,8 @@
 // Moving the player to a free cell after an arrival, and the check of a ghost boxed in.
-#include <utility>
-#include <vector>
-
 #include "hud/efectos.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
+#include "world/anillos.h"
 #include "world/obstacles.h"
 #include "world/sonido.h"
 
@@ -15,30 +13,6 @@ namespace {
 constexpr int kSndLogin = 30;
 constexpr double kCelda = 32, kCapaCosta = 1000000;
 constexpr double kEsperaEncerrado = 180;
-
-// The cells of ring i, in the order they are tried: clockwise from the north-west corner.
-std::vector<std::pair<int, int>> anillo(int i) {
-  std::vector<std::pair<int, int>> c;
-  c.push_back({-i, -i});
-  if (i > 1) c.insert(c.end(), {{-i + 1, -i}, {-i + 2, -i}, {-i, -i + 1}, {-i, -i + 2}});
-  c.push_back({0, -i});
-  if (i > 1)
-    for (int k = 0; k <= i - 1; ++k) c.push_back({k, -i});
-  c.push_back({i, -i});
-  if (i > 1) c.insert(c.end(), {{i, -i + 1}, {i, -i + 2}});
-  c.push_back({i, 0});
-  if (i > 1)
-    for (int k = 0; k <= i - 1; ++k) c.push_back({i, k});
-  c.push_back({i, i});
-  if (i > 1) c.insert(c.end(), {{i - 1, i}, {i - 2, i}});
-  c.push_back({0, i});
-  if (i > 1)
-    for (int k = 0; k >= -i + 1; --k) c.push_back({k, i});
-  c.push_back({-i, i});
-  if (i > 1) c.insert(c.end(), {{-i, i - 1}, {-i, i - 2}});
-  c.push_back({-i, 0});
-  return c;
-}
 
 }  // namespace
 
@@ -56,7 +30,7 @@ void pj::reubicar() {
     double limite = 0.75 * r.view(0).w;
     bool hallada = false;
     for (int i = 1; !hallada && kCelda * i <= limite; ++i) {
-      for (auto [dx, dy] : anillo(i)) {
+      for (auto [dx, dy] : anilloDeBusqueda(i)) {
         double px = x0 + dx * kCelda, py = y0 + dy * kCelda;
         if (ocupada(px, py)) continue;
         x = px;

@@ -72,11 +72,12 @@ struct Virtual {
   int codigo;
   bool barraHechizos;
   int apretado;
+  bool conManejador = false;  // the player's handler of the key runs and lets it go
 };
 
 TEST_F(Teclas, EachKeyPressesItsVirtualKeyOnANewTouch) {
   const Virtual casos[] = {{"ctrl", kinds::tecla_ctrl, 17, false, 1},
-                           {"A", kinds::tecla_A, 65, false, 1},
+                           {"A", kinds::tecla_A, 65, false, 1, true},
                            {"U", kinds::tecla_U, 85, false, 1},
                            {"lanzar", kinds::tecla_lanzar, 76, true, 1}};
   for (const Virtual& c : casos) {
@@ -90,9 +91,10 @@ TEST_F(Teclas, EachKeyPressesItsVirtualKeyOnANewTouch) {
     tocar(k);
     EXPECT_TRUE(in().isDown(c.codigo));
     EXPECT_EQ(k.image_index, c.apretado);
-    // The finger's last position still lies on the key: the key stays down for its handler.
+    // The finger's last position still lies on the key: the key stays down for its handler,
+    // and the pick-up's handler lets it go when it has run.
     soltar();
-    EXPECT_TRUE(in().isDown(c.codigo));
+    EXPECT_EQ(in().isDown(c.codigo), !c.conManejador);
     // A finger that lands elsewhere moves point 0 off the key, which lets it go.
     s.run(lejos());
     EXPECT_FALSE(in().isDown(c.codigo));
