@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace data {
@@ -52,5 +53,43 @@ constexpr bool esArco(int i) { return i >= 21 && i <= 27; }
 constexpr bool esPergamino(int i) { return i >= 120 && i <= 139; }
 constexpr bool esPrendaDeFaccion(int i) { return i >= 164 && i <= 211; }
 constexpr bool esArmaduraLegendaria(int i) { return i >= 222 && i <= 226; }
+
+// The tables the catalogue is assembled from, one per file. Each fills the entries of the items
+// its rows name and leaves every other entry as it is.
+namespace tablas {
+
+// Class flags as a bit mask, bit c for class c, so that rows read like "classes 2, 4, 5, 7".
+constexpr unsigned kTodas = 0x1FF;
+constexpr unsigned clases(std::initializer_list<int> lista) {
+  unsigned m = 0;
+  for (int c : lista) m |= 1u << c;
+  return m;
+}
+constexpr unsigned todasMenos(std::initializer_list<int> lista) {
+  return kTodas & ~clases(lista);
+}
+void ponerClases(DatosItem& item, unsigned mascara);
+
+using Catalogo = std::array<DatosItem, kItems>;
+void ponerArmas(Catalogo& c);           // weapons 0 to 27 and 227
+void ponerRopas(Catalogo& c);           // clothes and armours outside the faction sets
+void ponerPrendasFaccion(Catalogo& c);  // faction garments 164 to 211
+void ponerCascosEscudos(Catalogo& c);   // helmets, hats and shields 93 to 100
+void ponerPergaminos(Catalogo& c);      // spell scrolls 120 to 139
+void ponerOtros(Catalogo& c);           // everything else
+
+// An item's own part of its description, appended to the prefix of its index band.
+struct ParteDescripcion {
+  bool definida = false;
+  std::string parte;
+  double valor = 0;
+};
+using Descripciones = std::array<ParteDescripcion, kItems>;
+std::string prefijoDescripcion(int indiceItem);
+void ponerPartesDescripcion(Descripciones& d);  // figures after the band prefix, and scrolls
+void ponerFrases(Descripciones& d);             // items described by a sentence of their own
+void ponerDefensaFaccion(Descripciones& d);     // faction garments' ranges, not for sale
+
+}  // namespace tablas
 
 }  // namespace data

@@ -1,17 +1,60 @@
-// The twenty-slot inventory bar, and the button that moves a slot.
+// The player's bag: twenty slots shown as a bar of two rows of ten in the strip below the map.
+// It holds item stacks, marks what is equipped and mirrors that into the player's record, and
+// lets the player select, equip, unequip, move and drop items by touch.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "data/items.h"
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 
 namespace game {
 
+constexpr int kSlotsInv = 20;
+constexpr double kMaxStack = 10000;
+
 class inventario : public rt::Instance {
   RT_KIND(inventario, rt::Instance, kinds::inventario)
+ public:
+  double maximoInv = kSlotsInv;
+  std::array<double, kSlotsInv> indiceInv{}, cantInv{}, equipadoInv{};
+  std::array<std::string, kSlotsInv> tipoInv, nombreInv;
+  std::array<double, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
+  std::array<std::array<double, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
+  double seleccionado = -1, posSeleccionado = -1;
+  double dobleClic = 0, posDobleClic = -1, deviceDC = -1;
+  double tiraDeA1 = 0, indiceTirarItems = 0;
+
+  void onCreate() override;
+  void onStep() override;
+  void onAlarm(int t) override;
+  void onDraw() override;
+  void fields(rt::Fields& f) override;
+
+  // Fills slot s with n units of item k, every column from the item's record.
+  void llenarSlot(int s, int k, double n);
+  void vaciarSlot(int s);
+  // Drops n units of slot s at the player's feet; false when refused (nothing changes).
+  bool tirar(int s, double n);
+
+ private:
+  void kitInicial();
+  void primerToque(int slot);
+  void segundoToque(int slot, int device);
+  void alternarEquipo(int s, bool yaSeleccionado);
+  void mover(int destino);
 };
+
+// The slot of the bar under a room point of the strip; -1 when it is off the bar.
+int slotBajo(double x, double y);
 
 class mover_inventario : public rt::Instance {
   RT_KIND(mover_inventario, rt::Instance, kinds::mover_inventario)
+ public:
+  double moviendoItem = 0;
+  void fields(rt::Fields& f) override { f("moviendoItem", moviendoItem); }
 };
 
 }  // namespace game

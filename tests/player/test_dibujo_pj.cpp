@@ -170,11 +170,10 @@ TEST_F(DibujoDelJugador, TheDeadWalkAsGhostsAndSailInAGhostBoat) {
 }
 
 TEST_F(DibujoDelJugador, TheBodyFollowsTheClothesFromTheNextFrame) {
-  p->desnudo = 0;
-  p->ropaIndexada = 0;
-  s.frames(1);
-  // No inventory holds clothes yet: the body stays as it was.
-  EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_cuerpo_alto_h");
+  // The starting kit's clothes (45, "Ropa Común") are worn.
+  EXPECT_EQ(p->desnudo, 0);
+  EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_ropa_1");
+  EXPECT_EQ(p->ropaIndexada, 1);
   p->desnudo = 1;
   p->genero = 1;
   p->nroRaza = 2;

@@ -36,7 +36,7 @@ TEST(PJ, WithoutTheCreationScreensTheDefaultsMakeAHumanDruid) {
   EXPECT_EQ(p.y, 1808);
   EXPECT_EQ(p.modEvasion, 0.85);
   EXPECT_EQ(p.modEvasionEscu, 0.7);
-  EXPECT_EQ(p.desnudo, 1);
+  EXPECT_EQ(p.desnudo, 0) << "the inventory's starting kit dresses the player";
   EXPECT_EQ(p.roomRuna, 83);
   EXPECT_EQ(p.xRuna, 1328);
   EXPECT_EQ(p.yRuna, 1232);

@@ -223,7 +223,8 @@ TEST(Runa, TheRuneTakesADeadPlayerHomeWithoutAnArrivalEffect) {
   EXPECT_EQ(p->x, 1328);
   EXPECT_EQ(p->y, 1232);
   EXPECT_EQ(p->teletransporta, 0);
-  for (const auto& n : s.dump()["sounds"].items) EXPECT_NE(n.n, 30) << "no arrival sound";
+  harness::Json d = s.dump();
+  for (const auto& n : d["sounds"].items) EXPECT_NE(n.n, 30) << "no arrival sound";
   EXPECT_EQ(s.rt().the<game::items_mundo>()->filasItemsXRM[57], 1);
 }
 

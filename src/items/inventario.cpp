@@ -1,0 +1,376 @@
+#include "items/inventario.h"
+
+#include <algorithm>
+
+#include "hud/controllers.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "hud/paneles.h"
+#include "hud/teclas.h"
+#include "items/suelo.h"
+#include "jobs/panel_trabajos.h"
+#include "player/pj.h"
+#include "runtime/runtime.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSndArma = 29;
+constexpr double kVentanaDobleToque = 15, kEsperaTirada = 120, kEsperaPad = 60,
+                 kPeriodoFrio = 60;
+constexpr int kAlarmaTiraDeA1 = 1, kAlarmaPosDobleClic = 2, kAlarmaPad = 5,
+              kAlarmaDobleClic = 6, kAlarmaFrio = 8;
+constexpr double kBarraX = 120, kBarraY = 8, kBarraAncho = 320, kBarraAlto = 64, kCelda = 32;
+
+// The equipment of a type word in the player's record: the item and its slot.
+struct Equipo {
+  double* actual;
+  double* enInv;
+};
+Equipo equipoDe(pj& p, const std::string& tipo) {
+  if (tipo == "arma") return {&p.armaActual, &p.armaEnInv};
+  if (tipo == "flecha") return {&p.flechaActual, &p.flechaEnInv};
+  if (tipo == "ropa") return {&p.ropaActual, &p.ropaEnInv};
+  if (tipo == "casco") return {&p.cascoActual, &p.cascoEnInv};
+  if (tipo == "escudo") return {&p.escudoActual, &p.escudoEnInv};
+  if (tipo == "laud") return {&p.laudActual, &p.laudEnInv};
+  if (tipo == "trabajo") return {&p.trabajoActual, &p.trabajoEnInv};
+  return {nullptr, nullptr};
+}
+
+// What ending the equipment of a type word also does to the player.
+void alQuitar(pj& p, const std::string& tipo) {
+  if (tipo == "ropa") {
+    p.desnudo = 1;
+    p.ropaIndexada = 0;
+  }
+  if (tipo == "laud") p.laudEquipado = 0;
+  if (tipo == "trabajo") p.trabajoEquipado = 0;
+}
+
+void alPoner(pj& p, const std::string& tipo) {
+  if (tipo == "ropa") {
+    p.desnudo = 0;
+    p.ropaIndexada = 0;
+  }
+  if (tipo == "laud") p.laudEquipado = 1;
+  if (tipo == "trabajo") p.trabajoEquipado = 1;
+}
+
+int ropaInicial(int genero, int raza) {
+  bool baja = raza == 3 || raza == 4;
+  if (genero == 0) return baja ? 49 : 45;
+  if (raza == 2) return 71;
+  return baja ? 50 : 48;
+}
+
+// The second viewport's top-left: the strip's room point.
+void origenFranja(const rt::Runtime& r, double& vx, double& vy) {
+  vx = r.view(1).x;
+  vy = r.view(1).y;
+}
+
+}  // namespace
+
+int slotBajo(double x, double y) {
+  const rt::Runtime& r = rt::Runtime::current();
+  double vx, vy;
+  origenFranja(r, vx, vy);
+  if (x < vx + kBarraX + 1 || x > vx + kBarraX + kBarraAncho || y < vy + kBarraY ||
+      y > vy + kBarraY + kBarraAlto - 1)
+    return -1;
+  int col = std::min(9, static_cast<int>((x - (vx + kBarraX)) / kCelda));
+  int fila = y - (vy + kBarraY - 1) <= kCelda ? 0 : 1;
+  return 10 * fila + col;
+}
+
+void inventario::fields(rt::Fields& f) {
+  f("maximoInv", maximoInv)("indiceInv", indiceInv)("tipoInv", tipoInv)("cantInv", cantInv)(
+      "equipadoInv", equipadoInv)("nombreInv", nombreInv)("generoInv", generoInv)(
+      "razaInv", razaInv)("nroSkillInv", nroSkillInv)("skillRequeridoInv", skillRequeridoInv);
+  static const char* kClases[9] = {"clase0ValidaInv", "clase1ValidaInv", "clase2ValidaInv",
+                                   "clase3ValidaInv", "clase4ValidaInv", "clase5ValidaInv",
+                                   "clase6ValidaInv", "clase7ValidaInv", "clase8ValidaInv"};
+  for (int c = 0; c < 9; ++c) f(kClases[c], claseValidaInv[c]);
+  f("seleccionado", seleccionado)("posSeleccionado", posSeleccionado)("dobleClic", dobleClic)(
+      "posDobleClic", posDobleClic)("deviceDC", deviceDC)("tiraDeA1", tiraDeA1)(
+      "indiceTirarItems", indiceTirarItems);
+}
+
+void inventario::llenarSlot(int s, int k, double n) {
+  data::DatosItem d = data::configurarItem(k);
+  indiceInv[s] = k;
+  tipoInv[s] = d.tipoItem;
+  cantInv[s] = n;
+  nombreInv[s] = d.nombreMostradoItem;
+  generoInv[s] = d.generoItem;
+  razaInv[s] = d.razaItem;
+  nroSkillInv[s] = d.nroSkillItem;
+  skillRequeridoInv[s] = d.skillRequeridoItem;
+  for (int c = 0; c < 9; ++c) claseValidaInv[c][s] = d.claseValida[c];
+}
+
+void inventario::vaciarSlot(int s) {
+  llenarSlot(s, -1, 0);
+  equipadoInv[s] = 0;
+}
+
+void inventario::onCreate() {
+  for (int s = 0; s < kSlotsInv; ++s) vaciarSlot(s);
+  kitInicial();
+  seleccionado = posSeleccionado = posDobleClic = deviceDC = -1;
+  dobleClic = tiraDeA1 = indiceTirarItems = 0;
+  alarm[kAlarmaFrio] = kPeriodoFrio;
+}
+
+// Archers and hunters start with a bow and arrows, every other class with a dagger.
+void inventario::kitInicial() {
+  auto* p = rt().the<pj>();
+  int clase = p ? static_cast<int>(p->clase) : 5;
+  bool arquero = clase == 0 || clase == 3;
+  int ropa = ropaInicial(p ? static_cast<int>(p->genero) : 0, p ? static_cast<int>(p->nroRaza) : 0);
+  struct Slot {
+    int item;
+    double cant;
+  };
+  const std::vector<Slot> arqueros = {{ropa, 1}, {21, 1}, {30, 100}, {101, 100}, {116, 100},
+                                      {141, 150}, {142, 150}, {143, 10}, {145, 1}};
+  const std::vector<Slot> otros = {{ropa, 1}, {0, 1}, {101, 100}, {116, 100}, {141, 150},
+                                   {142, 150}, {143, 10}, {145, 1}};
+  const auto& kit = arquero ? arqueros : otros;
+  for (size_t s = 0; s < kit.size(); ++s) llenarSlot(static_cast<int>(s), kit[s].item, kit[s].cant);
+  equipadoInv[0] = equipadoInv[1] = 1;
+  if (arquero) equipadoInv[2] = 1;
+  if (!p) return;
+  p->desnudo = 0;
+  p->ropaActual = ropa;
+  p->ropaEnInv = 0;
+  p->armaActual = indiceInv[1];
+  p->armaEnInv = 1;
+  if (arquero) {
+    p->flechaActual = 30;
+    p->flechaEnInv = 2;
+  }
+}
+
+void inventario::onAlarm(int t) {
+  switch (t) {
+    case kAlarmaTiraDeA1: tiraDeA1 = 0; break;
+    case kAlarmaPosDobleClic: posDobleClic = -1; break;
+    case kAlarmaDobleClic: dobleClic = 0; break;
+    case kAlarmaPad:
+      // The quantity pad comes with its own part; a held double tap only ends here for now.
+      if (auto* t = rt().the<tecla_T>()) t->teclaApretada = 1;
+      break;
+    default: break;
+  }
+}
+
+void inventario::onStep() {
+  rt::Runtime& r = rt();
+  const rt::Input& in = r.input();
+  if (in.touch(0).pressed || in.touch(0).released) {
+    if (auto* t = r.the<tecla_T>()) t->teclaApretada = 0;
+    deviceDC = -1;
+  }
+  auto* t = r.the<tecla_T>();
+  if (t && t->teclaApretada > 0.5) return;
+  int d = elegirDeviceLibre();
+  if (d < 0 || !in.touch(d).pressed) return;
+  int slot = visible ? slotBajo(in.touch(d).roomX, in.touch(d).roomY) : -1;
+  auto* dev = r.the<control_devices>();
+  if (dev) dev->devicesL[d] = 1;
+  if (dobleClic > 0.5)
+    segundoToque(slot, d);
+  else
+    primerToque(slot);
+  if (dev) dev->devicesL[d] = 0;
+}
+
+void inventario::primerToque(int s) {
+  auto* p = rt().the<pj>();
+  if (!p || s < 0) return;
+  if (p->muerto > 0.5) {
+    if (tipoInv[s] == "barca" || tipoInv[s] == "runa") {
+      seleccionado = indiceInv[s];
+      posSeleccionado = s;
+      if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
+    } else {
+      seleccionado = posSeleccionado = -1;
+    }
+    return;
+  }
+  dobleClic = 1;
+  if (alarm[kAlarmaDobleClic] < 0) alarm[kAlarmaDobleClic] = kVentanaDobleToque;
+  auto* mov = rt().the<mover_inventario>();
+  if (mov && mov->moviendoItem > 0.5 && seleccionado != -1) {
+    mover(s);
+    dobleClic = 0;
+    return;
+  }
+  if (indiceInv[s] == -1) return;
+  bool yaSeleccionado = posSeleccionado == s;
+  seleccionado = indiceInv[s];
+  posSeleccionado = posDobleClic = s;
+  alarm[kAlarmaPosDobleClic] = kVentanaDobleToque;
+  data::DatosItem req;
+  req.generoItem = static_cast<int>(generoInv[s]);
+  req.razaItem = static_cast<int>(razaInv[s]);
+  req.nroSkillItem = static_cast<int>(nroSkillInv[s]);
+  req.skillRequeridoItem = static_cast<int>(skillRequeridoInv[s]);
+  for (int c = 0; c < 9; ++c) req.claseValida[c] = static_cast<int>(claseValidaInv[c][s]);
+  switch (data::puedeUsarItem(req, static_cast<int>(p->nroRaza), static_cast<int>(p->genero),
+                              static_cast<int>(p->clase), p->skills)) {
+    case data::Usabilidad::Raza: mostrarInfo("¡Tu raza no puede usar este ítem!"); return;
+    case data::Usabilidad::Genero: mostrarInfo("¡Tu género no puede usar este ítem!"); return;
+    case data::Usabilidad::Clase: mostrarInfo("¡Tu clase no puede usar este ítem!"); return;
+    case data::Usabilidad::Skill:
+      mostrarFaltaSkill(static_cast<int>(nroSkillInv[s]), static_cast<int>(skillRequeridoInv[s]));
+      return;
+    case data::Usabilidad::Usable: break;
+  }
+  if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
+  alternarEquipo(s, yaSeleccionado);
+}
+
+void inventario::alternarEquipo(int s, bool yaSeleccionado) {
+  auto* p = rt().the<pj>();
+  const std::string tipo = tipoInv[s];
+  Equipo e = equipoDe(*p, tipo);
+  if (!e.actual) return;
+  if (*e.enInv != s) {
+    *e.actual = indiceInv[s];
+    *e.enInv = s;
+    for (int k = 0; k < kSlotsInv; ++k)
+      if (tipoInv[k] == tipo) equipadoInv[k] = 0;
+    equipadoInv[s] = 1;
+    alPoner(*p, tipo);
+    if (tipo == "arma") reproducirSonido(kSndArma, false, false);
+    return;
+  }
+  // A first tap on an equipped bow only selects it.
+  if (tipo == "arma" && data::esArco(static_cast<int>(indiceInv[s])) && !yaSeleccionado) return;
+  *e.actual = -1;
+  *e.enInv = -1;
+  equipadoInv[s] = 0;
+  alQuitar(*p, tipo);
+  if (tipo == "arma") reproducirSonido(kSndArma, false, false);
+}
+
+void inventario::mover(int t) {
+  int o = static_cast<int>(posSeleccionado);
+  auto* p = rt().the<pj>();
+  if (o >= 0 && t != o) {
+    auto intercambiar = [&](auto& a) { std::swap(a[o], a[t]); };
+    intercambiar(indiceInv);
+    intercambiar(tipoInv);
+    intercambiar(cantInv);
+    intercambiar(equipadoInv);
+    intercambiar(nombreInv);
+    intercambiar(generoInv);
+    intercambiar(razaInv);
+    intercambiar(nroSkillInv);
+    intercambiar(skillRequeridoInv);
+    for (auto& c : claseValidaInv) intercambiar(c);
+    for (int s : {o, t}) {
+      Equipo e = equipoDe(*p, tipoInv[s]);
+      if (e.enInv && equipadoInv[s] > 0.5) *e.enInv = s;
+    }
+  }
+  seleccionado = indiceInv[t];
+  posSeleccionado = t;
+  if (auto* mov = rt().the<mover_inventario>()) mov->moviendoItem = 0;
+}
+
+void inventario::segundoToque(int s, int device) {
+  alarm[kAlarmaDobleClic] = -1;
+  dobleClic = 0;
+  auto* p = rt().the<pj>();
+  if (!p || !visible || p->muerto > 0.5 || p->navega > 0.5 || s < 0 || indiceInv[s] == -1 ||
+      s != posDobleClic)
+    return;
+  if (rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
+  deviceDC = device;
+  alarm[kAlarmaPad] = kEsperaPad;
+  seleccionado = indiceInv[s];
+  posSeleccionado = s;
+  if (p->puedeMoverse > 0.5 && !algunaFlechaApretada()) {
+    tirar(s, 1);
+    tiraDeA1 = 1;
+    alarm[kAlarmaTiraDeA1] = kEsperaTirada;
+  }
+}
+
+bool inventario::tirar(int s, double n) {
+  auto* p = rt().the<pj>();
+  if (!p || s < 0 || s >= kSlotsInv || indiceInv[s] == -1) return false;
+  item_basic* bajo = pilaBajo(p->x, p->y);
+  if (auto* pila = dynamic_cast<item*>(bajo)) {
+    if (pila->indice != indiceInv[s] || pila->cantidad + n > kMaxStack) return false;
+    pila->cantidad += n;
+  } else if (bajo) {
+    return false;  // only gold lies there
+  } else {
+    auto* nueva = rt().create<item>(p->x, p->y);
+    nueva->superpone = 1;
+    nueva->indice = indiceInv[s];
+    nueva->cantidad = n;
+    nueva->tipo = tipoInv[s];
+  }
+  if (cantInv[s] > n) {
+    cantInv[s] -= n;
+    return true;
+  }
+  if (seleccionado == indiceInv[s]) seleccionado = -1;
+  if (posSeleccionado == s) posSeleccionado = -1;
+  Equipo e = equipoDe(*p, tipoInv[s]);
+  if (e.enInv && *e.enInv == s) {
+    *e.actual = -1;
+    *e.enInv = -1;
+    alQuitar(*p, tipoInv[s]);
+    if (tipoInv[s] == "arma") reproducirSonido(kSndArma, false, false);
+    if (tipoInv[s] == "trabajo")
+      if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = 0;
+  }
+  vaciarSlot(s);
+  return true;
+}
+
+void inventario::onDraw() {
+  if (!visible) return;
+  rt::Runtime& r = rt();
+  double vx, vy;
+  origenFranja(r, vx, vy);
+  rt::Canvas& c = r.canvas();
+  c.setColor({0, 0, 0});
+  c.setAlpha(0.5);
+  c.rect(vx + kBarraX, vy + kBarraY, vx + kBarraX + kBarraAncho - 1, vy + kBarraY + kBarraAlto - 1);
+  c.setAlpha(1);
+  auto* p = r.the<pj>();
+  auto* mov = r.the<mover_inventario>();
+  const rt::SpriteBank& sb = r.sprites();
+  for (int s = 0; s < kSlotsInv; ++s) {
+    if (indiceInv[s] == -1) continue;
+    int col = s % 10, fila = s / 10;
+    double px = vx + 136 + kCelda * col, py = vy + 40 + kCelda * fila;
+    c.sprite(sb.number("spr_items"), indiceInv[s], px, py);
+    c.setFont(rt::Font::Bold7);
+    c.setColor({255, 255, 255});
+    c.setHAlign(rt::HAlign::Right);
+    c.setVAlign(rt::VAlign::Top);
+    c.text(px + 16, py - 32 + 20, std::to_string(static_cast<long long>(cantInv[s])));
+    if (equipadoInv[s] > 0.5) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
+    if (posSeleccionado == s)
+      c.sprite(sb.number(mov && mov->moviendoItem > 0.5 ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
+               px, py);
+    if (p && p->atacaConArco > 0.5 && p->armaEnInv == s) {
+      c.setColor({255, 255, 0});
+      c.setHAlign(rt::HAlign::Left);
+      c.text(px - 16 + 2, py - 32, "U");
+    }
+  }
+}
+
+}  // namespace game
