@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "hud/teclas.h"
+#include "items/stock_inventario.h"
 #include "items/suelo.h"
 #include "player/pj.h"
 #include "runtime/input.h"
@@ -13,13 +14,16 @@ void pj::onKeyPress(int key) {
   if (key == rt::key::kA) recoger();
 }
 
-// Gold joins the purse up to its cap and whatever passes it is lost with the pile. Stacks join
-// the inventory once it keeps slots.
+// Gold joins the purse up to its cap and whatever passes it is lost with the pile; a stack
+// joins the bag whole, or stays on the ground when the bag has no room for it.
 void pj::recoger() {
   if (muerto < 0.5) {
-    if (auto* o = dynamic_cast<game::oro*>(pilaBajo(x, y))) {
+    item_basic* pila = pilaBajo(x, y);
+    if (auto* o = dynamic_cast<game::oro*>(pila)) {
       oro = std::min(oroMax, oro + o->valor);
       rt().destroy(o);
+    } else if (auto* it = dynamic_cast<item*>(pila)) {
+      if (agarrarPila(static_cast<int>(it->indice), it->cantidad)) rt().destroy(it);
     }
   }
   terminarTeclaVirtual(rt::key::kA);
