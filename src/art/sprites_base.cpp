@@ -10,6 +10,7 @@
 #include "art/frontend_creation.h"
 #include "art/furniture.h"
 #include "art/houses.h"
+#include "art/hud_inventario.h"
 #include "art/hud_mensajes.h"
 #include "art/hud_teclas.h"
 #include "art/masks.h"
@@ -249,6 +250,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintCharacterGear(bank);
   paintMessageSprites(bank);
   paintKeySprites(bank);
+  paintInventorySprites(bank);
 }
 
 }  // namespace art
