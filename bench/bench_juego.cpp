@@ -6,6 +6,7 @@
 #include "player/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
+#include "world/game.h"
 #include "world/objetos_basicos.h"
 
 namespace {
@@ -31,5 +32,15 @@ void BM_WalkAcrossRingville(benchmark::State& state) {
   benchmark::DoNotOptimize(p->x);
 }
 BENCHMARK(BM_WalkAcrossRingville)->Unit(benchmark::kMicrosecond);
+
+// Start-up paints every sprite of the game once.
+void BM_PaintAllSprites(benchmark::State& state) {
+  for (auto _ : state) {
+    rt::SpriteBank bank;
+    game::registerSprites(bank);
+    benchmark::DoNotOptimize(bank.numbers().size());
+  }
+}
+BENCHMARK(BM_PaintAllSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "art/hud_inventario.h"
 
+#include "art/bitmap_font.h"
 #include "art/painter.h"
 #include "art/palette.h"
 
@@ -46,6 +47,40 @@ void paintOro(rt::Image& img) {
   }
 }
 
+// A key face: a plate lit on its top and left, its label in light pixel letters.
+void tecla(rt::Image& img, int x, int y, int w, int h, std::string_view rotulo, uint32_t fondo) {
+  shadedBox(img, x, y, w, h, fondo);
+  Mask m = textMask(rotulo);
+  int tx = x + (w - m.w) / 2, ty = y + (h - kGlyphCapHeight) / 2;
+  for (int my = 0; my < m.h; ++my)
+    for (int mx = 0; mx < m.w; ++mx)
+      if (m.at(mx, my)) setPixel(img, tx + mx, ty + my, pal::kUiLight[2]);
+}
+
+void paintNumpad(rt::Image& img) {
+  roundedPlate(img, 0, 0, 48, 90);
+  const char* filas[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"0", "C", "C"}};
+  for (int f = 0; f < 4; ++f)
+    for (int c = 0; c < 3; ++c)
+      tecla(img, 16 * c, 15 * f, 16, 15, filas[f][c], f == 3 && c > 0 ? pal::kClothRed[1] : pal::kStone[1]);
+  // The amount's band stays dark; the three drop keys make one wide key.
+  tecla(img, 0, 75, 48, 15, "OK", pal::kClothGreen[1]);
+}
+
+// A hand over two crossing arrows: move the selected item.
+void paintMover(rt::Image& img) {
+  roundedPlate(img, 0, 0, 24, 24);
+  const uint32_t c = pal::kUiLight[1];
+  line(img, 5, 12, 18, 12, c);
+  line(img, 5, 12, 8, 9, c);
+  line(img, 5, 12, 8, 15, c);
+  line(img, 18, 12, 15, 9, c);
+  line(img, 18, 12, 15, 15, c);
+  line(img, 12, 5, 12, 18, c);
+  line(img, 12, 5, 9, 8, c);
+  line(img, 12, 5, 15, 8, c);
+}
+
 }  // namespace
 
 void paintInventorySprites(rt::SpriteBank& bank) {
@@ -54,6 +89,12 @@ void paintInventorySprites(rt::SpriteBank& bank) {
   paintBorde(celda(bank, "spr_borde_inv_moviendo", kSprBordeInvMoviendo), pal::kGold);
   rt::Image& oro = celda(bank, "spr_oro", kSprOro);
   paintOro(oro);
+  rt::Sprite& pad = bank.add("spr_numpad", kSprNumpad, 48, 90, 24, 45);
+  pad.frames.assign(1, rt::Image(48, 90, pal::kTransparent));
+  paintNumpad(pad.frames[0]);
+  rt::Sprite& mover = bank.add("spr_mover_inventario", kSprMoverInventario, 24, 24, 0, 0);
+  mover.frames.assign(1, rt::Image(24, 24, pal::kTransparent));
+  paintMover(mover.frames[0]);
 }
 
 }  // namespace art

@@ -11,6 +11,7 @@
 #include "art/furniture.h"
 #include "art/houses.h"
 #include "art/hud_inventario.h"
+#include "art/items.h"
 #include "art/hud_mensajes.h"
 #include "art/hud_teclas.h"
 #include "art/masks.h"
@@ -251,6 +252,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintMessageSprites(bank);
   paintKeySprites(bank);
   paintInventorySprites(bank);
+  paintItemSprites(bank);
 }
 
 }  // namespace art

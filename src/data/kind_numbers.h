@@ -129,6 +129,8 @@ constexpr int item = 516;
 constexpr int oro = 517;
 // The player's states.
 constexpr int meditacion = 518;
+// The quantity pad of the inventory bar.
+constexpr int numpad = 519;
 
 // World kinds.
 constexpr int npc_basic = 700;

@@ -7,7 +7,9 @@
 #include "hud/mensajes.h"
 #include "hud/paneles.h"
 #include "hud/teclas.h"
+#include "items/numpad.h"
 #include "items/suelo.h"
+#include "art/hud_inventario.h"
 #include "jobs/panel_trabajos.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
@@ -160,10 +162,18 @@ void inventario::onAlarm(int t) {
     case kAlarmaTiraDeA1: tiraDeA1 = 0; break;
     case kAlarmaPosDobleClic: posDobleClic = -1; break;
     case kAlarmaDobleClic: dobleClic = 0; break;
-    case kAlarmaPad:
-      // The quantity pad comes with its own part; a held double tap only ends here for now.
-      if (auto* t = rt().the<tecla_T>()) t->teclaApretada = 1;
+    case kAlarmaPad: {
+      // A double tap held for a second opens the quantity pad; lifting the finger cancels it.
+      auto* tT = rt().the<tecla_T>();
+      if (tT) tT->teclaApretada = 1;
+      if (deviceDC >= 0 && rt().input().touch(static_cast<int>(deviceDC)).down && posSeleccionado >= 0) {
+        const rt::View& v = rt().view(0);
+        rt().create<numpad>(v.x + v.w / 2, v.y + v.h / 2);
+        if (tT) tT->teclaApretada = 0;
+        deviceDC = -1;
+      }
       break;
+    }
     default: break;
   }
 }
@@ -371,6 +381,27 @@ void inventario::onDraw() {
       c.text(px - 16 + 2, py - 32, "U");
     }
   }
+}
+
+void mover_inventario::onCreate() {
+  sprite_index = art::kSprMoverInventario;
+  image_speed = 0;
+  depth = -9020;  // with the keys, over the strip's plate
+}
+
+void mover_inventario::onStep() {
+  rt::Runtime& r = rt();
+  auto* inv = r.the<inventario>();
+  visible = inv && inv->visible;
+  x = r.view(1).x + 87;
+  y = ystart - 1;
+  int d = elegirDeviceLibre();
+  if (d < 0) return;
+  const rt::TouchPoint& t = r.input().touch(d);
+  rt::Box caja = r.box(*this);
+  if (!t.pressed || !caja.contains(t.roomX, t.roomY)) return;
+  if (!visible) return;  // taken and ignored while the spell bar shows
+  moviendoItem = inv->seleccionado != -1 ? (moviendoItem > 0.5 ? 0 : 1) : 0;
 }
 
 }  // namespace game

@@ -50,10 +50,14 @@ class inventario : public rt::Instance {
 // The slot of the bar under a room point of the strip; -1 when it is off the bar.
 int slotBajo(double x, double y);
 
+// The button beside the bar that switches move mode: the next tap on the bar moves the
+// selected item there.
 class mover_inventario : public rt::Instance {
   RT_KIND(mover_inventario, rt::Instance, kinds::mover_inventario)
  public:
   double moviendoItem = 0;
+  void onCreate() override;
+  void onStep() override;
   void fields(rt::Fields& f) override { f("moviendoItem", moviendoItem); }
 };
 

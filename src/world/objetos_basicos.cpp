@@ -13,6 +13,7 @@
 #include "hud/paneles.h"
 #include "hud/teclas.h"
 #include "items/inventario.h"
+#include "items/numpad.h"
 #include "jobs/panel_trabajos.h"
 #include "player/alinear_pj.h"
 #include "player/arma_escudo.h"
@@ -279,6 +280,7 @@ void registerPlaySetKinds(rt::KindRegistry& k) {
   k.add<escudo_persona>();
   k.add<efecto_login>();
   k.add<meditacion>();
+  k.add<numpad>();
 }
 
 void crearObjetosBasicos(int nroPartida) {

@@ -14,6 +14,8 @@ TEST(InventorySprites, CellsStandOnTheMiddleOfTheirBottomEdgeInPaletteColours) {
       {"spr_borde_inv", art::kSprBordeInv, 32, 32, 16, 32, 1, 0, 0, 32, 32},
       {"spr_borde_inv_moviendo", art::kSprBordeInvMoviendo, 32, 32, 16, 32, 1, 0, 0, 32, 32},
       {"spr_oro", art::kSprOro, 32, 32, 16, 32, 1, 0, 0, 32, 32},
+      {"spr_numpad", art::kSprNumpad, 48, 90, 24, 45, 1, 0, 0, 48, 90},
+      {"spr_mover_inventario", art::kSprMoverInventario, 24, 24, 0, 0, 1, 0, 0, 24, 24},
   };
   EXPECT_EQ(bank.numbers().size(), std::size(shapes));
   for (const auto& e : shapes) {
