@@ -120,6 +120,7 @@ void inventario::vaciarSlot(int s) {
 }
 
 void inventario::onCreate() {
+  depth = -9010;  // over the strip's plate
   for (int s = 0; s < kSlotsInv; ++s) vaciarSlot(s);
   kitInicial();
   seleccionado = posSeleccionado = posDobleClic = deviceDC = -1;
