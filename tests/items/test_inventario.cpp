@@ -170,3 +170,64 @@ TEST_F(Inventario, TheDumpShowsTheSlotArraysWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every type word that is worn: a tap puts it on, marks it alone among its kind and writes it
+// into the player; a second tap takes it off.
+TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
+  struct Case {
+    int item;
+    double game::pj::*actual;
+    double game::pj::*enInv;
+    double game::pj::*extra;  // the further flag the type sets, or nullptr
+  };
+  p->clase = 2;  // a bard may play the lute
+  p->skills.fill(100);
+  const Case cases[] = {
+      {29, &game::pj::flechaActual, &game::pj::flechaEnInv, nullptr},
+      {93, &game::pj::cascoActual, &game::pj::cascoEnInv, nullptr},
+      {98, &game::pj::escudoActual, &game::pj::escudoEnInv, nullptr},
+      {140, &game::pj::laudActual, &game::pj::laudEnInv, &game::pj::laudEquipado},
+      {147, &game::pj::trabajoActual, &game::pj::trabajoEnInv, &game::pj::trabajoEquipado},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    inv->llenarSlot(12, c.item, 1);
+    s.run(toque(12) + "frames 20");
+    EXPECT_EQ((*p).*c.actual, c.item);
+    EXPECT_EQ((*p).*c.enInv, 12);
+    EXPECT_EQ(inv->equipadoInv[12], 1);
+    if (c.extra) {
+      EXPECT_EQ((*p).*c.extra, 1);
+    }
+    // A second of the same kind in another slot takes the mark over.
+    inv->llenarSlot(13, c.item, 1);
+    s.run(toque(13) + "frames 20");
+    EXPECT_EQ((*p).*c.enInv, 13);
+    EXPECT_EQ(inv->equipadoInv[12], 0);
+    s.run(toque(13) + "frames 20");
+    EXPECT_EQ((*p).*c.actual, -1);
+    EXPECT_EQ(inv->equipadoInv[13], 0);
+    if (c.extra) {
+      EXPECT_EQ((*p).*c.extra, 0);
+    }
+    inv->vaciarSlot(12);
+    inv->vaciarSlot(13);
+  }
+}
+
+TEST_F(Inventario, AFirstTapOnTheWornBowOnlySelectsIt) {
+  inv->llenarSlot(12, 21, 1);
+  p->clase = 0;
+  s.run(toque(12) + "frames 20");  // wear it
+  ASSERT_EQ(p->armaActual, 21);
+  s.run(toque(3) + "frames 20");   // select something else
+  s.run(toque(12) + "frames 20");  // the first tap on the worn bow selects it
+  EXPECT_EQ(p->armaActual, 21);
+  EXPECT_EQ(inv->posSeleccionado, 12);
+  s.run(toque(12) + "frames 20");  // while selected, a tap takes it off
+  EXPECT_EQ(p->armaActual, -1);
+}
+
+}  // namespace
