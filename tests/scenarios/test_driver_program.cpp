@@ -129,6 +129,26 @@ TEST(DriverProgram, WalkingOutOfRingvilleThroughEachEdgeAndBack) {
   }
 }
 
+TEST(DriverProgram, APileDroppedWithThePadIsStillThereAfterAWalk) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/soltar_con_pad.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 4u);
+  ASSERT_EQ(d[0]["instances"].size(), 1u) << "the pad opened";
+  for (size_t k : {1u, 2u}) {
+    ASSERT_EQ(d[k]["instances"].size(), 1u) << k;
+    const harness::Json& pila = d[k]["instances"][0];
+    EXPECT_EQ(pila["indice"].n, 101);
+    EXPECT_EQ(pila["cantidad"].n, 51) << "the double tap's own unit, then the pad's fifty";
+    EXPECT_EQ(pila["x"].n, 1296);
+    EXPECT_EQ(pila["y"].n, 1808);
+  }
+  const harness::Json& inv = d[3]["objects"]["inventario"];
+  EXPECT_EQ(inv["cantInv"][3].n, 49);
+  EXPECT_EQ(d[3]["objects"]["pj"]["x"].n, 1296);
+}
+
 TEST(DriverProgram, ANameASavedCharacterBearsIsRefused) {
   harness::TempDir dir;
   std::filesystem::create_directories(dir.path() + "/partidas");
