@@ -41,19 +41,16 @@ bool item_basic::libre(double px, double py) const {
   return false;
 }
 
-// The placement: the own cell when free, else the first free cell ring by ring, or the pile is
-// lost past three quarters of the view's width.
+// The placement: the own cell when free, else the first free cell ring by ring up to three
+// quarters of the view's width; with none in reach the pile stays where it was made rather
+// than lose what it holds.
 void item_basic::onAlarm(int t) {
   if (t != 0) return;
   alColocarse();
   if (!quedaDondeEsta() && !libre(x, y)) {
     double limite = 0.75 * rt().view(0).w;
     bool hallada = false;
-    for (int r = 1; !hallada; ++r) {
-      if (kCelda * r > limite) {
-        rt().destroy(this);
-        return;
-      }
+    for (int r = 1; !hallada && kCelda * r <= limite; ++r) {
       for (auto [dx, dy] : anilloDeBusqueda(r)) {
         if (!libre(x + dx * kCelda, y + dy * kCelda)) continue;
         x += dx * kCelda;

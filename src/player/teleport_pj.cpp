@@ -33,7 +33,10 @@ void guardarCriaturasEItems(rt::Runtime& r) {
     npcs->NPCsRMActual.clear();
     r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
       auto f = rt::findField(c, "roomInicial");
-      if (esCriaturaSalvaje(c) && f && f->number() == room) {
+      auto salud = rt::findField(c, "salud");
+      // A creature already dying is not remembered: it would die again on the return.
+      bool viva = !salud || salud->number() > 0;
+      if (esCriaturaSalvaje(c) && viva && f && f->number() == room) {
         npcs->NPCsRMActual.push_back(c.id);
         npcs->i += 1;
       }
@@ -42,6 +45,11 @@ void guardarCriaturasEItems(rt::Runtime& r) {
     for (rt::InstanceId id : npcs->NPCsRMActual) {
       actualizarNPCsXRM(id);
       npcs->i += 1;
+    }
+    // Records of an earlier visit past the ones written now must not come back.
+    if (room >= 0 && room < kFilasMemoria) {
+      auto& fila = npcs->NPCsXRM[room];
+      for (size_t k = static_cast<size_t>(npcs->i); k < fila.size(); ++k) fila[k] = datosNPC{};
     }
   }
   if (auto* items = r.the<items_mundo>()) {

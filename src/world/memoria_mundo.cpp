@@ -123,6 +123,7 @@ void npcs_mundo::onRoomStart() {
   });
   for (int j = 0; j < static_cast<int>(i) && j < static_cast<int>(fila.size()); ++j) {
     const datosNPC reg = fila[j];
+    if (reg.objetoNPC == -1) continue;  // only what was stored on the last departure
     rt::Instance* c = rt().createKind(static_cast<int>(reg.objetoNPC), reg.xNPC, reg.yNPC);
     if (!c) continue;
     rt::setFieldNumber(*c, "salud", reg.saludNPC);

@@ -88,13 +88,19 @@ void leerPJ(pj& p) {
   const char* s = "obj_pj";
   p.x = read(s, "x", kXCarga);
   p.y = read(s, "y", kYCarga);
-  p.sprite_index = p.rt().sprites().number(readS(s, "sprite_index", "spr_cuerpo_alto_h"));
+  const rt::SpriteBank& sprites = p.rt().sprites();
+  // A sprite name the game does not know gives the default picture.
+  auto dibujo = [&](const char* clave, const char* defecto) {
+    std::string nombre = readS(s, clave, defecto);
+    return sprites.number(sprites.has(nombre) ? nombre : defecto);
+  };
+  p.sprite_index = dibujo("sprite_index", "spr_cuerpo_alto_h");
   for (int t : kTimersGuardados)
     p.alarm[t] = read(s, "alarm[" + std::to_string(t) + "]", 1);
   leerClaves(p, s, kClavesPJ);
   for (int k = 0; k < 18; ++k) p.skills[k] = read(s, "skills[" + std::to_string(k) + "]", 0);
   leerClaves(p, s, kClavesPJ2);
-  p.sprCabeza = p.rt().sprites().number(readS(s, "sprCabeza", "spr_cabeza_1"));
+  p.sprCabeza = dibujo("sprCabeza", "spr_cabeza_1");
   leerClaves(p, s, kClavesPJ3);
   p.alarm[kAlarmaReubicar] = 1;  // whatever the file held
   leerClaves(p, s, kClavesPJ4);

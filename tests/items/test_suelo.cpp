@@ -63,12 +63,16 @@ TEST_F(Suelo, APileOnThePlayersCellSpreadsAroundUnlessItWasDroppedThere) {
   EXPECT_EQ(b->y, p->y);
 }
 
-TEST_F(Suelo, APileWithNoFreeCellInReachIsLost) {
+TEST_F(Suelo, APileWithNoFreeCellInReachStaysWhereItWasMade) {
   s.run("goto 7\nframes 2");  // a screen of the menus: no ground tile at all
-  auto* a = s.rt().create<game::oro>(900, 900);
+  auto* a = s.rt().create<game::oro>(300, 200);
+  a->valor = 12;
   rt::InstanceId id = a->id;
   s.frames(1);
-  EXPECT_EQ(s.rt().get(id), nullptr);
+  ASSERT_NE(s.rt().get(id), nullptr) << "its gold is not lost";
+  EXPECT_EQ(a->x, 300);
+  EXPECT_EQ(a->y, 200);
+  EXPECT_TRUE(a->visible);
 }
 
 TEST_F(Suelo, GoldIsPickedUpToTheCapAndThePileGoesEvenPastIt) {

@@ -111,3 +111,24 @@ TEST(PJ, ALoadWithoutThePlayersSectionGivesTheDamagedSlotsDefaults) {
 }
 
 }  // namespace
+
+#include "frontend/ini_access.h"
+
+namespace {
+
+TEST(PJCarga, AnUnknownPictureNameInTheSaveGivesTheDefault) {
+  harness::Scenario s;
+  ASSERT_TRUE(game::enc("partida3.ini",
+                        "[obj_pj]\nnombre=\"Ab\"\nsprite_index=\"spr_inexistente\"\n"
+                        "sprCabeza=\"spr_cabeza_999\"\n"));
+  game::crearObjetosBasicos(3);
+  auto* p = s.rt().the<game::pj>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->nombre, "Ab");
+  EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_cuerpo_alto_h");
+  EXPECT_EQ(s.rt().sprites().name(static_cast<int>(p->sprCabeza)), "spr_cabeza_1");
+  // The slot rests encoded, as it was.
+  EXPECT_TRUE(game::dec("partida3.ini").has_value());
+}
+
+}  // namespace

@@ -229,3 +229,29 @@ TEST(Runa, TheRuneTakesADeadPlayerHomeWithoutAnArrivalEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemoriaNPCs, ADepartureForgetsOlderRecordsAndTheDying) {
+  harness::Scenario s;
+  game::pj* p = s.newGame();
+  auto* mem = s.rt().the<game::npcs_mundo>();
+  // An earlier visit left two records; this time one creature lives and one is dying.
+  mem->NPCsXRM[83].assign(2, game::datosNPC{});
+  mem->NPCsXRM[83][0].objetoNPC = mem->NPCsXRM[83][1].objetoNPC = kinds::npc_basic;
+  for (double salud : {20.0, 0.0}) {
+    rt::Instance* c = s.rt().createKind(kinds::npc_basic, 1000, 1712);
+    rt::setFieldNumber(*c, "hostil", 1);
+    rt::setFieldNumber(*c, "roomInicial", 83);
+    rt::setFieldNumber(*c, "salud", salud);
+  }
+  p->x = 1296;
+  p->y = 32 * 65 + 16;
+  s.run("key down 40\nframes 13\nkey up 40\nframes 1");
+  const auto& fila = mem->NPCsXRM[83];
+  ASSERT_EQ(fila.size(), 2u);
+  EXPECT_EQ(fila[0].saludNPC, 20);
+  EXPECT_EQ(fila[1].objetoNPC, -1) << "the older record is marked empty";
+}
+
+}  // namespace
