@@ -10,6 +10,7 @@
 #include "items/suelo.h"
 #include "player/pj.h"
 #include "runtime/field_access.h"
+#include "world/obstacles.h"
 
 namespace {
 
@@ -228,6 +229,17 @@ TEST_F(Inventario, AFirstTapOnTheWornBowOnlySelectsIt) {
   EXPECT_EQ(inv->posSeleccionado, 12);
   s.run(toque(12) + "frames 20");  // while selected, a tap takes it off
   EXPECT_EQ(p->armaActual, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Inventario, NothingIsDroppedWhereNothingMayBeDropped) {
+  s.rt().create<game::tile_invalido>(p->x - 16, p->y - 32);
+  s.run(toque(3) + "frames 3\n" + toque(3) + "frames 2");
+  EXPECT_EQ(inv->cantInv[3], 100);
+  EXPECT_EQ(s.rt().count<game::item>(), 0);
 }
 
 }  // namespace
