@@ -64,12 +64,8 @@ void escudo::onStep() {
 }
 
 namespace {
-double campo(rt::Instance& i, const char* nombre, double def) {
-  auto f = rt::findField(i, nombre);
-  return f ? f->number() : def;
-}
 int direccionDe(rt::Instance& i) {
-  int d = static_cast<int>(campo(i, "direccion", 0));
+  int d = static_cast<int>(rt::fieldNumber(i, "direccion", 0));
   return d >= 0 && d < 4 ? d : 0;
 }
 }  // namespace
@@ -92,12 +88,12 @@ rt::Instance* overlay_persona::dueno() {
 void arma_persona::onStep() {
   rt::Instance* p = dueno();
   if (!p) return;
-  visible = campo(*p, "muerto", 0) < 0.5 && campo(*p, "enBarca", 0) < 0.5;
+  visible = rt::fieldNumber(*p, "muerto", 0) < 0.5 && rt::fieldNumber(*p, "enBarca", 0) < 0.5;
   if (!visible) return;
   depth = p->depth - 1;
   x = p->x;
-  y = p->y + (data::razaBaja(static_cast<int>(campo(*p, "nroRaza", 0))) ? 4 : 0);
-  std::string dibujo = data::dibujoDeArmaPersona(static_cast<int>(campo(*p, "eqArma", -1)));
+  y = p->y + (data::razaBaja(static_cast<int>(rt::fieldNumber(*p, "nroRaza", 0))) ? 4 : 0);
+  std::string dibujo = data::dibujoDeArmaPersona(static_cast<int>(rt::fieldNumber(*p, "eqArma", -1)));
   if (!dibujo.empty()) sprite_index = rt().sprites().number(dibujo);
 }
 
@@ -118,8 +114,8 @@ void arma_persona::onAlarm(int t) {
 void escudo_persona::onStep() {
   rt::Instance* p = dueno();
   if (!p) return;
-  double eq = campo(*p, "eqEscudo", -1);
-  visible = campo(*p, "muerto", 0) < 0.5 && eq >= 0 && campo(*p, "enBarca", 0) < 0.5;
+  double eq = rt::fieldNumber(*p, "eqEscudo", -1);
+  visible = rt::fieldNumber(*p, "muerto", 0) < 0.5 && eq >= 0 && rt::fieldNumber(*p, "enBarca", 0) < 0.5;
   if (!visible) return;
   int d = direccionDe(*p);
   depth = p->depth - (d == 0 || d == 2 ? 2 : 1);

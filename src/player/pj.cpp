@@ -20,11 +20,6 @@ namespace {
 // game started without the screens).
 rt::Instance* control(int kind) { return rt::Runtime::current().firstOf(kind, true); }
 
-double numero(rt::Instance& i, std::string_view campo, double def) {
-  auto f = rt::findField(i, campo);
-  return f && f->isNumber() ? f->number() : def;
-}
-
 void quitar(int kind) {
   rt::Runtime& r = rt::Runtime::current();
   r.forEachKind(kind, [&](rt::Instance& i) { r.destroy(&i); }, true);
@@ -33,7 +28,7 @@ void quitar(int kind) {
 // A selector's choice, then the selector and its partner arrow go.
 double eleccion(int izq, int der, double def) {
   double v = def;
-  if (rt::Instance* s = control(izq)) v = numero(*s, "seleccionado", def);
+  if (rt::Instance* s = control(izq)) v = rt::fieldNumber(*s, "seleccionado", def);
   quitar(izq);
   quitar(der);
   return v;
@@ -98,7 +93,7 @@ void pj::onCreate() {
   atributos.fill(18);
   if (rt::Instance* d = control(kinds::dados)) {
     for (int a = 0; a < data::kAtributos; ++a)
-      atributos[a] = numero(*d, "dados[" + std::to_string(a) + "]", 18);
+      atributos[a] = rt::fieldNumber(*d, "dados[" + std::to_string(a) + "]", 18);
     quitar(kinds::dados);
   }
   for (int a = 0; a < data::kAtributos; ++a)
@@ -109,7 +104,7 @@ void pj::onCreate() {
   quitar(kinds::flecha_skills_izq);
   quitar(kinds::flecha_skills_der);
   if (rt::Instance* s = control(kinds::skills)) {
-    for (int k = 0; k < 18; ++k) skills[k] = numero(*s, "skills[" + std::to_string(k) + "]", 0);
+    for (int k = 0; k < 18; ++k) skills[k] = rt::fieldNumber(*s, "skills[" + std::to_string(k) + "]", 0);
     quitar(kinds::skills);
   }
 
@@ -125,8 +120,8 @@ void pj::onCreate() {
 
   // The picker stays: the creation screen ends with its room.
   if (rt::Instance* c = control(kinds::cabezaPJ)) {
-    int i = static_cast<int>(numero(*c, "seleccionado", 0));
-    sprCabeza = numero(*c, "cabezas[" + std::to_string(i) + "]", 403);
+    int i = static_cast<int>(rt::fieldNumber(*c, "seleccionado", 0));
+    sprCabeza = rt::fieldNumber(*c, "cabezas[" + std::to_string(i) + "]", 403);
   } else {
     rt().runAs(this, [&] { sprCabeza = elegirCabezaRandom(static_cast<int>(nroRaza),
                                                            static_cast<int>(genero)); });

@@ -66,6 +66,11 @@ std::optional<FieldRef> findField(Instance& inst, std::string_view fullName) {
   return ref;
 }
 
+double fieldNumber(Instance& inst, std::string_view fullName, double def) {
+  auto f = findField(inst, fullName);
+  return f && f->isNumber() ? f->number() : def;
+}
+
 bool setFieldNumber(Instance& inst, std::string_view fullName, double v) {
   auto ref = findField(inst, fullName);
   if (!ref || !ref->isNumber()) return false;

@@ -27,6 +27,8 @@ std::optional<FieldRef> findField(Instance& inst, std::string_view fullName);
 void visitAllFields(Instance& inst, const Fields::Visit& visit);
 
 bool setFieldNumber(Instance& inst, std::string_view fullName, double v);
+// The number in that field, or `def` when the instance has no such number field.
+double fieldNumber(Instance& inst, std::string_view fullName, double def);
 bool setFieldText(Instance& inst, std::string_view fullName, std::string v);
 
 }  // namespace rt

@@ -13,11 +13,6 @@ namespace game {
 
 namespace {
 
-double campo(rt::Instance& i, const char* nombre, double def) {
-  auto f = rt::findField(i, nombre);
-  return f && f->isNumber() ? f->number() : def;
-}
-
 bool enFrontEnd() { return data::isFrontEndRoom(rt::Runtime::current().room()); }
 
 // One pixel at a time along the facing, onto the cell the creature is entering.
@@ -49,7 +44,7 @@ void copiarCuentasDeRooms(rt::Instance& self, double& totalRooms, double& primer
 bool esCriaturaSalvaje(rt::Instance& c) {
   if (!c.rt().isA(c, kinds::npc_basic) || c.rt().kinds().name(c.kindNumber()) == "persona")
     return false;
-  return campo(c, "hostil", 0) > 0.5 && campo(c, "domado", 0) < 0.5 && campo(c, "invocado", 0) < 0.5;
+  return rt::fieldNumber(c, "hostil", 0) > 0.5 && rt::fieldNumber(c, "domado", 0) < 0.5 && rt::fieldNumber(c, "invocado", 0) < 0.5;
 }
 
 void crearNPCsRoom(int) {}
@@ -59,15 +54,15 @@ void actualizarNPCsXRM(rt::InstanceId idNPC) {
   auto* mem = r.the<npcs_mundo>();
   rt::Instance* c = r.get(idNPC);
   if (!mem || !c || enFrontEnd()) return;
-  int d = static_cast<int>(campo(*c, "direccion", 0));
-  if (campo(*c, "moviendose", 0) > 0.5 || campo(*c, "puedeMoverse", 0) > 0.5) alCentroPorDelante(*c, d);
+  int d = static_cast<int>(rt::fieldNumber(*c, "direccion", 0));
+  if (rt::fieldNumber(*c, "moviendose", 0) > 0.5 || rt::fieldNumber(*c, "puedeMoverse", 0) > 0.5) alCentroPorDelante(*c, d);
   datosNPC reg;
   reg.objetoNPC = c->kindNumber();
-  reg.saludNPC = campo(*c, "salud", 0);
+  reg.saludNPC = rt::fieldNumber(*c, "salud", 0);
   reg.xNPC = c->x;
   reg.yNPC = c->y;
-  reg.inmovilizadoNPC = campo(*c, "inmovilizado", 0);
-  reg.paralizadoNPC = campo(*c, "paralizado", 0);
+  reg.inmovilizadoNPC = rt::fieldNumber(*c, "inmovilizado", 0);
+  reg.paralizadoNPC = rt::fieldNumber(*c, "paralizado", 0);
   reg.direccionNPC = d;
   reg.tiempoInmoNPC = c->alarm[4] > 0 ? c->alarm[4] : -1;
   auto& fila = mem->NPCsXRM[r.room()];

@@ -10,8 +10,7 @@ double campoPJ(const char* name, double def) {
   if (!rt::Runtime::hasCurrent()) return def;
   rt::Instance* p = rt::Runtime::current().firstOf(kinds::pj, true);
   if (!p) return def;
-  auto campo = rt::findField(*p, name);
-  return campo ? campo->number() : def;
+  return rt::fieldNumber(*p, name, def);
 }
 
 }  // namespace game

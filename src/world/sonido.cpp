@@ -42,11 +42,6 @@ rt::SoundHandle reproducirSonido(int sonido, bool enBucle, bool forzar) {
 }
 
 namespace {
-double campo(rt::Instance& i, const char* nombre, double def) {
-  auto f = rt::findField(i, nombre);
-  return f && f->isNumber() ? f->number() : def;
-}
-
 // The cell 32 px ahead along the character's facing (0 down, 1 up, 2 left, 3 right).
 void celdaDelante(const rt::Instance& i, int direccion, double& x, double& y) {
   x = i.x + (direccion == 2 ? -32 : direccion == 3 ? 32 : 0);
@@ -59,12 +54,12 @@ void reproducirPaso(bool enBarca) {
   rt::Instance* self = r.self();
   if (!self) return;
   int sonido = enBarca ? kSndPasoAgua : kSndPasoTierra;
-  if (campo(*self, "inmovilizado", 0) > 0.5 || campo(*self, "muerto", 0) > 0.5) return;
-  if (self->x == campo(*self, "xObjetivo", self->x - 1) &&
-      self->y == campo(*self, "yObjetivo", self->y - 1))
+  if (rt::fieldNumber(*self, "inmovilizado", 0) > 0.5 || rt::fieldNumber(*self, "muerto", 0) > 0.5) return;
+  if (self->x == rt::fieldNumber(*self, "xObjetivo", self->x - 1) &&
+      self->y == rt::fieldNumber(*self, "yObjetivo", self->y - 1))
     return;
   double ax, ay;
-  celdaDelante(*self, static_cast<int>(campo(*self, "direccion", 0)), ax, ay);
+  celdaDelante(*self, static_cast<int>(rt::fieldNumber(*self, "direccion", 0)), ax, ay);
   for (int k : {kinds::bloque_basic, kinds::npc_basic, kinds::telep, kinds::pj})
     if (r.placeMeeting(*self, ax, ay, k)) return;
   reproducirSonido(sonido, false, false);
