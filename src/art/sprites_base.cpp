@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/creature_dummy.h"
 #include "art/painter.h"
 #include "art/palette.h"
 #include "art/character_bodies.h"
@@ -253,6 +254,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintKeySprites(bank);
   paintInventorySprites(bank);
   paintItemSprites(bank);
+  paintCreatureDummy(bank);
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
@@ -19,6 +20,11 @@ class npc_basic : public rt::Instance {
   double roomInicial = -1;
   double targetNPC = -1;
   double direccion = 0;
+  std::string nombre;
+  double inmovilizado = 0;  // 1: takes no steps
+  double paralizado = 0;    // 1: takes no steps and deals no blows
+  double moviendose = 0;    // 1 while a step runs
+  double puedeMoverse = 1;  // 1 while free to start a step
   // The walk-frame table: index[d][f] = 5d + f.
   std::array<std::array<double, 5>, 4> index = [] {
     std::array<std::array<double, 5>, 4> t{};
@@ -29,8 +35,14 @@ class npc_basic : public rt::Instance {
   void fields(rt::Fields& f) override {
     f("hostil", hostil)("salud", salud)("saludMax", saludMax)("experiencia", experiencia)(
         "evasion", evasion)("domado", domado)("invocado", invocado)("roomInicial", roomInicial)(
-        "targetNPC", targetNPC)("direccion", direccion)("index", index);
+        "targetNPC", targetNPC)("direccion", direccion)("nombre", nombre)("inmovilizado", inmovilizado)(
+        "paralizado", paralizado)("moviendose", moviendose)("puedeMoverse", puedeMoverse)(
+        "index", index);
   }
 };
+
+// A character's drawing depth against the player: one cell or more below the player it is
+// drawn over the player; on the player's row or above, under it.
+double profundidadAnteJugador(const rt::Instance& personaje);
 
 }  // namespace game

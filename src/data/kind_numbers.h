@@ -131,6 +131,21 @@ constexpr int oro = 517;
 constexpr int meditacion = 518;
 // The quantity pad of the inventory bar.
 constexpr int numpad = 519;
+// One-shot animations over characters and the screen shake.
+constexpr int efecto_subir_lvl = 520;
+constexpr int vibracion = 521;
+constexpr int curar_veneno = 522;
+constexpr int curar_heridas_leves = 523;
+constexpr int curar_heridas_graves = 524;
+constexpr int dardo_magico = 525;
+constexpr int flecha_magica = 526;
+constexpr int flecha_electrica = 527;
+constexpr int paralizar = 528;
+constexpr int inmovilizar = 529;
+constexpr int misil_magico = 360;
+constexpr int tormenta_de_fuego = 361;
+constexpr int descarga_electrica = 362;
+constexpr int apocalipsis = 363;
 
 // World kinds.
 constexpr int npc_basic = 700;
@@ -207,5 +222,11 @@ constexpr int npc_bebidas = 771;
 constexpr int npc_pociones = 772;
 constexpr int npc_herrero = 773;
 constexpr int npc_pescador = 774;
+// A simulated player.
+constexpr int persona = 780;
+
+// The training creature that tests and scripts create: a hostile creature of the shared
+// behaviour with fixed numbers.
+constexpr int npc_prueba = 900;
 
 }  // namespace kinds

@@ -20,10 +20,8 @@ namespace game {
 namespace {
 
 constexpr int kSndArma = 29;
-constexpr double kVentanaDobleToque = 15, kEsperaTirada = 120, kEsperaPad = 60,
-                 kPeriodoFrio = 60;
-constexpr int kAlarmaTiraDeA1 = 1, kAlarmaPosDobleClic = 2, kAlarmaPad = 5,
-              kAlarmaDobleClic = 6, kAlarmaFrio = 8;
+constexpr double kVentanaDobleToque = 15, kEsperaTirada = 120, kEsperaPad = 60;
+constexpr int kAlarmaTiraDeA1 = 1, kAlarmaPosDobleClic = 2, kAlarmaPad = 5, kAlarmaDobleClic = 6;
 constexpr double kBarraX = 120, kBarraY = 8, kBarraAncho = 320, kBarraAlto = 64, kCelda = 32;
 
 // The equipment of a type word in the player's record: the item and its slot.
@@ -163,6 +161,10 @@ void inventario::onAlarm(int t) {
     case kAlarmaTiraDeA1: tiraDeA1 = 0; break;
     case kAlarmaPosDobleClic: posDobleClic = -1; break;
     case kAlarmaDobleClic: dobleClic = 0; break;
+    case kAlarmaTirarSlot: tirarSlotAlMorir(); break;
+    case kAlarmaMuerte: esperarFinDelPaso(); break;
+    case kAlarmaDopa: relojDopa(); break;
+    case kAlarmaFrio: frio(); break;
     case kAlarmaPad: {
       // A double tap held for a second opens the quantity pad; lifting the finger cancels it.
       auto* tT = rt().the<tecla_T>();

@@ -18,6 +18,11 @@ constexpr double kMaxStack = 10000;
 class inventario : public rt::Instance {
   RT_KIND(inventario, rt::Instance, kinds::inventario)
  public:
+  // Timers that other parts of the game arm too: a death starts the drop's wait for the step
+  // to end, a strength or agility potion restarts the boost's clock.
+  static constexpr int kAlarmaTirarSlot = 3, kAlarmaMuerte = 4, kAlarmaDopa = 7, kAlarmaFrio = 8;
+  static constexpr double kPeriodoFrio = 60;
+
   double maximoInv = kSlotsInv;
   std::array<double, kSlotsInv> indiceInv{}, cantInv{}, equipadoInv{};
   std::array<std::string, kSlotsInv> tipoInv, nombreInv;
@@ -45,6 +50,11 @@ class inventario : public rt::Instance {
   void segundoToque(int slot, int device);
   void alternarEquipo(int s, bool yaSeleccionado);
   void mover(int destino);
+  // The timed effects: the death drop, the end of the potion boost and the polar cold.
+  void esperarFinDelPaso();
+  void tirarSlotAlMorir();
+  void relojDopa();
+  void frio();
 };
 
 // The slot of the bar under a room point of the strip; -1 when it is off the bar.

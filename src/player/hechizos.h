@@ -9,7 +9,9 @@ namespace game {
 class hechizos : public rt::Instance {
   RT_KIND(hechizos, rt::Instance, kinds::hechizos)
  public:
+  double seleccionado = -1;  // the chosen slot, -1 none
   void onCreate() override { visible = false; }  // the inventory bar shows first
+  void fields(rt::Fields& f) override { f("seleccionado", seleccionado); }
 };
 
 class cambiar_vista_hechizos : public rt::Instance {

@@ -1,16 +1,79 @@
 #include "player/muerte_pj.h"
 
+#include "items/inventario.h"
+#include "jobs/panel_trabajos.h"
+#include "player/hechizos.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "towns/panel_items.h"
+#include "world/sonido.h"
 
 namespace game {
 
+namespace {
+
+constexpr int kSndMuerte = 38;
+
+void cerrarPaneles(rt::Runtime& r) {
+  if (auto* p = r.the<panel_items>()) {
+    p->mostrado = 0;
+    p->idPadre = -1;
+  }
+  if (auto* p = r.the<panel_trabajos>()) p->mostrado = 0;
+}
+
+void quitarEquipo(pj& p) {
+  for (double* f : {&p.armaActual, &p.armaEnInv, &p.flechaActual, &p.flechaEnInv, &p.ropaActual,
+                    &p.ropaEnInv, &p.escudoActual, &p.escudoEnInv, &p.cascoActual, &p.cascoEnInv,
+                    &p.laudActual, &p.laudEnInv, &p.trabajoActual, &p.trabajoEnInv})
+    *f = -1;
+  p.laudEquipado = p.trabajoEquipado = 0;
+  p.trabajando = p.trabajaTala = p.trabajaMineria = p.trabajaFragua = p.trabajaPesca = 0;
+}
+
+// The simulated players forget what they were saying and choose where to go again.
+void avisarPersonas(rt::Runtime& r) {
+  r.forEach<persona>([](persona& ia) {
+    ia.alarm[kAlarmaPalabrasPersona] = 1;
+    ia.tiempoLejosPJ = ia.tiempoEnView = 0;
+    ia.yaHabloEnojado1 = ia.yaHabloEnojado2 = ia.yaHabloEnojado3 = 0;
+    ia.alarm[kAlarmaObjetivoPersona] = 1;
+  });
+}
+
+}  // namespace
+
 void muertePJ() {
-  auto* p = rt::Runtime::current().the<pj>();
+  rt::Runtime& r = rt::Runtime::current();
+  auto* p = r.the<pj>();
   if (!p) return;
+  r.runAs(p, [] { reproducirSonido(kSndMuerte, false, false); });
+  cerrarPaneles(r);
+
   p->salud = 0;
-  p->muerto = 1;
-  p->desnudo = 1;
+  p->muerto = p->desnudo = 1;
+  p->invisible = 0;
+  p->dicePalabrasMagicas = 0;
+  p->palabrasMagicas.clear();
+  p->envenenado = p->veneno = 0;
+  p->inmovilizado = 0;
+  quitarEquipo(*p);
+  p->quitarCriaturasPresentes();
+  p->estaEnPolo = 0;
+  avisarPersonas(r);
+
+  auto* inv = r.the<inventario>();
+  if (inv) {
+    inv->seleccionado = inv->posSeleccionado = -1;
+    inv->equipadoInv.fill(0);
+  }
+  if (auto* h = r.the<hechizos>()) h->seleccionado = -1;
+  p->alarm[kAlarmaEncerrado] = 1;
+  if (inv && p->navega < 0.5) {
+    inv->indiceTirarItems = 0;
+    inv->alarm[inventario::kAlarmaMuerte] = 1;
+  }
 }
 
 }  // namespace game

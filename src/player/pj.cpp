@@ -201,7 +201,7 @@ void pj::fields(rt::Fields& f) {
       "modEvasionEscu", modEvasionEscu)("modProbCuerpoACuerpo", modProbCuerpoACuerpo)(
       "modDanoCuerpoACuerpo", modDanoCuerpoACuerpo)("modProbArco", modProbArco)(
       "modDanoArco", modDanoArco)("intervaloGolpe", intervaloGolpe)(
-      "intervaloHechizo", intervaloHechizo)("puedeAtacar", puedeAtacar)(
+      "intervaloHechizo", intervaloHechizo)("puedeAtacar", puedeAtacar)("defendidoConEscudo", defendidoConEscudo)(
       "atacaConArco", atacaConArco)("atacaConHechizo", atacaConHechizo);
   f("armaActual", armaActual)("armaEnInv", armaEnInv)("flechaActual", flechaActual)(
       "flechaEnInv", flechaEnInv)("escudoActual", escudoActual)("escudoEnInv", escudoEnInv)(

@@ -15,6 +15,7 @@
 namespace game {
 
 class telep;
+class npc_basic;
 
 class pj : public rt::Instance {
   RT_KIND(pj, rt::Instance, kinds::pj)
@@ -50,6 +51,7 @@ class pj : public rt::Instance {
          modProbArco = 1, modDanoArco = 1;
   double intervaloGolpe = 50, intervaloHechizo = 42.5;
   double puedeAtacar = 1, atacaConArco = 0, atacaConHechizo = 0;
+  double defendidoConEscudo = 0;  // 1: the last swing was stopped by a shield
 
   // Equipment: the item equipped of each kind and the inventory slot that holds it.
   double armaActual = -1, armaEnInv = -1, flechaActual = -1, flechaEnInv = -1;
@@ -99,6 +101,12 @@ class pj : public rt::Instance {
   const std::vector<int>& collisionKinds() const override;
   void fields(rt::Fields& f) override;
 
+  // Removes the summoned creatures and the pets that are out; the pets' kinds, stored health
+  // and home rooms stay, so they can be called back.
+  void quitarCriaturasPresentes();
+  // The melee swing of the attack key.
+  void atacar();
+
   // Whether a step onto (tx, ty) is blocked: walls, characters, and water on foot or the shore
   // afloat.
   bool pasoBloqueado(double tx, double ty) const;
@@ -118,6 +126,7 @@ class pj : public rt::Instance {
   void despertarAgitados();
   void tocarTeleport(telep& t);
   void recoger();
+  void lanzarGolpe(npc_basic* objetivo);
 };
 
 // The rune's trip home for a dead player: the room is handed to the memories and the home
@@ -127,6 +136,9 @@ void usarRuna();
 // The hit points and the mana a new character starts with.
 double saludInicial(double constitucion);
 double manaInicial(int clase, int nroRaza, double inteligencia);
+
+// The columns of a pet's row in `criaturasHijas`.
+constexpr int kMascotaId = 0, kMascotaObjeto = 1, kMascotaSalud = 2, kMascotaRoom = 3;
 
 // The player's timers.
 constexpr int kAlarmaAnimacion = 0, kAlarmaAtaque = 1, kAlarmaEnergia = 2, kAlarmaFinApuntar = 3,

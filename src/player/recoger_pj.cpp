@@ -1,4 +1,4 @@
-// The pick-up key: the pile under the player, one per press.
+// The keys the player acts on: pick-up (the pile under the player, one per press) and attack.
 #include <algorithm>
 
 #include "hud/teclas.h"
@@ -12,6 +12,7 @@ namespace game {
 
 void pj::onKeyPress(int key) {
   if (key == rt::key::kA) recoger();
+  if (key == rt::key::kCtrl) atacar();
 }
 
 // Gold joins the purse up to its cap and whatever passes it is lost with the pile; a stack

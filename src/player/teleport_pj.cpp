@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kCruceX = 1760, kCruceY = 2048;  // one map's width and height, less the shared cells
 constexpr double kAbajoDelPortal = 64;
-constexpr int kPetObjeto = 1, kPetRoom = 3, kPetId = 0;
 
 
 // The wild creatures of the room, then its piles, go to the memories in the order they stand.
@@ -94,10 +93,10 @@ void pj::tocarTeleport(telep& t) {
 
   if (destino != r.room()) {
     for (auto& pet : criaturasHijas)
-      if (pet[kPetObjeto] != -1 && pet[kPetRoom] == r.room()) pet[kPetRoom] = -1;
+      if (pet[kMascotaObjeto] != -1 && pet[kMascotaRoom] == r.room()) pet[kMascotaRoom] = -1;
     guardarCriaturasEItems(r);
     r.goToRoom(destino);
-    for (auto& pet : criaturasHijas) pet[kPetId] = -1;
+    for (auto& pet : criaturasHijas) pet[kMascotaId] = -1;
     criaturasInvocadas.fill(-1);
     if (!esTile) {
       switch (static_cast<int>(direccion)) {
@@ -109,14 +108,7 @@ void pj::tocarTeleport(telep& t) {
       }
     }
   } else {
-    for (double& s : criaturasInvocadas) {
-      if (s != -1) r.destroy(static_cast<rt::InstanceId>(s));
-      s = -1;
-    }
-    for (auto& pet : criaturasHijas) {
-      if (pet[kPetId] != -1) r.destroy(static_cast<rt::InstanceId>(pet[kPetId]));
-      pet[kPetId] = -1;
-    }
+    quitarCriaturasPresentes();
   }
   if (esTile) {
     auto& tile = static_cast<tp&>(t);
@@ -129,12 +121,27 @@ void pj::tocarTeleport(telep& t) {
   alarm[kAlarmaReubicar] = 1;
 }
 
+void pj::quitarCriaturasPresentes() {
+  for (double& s : criaturasInvocadas) {
+    if (s != -1) rt().destroy(static_cast<rt::InstanceId>(s));
+    s = -1;
+  }
+  for (auto& pet : criaturasHijas) {
+    if (pet[kMascotaId] != -1) rt().destroy(static_cast<rt::InstanceId>(pet[kMascotaId]));
+    pet[kMascotaId] = -1;
+  }
+}
+
+// Besides the teleports, the markers on the ground say where the polar zone begins and ends.
 void pj::onCollision(rt::Instance& otro) {
   if (rt().isA(otro, kinds::telep)) tocarTeleport(static_cast<telep&>(otro));
+  else if (rt().isA(otro, kinds::bloqueo_polo_entrada)) estaEnPolo = 1;
+  else if (rt().isA(otro, kinds::bloqueo_polo_salida)) estaEnPolo = 0;
 }
 
 const std::vector<int>& pj::collisionKinds() const {
-  static const std::vector<int> k = {kinds::telep};
+  static const std::vector<int> k = {kinds::telep, kinds::bloqueo_polo_entrada,
+                                     kinds::bloqueo_polo_salida};
   return k;
 }
 
@@ -143,11 +150,11 @@ void usarRuna() {
   auto* p = r.the<pj>();
   if (!p || p->teletransporta > 0.5) return;
   for (auto& pet : p->criaturasHijas)
-    if (pet[kPetObjeto] != -1 && pet[kPetRoom] == r.room()) pet[kPetRoom] = -1;
+    if (pet[kMascotaObjeto] != -1 && pet[kMascotaRoom] == r.room()) pet[kMascotaRoom] = -1;
   guardarCriaturasEItems(r);
   r.goToRoom(static_cast<int>(p->roomRuna));
   p->navega = 0;
-  for (auto& pet : p->criaturasHijas) pet[kPetId] = -1;
+  for (auto& pet : p->criaturasHijas) pet[kMascotaId] = -1;
   p->criaturasInvocadas.fill(-1);
   p->teletransporta = 1;
 }

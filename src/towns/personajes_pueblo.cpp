@@ -19,11 +19,7 @@ void personaje_pueblo::onCreate() {
   if (*f.cabeza) cabeza_ = s.number(s.has(f.cabeza) ? f.cabeza : kCabezaSustituta);
 }
 
-// A character one cell or more below the player is drawn over the player; on the player's
-// row or above, under it.
-void personaje_pueblo::onStep() {
-  if (rt::Instance* pj = rt().firstOf(kinds::pj, false)) depth = pj->depth + (pj->y - y) + 16;
-}
+void personaje_pueblo::onStep() { depth = profundidadAnteJugador(*this); }
 
 void personaje_pueblo::onDraw() {
   drawSelf();

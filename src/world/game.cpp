@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/sprites_base.h"
+#include "creatures/npc_prueba.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "frontend/control_opciones.h"
@@ -17,6 +18,7 @@
 #include "jobs/fragua.h"
 #include "runtime/runtime.h"
 #include "simulated_players/nombres_ia.h"
+#include "simulated_players/persona.h"
 #include "towns/control_notificacion_torneos.h"
 #include "towns/personajes_pueblo.h"
 #include "world/casas.h"
@@ -138,6 +140,8 @@ void registerKinds(rt::KindRegistry& k) {
   registerFurniture(k);
   k.add<fragua>();
   k.add<npc_basic>();
+  k.add<persona>();
+  k.add<npc_prueba>();
   registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});
   registerPlaySetKinds(k);

@@ -1,0 +1,61 @@
+#include "creatures/npc_prueba.h"
+
+#include <cmath>
+
+#include "runtime/rounding.h"
+
+#include "art/creature_dummy.h"
+#include "art/masks.h"
+#include "hud/efectos.h"
+#include "hud/mensajes.h"
+#include "player/formulas_dano.h"
+#include "player/muerte_pj.h"
+#include "player/pj.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+constexpr int kAlarmaGolpeNPC = 2;
+constexpr double kCelda = 32;
+}  // namespace
+
+void npc_prueba::onCreate() {
+  nombre = "Muñeco de práctica";
+  saludMax = 120;
+  experiencia = 60;
+  oro = 20;
+  criatura::onCreate();
+  sprite_index = art::kSprMunecoPrueba;
+  mask_index = art::kSprMascaraPersonaje;
+  alarm[kAlarmaGolpeNPC] = intervaloAtaque;
+}
+
+void npc_prueba::onAlarm(int t) {
+  if (t != kAlarmaGolpeNPC) return;
+  if (ataque > 0 && paralizado < 0.5) golpear();
+  alarm[kAlarmaGolpeNPC] = intervaloAtaque;
+}
+
+// The player on one of the four cells beside it takes a blow of 0.5 to 0.65 of its strength.
+void npc_prueba::golpear() {
+  auto* p = rt().the<pj>();
+  if (!p || p->muerto > 0.5) return;
+  double dx = std::abs(p->x - x), dy = std::abs(p->y - y);
+  if (!((dx == kCelda && dy == 0) || (dx == 0 && dy == kCelda))) return;
+  double min = rt::roundHalfEven(ataque * 0.5), max = rt::roundHalfEven(ataque * 0.65);
+  int dano = calcularDanoFisicoNPC(rt().random().uniform(min, max), *this);
+  mostrarDano(dano, *p);
+  vibrarPantalla();
+  if (p->salud - dano < 1)
+    muertePJ();
+  else
+    p->salud -= dano;
+}
+
+void npc_prueba::fields(rt::Fields& f) {
+  criatura::fields(f);
+  f("ataque", ataque)("intervaloAtaque", intervaloAtaque);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The melee swing's thresholds by band of ten skill points (0 to 10, 11 to 20, … 91 to 100):
+// the miss threshold of the weapon skill, and the stab threshold of "Apuñalar".
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace data {
+
+inline constexpr double kChancesFallo[10] = {4.85, 4.5, 4.15, 3.8, 3.5, 3.25, 3, 2.75, 2.5, 2.35};
+inline constexpr double kChancesApunalar[10] = {6.75, 6.55, 6.5, 6.4, 6.25, 6.15, 6, 5.95, 5.8, 5.75};
+
+// 0 to 10 is the first band; from there every ten points, 91 and above the last.
+inline int bandaDeSkill(double skill) {
+  if (!(skill > 10)) return 0;
+  return std::min(9, static_cast<int>(std::ceil(skill / 10)) - 1);
+}
+
+}  // namespace data

@@ -1,0 +1,205 @@
+// The attack key: a swing at the character on the faced cell, with the rules about simulated
+// players, the hit and block rolls, the damage and the stab, skill rises and the experience
+// taken from the target's pool.
+#include <algorithm>
+#include <cmath>
+
+#include "player/ataque_pj.h"
+
+#include "creatures/npc_basic.h"
+#include "data/tablas_golpe.h"
+#include "hud/efectos.h"
+#include "hud/mensajes.h"
+#include "hud/paneles.h"
+#include "hud/teclas.h"
+#include "player/arma_escudo.h"
+#include "player/formulas_dano.h"
+#include "player/nivel_pj.h"
+#include "player/pj.h"
+#include "runtime/input.h"
+#include "runtime/rounding.h"
+#include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "world/mapas_mundo.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTeclaAtaque = rt::key::kCtrl;
+constexpr double kCelda = 32, kEnergiaGolpe = 12;
+constexpr int kSkillApunalar = 4, kSkillArmas = 2, kSkillSinArmas = 13;
+constexpr int kAsesino = 1, kBardo = 2;
+constexpr int kUltimaArmaApunala = 7, kUltimaArmaCuerpoACuerpo = 17;
+constexpr double kFactorAsesino = 1.25, kFactorApunalada = 3.4, kSkillApunalaMin = 10;
+constexpr double kPesoEvasion = 0.0085;
+constexpr int kSndFallo = 40, kSndGolpeCriatura = 42, kSndGolpePersona = 43, kSndEscudo = 49;
+const double kRojo = colorRGB(255, 0, 0);
+
+constexpr double kDx[] = {0, 0, -kCelda, kCelda}, kDy[] = {kCelda, -kCelda, 0, 0};
+
+bool teclaDesdePantalla() {
+  auto* t = rt::Runtime::current().the<tecla_ctrl>();
+  return t && t->teclaApretada > 0.5;
+}
+
+void sonar(pj& p, int sonido) {
+  p.rt().runAs(&p, [sonido] { reproducirSonido(sonido, false, false); });
+}
+
+// The rules a simulated player as target must pass; false when the swing is refused. A swing
+// at a citizen by a citizen who may attack makes the attacker criminal at once.
+bool reglasContraPersona(pj& p, persona& ia) {
+  if (esZonaSegura()) {
+    mostrarInfo("¡No podés atacar en una zona segura!");
+    return false;
+  }
+  if (p.pk > 0.5 || ia.pk > 0.5) return true;
+  if (p.esArmada > 0.5) {
+    mostrarInfo("No podés atacar ciudadanos siendo de la Armada Imperial");
+    return false;
+  }
+  auto* s = p.rt().the<seguro>();
+  if (s && s->activo > 0.5) {
+    mostrarInfo("Desactivá el seguro para atacar ciudadanos");
+    return false;
+  }
+  p.pk = 1;
+  p.puntosPK += rt::roundHalfEven(p.rt().random().uniform(5, 7));
+  ia.yaHablo = 0;
+  ia.alarm[kAlarmaObjetivoPersona] = 1;
+  return true;
+}
+
+int skillDeArma(const pj& p) { return p.armaActual >= 0 ? kSkillArmas : kSkillSinArmas; }
+
+bool armaApunala(const pj& p) { return p.armaActual >= 0 && p.armaActual <= kUltimaArmaApunala; }
+bool puedeApunalar(const pj& p) {
+  return armaApunala(p) && (p.clase == kAsesino || p.skills[kSkillApunalar] >= kSkillApunalaMin);
+}
+
+// The blow's damage before the stab: the player's formula, the level factor, the assassin's
+// and the bard's edge with a stabbing weapon.
+double danoDelGolpe(pj& p, npc_basic& objetivo, bool esIA) {
+  double base = p.rt().random().uniform(p.danoMin, p.danoMax);
+  double dano = calcularDanoFisicoPJ(base, esIA, objetivo);
+  dano = std::max(1.0, std::floor(dano * p.modDanoLvl));
+  bool filo = p.clase == kAsesino || (p.clase == kBardo && p.skills[kSkillApunalar] >= kSkillApunalaMin);
+  if (armaApunala(p) && filo) dano = rt::roundHalfEven(dano * kFactorAsesino);
+  return dano;
+}
+
+bool intentaApunalar(pj& p) {
+  if (!puedeApunalar(p)) return false;
+  double chances = data::kChancesApunalar[data::bandaDeSkill(p.skills[kSkillApunalar])];
+  if (p.clase == kAsesino) chances -= 1.5;
+  else if (p.clase == kBardo) chances -= 0.5;
+  return p.rt().random().uniform(0, 7.5) > chances;
+}
+
+void subirSkillsDeGolpe(pj& p) {
+  if (p.armaActual < 0) {
+    subirSkillPorUso(kSkillSinArmas);
+    return;
+  }
+  if (puedeApunalar(p)) subirSkillPorUso(kSkillApunalar);
+  subirSkillPorUso(kSkillArmas);
+}
+
+// The share of the target's pool this blow hands over, taken on the health before it.
+double tomarExperiencia(npc_basic& objetivo, double dano) {
+  double otorgada = objetivo.salud > 0 ? std::floor(objetivo.experiencia / (objetivo.salud / dano)) : 0;
+  if (objetivo.experiencia - otorgada <= 0) {
+    otorgada = objetivo.experiencia;
+    objetivo.experiencia = 0;
+  } else {
+    objetivo.experiencia -= otorgada;
+  }
+  return objetivo.domado > 0.5 || objetivo.invocado > 0.5 ? 0 : otorgada;
+}
+
+void golpear(pj& p, npc_basic& objetivo, persona* ia) {
+  double dano = danoDelGolpe(p, objetivo, ia != nullptr);
+  efecto_dano* numero = p.rt().create<efecto_dano>(objetivo.x, objetivo.y);
+  if (p.armaActual >= 0 && intentaApunalar(p)) {
+    dano = rt::roundHalfEven(dano * kFactorApunalada);
+    if (numero) numero->apunala = 1;
+  }
+  subirSkillsDeGolpe(p);
+  double exp = tomarExperiencia(objetivo, dano);
+  if (numero) {
+    numero->padre = objetivo.id;
+    numero->dano = dano;
+  }
+  objetivo.salud -= dano;
+  sonar(p, ia ? kSndGolpePersona : kSndGolpeCriatura);
+  vibrarPantalla();
+  for (auto& mascota : p.criaturasHijas)
+    if (mascota[kMascotaId] == objetivo.id && objetivo.salud > 0) mascota[kMascotaSalud] = objetivo.salud;
+  if (ia && ia->salud <= 0) {
+    if (ia->pk > 0.5) {
+      p.criminalesMatados += 1;
+    } else {
+      p.ciudadanosMatados += 1;
+      p.puntosPK = -1;
+    }
+  }
+  otorgarExperiencia(exp);
+}
+
+}  // namespace
+
+double chancesDeFallo(const pj& p, const npc_basic& objetivo) {
+  double skill = p.skills[skillDeArma(p)];
+  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] - obtenerAtributoAgilidadPJ() / 18 +
+                   objetivo.evasion * kPesoEvasion;
+  return chances / (p.modProbCuerpoACuerpo > 0 ? p.modProbCuerpoACuerpo : 1);
+}
+
+void pj::atacar() {
+  bool armaValida = armaActual >= -1 && armaActual <= kUltimaArmaCuerpoACuerpo;
+  if (teclaDesdePantalla() && muerto < 0.5 && meditando < 0.5 && puedeAtacar > 0.5 && armaValida) {
+    if (energia < kEnergiaGolpe) {
+      mostrarInfo("¡Energía menor a 12!");
+    } else {
+      if (invisible > 0.5) {
+        invisible = 0;
+        despertarAgitados();
+      }
+      int d = std::clamp(static_cast<int>(direccion), 0, 3);
+      auto* objetivo = static_cast<npc_basic*>(
+          rt().instancePosition(x + kDx[d], y - kCelda / 2 + kDy[d], kinds::npc_basic));
+      lanzarGolpe(objetivo);
+    }
+  }
+  terminarTeclaVirtual(kTeclaAtaque);
+}
+
+void pj::lanzarGolpe(npc_basic* objetivo) {
+  auto* ia = objetivo && rt().isA(*objetivo, kinds::persona) ? static_cast<persona*>(objetivo) : nullptr;
+  if (!objetivo || objetivo->hostil < 0.5 || (ia && ia->muerto > 0.5)) return;
+  if (ia && !reglasContraPersona(*this, *ia)) return;
+
+  double chances = chancesDeFallo(*this, *objetivo);
+  rt::Random& azar = rt().random();
+  bool falla = azar.uniform(0, 10) < chances;
+  bool bloquea = !falla && ia && ia->eqEscudo != -1 && azar.uniform(0, 20) < chances;
+  defendidoConEscudo = bloquea ? 1 : 0;
+
+  if (auto* a = rt().the<arma>()) a->alarm[0] = 1;
+  alarm[kAlarmaAtaque] = intervaloGolpe;
+  energia = std::max(0.0, energia - kEnergiaGolpe);
+
+  if (falla) {
+    mostrarInfo("¡Fallás!", kRojo);
+    sonar(*this, kSndFallo);
+  } else if (bloquea) {
+    mostrarInfo("¡Defendido con escudo!", kRojo, -1, objetivo);
+    sonar(*this, kSndEscudo);
+  } else {
+    golpear(*this, *objetivo, ia);
+  }
+}
+
+}  // namespace game
