@@ -1,8 +1,10 @@
 // Frames of the real game: the player walking across Ringville, with its houses, keepers,
-// trees and roofs, and the whole play set running.
+// trees and roofs, and the whole play set running; the player in a fight.
 #include <benchmark/benchmark.h>
 
+#include "creatures/npc_prueba.h"
 #include "driver/headless_game.h"
+#include "hud/teclas.h"
 #include "player/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -32,6 +34,39 @@ void BM_WalkAcrossRingville(benchmark::State& state) {
   benchmark::DoNotOptimize(p->x);
 }
 BENCHMARK(BM_WalkAcrossRingville)->Unit(benchmark::kMicrosecond);
+
+// The player trades blows with a training dummy on the road west of Ringville: a swing whenever
+// the attack interval allows, the dummy striking back every two seconds, with the damage
+// numbers, skill notes, shakes and level-ups they bring. Both are healed so the fight goes on.
+void BM_FightTheDummy(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  game::crearObjetosBasicos(-1);
+  r.goToRoom(84);
+  r.runFrame();
+  r.runFrame();
+  auto* p = r.the<game::pj>();
+  p->direccion = 0;
+  auto* m = r.create<game::npc_prueba>(p->x, p->y + 32);
+  m->ataque = 10;
+  auto* tecla = r.the<game::tecla_ctrl>();
+  int frames = 0;
+  for (auto _ : state) {
+    if (p->puedeAtacar > 0.5) {
+      tecla->teclaApretada = 1;
+      r.input().press(rt::key::kCtrl);
+    }
+    r.runFrame();
+    p->salud = p->saludMax;
+    p->energia = p->energiaMax;
+    m->salud = m->saludMax;
+    m->experiencia = 60;
+    ++frames;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  benchmark::DoNotOptimize(p->experiencia);
+}
+BENCHMARK(BM_FightTheDummy)->Unit(benchmark::kMicrosecond);
 
 // Start-up paints every sprite of the game once.
 void BM_PaintAllSprites(benchmark::State& state) {

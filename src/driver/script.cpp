@@ -7,10 +7,13 @@
 #include <sstream>
 #include <vector>
 
+#include "data/kind_numbers.h"
+#include "data/room_table.h"
 #include "driver/headless_game.h"
 #include "driver/json.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/png.h"
+#include "world/objetos_basicos.h"
 #include "world/world_overview.h"
 #include "runtime/field_access.h"
 
@@ -87,6 +90,10 @@ class ScriptRunner::Impl {
   void dump();
   void dumpKind(const std::string& kind);
   void set(const std::string& kind, const std::string& field, const std::string& value);
+  void setField(rt::Instance& inst, const std::string& kind, const std::string& field,
+                const std::string& value);
+  void create(const std::vector<std::string>& w);
+  void newGame(const std::vector<std::string>& w);
   void tap(const std::string& kind, int n);
 
   std::ostream& out_;
@@ -184,7 +191,12 @@ void ScriptRunner::Impl::dumpKind(const std::string& kind) {
 void ScriptRunner::Impl::set(const std::string& kind, const std::string& field, const std::string& value) {
   rt::Instance* inst = r().firstOf(kindNumber(kind), true);
   if (!inst) throw ScriptError{"no hay instancias de " + kind};
-  auto ref = rt::findField(*inst, field);
+  setField(*inst, kind, field, value);
+}
+
+void ScriptRunner::Impl::setField(rt::Instance& inst, const std::string& kind, const std::string& field,
+                                  const std::string& value) {
+  auto ref = rt::findField(inst, field);
   if (!ref) throw ScriptError{"campo desconocido: " + kind + "." + field};
   if (ref->isText()) {
     std::string v = value;
@@ -195,6 +207,37 @@ void ScriptRunner::Impl::set(const std::string& kind, const std::string& field, 
   } else {
     throw ScriptError{"el campo es un arreglo; indicá un elemento: " + field};
   }
+}
+
+// create KIND X Y [FIELD=VALUE ...]: the fields are given right after the creation handler ran,
+// as a room's layout gives them.
+void ScriptRunner::Impl::create(const std::vector<std::string>& w) {
+  if (w.size() < 4) throw ScriptError{"argumentos incorrectos para create"};
+  int k = kindNumber(w[1]);
+  double x = toNumber(w[2]), y = toNumber(w[3]);
+  std::vector<std::pair<std::string, std::string>> values;
+  for (size_t i = 4; i < w.size(); ++i) {
+    size_t eq = w[i].find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == w[i].size())
+      throw ScriptError{"se esperaba CAMPO=VALOR: " + w[i]};
+    values.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
+  }
+  rt::Instance* inst = r().createKind(k, x, y);
+  if (!inst) throw ScriptError{"no se pudo crear " + w[1]};
+  for (const auto& [field, value] : values) setField(*inst, w[1], field, value);
+}
+
+// newgame [ROOM]: a new game's play set, as the creation screen leaves it, taken to ROOM
+// (Ringville when none is given) with its first two frames run.
+void ScriptRunner::Impl::newGame(const std::vector<std::string>& w) {
+  expectArgs(w, 1, 2);
+  int room = w.size() == 2 ? static_cast<int>(toInteger(w[1])) : data::kRmRingville;
+  if (!r().roomDef(room)) throw ScriptError{"room inexistente: " + w[1]};
+  if (r().firstOf(kinds::pj, true)) throw ScriptError{"ya hay una partida en juego"};
+  game::crearObjetosBasicos(-1);
+  r().goToRoom(room);
+  r().collect();
+  game().frames(2);
 }
 
 void ScriptRunner::Impl::tap(const std::string& kind, int n) {
@@ -314,6 +357,10 @@ bool ScriptRunner::Impl::run(const std::vector<std::string>& w, const std::strin
     value = value.substr(vs);
     while (!value.empty() && value.back() == ' ') value.pop_back();
     set(w[1], field, value);
+  } else if (cmd == "create") {
+    create(w);
+  } else if (cmd == "newgame") {
+    newGame(w);
   } else if (cmd == "screenshot") {
     if (rest.empty()) throw ScriptError{"falta el archivo"};
     if (!game().platform().screenshot(r(), rest)) throw ScriptError{"no se pudo escribir " + rest};

@@ -150,12 +150,44 @@ TEST(DriverScript, ErrorsStopTheRunWithTheLineNumberAndStatus2) {
       {"clock 2026-13-01T00:00:00\n", 1},
       {"display 0 600\n", 1},
       {"dump nadie\n", 1},
+      {"create d_nadie 0 0\n", 1},
+      {"frames 1\ncreate npc_prueba 10\n", 2},
+      {"create npc_prueba 10 10 salud\n", 1},
+      {"create npc_prueba 10 10 volar=3\n", 1},
+      {"newgame 999\n", 1},
+      {"newgame\nnewgame\n", 2},
   };
   for (const auto& c : cases) {
     Result r = runText(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_EQ(r.err.rfind("línea " + std::to_string(c.line) + ":", 0), 0u) << c.script << r.err;
   }
+}
+
+TEST(DriverScript, NewGameAndCreatePutAGameAndItsCharactersInPlace) {
+  Result r = runText(
+      "newgame 84\ncreate npc_prueba 1296 1840 saludMax=50 ataque=12 nombre=Espantapájaros\n"
+      "dump npc_prueba\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string kindLine, stateLine;
+  std::getline(lines, kindLine);
+  std::getline(lines, stateLine);
+  auto kind = harness::parseJson(kindLine);
+  auto state = harness::parseJson(stateLine);
+  ASSERT_TRUE(kind && state);
+  harness::Json k = *kind;
+  ASSERT_EQ(k["instances"].size(), 1u);
+  const harness::Json& m = k["instances"][0];
+  EXPECT_EQ(m["x"].n, 1296);
+  EXPECT_EQ(m["saludMax"].n, 50);
+  EXPECT_EQ(m["ataque"].n, 12);
+  EXPECT_EQ(m["nombre"].s, "Espantapájaros");
+  harness::Json st = *state;
+  EXPECT_EQ(st["room"].n, 84);
+  EXPECT_EQ(st["frame"].n, 2);
+  harness::Json pj = st["objects"]["pj"];
+  EXPECT_EQ(pj["nivel"].n, 1);
 }
 
 TEST(DriverScript, QuitEndsTheRunAndNothingAfterItRuns) {

@@ -1,7 +1,6 @@
 #include "harness/scenario.h"
 
 #include "player/pj.h"
-#include "world/objetos_basicos.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,7 @@ Scenario::Scenario(std::string_view setup) {
 }
 
 game::pj* Scenario::newGame(int room) {
-  game::crearObjetosBasicos(-1);
-  run("goto " + std::to_string(room) + "\nframes 2");
+  run("newgame " + std::to_string(room));
   return rt().the<game::pj>();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -164,6 +165,62 @@ TEST(DriverProgram, ANameASavedCharacterBearsIsRefused) {
   for (const harness::Json& t : d[0]["texts"].items)
     rechazo = rechazo || t["text"].s == "Nombre inválido o en uso por otro personaje";
   EXPECT_TRUE(rechazo);
+}
+
+bool hayTexto(const harness::Json& dump, const std::string& texto) {
+  harness::Json textos = dump["texts"];
+  for (const harness::Json& t : textos.items)
+    if (t["text"].s == texto) return true;
+  return false;
+}
+
+TEST(DriverProgram, TheAttackKeyWithElevenEnergySaysSoAndSpendsNothing) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/atacar_sin_energia.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(hayTexto(d[0], "¡Energía menor a 12!"));
+  harness::Json pj = d[0]["objects"]["pj"];
+  EXPECT_EQ(pj["energia"].n, 11);
+  EXPECT_EQ(pj["puedeAtacar"].n, 1);
+}
+
+TEST(DriverProgram, AKilledPlayerFindsItsBagOnTheGroundAndKeepsTheRune) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/muerte_deja_la_bolsa.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 3u);
+  harness::Json pj = d[0]["instances"][0];
+  EXPECT_EQ(pj["muerto"].n, 1);
+  EXPECT_EQ(pj["salud"].n, 0);
+  harness::Json bolsa = d[1]["instances"][0]["indiceInv"];
+  int quedan = 0;
+  for (const harness::Json& v : bolsa.items)
+    if (v.n != -1) {
+      ++quedan;
+      EXPECT_EQ(v.n, 145) << "only the rune stays";
+    }
+  EXPECT_EQ(quedan, 1);
+  harness::Json pilas = d[2]["instances"];
+  EXPECT_EQ(pilas.size(), 7u);
+  std::set<std::pair<double, double>> celdas;
+  for (const harness::Json& pila : pilas.items) celdas.insert({pila["x"].n, pila["y"].n});
+  EXPECT_EQ(celdas.size(), pilas.size()) << "each pile on a cell of its own";
+}
+
+TEST(DriverProgram, AFightWithTheAttackKeyHitsTheDummyAndEarnsExperience) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/pelea.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 2u);
+  harness::Json pj = d[0]["objects"]["pj"];
+  EXPECT_GT(pj["experiencia"].n, 0);
+  harness::Json m = d[1]["instances"][0];
+  EXPECT_LT(m["salud"].n, 400);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/pelea.png"));
 }
 
 }  // namespace
