@@ -8,6 +8,7 @@
 #include "art/character_bodies.h"
 #include "art/character_gear.h"
 #include "art/character_heads.h"
+#include "art/effects.h"
 #include "art/frontend_creation.h"
 #include "art/furniture.h"
 #include "art/houses.h"
@@ -254,6 +255,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintKeySprites(bank);
   paintInventorySprites(bank);
   paintItemSprites(bank);
+  paintEffectSprites(bank);
   paintCreatureDummy(bank);
 }
 

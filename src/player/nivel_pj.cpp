@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ganancias_nivel.h"
+#include "hud/efectos.h"
 #include "hud/mensajes.h"
 #include "hud/paneles.h"
 #include "items/inventario.h"
@@ -57,7 +58,7 @@ void subirNivel() {
   p->modDanoLvl += kModDanoPorNivel;
   p->skillsLibres += kSkillsLibresPorNivel;
   p->energiaMax += kEnergiaPorNivel;
-  r.createKind(kinds::efecto_subir_lvl, p->x, p->y);
+  r.create<efecto_subir_lvl>(p->x, p->y);
 
   p->saludMax += data::kSaludPorNivel[acotado(p->clase, data::kClases)];
   double chances = chancesVida(p->atributos[data::kAtrConstitucion]);

@@ -40,8 +40,8 @@ struct View {
   bool visible = false;
   double x = 0, y = 0, w = 0, h = 0;
   RectI port;
-  // Drawing offset added by screen shakes; queries never see it.
-  double shakeX = 0, shakeY = 0;
+  // Drawing offset of position and size added by screen shakes; queries never see it.
+  double shakeX = 0, shakeY = 0, shakeW = 0, shakeH = 0;
   bool contains(double px, double py) const {  // edges included
     return px >= x && px <= x + w && py >= y && py <= y + h;
   }

@@ -284,7 +284,7 @@ void registerPlaySetKinds(rt::KindRegistry& k) {
   k.add<indice_manual_12>(uno);
   k.add<arma_persona>();
   k.add<escudo_persona>();
-  k.add<efecto_login>();
+  registerEfectosKinds(k);
   k.add<meditacion>();
   k.add<numpad>();
 }

@@ -124,7 +124,9 @@ TEST(Ataque, KeyRefusalsSpendNothing) {
     EXPECT_EQ(g.p->energia, c.energia);
     EXPECT_EQ(g.p->puedeAtacar, 1);
     EXPECT_LT(g.p->alarm[game::kAlarmaAtaque], 0);
-    if (m) EXPECT_EQ(m->salud, m->saludMax);
+    if (m) {
+      EXPECT_EQ(m->salud, m->saludMax);
+    }
     if (c.texto)
       EXPECT_TRUE(g.hayTexto(c.texto));
     else
@@ -373,7 +375,9 @@ TEST(Ataque, KillingASimulatedPlayerCountsByItsAlignment) {
     g.golpe();
     EXPECT_EQ(g.p->criminalesMatados, c.criminales);
     EXPECT_EQ(g.p->ciudadanosMatados, c.ciudadanos);
-    if (c.pk < 0.5) EXPECT_EQ(g.p->puntosPK, c.puntosPK);
+    if (c.pk < 0.5) {
+      EXPECT_EQ(g.p->puntosPK, c.puntosPK);
+    }
     EXPECT_EQ(g.p->experiencia, 0);
     g.s.frames(1);
     EXPECT_EQ(ia->muerto, 1);

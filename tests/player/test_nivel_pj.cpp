@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "harness/scenario.h"
+#include "hud/efectos.h"
 #include "hud/mensajes.h"
 #include "hud/paneles.h"
 #include "player/nivel_pj.h"
@@ -86,7 +87,18 @@ TEST_F(Nivel, ALevelUpGivesTheGainsOfClassAndRace) {
     EXPECT_EQ(s.rt().the<game::skills_libres>()->mostrado, 0);
     const auto& sonidos = s.rt().soundLog().sounds;
     EXPECT_NE(std::find(sonidos.begin(), sonidos.end(), 36), sonidos.end());
+    EXPECT_TRUE(s.rt().exists<game::efecto_subir_lvl>());
+    s.rt().destroyAll<game::efecto_subir_lvl>();
   }
+}
+
+// The burst over the player, as it shows halfway through.
+TEST_F(Nivel, TheLevelUpBurstIsDrawnOverThePlayer) {
+  p->direccion = 0;
+  game::subirNivel();
+  s.frames(12);
+  s.run("screenshot " + ::testing::TempDir() + "subir_nivel.png");
+  EXPECT_TRUE(s.rt().exists<game::efecto_subir_lvl>());
 }
 
 TEST_F(Nivel, TheExtraHealthRollFollowsConstitution) {

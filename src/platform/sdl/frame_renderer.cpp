@@ -34,7 +34,11 @@ void setTextureState(SDL_Texture* t, rt::Color c, double alpha, rt::Blend blend)
 struct RoomArea {
   double x, y, w, h;
 };
-RoomArea areaOf(const rt::View& v) { return {v.x + v.shakeX, v.y + v.shakeY, v.w, v.h}; }
+// A shake may shrink the area to nothing; it then keeps a pixel so the mapping stays finite.
+RoomArea areaOf(const rt::View& v) {
+  return {v.x + v.shakeX, v.y + v.shakeY, std::max(1.0, v.w + v.shakeW),
+          std::max(1.0, v.h + v.shakeH)};
+}
 
 }  // namespace
 
@@ -82,8 +86,8 @@ void FrameRenderer::renderView(const rt::Runtime& rt, const rt::View& view) {
   Mapping m;
   m.originX = area.x;
   m.originY = area.y;
-  m.scaleX = view.port.w / view.w;
-  m.scaleY = view.port.h / view.h;
+  m.scaleX = view.port.w / area.w;
+  m.scaleY = view.port.h / area.h;
   m.portX = view.port.x;
   m.portY = view.port.y;
   SDL_Rect clip{view.port.x, view.port.y, view.port.w, view.port.h};
