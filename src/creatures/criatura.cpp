@@ -1,62 +1,295 @@
 #include "creatures/criatura.h"
 
+#include <cmath>
+
+#include "art/masks.h"
+#include "data/criaturas.h"
+#include "hud/controllers.h"
+#include "hud/mensajes.h"
+#include "hud/teclas.h"
 #include "items/suelo.h"
+#include "player/pj.h"
+#include "runtime/field_access.h"
+#include "runtime/input.h"
+#include "runtime/rounding.h"
 #include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "world/sonido.h"
+#include "world/spawn_npcs.h"
 
 namespace game {
 
 namespace {
-constexpr double kCelda = 32;
+
+constexpr double kCelda = 32, kPausa = 15.45, kAlcancePersona = 250, kTiempoRemovido = 180;
+constexpr double kPrimerGolpeMin = 120, kPrimerGolpeMax = 240, kVentanaDobleToque = 15;
+constexpr double kModOroPorDefecto = 20;
+constexpr int kSndPasoTierra = 47;
+constexpr double kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
+const double kVioleta = colorRGB(211, 90, 211);
+
+int direccionValida(double d) {
+  int i = static_cast<int>(d);
+  return i >= 0 && i < 4 ? i : 0;
+}
+
+}  // namespace
+
+const data::FilaCriatura* criatura::fila() const { return data::filaCriatura(kindNumber()); }
+
+bool criatura::marina() const {
+  const data::FilaCriatura* f = fila();
+  return f && f->marina;
+}
+
+int criatura::cuadrosCaminata() const {
+  const data::FilaCriatura* f = fila();
+  return f ? f->framesCaminata : 1;
+}
+
+void criatura::aplicarFila(const data::FilaCriatura& f) {
+  nombre = f.nombre;
+  saludMax = f.saludMax;
+  ataque = f.ataque;
+  evasion = f.evasion;
+  experiencia = f.experiencia;
+  const pj* p = rt().the<pj>();
+  oro = (p ? p->modOro : kModOroPorDefecto) * f.factorOro;
+  itemDrop = f.itemDrop;
+  index = tablaDeCaminata(f.frames);
+  domable = f.domable ? 1 : 0;
+  puntosDomaNPC = f.puntosDoma;
+  envenena = f.veneno > 0 ? 1 : 0;
+  veneno = f.veneno;
+  danoHechizoMin = f.danoHechizoMin;
+  danoHechizoMax = f.danoHechizoMax;
+  std::string sprite = std::string("spr_") + f.objeto;
+  if (rt().sprites().has(sprite)) sprite_index = rt().sprites().number(sprite);
+  if (f.cabeza && rt().sprites().has(f.cabeza)) {
+    cabeza_ = rt().sprites().number(f.cabeza);
+    altoCabeza_ = f.altoCabeza;
+  }
 }
 
 void criatura::onCreate() {
+  mask_index = art::kSprMascaraPersonaje;  // one cell, whatever the picture's size
+  corregirPosNPCEnTelep(*this, marina());
   roomInicial = rt().room();
   hostil = 1;
-  domado = invocado = 0;
-  salud = saludMax;
-  inmovilizado = paralizado = 0;
+  image_speed = 0;
+  image_index = 0;
+  visible = false;                          // shown from the next frame
+  siguiendo = 0;
   direccion = 0;
-  moviendose = 0;
   puedeMoverse = 1;
+  moviendose = 0;
   xInicio = x;
   yInicio = y;
-  image_speed = 0;
+  spd = 2;
+  target = targetNPC = personaRoom = -1;
+  if (const data::FilaCriatura* f = fila()) aplicarFila(*f);
+  salud = saludMax;
+  frame = 0;
+  intervaloAtaque = 120;
+  alarm[kAlarmaGolpe] = rt().random().uniform(kPrimerGolpeMin, kPrimerGolpeMax);
+  alarm[kAlarmaMostrar] = 1;
+  danoMeleeMin = rt::roundHalfEven(ataque * 0.5);
+  danoMeleeMax = rt::roundHalfEven(ataque * 0.65);
+  paralizado = inmovilizado = dobleClic = domado = invocado = 0;
 }
 
+void criatura::onRoomStart() { alarm[kAlarmaBuscarPersona] = 1; }
+
 void criatura::onStep() {
+  elegirObjetivo();
+  empezarPaso();
+  seguirPaso();
+  actualizarProfundidad();
   if (salud <= 0) {
     rt().destroy(this);
     return;
   }
-  depth = profundidadAnteJugador(*this);
+  revisarToques();
 }
 
-// Removed with health left (a room change, the room memory) it leaves nothing.
+void criatura::onAlarm(int t) {
+  switch (t) {
+    case kAlarmaPausa: finDePausa(); break;
+    case kAlarmaAnimacionNPC: animar(); break;
+    case kAlarmaGolpe: golpear(); break;
+    case kAlarmaMostrar: visible = true; break;
+    case kAlarmaLiberar: liberar(); break;
+    case kAlarmaDobleToque: dobleClic = 0; break;
+    case kAlarmaBuscarPersona:
+      if (rt::Instance* ia = elegirIAObjetivoNPCs(*this)) personaRoom = ia->id;
+      break;
+    default: break;
+  }
+}
+
+// The player, unless invisible, dead or out of this creature's sight (the main view); else, or
+// when it is strictly nearer, the nearest simulated player while it lives.
+void criatura::elegirObjetivo() {
+  rt::Instance* ia = elegirIAObjetivoNPCs(*this);
+  personaRoom = ia ? ia->id : -1;
+  pj* p = rt().first<pj>();
+  bool disponible = p && p->invisible < 0.5 && p->muerto < 0.5 && rt().view(0).contains(x, y);
+  target = kTargetJugador;
+  if (ia && rt::fieldNumber(*ia, "muerto", 0) < 0.5) {
+    double d = rt().distanceBetween(*this, *ia);
+    if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p)) target = ia->id;
+  }
+  if (target == kTargetJugador && !disponible) target = -1;
+}
+
+void criatura::empezarPaso() {
+  if (siguiendo > 0.5 || inmovilizado > 0.5 || paralizado > 0.5) return;
+  siguiendo = 1;
+  puedeMoverse = 1;
+  if (moviendose > 0.5) return;
+  rt::Instance* t = target == kTargetJugador ? rt().first<pj>()
+                    : target >= 0             ? rt().get(static_cast<rt::InstanceId>(target))
+                                              : nullptr;
+  if (!t) {
+    siguiendo = 0;
+    return;
+  }
+  xInicio = x;
+  yInicio = y;
+  int d;
+  if (t->y < y) d = 1;
+  else if (t->y > y) d = 0;
+  else if (t->x < x) d = 2;
+  else if (t->x > x) d = 3;
+  else return;  // on the very same point: no turn, and the attempt ends at once
+  if (celdaLibre(d)) {
+    alarm[kAlarmaAnimacionNPC] = 1;
+    moviendose = 1;
+    x += kDx[d] * spd;
+    y += kDy[d] * spd;
+  }
+  direccion = d;
+}
+
+void criatura::seguirPaso() {
+  if (puedeMoverse < 0.5) return;
+  int d = direccionValida(direccion);
+  double recorrido = d < 2 ? std::abs(y - yInicio) : std::abs(x - xInicio);
+  if (std::fmod(recorrido, kCelda) != 0) {
+    x += kDx[d] * spd;
+    y += kDy[d] * spd;
+  } else {
+    moviendose = 0;
+    puedeMoverse = 0;
+    alarm[kAlarmaPausa] = kPausa;
+  }
+}
+
+// Inside the view's width, and within half the view's width of its top edge, a creature sorts
+// against the player by height; elsewhere it keeps its last depth.
+void criatura::actualizarProfundidad() {
+  pj* p = rt().first<pj>();
+  if (!p) return;
+  const rt::View& v = rt().view(0);
+  if (x >= v.x && x <= v.x + v.w && y >= v.y - v.w / 2 && y <= v.y + v.w / 2)
+    depth = p->depth + (p->y - y);
+}
+
+bool criatura::celdaLibre(int d) const {
+  double nx = x + kDx[d] * kCelda, ny = y + kDy[d] * kCelda;
+  int terreno = marina() ? kinds::bloqueo_tierra : kinds::bloqueo_agua;
+  for (int k : {kinds::pj, kinds::npc_basic, kinds::bloque_basic, kinds::telep, terreno})
+    if (rt().placeMeeting(*this, nx, ny, k)) return false;
+  return true;
+}
+
+void criatura::finDePausa() {
+  if (puedeMoverse > 0.5 && siguiendo < 0.5) return;
+  puedeMoverse = 1;
+  siguiendo = 0;
+  if (inmovilizado < 0.5 && paralizado < 0.5 && celdaLibre(direccionValida(direccion)))
+    reproducirSonido(kSndPasoTierra, false, false);
+}
+
+void criatura::animar() {
+  int d = direccionValida(direccion);
+  if (moviendose > 0.5) {
+    int f = static_cast<int>(frame);
+    image_index = index[d][f >= 0 && f < kMaxCuadros ? f : 0];
+    frame = f >= cuadrosCaminata() - 1 ? 0 : f + 1;
+  } else {
+    image_index = index[d][0];
+  }
+  const data::FilaCriatura* fil = fila();
+  alarm[kAlarmaAnimacionNPC] = fil ? fil->periodo : 6.25;
+}
+
+void criatura::liberar() {
+  inmovilizado = paralizado = 0;
+  mostrarInfo("¡Removido!", kVioleta, kTiempoRemovido, this);
+}
+
+// A tap on the creature, and a second within the window, answers that it cannot be tamed. The
+// tameable animals answer with the taming instead.
+void criatura::revisarToques() {
+  int p = elegirDeviceLibre();
+  if (p < 0) return;
+  const rt::TouchPoint& t = rt().input().touch(p);
+  if (!t.pressed) return;
+  if (!rt().box(*this).contains(t.roomX, t.roomY)) return;
+  auto* dev = rt().the<control_devices>();
+  if (dev) dev->devicesL[p] = 1;
+  if (dobleClic < 0.5) {
+    dobleClic = 1;
+    if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
+  } else {
+    const pj* j = rt().first<pj>();
+    if (domable < 0.5) mostrarInfo(j && j->muerto > 0.5 ? kTextoMuerto : "¡No podés domar a esta criatura!");
+    dobleClic = 0;
+  }
+  if (dev) dev->devicesL[p] = 0;
+}
+
+// Killed, it leaves its loot on the cell of its last decision, or the one it was stepping into,
+// and its home room gets a new creature of its kind at once; removed alive it leaves nothing.
 void criatura::onDestroy() {
   if (salud > 0) return;
   xOro = xInicio;
   yOro = yInicio;
   if (moviendose > 0.5) {
-    static constexpr double dx[] = {0, 0, -kCelda, kCelda}, dy[] = {kCelda, -kCelda, 0, 0};
-    int d = static_cast<int>(direccion);
-    if (d >= 0 && d < 4) {
-      xOro += dx[d];
-      yOro += dy[d];
-    }
+    int d = direccionValida(direccion);
+    xOro += kDx[d] * kCelda;
+    yOro += kDy[d] * kCelda;
   }
   if (oro > 0)
     if (auto* pila = rt().create<game::oro>(xOro, yOro)) pila->valor = oro;
-  if (itemDrop >= 0)
+  if (itemDrop >= 0 && domado < 0.5)
     if (auto* pila = rt().create<item>(xOro, yOro)) {
       pila->indice = itemDrop;
       pila->cantidad = 1;
     }
+  // Only the world's kinds come back; a training creature does not.
+  if (!fila() || roomInicial != rt().room() || domado > 0.5 || invocado > 0.5) return;
+  double nx, ny;
+  if (buscarCeldaLibreAlAzar(marina() ? VarianteCelda::Agua : VarianteCelda::Tierra, nx, ny))
+    rt().createKind(kindNumber(), nx, ny);
+}
+
+void criatura::onDraw() {
+  drawSelf();
+  if (cabeza_ >= 0)
+    rt().canvas().sprite(cabeza_, direccionValida(direccion), x, y - altoCabeza_, 1, 1, 0, rt::kWhite,
+                         image_alpha);
 }
 
 void criatura::fields(rt::Fields& f) {
   npc_basic::fields(f);
-  f("xInicio", xInicio)("yInicio", yInicio)("oro", oro)("itemDrop", itemDrop)("xOro", xOro)(
-      "yOro", yOro);
+  f("siguiendo", siguiendo)("xInicio", xInicio)("yInicio", yInicio)("spd", spd)("envenena", envenena)(
+      "veneno", veneno)("target", target)("personaRoom", personaRoom)("frame", frame)(
+      "intervaloAtaque", intervaloAtaque)("ataque", ataque)("danoMeleeMin", danoMeleeMin)(
+      "danoMeleeMax", danoMeleeMax)("oro", oro)("itemDrop", itemDrop)("xOro", xOro)("yOro", yOro)(
+      "dobleClic", dobleClic)("domable", domable)("puntosDomaNPC", puntosDomaNPC)(
+      "danoHechizoMin", danoHechizoMin)("danoHechizoMax", danoHechizoMax);
 }
 
 }  // namespace game

@@ -1,23 +1,78 @@
-// What every hostile creature shares: its creation defaults, and its end: a creature whose
-// health ran out removes itself in its own step, and only then leaves its gold and its item on
-// the cell it stood on or was stepping into.
+// The hostile creature that every creature kind of the world is: its record, filled at creation
+// from the kind's row of the catalogue; its walk on the grid towards the player or the nearest
+// simulated player; its blow on a timer; its taps; and its end, which leaves gold and an item on
+// its cell and, in its home room, puts a new creature of its kind in the world at once.
 #pragma once
+
+#include <string>
 
 #include "creatures/npc_basic.h"
 
+namespace data {
+struct FilaCriatura;
+}
+
 namespace game {
+
+// The creature's timers.
+enum AlarmaCriatura {
+  kAlarmaPausa = 0,
+  kAlarmaAnimacionNPC = 1,
+  kAlarmaGolpe = 2,
+  kAlarmaMostrar = 3,
+  kAlarmaLiberar = 4,
+  kAlarmaDobleToque = 5,
+  kAlarmaBuscarPersona = 8,
+};
 
 class criatura : public npc_basic {
  public:
-  double xInicio = 0, yInicio = 0;
-  double oro = 0;         // the gold it leaves; 0 leaves none
-  double itemDrop = -1;   // the item it leaves, one unit; -1 none
-  double xOro = 0, yOro = 0;  // where its loot fell
+  double siguiendo = 0;
+  double xInicio = 0, yInicio = 0, spd = 2;
+  double envenena = 0, veneno = 0;
+  double target = -1, personaRoom = -1;
+  double frame = 0;
+  double intervaloAtaque = 120, ataque = 0, danoMeleeMin = 0, danoMeleeMax = 0;
+  double oro = 0;        // the gold it leaves; 0 leaves none
+  double itemDrop = -1;  // the item it leaves, one unit; -1 none
+  double xOro = 0, yOro = 0;
+  double dobleClic = 0, domable = 0, puntosDomaNPC = 0;
+  double danoHechizoMin = 0, danoHechizoMax = 0;
 
   void onCreate() override;
+  void onRoomStart() override;
   void onStep() override;
+  void onAlarm(int t) override;
   void onDestroy() override;
+  void onDraw() override;
   void fields(rt::Fields& f) override;
+
+  // The kind's row, or nullptr for a kind outside the catalogue.
+  const data::FilaCriatura* fila() const;
+  bool marina() const;
+
+ protected:
+  void elegirObjetivo();
+  void empezarPaso();
+  void seguirPaso();
+  void actualizarProfundidad();
+  void revisarToques();
+  // Whether the cell 32 pixels along direction d is free of the player, walls, teleports,
+  // water (land, for a sea creature) and every other character.
+  bool celdaLibre(int d) const;
+  void golpear();
+
+ private:
+  void aplicarFila(const data::FilaCriatura& f);
+  void finDePausa();
+  void animar();
+  void liberar();
+  int cuadrosCaminata() const;
+  int cabeza_ = -1;
+  double altoCabeza_ = 36;
 };
+
+// The player is the value 30 in a creature's `target`.
+constexpr double kTargetJugador = 30;
 
 }  // namespace game

@@ -25,13 +25,16 @@ class npc_basic : public rt::Instance {
   double paralizado = 0;    // 1: takes no steps and deals no blows
   double moviendose = 0;    // 1 while a step runs
   double puedeMoverse = 1;  // 1 while free to start a step
-  // The walk-frame table: index[d][f] = 5d + f.
-  std::array<std::array<double, 5>, 4> index = [] {
-    std::array<std::array<double, 5>, 4> t{};
+  // The walk-frame table: index[d][f] is the picture of walk frame f facing d; a kind with N
+  // frames a direction fills f < N with N·d + f.
+  static constexpr int kMaxCuadros = 12;
+  std::array<std::array<double, kMaxCuadros>, 4> index = tablaDeCaminata(5);
+  static std::array<std::array<double, kMaxCuadros>, 4> tablaDeCaminata(int n) {
+    std::array<std::array<double, kMaxCuadros>, 4> t{};
     for (int d = 0; d < 4; ++d)
-      for (int f = 0; f < 5; ++f) t[d][f] = 5 * d + f;
+      for (int f = 0; f < n && f < kMaxCuadros; ++f) t[d][f] = n * d + f;
     return t;
-  }();
+  }
   void fields(rt::Fields& f) override {
     f("hostil", hostil)("salud", salud)("saludMax", saludMax)("experiencia", experiencia)(
         "evasion", evasion)("domado", domado)("invocado", invocado)("roomInicial", roomInicial)(

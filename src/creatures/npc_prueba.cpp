@@ -2,21 +2,18 @@
 
 #include <cmath>
 
-#include "runtime/rounding.h"
-
 #include "art/creature_dummy.h"
-#include "art/masks.h"
 #include "hud/efectos.h"
 #include "hud/mensajes.h"
 #include "player/formulas_dano.h"
 #include "player/muerte_pj.h"
 #include "player/pj.h"
+#include "runtime/rounding.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
-constexpr int kAlarmaGolpeNPC = 2;
 constexpr double kCelda = 32;
 }  // namespace
 
@@ -27,22 +24,27 @@ void npc_prueba::onCreate() {
   oro = 20;
   criatura::onCreate();
   sprite_index = art::kSprMunecoPrueba;
-  mask_index = art::kSprMascaraPersonaje;
-  alarm[kAlarmaGolpeNPC] = intervaloAtaque;
+  alarm[kAlarmaGolpe] = intervaloAtaque;
+}
+
+void npc_prueba::onStep() {
+  actualizarProfundidad();
+  if (salud <= 0) rt().destroy(this);
 }
 
 void npc_prueba::onAlarm(int t) {
-  if (t != kAlarmaGolpeNPC) return;
-  if (ataque > 0 && paralizado < 0.5) golpear();
-  alarm[kAlarmaGolpeNPC] = intervaloAtaque;
+  if (t != kAlarmaGolpe) return criatura::onAlarm(t);
+  if (ataque > 0 && paralizado < 0.5) golpearAlLado();
+  alarm[kAlarmaGolpe] = intervaloAtaque;
 }
 
 // The player on one of the four cells beside it takes a blow of 0.5 to 0.65 of its strength.
-void npc_prueba::golpear() {
+void npc_prueba::golpearAlLado() {
   auto* p = rt().the<pj>();
   if (!p || p->muerto > 0.5) return;
   double dx = std::abs(p->x - x), dy = std::abs(p->y - y);
   if (!((dx == kCelda && dy == 0) || (dx == 0 && dy == kCelda))) return;
+  // Its strength may be set after it was made, so the bounds follow it.
   double min = rt::roundHalfEven(ataque * 0.5), max = rt::roundHalfEven(ataque * 0.65);
   int dano = calcularDanoFisicoNPC(rt().random().uniform(min, max), *this);
   mostrarDano(dano, *p);
@@ -51,11 +53,6 @@ void npc_prueba::golpear() {
     muertePJ();
   else
     p->salud -= dano;
-}
-
-void npc_prueba::fields(rt::Fields& f) {
-  criatura::fields(f);
-  f("ataque", ataque)("intervaloAtaque", intervaloAtaque);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The training dummy: a hostile creature with fixed numbers for tests and scripts. It never
-// walks; with `ataque` above 0 it strikes the player on a cell beside it every
-// `intervaloAtaque` frames.
+// walks and does not come back once destroyed; with `ataque` above 0 it strikes the player on
+// any cell beside it every `intervaloAtaque` frames.
 #pragma once
 
 #include "creatures/criatura.h"
@@ -11,14 +11,12 @@ namespace game {
 class npc_prueba : public criatura {
   RT_KIND(npc_prueba, npc_basic, kinds::npc_prueba)
  public:
-  double ataque = 0, intervaloAtaque = 120;
-
   void onCreate() override;
+  void onStep() override;
   void onAlarm(int t) override;
-  void fields(rt::Fields& f) override;
 
  private:
-  void golpear();
+  void golpearAlLado();
 };
 
 }  // namespace game

@@ -225,6 +225,54 @@ constexpr int npc_pescador = 774;
 // A simulated player.
 constexpr int persona = 780;
 
+// The hostile creatures and the tameable animals. The rules give 181 to 190 (animals) and 196
+// to 206 (later and sea creatures); the others take 800 to 823, in catalogue order.
+constexpr int npc_hormiga = 181;
+constexpr int npc_rata = 182;
+constexpr int npc_cuervo = 183;
+constexpr int npc_aguila = 184;
+constexpr int npc_gallo = 185;
+constexpr int npc_lobo = 186;
+constexpr int npc_tortuga = 187;
+constexpr int npc_jabali = 188;
+constexpr int npc_oso_pardo = 189;
+constexpr int npc_tigre = 190;
+constexpr int npc_mago_malvado = 196;
+constexpr int npc_bruja = 197;
+constexpr int npc_medusa = 198;
+constexpr int npc_ozgarth = 199;
+constexpr int npc_lobo_invernal = 200;
+constexpr int npc_oso_polar = 201;
+constexpr int npc_yeti = 202;
+constexpr int npc_golem_hielo = 203;
+constexpr int npc_calamar = 204;
+constexpr int npc_galeon_fantasmal = 205;
+constexpr int npc_leviatan = 206;
+constexpr int npc_murcielago = 800;
+constexpr int npc_serpiente = 801;
+constexpr int npc_esqueleto = 802;
+constexpr int npc_bandido = 803;
+constexpr int npc_esqueleto_guerrero = 804;
+constexpr int npc_zombie = 805;
+constexpr int npc_lord_zombie = 806;
+constexpr int npc_goblin = 807;
+constexpr int npc_duende = 808;
+constexpr int npc_orco = 809;
+constexpr int npc_hormiga_gigante = 810;
+constexpr int npc_asesino = 811;
+constexpr int npc_ogro = 812;
+constexpr int npc_beholder = 813;
+constexpr int npc_liche = 814;
+constexpr int npc_lord_orco = 815;
+constexpr int npc_dragon_pequenio = 816;
+constexpr int npc_golem = 817;
+constexpr int npc_escorpion = 818;
+constexpr int npc_arania = 819;
+constexpr int npc_viuda_negra = 820;
+constexpr int npc_duende_molesto = 821;
+constexpr int npc_orco_brujo = 822;
+constexpr int npc_reina_medusa = 823;
+
 // The training creature that tests and scripts create: a hostile creature of the shared
 // behaviour with fixed numbers.
 constexpr int npc_prueba = 900;

@@ -2,6 +2,7 @@
 #include "hud/efectos.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
+#include "world/capas.h"
 #include "world/anillos.h"
 #include "world/obstacles.h"
 #include "world/sonido.h"
@@ -11,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr int kSndLogin = 30;
-constexpr double kCelda = 32, kCapaCosta = 1000000;
+constexpr double kCelda = 32;
 constexpr double kEsperaEncerrado = 180;
 
 }  // namespace

@@ -766,6 +766,10 @@ double Runtime::distanceToObject(const Instance& i, int kind) const {
   return o ? boxGap(box(i), box(*o)) : kNoDistance;
 }
 
+double Runtime::distanceBetween(const Instance& a, const Instance& b) const {
+  return boxGap(box(a), box(b));
+}
+
 double Runtime::distanceToPoint(const Instance& i, double x, double y) const {
   return boxGap(box(i), Box{x, y, x, y});
 }

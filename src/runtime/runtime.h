@@ -163,6 +163,8 @@ class Runtime {
   // The box gap to the nearest member of kind, or a large number when none exists.
   double distanceToObject(const Instance& i, int kind) const;
   double distanceToPoint(const Instance& i, double x, double y) const;
+  // The gap between two instances' boxes, 0 when they touch or overlap.
+  double distanceBetween(const Instance& a, const Instance& b) const;
   // Moves an obstacle of a static-indexed kind and keeps the index right.
   void moveTo(Instance& i, double x, double y);
 

@@ -54,6 +54,20 @@ void persona::onDraw() {
   c.text(x, y + 2, nombre);
 }
 
+persona* elegirIAObjetivoNPCs(const rt::Instance& criatura) {
+  rt::Runtime& r = criatura.rt();
+  persona* mejor = nullptr;
+  double menor = 0;
+  r.forEach<persona>([&](persona& ia) {
+    double d = r.distanceBetween(criatura, ia);
+    if (!mejor || d < menor) {
+      mejor = &ia;
+      menor = d;
+    }
+  });
+  return mejor;
+}
+
 void persona::fields(rt::Fields& f) {
   npc_basic::fields(f);
   f("muerto", muerto)("pk", pk)("sigue", sigue)("clase", clase)("eqArma", eqArma)(

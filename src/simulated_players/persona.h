@@ -31,6 +31,10 @@ class persona : public npc_basic {
   void fields(rt::Fields& f) override;
 };
 
+// The simulated player nearest to a creature by the gap between their boxes, dying ones
+// included; nullptr when the room holds none.
+persona* elegirIAObjetivoNPCs(const rt::Instance& criatura);
+
 // Timers of a simulated player that others set.
 constexpr int kAlarmaLiberarPersona = 4, kAlarmaObjetivoPersona = 5, kAlarmaPuedeRemoverse = 7,
               kAlarmaPalabrasPersona = 9;

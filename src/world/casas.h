@@ -12,6 +12,7 @@
 
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
+#include "world/capas.h"
 #include "world/props.h"
 
 namespace rt {
@@ -71,7 +72,6 @@ struct PiezaCasa {
 std::span<const PiezaCasa> murosDeCasa();
 // The floor: a 224 x 154 piece of the floor picture from its point (4, 4), laid from
 // (x - 160, y - 144) on the floors-and-bridges layer.
-constexpr double kCapaPisos = 100000;
 constexpr double kPisoDx = -160, kPisoDy = -144, kPisoAncho = 224, kPisoAlto = 154;
 constexpr double kPisoDesdeX = 4, kPisoDesdeY = 4;
 

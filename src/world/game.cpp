@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "art/sprites_base.h"
-#include "creatures/npc_prueba.h"
+#include "creatures/catalogo.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "frontend/control_opciones.h"
@@ -141,7 +141,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<fragua>();
   k.add<npc_basic>();
   k.add<persona>();
-  k.add<npc_prueba>();
+  registerCriaturas(k);
   registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});
   registerPlaySetKinds(k);

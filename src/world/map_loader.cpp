@@ -9,6 +9,7 @@
 #include "data/maps_embedded.h"
 #include "data/room_table.h"
 #include "data/world_grid.h"
+#include "world/capas.h"
 #include "world/casas.h"
 #include "runtime/instance.h"
 #include "runtime/kinds.h"
@@ -18,7 +19,7 @@
 namespace game {
 
 namespace {
-constexpr double kCapaSuelo = 10000000, kCapaCosta = 1000000, kCapaPisos = 100000;
+
 // Nothing of a map is laid from this height down: the on-screen keys' strip shows there.
 constexpr int kFilaFinal = 2400 / 32;
 constexpr std::string_view kTerrenos = "~.,:*%+_\"^=";

@@ -8,6 +8,7 @@
 #include "player/alinear_pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
+#include "world/spawn_npcs.h"
 
 namespace game {
 
@@ -46,8 +47,6 @@ bool esCriaturaSalvaje(rt::Instance& c) {
     return false;
   return rt::fieldNumber(c, "hostil", 0) > 0.5 && rt::fieldNumber(c, "domado", 0) < 0.5 && rt::fieldNumber(c, "invocado", 0) < 0.5;
 }
-
-void crearNPCsRoom(int) {}
 
 void actualizarNPCsXRM(rt::InstanceId idNPC) {
   rt::Runtime& r = rt::Runtime::current();

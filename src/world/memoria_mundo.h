@@ -87,9 +87,6 @@ void actualizarNPCsXRM(rt::InstanceId idNPC);
 void actualizarItemsXRM(rt::InstanceId idItem);
 // Runs as items_mundo: every record of the row becomes empty; the row keeps its length.
 void reiniciarArrayItemsRM(int indiceRoom);
-// The room's fresh population; creatures come with the spawning.
-void crearNPCsRoom(int room);
-
 // Whether a character is one the room remembers: hostile, wild, no simulated player.
 bool esCriaturaSalvaje(rt::Instance& c);
 

@@ -1,0 +1,91 @@
+// A creature's blow on its clock: on the player when the player (or nothing) is its target, on
+// the nearest simulated player when that is; only a victim on the faced cell is reached. The
+// player may block with a shield and dodge, each on its skill, and each success may raise it.
+#include <cmath>
+
+#include "creatures/criatura.h"
+#include "data/tablas_golpe.h"
+#include "hud/efectos.h"
+#include "hud/mensajes.h"
+#include "player/formulas_dano.h"
+#include "player/muerte_pj.h"
+#include "player/nivel_pj.h"
+#include "player/pj.h"
+#include "runtime/rounding.h"
+#include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kCelda = 32, kPesoEvasion = 0.01, kUmbralSubida = 5;
+constexpr int kSkillTacticas = 1, kSkillEscudos = 6;
+constexpr int kSndGolpePersona = 43, kSndEscudo = 49;
+constexpr double kDx[] = {0, 0, -kCelda, kCelda}, kDy[] = {kCelda, -kCelda, 0, 0};
+const double kRojo = colorRGB(255, 0, 0);
+
+double umbral(double skill, double evasion) {
+  return data::kChancesDefensa[data::bandaDeSkill(skill)] + evasion * kPesoEvasion;
+}
+
+}  // namespace
+
+void criatura::golpear() {
+  auto* p = rt().first<pj>();
+  int d = static_cast<int>(direccion);
+  if (d < 0 || d > 3) d = 0;
+  auto alcanza = [&](int kind) { return rt().placeMeeting(*this, x + kDx[d], y + kDy[d], kind); };
+  rt::Random& azar = rt().random();
+  auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
+
+  if ((target == -1 || target == kTargetJugador) && p && p->muerto < 0.5 && paralizado < 0.5 &&
+      alcanza(kinds::pj)) {
+    for (int i = 0; i < 3; ++i) {
+      for (double id : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
+        if (id != -1)
+          if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(id))) aliado->targetNPC = this->id;
+    }
+    double agilidad = obtenerAtributoAgilidadPJ() / 22;
+    bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
+    if (conEscudo && azar.uniform(0, 10) > umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
+      mostrarInfo("¡Defendido con escudo!", kRojo, -1, p);
+      reproducirSonido(kSndEscudo, false, false);
+      subirSkillPorUso(kSkillEscudos, kUmbralSubida);
+    } else if (azar.uniform(0, 10) > umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
+      mostrarInfo("¡Falla!", kRojo, -1, this);
+      subirSkillPorUso(kSkillTacticas, kUmbralSubida);
+    } else {
+      int danoTotal = calcularDanoFisicoNPC(danoBase(), *this);
+      mostrarDano(danoTotal, *p);
+      reproducirSonido(kSndGolpePersona, false, false);
+      vibrarPantalla();
+      if (p->salud - danoTotal >= 1)
+        p->salud -= danoTotal;
+      else
+        muertePJ();
+    }
+  }
+  alarm[kAlarmaGolpe] = intervaloAtaque;
+  if (target == -1 || target == kTargetJugador || personaRoom == -1) return;
+
+  auto* ia = rt().get<persona>(static_cast<rt::InstanceId>(personaRoom));
+  if (!ia || ia->muerto > 0.5 || paralizado > 0.5 ||
+      !rt().boxAt(*this, x + kDx[d], y + kDy[d]).overlaps(rt().box(*ia)))
+    return;
+  double skillEscudos = p ? p->skills[kSkillEscudos] : 0, skillTacticas = p ? p->skills[kSkillTacticas] : 0;
+  if (ia->eqEscudo != -1 && azar.uniform(0, 10) > umbral(skillEscudos, evasion)) {
+    mostrarInfo("¡Defendido con escudo!", kRojo, -1, ia);
+    reproducirSonido(kSndEscudo, false, false);
+  } else if (azar.uniform(0, 10) > umbral(skillTacticas, evasion)) {
+    mostrarInfo("¡Falla!", kRojo, -1, ia);
+  } else {
+    int danoTotal = calcularDanoFisicoNPCaIA(danoBase(), *ia);
+    mostrarDano(danoTotal, *ia);
+    ia->salud -= danoTotal;
+    reproducirSonido(kSndGolpePersona, false, false);
+  }
+}
+
+}  // namespace game

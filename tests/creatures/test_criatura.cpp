@@ -1,0 +1,266 @@
+// The shared hostile creature: spawning by the table, the walk towards its target, the blow on
+// its clock, the taps, the release, the death with its loot and the creature that takes its
+// place, and the room memory bringing the survivors back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "creatures/catalogo.h"
+#include "data/criaturas.h"
+#include "data/kind_numbers.h"
+#include "data/tabla_spawn.h"
+#include "harness/scenario.h"
+#include "hud/mensajes.h"
+#include "items/suelo.h"
+#include "player/pj.h"
+#include "simulated_players/persona.h"
+#include "world/capas.h"
+
+namespace {
+
+std::map<int, int> cuentaPorKind(rt::Runtime& r) {
+  std::map<int, int> n;
+  r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+    if (data::filaCriatura(c.kindNumber())) n[c.kindNumber()]++;
+  });
+  return n;
+}
+
+// A game in `room` with every creature of the room taken away, so a test places its own.
+struct Campo {
+  explicit Campo(int room = 84) {
+    p = s.newGame(room);
+    vaciar();
+  }
+  void vaciar() {
+    s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) { s.rt().destroy(&c); });
+    s.rt().destroyAll<game::item_basic>();
+  }
+  template <class T>
+  T* poner(double dx, double dy) {
+    return s.rt().create<T>(p->x + dx, p->y + dy);
+  }
+  bool hayTexto(const std::string& t) {
+    bool hay = false;
+    s.rt().forEach<game::INFO>([&](game::INFO& i) { hay = hay || i.texto == t; });
+    return hay;
+  }
+  harness::Scenario s;
+  game::pj* p = nullptr;
+};
+
+TEST(Spawn, EachRoomMakesItsRowOnFreeCellsOfItsTerrain) {
+  harness::Scenario s;
+  s.newGame(84);
+  for (int room : {8, 9, 10, 11, 23, 32, 37, 41, 67, 74, 81, 97}) {
+    SCOPED_TRACE(room);
+    s.run("goto " + std::to_string(room) + "\nframes 1");
+    std::map<int, int> esperado;
+    for (const data::EntradaSpawn& e : data::filaSpawn(room)) esperado[e.kind] += data::cantidadSpawn(e.cantidad);
+    EXPECT_EQ(cuentaPorKind(s.rt()), esperado);
+    s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+      const data::FilaCriatura* f = data::filaCriatura(c.kindNumber());
+      if (!f) return;
+      EXPECT_EQ(std::fmod(c.x, 32), 16) << f->objeto;
+      bool suelo = s.rt().tileAt(c.x, c.y, game::kCapaSuelo);
+      EXPECT_EQ(suelo, !f->marina) << f->objeto << " at " << c.x << ", " << c.y;
+    });
+  }
+}
+
+TEST(Spawn, TownsAndTheSeaMakeNone) {
+  harness::Scenario s;
+  s.newGame(84);
+  for (int room : {28, 49, 83, 85, 120, 164}) {
+    s.run("goto " + std::to_string(room) + "\nframes 1");
+    EXPECT_TRUE(cuentaPorKind(s.rt()).empty()) << room;
+  }
+}
+
+TEST(Criatura, CreationTakesTheRowOfItsKind) {
+  Campo c;
+  struct Case {
+    int kind;
+    double salud, min, max, oro, item;
+  };
+  const Case cases[] = {
+      {kinds::npc_murcielago, 10, 8, 10, 20, -1},
+      {kinds::npc_serpiente, 22, 5, 6, 60, -1},   // 6.5 goes to the even 6
+      {kinds::npc_lord_orco, 1500, 85, 110, 12000, -1},
+      {kinds::npc_goblin, 600, 35, 46, 0, 93},
+      {kinds::npc_bandido, 200, 35, 46, 1600, 53},
+  };
+  for (const Case& k : cases) {
+    auto* cr = static_cast<game::criatura*>(c.s.rt().createKind(k.kind, c.p->x + 96, c.p->y));
+    ASSERT_NE(cr, nullptr);
+    EXPECT_EQ(cr->salud, k.salud);
+    EXPECT_EQ(cr->danoMeleeMin, k.min);
+    EXPECT_EQ(cr->danoMeleeMax, k.max);
+    EXPECT_EQ(cr->oro, k.oro);
+    EXPECT_EQ(cr->itemDrop, k.item);
+    EXPECT_GE(cr->alarm[game::kAlarmaGolpe], 120);
+    EXPECT_LT(cr->alarm[game::kAlarmaGolpe], 240);
+    EXPECT_FALSE(cr->visible);
+    c.s.frames(1);
+    EXPECT_TRUE(cr->visible);
+    c.s.rt().destroy(cr);
+  }
+}
+
+TEST(Criatura, ACreatureMadeOnATeleportMovesToAFreeCell) {
+  Campo c;
+  rt::Instance* t = c.s.rt().firstOf(kinds::telep, true);
+  ASSERT_NE(t, nullptr);
+  auto* cr = static_cast<game::criatura*>(c.s.rt().createKind(kinds::npc_lobo, t->x + 16, t->y + 16));
+  EXPECT_FALSE(c.s.rt().placeMeeting(*cr, cr->x, cr->y, kinds::telep));
+  EXPECT_EQ(cr->xInicio, cr->x);
+  EXPECT_EQ(std::fmod(cr->x, 32), 16);
+}
+
+TEST(Criatura, ItWalksToThePlayerACellEveryThirtyFramesAndStrikesOnItsClock) {
+  Campo c;
+  c.p->x = 880;
+  c.p->y = 1008;
+  c.s.frames(1);
+  auto* lobo = c.poner<game::npc_lobo>(0, 32 * 4);
+  const double y0 = lobo->y;
+  c.s.frames(1);
+  EXPECT_EQ(lobo->target, game::kTargetJugador);
+  EXPECT_EQ(lobo->direccion, 1);
+  EXPECT_EQ(lobo->y, y0 - 4);  // the first frame of a step covers 4 pixels
+  c.s.frames(14);
+  EXPECT_EQ(lobo->y, y0 - 32);
+  EXPECT_EQ(lobo->moviendose, 1);
+  c.s.frames(1);
+  EXPECT_EQ(lobo->moviendose, 0);  // the pause begins
+  c.s.frames(15);
+  EXPECT_EQ(lobo->y, y0 - 32);  // still pausing
+  c.s.frames(1);
+  EXPECT_LT(lobo->y, y0 - 32);  // the next cell
+  // It stops on the cell below the player, then strikes every 120 frames.
+  c.s.frames(120);
+  EXPECT_EQ(lobo->y, c.p->y + 32);
+  double salud = c.p->salud;
+  lobo->alarm[game::kAlarmaGolpe] = 1;
+  c.p->saludMax = c.p->salud = 5000;
+  salud = c.p->salud;
+  int golpes = 0, fallos = 0;
+  for (int i = 0; i < 20; ++i) {
+    c.s.rt().destroyAll<game::INFO>();
+    double antes = c.p->salud;
+    c.s.frames(i == 0 ? 1 : 120);  // the firing: one frame after it was set, then every 120
+    EXPECT_EQ(lobo->alarm[game::kAlarmaGolpe], 120);
+    if (c.p->salud < antes) ++golpes;
+    if (c.hayTexto("¡Falla!") || c.hayTexto("¡Defendido con escudo!")) ++fallos;
+  }
+  EXPECT_EQ(golpes + fallos, 20);  // one blow, hit or dodge, on each firing
+  EXPECT_GT(golpes, 0);
+  EXPECT_LT(c.p->salud, salud);
+}
+
+TEST(Criatura, AnInvisiblePlayerIsNoTargetButANearSimulatedPlayerIs) {
+  Campo c;
+  auto* lobo = c.poner<game::npc_lobo>(96, 0);
+  c.p->invisible = 1;
+  c.s.frames(1);
+  EXPECT_EQ(lobo->target, -1);
+  auto* ia = c.poner<game::persona>(96, 32 * 5);
+  c.s.frames(1);
+  EXPECT_EQ(lobo->target, ia->id);
+  c.p->invisible = 0;
+  c.s.frames(1);
+  EXPECT_EQ(lobo->target, game::kTargetJugador);  // the player is nearer
+}
+
+TEST(Criatura, AKilledCreatureLeavesItsLootAndANewOneComes) {
+  Campo c;
+  auto* bandido = c.poner<game::npc_bandido>(32 * 4, 0);
+  bandido->inmovilizado = 1;  // it dies where it stands
+  const double x0 = bandido->x, y0 = bandido->y;
+  bandido->salud = 0;
+  c.s.frames(1);
+  std::vector<game::item_basic*> pilas;
+  c.s.rt().forEach<game::item_basic>([&](game::item_basic& i) { pilas.push_back(&i); });
+  ASSERT_EQ(pilas.size(), 2u);
+  auto* oro = dynamic_cast<game::oro*>(pilas[0]);
+  auto* item = dynamic_cast<game::item*>(pilas[1]);
+  ASSERT_TRUE(oro && item) << "gold first, then the item";
+  EXPECT_EQ(oro->valor, 1600);
+  EXPECT_EQ(item->indice, 53);
+  EXPECT_EQ(oro->x, x0);
+  EXPECT_EQ(oro->y, y0);
+  EXPECT_EQ(cuentaPorKind(c.s.rt())[kinds::npc_bandido], 1);
+}
+
+TEST(Criatura, AKillInMidStepDropsOnTheCellItWasEntering) {
+  Campo c;
+  auto* lobo = c.poner<game::npc_lobo>(32 * 5, 0);
+  const double x0 = lobo->x;
+  c.s.frames(3);
+  ASSERT_EQ(lobo->moviendose, 1);
+  ASSERT_EQ(lobo->direccion, 2);
+  lobo->salud = -3;
+  c.s.frames(1);
+  const game::item* piel = c.s.rt().first<game::item>();
+  ASSERT_NE(piel, nullptr);
+  EXPECT_EQ(piel->indice, 28);
+  EXPECT_EQ(piel->x, x0 - 32);
+}
+
+TEST(Criatura, DoubleTapAndRelease) {
+  Campo c;
+  auto* orco = c.poner<game::npc_orco>(96, 96);
+  c.s.frames(1);
+  orco->inmovilizado = 1;
+  auto tocar = [&] {
+    rt::Box b = c.s.rt().box(*orco);
+    c.s.run("touch down 0 " + std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2) +
+            "\nframes 1\ntouch up 0\nframes 1");
+  };
+  tocar();
+  EXPECT_FALSE(c.hayTexto("¡No podés domar a esta criatura!"));
+  tocar();
+  EXPECT_TRUE(c.hayTexto("¡No podés domar a esta criatura!"));
+  orco->paralizado = 1;
+  orco->alarm[game::kAlarmaLiberar] = 1;
+  c.s.frames(1);
+  EXPECT_EQ(orco->paralizado + orco->inmovilizado, 0);
+  EXPECT_TRUE(c.hayTexto("¡Removido!"));
+}
+
+TEST(Criatura, LeavingAndReturningBringsTheSurvivorsBack) {
+  harness::Scenario s;
+  game::pj* p = s.newGame(84);
+  s.run("goto 67\nframes 3");
+  struct Rec {
+    int kind;
+    double salud, x, y;
+  };
+  std::vector<Rec> antes;
+  s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
+    auto& cr = static_cast<game::criatura&>(i);
+    cr.salud -= 3;
+    antes.push_back({cr.kindNumber(), cr.salud, cr.x, cr.y});
+  });
+  ASSERT_EQ(antes.size(), 24u);
+  game::usarRuna();  // leaving hands the room to the memory
+  s.run("frames 2\ngoto 67\nframes 1");
+  std::vector<Rec> despues;
+  s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
+    auto& cr = static_cast<game::criatura&>(i);
+    despues.push_back({cr.kindNumber(), cr.salud, cr.x, cr.y});
+  });
+  ASSERT_EQ(despues.size(), antes.size());
+  for (size_t k = 0; k < antes.size(); ++k) {
+    EXPECT_EQ(despues[k].kind, antes[k].kind);
+    EXPECT_EQ(despues[k].salud, antes[k].salud);
+    // A creature caught mid-step is stored on the cell it was entering.
+    EXPECT_LE(std::abs(despues[k].x - antes[k].x) + std::abs(despues[k].y - antes[k].y), 32);
+  }
+  (void)p;
+}
+
+}  // namespace
