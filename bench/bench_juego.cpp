@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "creatures/npc_prueba.h"
+#include "data/kind_numbers.h"
 #include "driver/headless_game.h"
 #include "hud/teclas.h"
 #include "player/pj.h"
@@ -67,6 +68,35 @@ void BM_FightTheDummy(benchmark::State& state) {
   benchmark::DoNotOptimize(p->experiencia);
 }
 BENCHMARK(BM_FightTheDummy)->Unit(benchmark::kMicrosecond);
+
+// The busiest spawn room, 24 creatures, every one coming for the player, who swings at whatever
+// stands in front whenever it may and is healed each frame so the fight goes on.
+void BM_FightInTheBusiestRoom(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  game::crearObjetosBasicos(-1);
+  r.goToRoom(84);
+  r.runFrame();
+  r.goToRoom(67);
+  r.runFrame();
+  r.runFrame();
+  auto* p = r.the<game::pj>();
+  auto* tecla = r.the<game::tecla_ctrl>();
+  int frames = 0;
+  for (auto _ : state) {
+    if (p->puedeAtacar > 0.5) {
+      tecla->teclaApretada = 1;
+      r.input().press(rt::key::kCtrl);
+    }
+    r.runFrame();
+    p->salud = p->saludMax;
+    p->energia = p->energiaMax;
+    ++frames;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["criaturas"] = r.countKind(kinds::npc_basic);
+}
+BENCHMARK(BM_FightInTheBusiestRoom)->Unit(benchmark::kMicrosecond);
 
 // Start-up paints every sprite of the game once.
 void BM_PaintAllSprites(benchmark::State& state) {

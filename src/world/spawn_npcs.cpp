@@ -38,6 +38,26 @@ Rango rangoDe(const rt::Runtime& r) {
   return {r.currentRoom().width / kMedia - 32, r.currentRoom().height / kMedia - 32};
 }
 
+}  // namespace
+
+std::vector<std::pair<double, double>> celdasDelSorteo() {
+  const rt::Runtime& r = rt::Runtime::current();
+  Rango g = rangoDe(r);
+  std::vector<std::pair<double, double>> celdas;
+  for (double m = 3; m < g.mMax; m += 2)
+    for (double n = 1; n < g.nMax; n += 2) celdas.emplace_back(kMedia * m, kMedia * n);
+  return celdas;
+}
+
+int contarCeldasLibres(VarianteCelda v) {
+  const rt::Runtime& r = rt::Runtime::current();
+  int n = 0;
+  for (auto [x, y] : celdasDelSorteo()) n += terrenoValido(r, v, x, y) && libreEnPunto(r, v, x, y);
+  return n;
+}
+
+namespace {
+
 template <class Acepta>
 bool sortearCelda(Acepta&& acepta, double& x, double& y) {
   rt::Runtime& r = rt::Runtime::current();
@@ -55,9 +75,7 @@ bool sortearCelda(Acepta&& acepta, double& x, double& y) {
   }
   // The bound is never reached in the shipped rooms; should it be, every allowed cell is tried
   // once, from a random one on.
-  std::vector<std::pair<double, double>> celdas;
-  for (double m = 3; m < g.mMax; m += 2)
-    for (double n = 1; n < g.nMax; n += 2) celdas.emplace_back(kMedia * m, kMedia * n);
+  std::vector<std::pair<double, double>> celdas = celdasDelSorteo();
   if (celdas.empty()) return false;
   size_t inicio = static_cast<size_t>(azar.integer(0, static_cast<long long>(celdas.size()) - 1));
   for (size_t k = 0; k < celdas.size(); ++k) {

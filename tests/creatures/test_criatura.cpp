@@ -18,6 +18,7 @@
 #include "player/pj.h"
 #include "simulated_players/persona.h"
 #include "world/capas.h"
+#include "world/spawn_npcs.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(Spawn, EachRoomMakesItsRowOnFreeCellsOfItsTerrain) {
   s.newGame(84);
   for (int room : {8, 9, 10, 11, 23, 32, 37, 41, 67, 74, 81, 97}) {
     SCOPED_TRACE(room);
-    s.run("goto " + std::to_string(room) + "\nframes 1");
+    s.run("goto " + std::to_string(room));  // as the room starts, before any step
     std::map<int, int> esperado;
     for (const data::EntradaSpawn& e : data::filaSpawn(room)) esperado[e.kind] += data::cantidadSpawn(e.cantidad);
     EXPECT_EQ(cuentaPorKind(s.rt()), esperado);
@@ -65,9 +66,27 @@ TEST(Spawn, EachRoomMakesItsRowOnFreeCellsOfItsTerrain) {
       const data::FilaCriatura* f = data::filaCriatura(c.kindNumber());
       if (!f) return;
       EXPECT_EQ(std::fmod(c.x, 32), 16) << f->objeto;
+      EXPECT_EQ(std::fmod(c.y, 32), 16) << f->objeto;
+      for (int k : {kinds::pj, kinds::bloque_basic, kinds::telep})
+        EXPECT_EQ(s.rt().instancePosition(c.x, c.y - 16, k), nullptr) << f->objeto;
       bool suelo = s.rt().tileAt(c.x, c.y, game::kCapaSuelo);
       EXPECT_EQ(suelo, !f->marina) << f->objeto << " at " << c.x << ", " << c.y;
     });
+  }
+}
+
+// The searches stop after a bound and give up; no shipped room comes near it.
+TEST(Spawn, EverySpawnRoomHasRoomToSpare) {
+  harness::Scenario s;
+  s.newGame(84);
+  for (int room = 8; room <= 164; ++room) {
+    if (data::filaSpawn(room).empty()) continue;
+    s.run("goto " + std::to_string(room));
+    int tierra = 0, agua = 0;
+    for (const data::EntradaSpawn& e : data::filaSpawn(room))
+      (data::filaCriatura(e.kind)->marina ? agua : tierra) += data::cantidadSpawn(e.cantidad);
+    if (tierra) EXPECT_GE(game::contarCeldasLibres(game::VarianteCelda::Tierra), 10 * tierra) << room;
+    if (agua) EXPECT_GE(game::contarCeldasLibres(game::VarianteCelda::Agua), 10 * agua) << room;
   }
 }
 

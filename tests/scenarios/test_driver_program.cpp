@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -221,6 +223,92 @@ TEST(DriverProgram, AFightWithTheAttackKeyHitsTheDummyAndEarnsExperience) {
   harness::Json m = d[1]["instances"][0];
   EXPECT_LT(m["salud"].n, 400);
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/pelea.png"));
+}
+
+std::map<std::string, int> contarKinds(const harness::Json& dumpKind) {
+  std::map<std::string, int> n;
+  harness::Json inst = dumpKind["instances"];
+  for (const harness::Json& i : inst.items) n[i["kind"].s]++;
+  return n;
+}
+
+TEST(DriverProgram, SpawnRoomsFillAsTheirTableSaysOnCellCentres) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/criaturas_por_room.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 8u);
+  using M = std::map<std::string, int>;
+  const M esperado[] = {
+      {{"npc_lobo_invernal", 8}},
+      {{"npc_lobo_invernal", 6}, {"npc_oso_polar", 6}},
+      {{"npc_bandido", 4}, {"npc_asesino", 4}, {"npc_lobo", 1}, {"npc_murcielago", 4}, {"npc_cuervo", 4}},
+      {{"npc_leviatan", 1}, {"npc_orco_brujo", 1}, {"npc_mago_malvado", 1}, {"npc_lord_orco", 1}},
+      {{"npc_tigre", 14}},
+      {{"npc_arania", 10}, {"npc_murcielago", 4}, {"npc_lobo", 6}, {"npc_escorpion", 4}},
+      {{"npc_bandido", 12}, {"npc_esqueleto", 8}, {"npc_lobo", 4}},
+      {{"npc_orco", 8}, {"npc_lobo", 6}, {"npc_aguila", 6}, {"npc_cuervo", 4}},
+  };
+  for (size_t k = 0; k < d.size(); ++k) {
+    EXPECT_EQ(contarKinds(d[k]), esperado[k]) << k;
+    harness::Json inst = d[k]["instances"];
+    for (const harness::Json& i : inst.items) {
+      EXPECT_EQ(static_cast<long long>(i["x"].n) % 32, 16) << i["kind"].s;
+      EXPECT_EQ(static_cast<long long>(i["y"].n) % 32, 16) << i["kind"].s;
+    }
+  }
+}
+
+TEST(DriverProgram, AWolfComesUpToAStillPlayerAndStrikesOnItsClock) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/lobo_ataca.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 2u);
+  harness::Json lobo = d[0]["instances"][0];
+  EXPECT_EQ(lobo["x"].n, 880);
+  EXPECT_EQ(lobo["y"].n, 1040) << "on the cell below the player";
+  EXPECT_EQ(lobo["direccion"].n, 1);
+  harness::Json pj = d[1]["objects"]["pj"];
+  EXPECT_LT(pj["salud"].n, 2000);
+}
+
+TEST(DriverProgram, AKilledBanditLeavesGoldAndRagsAndAnotherAppears) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/muerte_de_criatura.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 3u);
+  harness::Json antes = d[0]["instances"][0], despues = d[1]["instances"][0];
+  ASSERT_EQ(d[1]["instances"].size(), 1u);
+  EXPECT_NE(antes["id"].n, despues["id"].n);
+  EXPECT_EQ(despues["salud"].n, 200);
+  harness::Json pilas = d[2]["instances"];
+  ASSERT_EQ(pilas.size(), 2u);
+  EXPECT_EQ(pilas[0]["kind"].s, "oro");
+  EXPECT_EQ(pilas[0]["valor"].n, 1600);
+  EXPECT_EQ(pilas[1]["kind"].s, "item");
+  EXPECT_EQ(pilas[1]["indice"].n, 53);
+  EXPECT_EQ(pilas[1]["x"].n, 1424);
+  EXPECT_EQ(pilas[1]["y"].n, 1808);
+}
+
+TEST(DriverProgram, TheCreaturesOfARoomComeBackWithTheirHealthAndPlaces) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/memoria_de_criaturas.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_NE(d[1]["room"].n, 67);
+  harness::Json antes = d[0]["instances"], despues = d[2]["instances"];
+  ASSERT_EQ(despues.size(), antes.size());
+  for (size_t k = 0; k < antes.size(); ++k) {
+    EXPECT_EQ(despues[k]["kind"].s, antes[k]["kind"].s);
+    EXPECT_EQ(despues[k]["salud"].n, antes[k]["salud"].n);
+    double dx = std::abs(despues[k]["x"].n - antes[k]["x"].n), dy = std::abs(despues[k]["y"].n - antes[k]["y"].n);
+    EXPECT_LE(dx + dy, 32) << "at most the cell it was stepping into";
+  }
+  EXPECT_EQ(despues[0]["salud"].n, 500);
 }
 
 }  // namespace
