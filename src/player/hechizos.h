@@ -14,6 +14,10 @@ class hechizos : public rt::Instance {
   void fields(rt::Fields& f) override { f("seleccionado", seleccionado); }
 };
 
+// Learns the spell of scroll item 120 to 139 into the lowest empty slot; 1 when added, 0 when
+// the book already holds it.
+int agregarHechizo(int indiceItem);
+
 class cambiar_vista_hechizos : public rt::Instance {
   RT_KIND(cambiar_vista_hechizos, rt::Instance, kinds::cambiar_vista_hechizos)
 };

@@ -28,6 +28,10 @@ struct Partida {
   explicit Partida(int room = kSafeRoom) {
     p = s.newGame(room);
     p->direccion = 0;
+    // The room's own creatures go, so that only what a test places stands in front.
+    s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+      if (dynamic_cast<game::criatura*>(&c)) s.rt().destroy(&c);
+    });
   }
   template <class T>
   T* enfrente() {
