@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/creature_dummy.h"
+#include "art/creatures_monsters.h"
 #include "art/painter.h"
 #include "art/palette.h"
 #include "art/character_bodies.h"
@@ -257,6 +258,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintItemSprites(bank);
   paintEffectSprites(bank);
   paintCreatureDummy(bank);
+  paintMonsterSprites(bank);
 }
 
 }  // namespace art
