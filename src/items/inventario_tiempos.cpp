@@ -55,10 +55,11 @@ void inventario::tirarSlotAlMorir() {
   int k = static_cast<int>(indiceTirarItems);
   if (p && k >= 0 && k < kSlotsInv && indiceInv[k] != -1 && !seConservaAlMorir(indiceInv[k])) {
     // Made on the player's cell without `superpone`, so it moves to a free cell nearby.
-    auto* pila = rt().create<item>(p->x, p->y);
-    pila->indice = indiceInv[k];
-    pila->cantidad = cantInv[k];
-    pila->tipo = tipoInv[k];
+    if (auto* pila = rt().create<item>(p->x, p->y)) {
+      pila->indice = indiceInv[k];
+      pila->cantidad = cantInv[k];
+      pila->tipo = tipoInv[k];
+    }
     if (seleccionado == indiceInv[k]) seleccionado = -1;
     if (posSeleccionado == k) posSeleccionado = -1;
     vaciarSlot(k);

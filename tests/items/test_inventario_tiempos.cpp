@@ -334,6 +334,14 @@ TEST_F(Frio, ABlowNotSmallerThanTheHealthLeftKills) {
     else
       EXPECT_GE(p->salud, 1);
   }
+  // With 15 left, the smallest blow, 15, must kill as well: it is not smaller.
+  for (int i = 0; i < 100; ++i) {
+    p->muerto = 0;
+    p->estaEnPolo = 1;
+    p->salud = 15;
+    tick();
+    ASSERT_EQ(p->muerto, 1) << "tick " << i;
+  }
 }
 
 // The markers on the ground switch the polar zone as the player walks over them.

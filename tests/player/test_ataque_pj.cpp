@@ -9,6 +9,7 @@
 
 #include "creatures/npc_prueba.h"
 #include "harness/scenario.h"
+#include "hud/efectos.h"
 #include "hud/mensajes.h"
 #include "hud/paneles.h"
 #include "hud/teclas.h"
@@ -149,10 +150,17 @@ TEST(Ataque, TheKeyboardAloneDoesNotSwing) {
 
 TEST(Ataque, ASwingWithoutTargetStillEndsInvisibility) {
   Partida g;
+  auto* agitada = g.s.rt().create<game::persona>(g.p->x + 160, g.p->y);
+  agitada->agitando = 1;
+  auto* tranquila = g.s.rt().create<game::persona>(g.p->x - 160, g.p->y);
   g.p->invisible = 1;
-  g.golpe();
+  g.esperar();
+  g.s.run("tap tecla_ctrl");
+  g.s.frames(1);
   EXPECT_EQ(g.p->invisible, 0);
   EXPECT_EQ(g.p->energia, g.p->energiaMax);
+  EXPECT_EQ(agitada->alarm[game::kAlarmaObjetivoPersona], 1) << "the agitated choose anew";
+  EXPECT_LT(tranquila->alarm[game::kAlarmaObjetivoPersona], 0);
 }
 
 TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
@@ -183,7 +191,10 @@ TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
     g.p->esArmada = c.armada;
     g.p->pk = c.pkJugador;
     g.s.rt().the<game::seguro>()->activo = c.seguroActivo;
-    g.golpe();
+    // The swing comes on the frame after the tap; the timers it sets run from the next one.
+    g.esperar();
+    g.s.run("tap tecla_ctrl");
+    g.s.frames(1);
     if (c.texto) {
       EXPECT_TRUE(g.hayTexto(c.texto));
       EXPECT_EQ(g.textos().size(), 1u);
@@ -197,6 +208,7 @@ TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
       EXPECT_GE(g.p->puntosPK, 5);
       EXPECT_LE(g.p->puntosPK, 7);
       EXPECT_EQ(ia->yaHablo, 0);
+      EXPECT_EQ(ia->alarm[game::kAlarmaObjetivoPersona], 1) << "it chooses anew";
     } else {
       EXPECT_EQ(g.p->pk, c.pkJugador);
       EXPECT_EQ(g.p->puntosPK, 0);
@@ -244,6 +256,7 @@ TEST(Ataque, AFightAgainstTheDummyMissesHitsKillsAndLeavesGold) {
     }
     ++golpes;
     EXPECT_TRUE(g.sono(42));
+    EXPECT_TRUE(g.s.rt().exists<game::vibracion>()) << "a blow that lands shakes the view";
     if (!g.s.rt().exists<game::npc_prueba>()) break;  // killed: it removed itself, number and all
     auto n = g.numeros();
     ASSERT_EQ(n.size(), 1u);
@@ -282,18 +295,25 @@ TEST(Ataque, AKillThatReachesTheThresholdLevelsUpAndLosesTheSurplus) {
   EXPECT_EQ(g.p->energiaMax, energiaMax + 9);
 }
 
-TEST(Ataque, StabsNeedAStabbingWeaponAndTheSkillOrTheAssassin) {
+// With a base of 10, Fuerza 18 and the level factor at 1 the blow is exact: the dagger and the
+// short sword roll a fixed 2 and 4, the long sword 6, bare hands double the base. So each number
+// shown is either the plain blow, with the edge of the assassin or the bard when they have it,
+// or that times 3.4 for a stab.
+TEST(Ataque, StabsAndTheAssassinsEdgeFollowWeaponClassAndSkill) {
   struct Case {
     const char* nombre;
     double clase, arma, skillApu;
-    bool apunala;
+    double golpe;    // the plain blow
+    double apunala;  // the stab, or 0 when it cannot stab
   };
   const Case cases[] = {
-      {"assassin, dagger", 1, 0, 0, true},
-      {"druid, short sword, skill 10", 5, 7, 10, true},
-      {"assassin, long sword", 1, 8, 100, false},
-      {"bard, dagger, skill 9", 2, 0, 9, false},
-      {"unarmed, skill 100", 1, -1, 100, false},
+      {"assassin, dagger: edge and stab", 1, 0, 0, 29, 99},
+      {"bard, dagger, skill 10: edge and stab", 2, 0, 10, 29, 99},
+      {"bard, dagger, skill 9: neither", 2, 0, 9, 23, 0},
+      {"druid, dagger, skill 10: stab, no edge", 5, 0, 10, 23, 78},
+      {"druid, short sword, skill 10", 5, 7, 10, 46, 156},
+      {"assassin, long sword: neither", 1, 8, 100, 69, 0},
+      {"unarmed, skill 100", 1, -1, 100, 20, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nombre);
@@ -301,11 +321,16 @@ TEST(Ataque, StabsNeedAStabbingWeaponAndTheSkillOrTheAssassin) {
     g.p->clase = c.clase;
     g.p->armaActual = c.arma;
     g.p->skills[4] = c.skillApu;
-    g.p->atributos[1] = 200;
+    g.p->atributos[0] = 18;
+    g.p->dopaFuerza = 0;
+    g.p->atributos[1] = 200;  // never misses
+    g.p->danoMin = g.p->danoMax = 10;
+    g.p->modDanoLvl = 1;
+    g.p->modDanoCuerpoACuerpo = 1;
     g.p->expLvl[1] = 1e9;
     g.p->skillsNaturales.fill(0);  // no skill rises here
     auto* m = g.enfrente<game::npc_prueba>();
-    bool alguna = false;
+    int apunaladas = 0;
     for (int i = 0; i < 40; ++i) {
       m->salud = m->saludMax = 1e6;
       g.p->energia = g.p->energiaMax;
@@ -313,9 +338,15 @@ TEST(Ataque, StabsNeedAStabbingWeaponAndTheSkillOrTheAssassin) {
       g.golpe();
       auto n = g.numeros();
       ASSERT_EQ(n.size(), 1u);
-      alguna = alguna || n[0]->apunala > 0.5;
+      if (n[0]->apunala > 0.5) {
+        ++apunaladas;
+        EXPECT_EQ(n[0]->dano, c.apunala);
+      } else {
+        EXPECT_EQ(n[0]->dano, c.golpe);
+      }
+      EXPECT_EQ(m->salud, 1e6 - n[0]->dano);
     }
-    EXPECT_EQ(alguna, c.apunala);
+    EXPECT_EQ(apunaladas > 0, c.apunala > 0);
   }
 }
 
@@ -337,6 +368,9 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
       EXPECT_EQ(ia->salud, antes);
       EXPECT_TRUE(g.hayTexto("¡Defendido con escudo!"));
       EXPECT_TRUE(g.sono(49));
+      g.s.rt().forEach<game::INFO>([&](game::INFO& i) {
+        if (i.texto == "¡Defendido con escudo!") EXPECT_EQ(i.padre, ia->id) << "over the target";
+      });
     } else if (ia->salud < antes) {
       EXPECT_TRUE(g.sono(43));
     }

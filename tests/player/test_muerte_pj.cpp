@@ -28,11 +28,12 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
   panel->idPadre = 12345;
   s.rt().the<game::panel_trabajos>()->mostrado = 1;
   s.rt().the<game::hechizos>()->seleccionado = 3;
-  p->armaActual = 8;
-  p->armaEnInv = 0;
-  p->ropaActual = 40;
-  p->laudEquipado = 1;
-  p->trabajando = p->trabajaPesca = 1;
+  for (double* f : {&p->armaActual, &p->armaEnInv, &p->flechaActual, &p->flechaEnInv, &p->ropaActual,
+                    &p->ropaEnInv, &p->escudoActual, &p->escudoEnInv, &p->cascoActual, &p->cascoEnInv,
+                    &p->laudActual, &p->laudEnInv, &p->trabajoActual, &p->trabajoEnInv})
+    *f = 3;
+  p->laudEquipado = p->trabajoEquipado = 1;
+  p->trabajando = p->trabajaTala = p->trabajaMineria = p->trabajaFragua = p->trabajaPesca = 1;
   p->envenenado = 1;
   p->veneno = 4;
   p->invisible = 1;
@@ -54,10 +55,13 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
   EXPECT_EQ(p->envenenado + p->veneno + p->inmovilizado + p->estaEnPolo, 0);
   EXPECT_EQ(p->dicePalabrasMagicas, 0);
   EXPECT_TRUE(p->palabrasMagicas.empty());
-  for (double v : {p->armaActual, p->armaEnInv, p->ropaActual, p->escudoActual, p->cascoActual,
-                   p->flechaActual, p->laudActual, p->trabajoActual})
+  for (double v : {p->armaActual, p->armaEnInv, p->flechaActual, p->flechaEnInv, p->ropaActual,
+                   p->ropaEnInv, p->escudoActual, p->escudoEnInv, p->cascoActual, p->cascoEnInv,
+                   p->laudActual, p->laudEnInv, p->trabajoActual, p->trabajoEnInv})
     EXPECT_EQ(v, -1);
-  EXPECT_EQ(p->laudEquipado + p->trabajoEquipado + p->trabajando + p->trabajaPesca, 0);
+  for (double v : {p->laudEquipado, p->trabajoEquipado, p->trabajando, p->trabajaTala, p->trabajaMineria,
+                   p->trabajaFragua, p->trabajaPesca})
+    EXPECT_EQ(v, 0);
   EXPECT_EQ(panel->mostrado, 0);
   EXPECT_EQ(panel->idPadre, -1);
   EXPECT_EQ(s.rt().the<game::panel_trabajos>()->mostrado, 0);

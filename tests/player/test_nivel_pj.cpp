@@ -93,12 +93,35 @@ TEST_F(Nivel, ALevelUpGivesTheGainsOfClassAndRace) {
 }
 
 // The burst over the player, as it shows halfway through.
-TEST_F(Nivel, TheLevelUpBurstIsDrawnOverThePlayer) {
+TEST_F(Nivel, TheLevelUpBurstFollowsThePlayerInFrontOfIt) {
   p->direccion = 0;
   game::subirNivel();
+  const double profundidad = p->depth;
   s.frames(12);
   s.run("screenshot " + ::testing::TempDir() + "subir_nivel.png");
-  EXPECT_TRUE(s.rt().exists<game::efecto_subir_lvl>());
+  auto* burst = s.rt().first<game::efecto_subir_lvl>();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->x, p->x);
+  EXPECT_EQ(burst->y, p->y);
+  EXPECT_EQ(burst->depth, profundidad - 5);
+}
+
+TEST_F(Nivel, EachClassGainsItsHealthGiveOrTakeThePoint) {
+  const double ganancia[] = {10, 8, 8, 9, 8, 8, 10, 7, 9};  // Arquero to Paladín
+  p->atributos[4] = 18;
+  for (int clase = 0; clase < 9; ++clase) {
+    p->clase = clase;
+    double menor = 1e9, mayor = -1e9;
+    for (int i = 0; i < 200; ++i) {
+      p->nivel = 1;
+      p->saludMax = 100;
+      game::subirNivel();
+      menor = std::min(menor, p->saludMax - 100);
+      mayor = std::max(mayor, p->saludMax - 100);
+    }
+    EXPECT_EQ(menor, ganancia[clase] - 1) << clase;
+    EXPECT_EQ(mayor, ganancia[clase] + 1) << clase;
+  }
 }
 
 TEST_F(Nivel, TheExtraHealthRollFollowsConstitution) {
@@ -126,10 +149,12 @@ TEST_F(Nivel, SkillsRiseByUseOnlyBelowTheLevelsCap) {
   p->nivel = 3;
   p->skillsNaturales[3] = 12;
   p->skills[2] = 11;
+  s.rt().the<game::skills_libres>()->mostrado = 1;
   int subidas = 0;
   for (int i = 0; i < 200; ++i) subidas += game::subirSkillPorUso(2);
   EXPECT_EQ(subidas, 1);
   EXPECT_EQ(p->skills[2], 12);
+  EXPECT_EQ(s.rt().the<game::skills_libres>()->mostrado, 0);
   int notas = 0;
   s.rt().forEach<game::efecto_subir_skill>([&](game::efecto_subir_skill& e) {
     ++notas;
