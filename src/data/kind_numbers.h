@@ -142,6 +142,7 @@ constexpr int flecha_magica = 526;
 constexpr int flecha_electrica = 527;
 constexpr int paralizar = 528;
 constexpr int inmovilizar = 529;
+constexpr int invisibilidad = 530;
 constexpr int misil_magico = 360;
 constexpr int tormenta_de_fuego = 361;
 constexpr int descarga_electrica = 362;
@@ -224,6 +225,12 @@ constexpr int npc_herrero = 773;
 constexpr int npc_pescador = 774;
 // A simulated player.
 constexpr int persona = 780;
+// The summoned creatures.
+constexpr int npc_lobo_invocado = 207;
+constexpr int npc_zombie_invocado = 209;
+constexpr int npc_ele_agua_invocado = 210;
+constexpr int npc_ele_tierra_invocado = 211;
+constexpr int npc_ele_fuego_invocado = 212;
 
 // The hostile creatures and the tameable animals. The rules give 181 to 190 (animals) and 196
 // to 206 (later and sea creatures); the others take 800 to 823, in catalogue order.

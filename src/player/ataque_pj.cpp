@@ -10,17 +10,16 @@
 #include "data/tablas_golpe.h"
 #include "hud/efectos.h"
 #include "hud/mensajes.h"
-#include "hud/paneles.h"
 #include "hud/teclas.h"
 #include "player/arma_escudo.h"
 #include "player/formulas_dano.h"
 #include "player/nivel_pj.h"
+#include "player/reglas_combate.h"
 #include "player/pj.h"
 #include "runtime/input.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
 #include "simulated_players/persona.h"
-#include "world/mapas_mundo.h"
 #include "world/sonido.h"
 
 namespace game {
@@ -46,30 +45,6 @@ bool teclaDesdePantalla() {
 
 void sonar(pj& p, int sonido) {
   p.rt().runAs(&p, [sonido] { reproducirSonido(sonido, false, false); });
-}
-
-// The rules a simulated player as target must pass; false when the swing is refused. A swing
-// at a citizen by a citizen who may attack makes the attacker criminal at once.
-bool reglasContraPersona(pj& p, persona& ia) {
-  if (esZonaSegura()) {
-    mostrarInfo("¡No podés atacar en una zona segura!");
-    return false;
-  }
-  if (p.pk > 0.5 || ia.pk > 0.5) return true;
-  if (p.esArmada > 0.5) {
-    mostrarInfo("No podés atacar ciudadanos siendo de la Armada Imperial");
-    return false;
-  }
-  auto* s = p.rt().the<seguro>();
-  if (s && s->activo > 0.5) {
-    mostrarInfo("Desactivá el seguro para atacar ciudadanos");
-    return false;
-  }
-  p.pk = 1;
-  p.puntosPK += rt::roundHalfEven(p.rt().random().uniform(5, 7));
-  ia.yaHablo = 0;
-  ia.alarm[kAlarmaObjetivoPersona] = 1;
-  return true;
 }
 
 int skillDeArma(const pj& p) { return p.armaActual >= 0 ? kSkillArmas : kSkillSinArmas; }
@@ -107,18 +82,6 @@ void subirSkillsDeGolpe(pj& p) {
   subirSkillPorUso(kSkillArmas);
 }
 
-// The share of the target's pool this blow hands over, taken on the health before it.
-double tomarExperiencia(npc_basic& objetivo, double dano) {
-  double otorgada = objetivo.salud > 0 ? std::floor(objetivo.experiencia / (objetivo.salud / dano)) : 0;
-  if (objetivo.experiencia - otorgada <= 0) {
-    otorgada = objetivo.experiencia;
-    objetivo.experiencia = 0;
-  } else {
-    objetivo.experiencia -= otorgada;
-  }
-  return objetivo.domado > 0.5 || objetivo.invocado > 0.5 ? 0 : otorgada;
-}
-
 void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   double dano = danoDelGolpe(p, objetivo, ia != nullptr);
   efecto_dano* numero = p.rt().create<efecto_dano>(objetivo.x, objetivo.y);
@@ -127,7 +90,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
     if (numero) numero->apunala = 1;
   }
   subirSkillsDeGolpe(p);
-  double exp = tomarExperiencia(objetivo, dano);
+  double exp = experienciaDelGolpe(objetivo, dano);
   if (numero) {
     numero->padre = objetivo.id;
     numero->dano = dano;
@@ -135,17 +98,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   objetivo.salud -= dano;
   sonar(p, ia ? kSndGolpePersona : kSndGolpeCriatura);
   vibrarPantalla();
-  for (auto& mascota : p.criaturasHijas)
-    if (mascota[kMascotaId] == objetivo.id && objetivo.salud > 0) mascota[kMascotaSalud] = objetivo.salud;
-  if (ia && ia->salud <= 0) {
-    if (ia->pk > 0.5) {
-      p.criminalesMatados += 1;
-    } else {
-      p.ciudadanosMatados += 1;
-      p.puntosPK = -1;
-    }
-  }
-  otorgarExperiencia(exp);
+  despuesDelGolpe(p, objetivo, exp);
 }
 
 }  // namespace
@@ -179,7 +132,9 @@ void pj::atacar() {
 void pj::lanzarGolpe(npc_basic* objetivo) {
   auto* ia = objetivo && rt().isA(*objetivo, kinds::persona) ? static_cast<persona*>(objetivo) : nullptr;
   if (!objetivo || objetivo->hostil < 0.5 || (ia && ia->muerto > 0.5)) return;
-  if (ia && !reglasContraPersona(*this, *ia)) return;
+  if (ia && !reglaDeAtaque(*this, *ia)) return;
+  // A citizen turns criminal on the swing itself, whatever it then does.
+  if (ia) volverseCriminal(*this, *ia);
 
   double chances = chancesDeFallo(*this, *objetivo);
   rt::Random& azar = rt().random();

@@ -128,6 +128,7 @@ void pj::onStep() {
   empezarMeditacion();
   cortarTrabajo();
   if (invisible < 0.5) xMeditando = yMeditando = 0;
+  atenderToque();
 }
 
 // The simulated players who fight choose their target again.

@@ -16,6 +16,11 @@ namespace game {
 
 class telep;
 class npc_basic;
+}  // namespace game
+namespace data {
+struct FilaHechizo;
+}
+namespace game {
 
 class pj : public rt::Instance {
   RT_KIND(pj, rt::Instance, kinds::pj)
@@ -127,6 +132,18 @@ class pj : public rt::Instance {
   void tocarTeleport(telep& t);
   void recoger();
   void lanzarGolpe(npc_basic* objetivo);
+  // The touch on the map: one a frame, at the end of the step.
+  void atenderToque();
+  void accionDeToque(int device, double tx, double ty, bool enVista, bool enFlechas);
+  bool empezarPesca(double tx, double ty);
+  void dispararArco(npc_basic* objetivo);
+  void golpeDeArco(npc_basic& objetivo, int flecha);
+  void lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bool enFlechas);
+  // False when the tap is ignored (on the arrow pad), so the aim stays.
+  bool efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double tx, double ty,
+                       npc_basic* objetivo, bool enFlechas);
+  void pagarHechizo(const data::FilaHechizo& h, bool palabras);
+  void romperInvisibilidad();
 };
 
 // The rune's trip home for a dead player: the room is handed to the memories and the home

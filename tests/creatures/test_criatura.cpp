@@ -85,8 +85,12 @@ TEST(Spawn, EverySpawnRoomHasRoomToSpare) {
     int tierra = 0, agua = 0;
     for (const data::EntradaSpawn& e : data::filaSpawn(room))
       (data::filaCriatura(e.kind)->marina ? agua : tierra) += data::cantidadSpawn(e.cantidad);
-    if (tierra) EXPECT_GE(game::contarCeldasLibres(game::VarianteCelda::Tierra), 10 * tierra) << room;
-    if (agua) EXPECT_GE(game::contarCeldasLibres(game::VarianteCelda::Agua), 10 * agua) << room;
+    if (tierra) {
+      EXPECT_GE(game::contarCeldasLibres(game::VarianteCelda::Tierra), 10 * tierra) << room;
+    }
+    if (agua) {
+      EXPECT_GE(game::contarCeldasLibres(game::VarianteCelda::Agua), 10 * agua) << room;
+    }
   }
 }
 

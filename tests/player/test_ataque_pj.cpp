@@ -369,7 +369,9 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
       EXPECT_TRUE(g.hayTexto("¡Defendido con escudo!"));
       EXPECT_TRUE(g.sono(49));
       g.s.rt().forEach<game::INFO>([&](game::INFO& i) {
-        if (i.texto == "¡Defendido con escudo!") EXPECT_EQ(i.padre, ia->id) << "over the target";
+        if (i.texto == "¡Defendido con escudo!") {
+          EXPECT_EQ(i.padre, ia->id) << "over the target";
+        }
       });
     } else if (ia->salud < antes) {
       EXPECT_TRUE(g.sono(43));

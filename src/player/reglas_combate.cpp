@@ -1,0 +1,80 @@
+#include "player/reglas_combate.h"
+
+#include <cmath>
+
+#include "creatures/npc_basic.h"
+#include "hud/mensajes.h"
+#include "hud/paneles.h"
+#include "player/nivel_pj.h"
+#include "player/pj.h"
+#include "runtime/rounding.h"
+#include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "world/mapas_mundo.h"
+
+namespace game {
+
+namespace {
+persona* comoPersona(npc_basic& t) {
+  return t.rt().isA(t, kinds::persona) ? static_cast<persona*>(&t) : nullptr;
+}
+}  // namespace
+
+bool reglaDeAtaque(pj& p, npc_basic& t) {
+  persona* ia = comoPersona(t);
+  if (!ia) return true;
+  if (ia->muerto > 0.5) return false;
+  if (esZonaSegura()) {
+    mostrarInfo("¡No podés atacar en una zona segura!");
+    return false;
+  }
+  if (p.pk > 0.5 || ia->pk > 0.5) return true;
+  if (p.esArmada > 0.5) {
+    mostrarInfo("No podés atacar ciudadanos siendo de la Armada Imperial");
+    return false;
+  }
+  auto* s = p.rt().the<seguro>();
+  if (s && s->activo > 0.5) {
+    mostrarInfo("Desactivá el seguro para atacar ciudadanos");
+    return false;
+  }
+  return true;
+}
+
+void volverseCriminal(pj& p, npc_basic& t) {
+  persona* ia = comoPersona(t);
+  if (!ia || p.pk > 0.5 || ia->pk > 0.5) return;
+  p.pk = 1;
+  p.puntosPK += rt::roundHalfEven(p.rt().random().uniform(5, 7));
+  ia->yaHablo = 0;
+  ia->alarm[kAlarmaObjetivoPersona] = 1;
+}
+
+double experienciaDelGolpe(npc_basic& t, double dano) {
+  double ganada = t.salud > 0 ? std::floor(t.experiencia / (t.salud / dano)) : 0;
+  if (t.experiencia - ganada <= 0) {
+    ganada = t.experiencia;
+    t.experiencia = 0;
+  } else {
+    t.experiencia -= ganada;
+  }
+  return !comoPersona(t) && (t.domado > 0.5 || t.invocado > 0.5) ? 0 : ganada;
+}
+
+void despuesDelGolpe(pj& p, npc_basic& t, double ganada) {
+  persona* ia = comoPersona(t);
+  if (!ia && t.salud > 0)
+    for (auto& m : p.criaturasHijas)
+      if (m[kMascotaId] == t.id) m[kMascotaSalud] = t.salud;
+  if (ia && ia->salud <= 0) {
+    if (ia->pk > 0.5) {
+      p.criminalesMatados += 1;
+    } else {
+      p.ciudadanosMatados += 1;
+      p.puntosPK = -1;
+    }
+  }
+  otorgarExperiencia(ganada);
+}
+
+}  // namespace game

@@ -1,0 +1,398 @@
+// The player's own touch on the map, one a frame: the stats panel, the bow shot and the spell
+// cast when an aim mode is on, a look at a tapped creature or pile, and the start of fishing.
+#include <cmath>
+#include <string>
+
+#include "creatures/npc_basic.h"
+#include "data/hechizos_tabla.h"
+#include "data/items.h"
+#include "data/tablas_golpe.h"
+#include "hud/controllers.h"
+#include "hud/efectos.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "hud/paneles.h"
+#include "items/inventario.h"
+#include "items/suelo.h"
+#include "player/formulas_dano.h"
+#include "player/nivel_pj.h"
+#include "player/reglas_combate.h"
+#include "player/pj.h"
+#include "runtime/field_access.h"
+#include "runtime/input.h"
+#include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "summons/invocaciones.h"
+#include "world/capas.h"
+#include "world/map_predicates.h"
+#include "world/sonido.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kEnergiaArco = 20, kEsquinaAncho = 56, kEsquinaAlto = 32;
+constexpr double kIntervaloArco = 35, kRelojPalabras = 180, kInvisibilidad = 1800;
+constexpr double kLiberarCriatura = 7200, kLiberarPersona = 1800, kRemoverseSolo = 170;
+constexpr int kSkillMagia = 0, kSkillArqueria = 12;
+constexpr int kFlechaParalizante = 217, kCania = 155, kRed = 156, kArma227 = 227;
+constexpr int kSndFallo = 40, kSndGolpe = 41, kSndGolpeCriatura = 42, kSndGolpePersona = 43,
+              kSndEscudo = 49, kSndHechizo = 26, kSndLogin = 30;
+const double kRojo = colorRGB(255, 0, 0), kVioleta = colorRGB(211, 90, 211),
+             kNaranja = colorRGB(255, 160, 64);
+constexpr double kAlcancePesca = 32;
+
+struct Toque {
+  int device;
+  double x, y;
+  bool enVista, enFlechas;
+};
+
+bool esPersona(const rt::Instance& c) { return c.rt().isA(c, kinds::persona); }
+bool esOzgarth(const rt::Instance& c) { return c.kindNumber() == kinds::npc_ozgarth; }
+
+void sonar(pj& p, int n) {
+  p.rt().runAs(&p, [n] { reproducirSonido(n, false, false); });
+}
+
+void animarSobre(const char* animacion, rt::Instance& objetivo) {
+  if (!animacion) return;
+  if (const rt::KindInfo* k = objetivo.rt().kinds().find(animacion)) crearAnimacion(k->number, objetivo);
+}
+
+// Paralysed (or immobilised) for 7200 frames, a creature; a simulated player for 1800, and it
+// may try to free itself after 170.
+void paralizarObjetivo(npc_basic& t, bool inmovilizar) {
+  if (esPersona(t)) {
+    t.alarm[kAlarmaPuedeRemoverse] = kRemoverseSolo;
+    t.inmovilizado = 1;
+    t.alarm[kAlarmaLiberarPersona] = kLiberarPersona;
+    return;
+  }
+  t.paralizado = inmovilizar ? 0 : 1;
+  t.inmovilizado = inmovilizar ? 1 : 0;
+  t.alarm[4] = kLiberarCriatura;
+}
+
+}  // namespace
+
+void pj::romperInvisibilidad() {
+  invisible = 0;
+  despertarAgitados();
+}
+
+void pj::atenderToque() {
+  rt::Runtime& r = rt();
+  int d = elegirDeviceLibre();
+  if (d < 0 || !r.input().touch(d).pressed) return;
+  auto* dev = r.the<control_devices>();
+  if (dev) dev->devicesL[d] = 1;
+  const rt::TouchPoint& t = r.input().touch(d);
+  const rt::View& v = r.view(0);
+  Toque toque{d, t.roomX, t.roomY, v.contains(t.roomX, t.roomY),
+              r.instancePosition(t.roomX, t.roomY, kinds::area_flechas) != nullptr};
+  if (toque.enVista)
+    if (rt::Instance* libro = r.firstOf(kinds::hechizos, true)) rt::setFieldNumber(*libro, "moviendoHechizo", 0);
+  bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y && toque.y <= v.y + kEsquinaAlto;
+  if (atacaConArco < 0.5 && atacaConHechizo < 0.5 && esquina) {
+    if (auto* g = r.the<gui>()) g->panelActivo = g->panelActivo > 0.5 ? 0 : 1;
+  } else if (muerto < 0.5) {
+    accionDeToque(toque.device, toque.x, toque.y, toque.enVista, toque.enFlechas);
+  }
+  if (dev) dev->devicesL[d] = 0;
+}
+
+void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFlechas) {
+  rt::Runtime& r = rt();
+  auto* objetivo = static_cast<npc_basic*>(r.instancePosition(tx, ty, kinds::npc_basic));
+  if (atacaConArco > 0.5 && meditando < 0.5 && enVista) {
+    if (!enFlechas || (objetivo && objetivo->hostil > 0.5)) dispararArco(objetivo);
+    return;
+  }
+  if (puedeAtacar > 0.5 && atacaConHechizo > 0.5 && meditando < 0.5 && enVista) {
+    lanzarHechizo(device, tx, ty, objetivo, enFlechas);
+    return;
+  }
+  if (objetivo) {
+    if (objetivo->hostil > 0.5 && !esPersona(*objetivo)) {
+      std::string prefijo = objetivo->domado > 0.5 ? "(Mascota) " : objetivo->invocado > 0.5 ? "(Invocado) " : "";
+      std::string texto = prefijo + objetivo->nombre + " - " + rt::Ini::formatNumber(objetivo->salud) + "/" +
+                          rt::Ini::formatNumber(objetivo->saludMax);
+      if (INFO* i = mostrarInfo(texto, kNaranja, -1, objetivo)) i->limite = kLimiteBajo;
+    }
+    return;
+  }
+  if (empezarPesca(tx, ty)) return;
+  if (item_basic* pila = static_cast<item_basic*>(r.instancePosition(tx, ty, kinds::item_basic))) {
+    if (auto* it = dynamic_cast<item*>(pila))
+      mostrarInfo(data::nombreItem(static_cast<int>(it->indice)) + " (" + rt::Ini::formatNumber(it->cantidad) + ")",
+                  colorRGB(255, 255, 255), -1, it);
+    else if (auto* o = dynamic_cast<game::oro*>(pila))
+      mostrarInfo("Monedas de oro (" + rt::Ini::formatNumber(o->valor) + ")", colorRGB(255, 255, 255), -1, o);
+  }
+}
+
+// The fishing start takes the tap only with a rod or a net as the job's tool and no grass under
+// the tap; then it starts only when the tap reaches water next to the player.
+bool pj::empezarPesca(double tx, double ty) {
+  rt::Runtime& r = rt();
+  int herramienta = static_cast<int>(trabajoActual);
+  bool parado = puedeMoverse > 0.5 && !algunaFlechaApretada();
+  if (!parado || (herramienta != kCania && herramienta != kRed) || r.tileAt(tx, ty, kCapaSuelo)) return false;
+  if (trabajoEquipado < 0.5 || trabajoEnInv == -1) return true;
+  bool alcanza;
+  if (navega > 0.5) {
+    alcanza = r.distanceToPoint(*this, tx, ty) <= kAlcancePesca;
+  } else {
+    bool agua = r.instancePosition(tx, ty, kinds::bloqueo_agua) != nullptr;
+    for (auto [dx, dy] : {std::pair{0.0, 0.0}, {-32.0, 0.0}, {0.0, -32.0}, {-32.0, 32.0}})
+      agua = agua || hayAguaEn(x + dx, y + dy);
+    alcanza = agua;
+  }
+  if (!alcanza || std::abs(tx - x) > kAlcancePesca || std::abs(ty - y) > kAlcancePesca) return true;
+  posPescaX = x;
+  posPescaY = y;
+  trabajaMineria = trabajaFragua = trabajaTala = 0;
+  trabajaPesca = trabajando = 1;
+  if (auto* s = r.the<skills_libres>()) s->mostrado = 0;
+  mostrarInfo("Trabajando");
+  alarm[kAlarmaTrabajo] = herramienta == kCania ? 240 : 180;
+  return true;
+}
+
+void pj::dispararArco(npc_basic* objetivo) {
+  rt::Runtime& r = rt();
+  auto* inv = r.the<inventario>();
+  int slot = static_cast<int>(flechaEnInv);
+  if (slot < 0 || !inv || slot >= kSlotsInv) return;
+  if (energia < kEnergiaArco) {
+    mostrarInfo("¡Energía menor a 20!");
+    alarm[kAlarmaFinApuntar] = 1;
+    return;
+  }
+  if (inv->cantInv[slot] <= 0) return;
+  romperInvisibilidad();
+  energia -= kEnergiaArco;
+  if (!objetivo) {
+    mostrarInfo("¡Target inválido!", kVioleta);
+  } else if (objetivo->hostil > 0.5 && reglaDeAtaque(*this, *objetivo)) {
+    volverseCriminal(*this, *objetivo);
+    golpeDeArco(*objetivo, static_cast<int>(inv->indiceInv[slot]));
+  }
+  alarm[kAlarmaFinApuntar] = 1;
+  if (inv->cantInv[slot] > 1) {
+    inv->cantInv[slot] -= 1;
+  } else {
+    inv->vaciarSlot(slot);
+    atacaConArco = 0;
+    flechaActual = flechaEnInv = -1;
+  }
+}
+
+void pj::golpeDeArco(npc_basic& t, int flecha) {
+  rt::Runtime& r = rt();
+  if (auto* a = r.firstOf(kinds::arma, true)) a->alarm[0] = 1;
+  puedeAtacar = 0;
+  alarm[kAlarmaAtaque] = kIntervaloArco;
+  double chances = data::kChancesFallo[data::bandaDeSkill(skills[kSkillArqueria])] -
+                   obtenerAtributoAgilidadPJ() / 18 + t.evasion * 0.0085;
+  chances /= modProbArco > 0 ? modProbArco : 1;
+  rt::Random& azar = r.random();
+  if (azar.uniform(0, 10) < chances) {
+    mostrarInfo("¡Fallás!", kRojo);
+    sonar(*this, kSndFallo);
+    return;
+  }
+  if (esPersona(t) && static_cast<persona&>(t).eqEscudo != -1 && azar.uniform(0, 20) < chances) {
+    mostrarInfo("¡Defendido con escudo!", kRojo, -1, &t);
+    sonar(*this, kSndEscudo);
+    return;
+  }
+  if (flecha == kFlechaParalizante) {
+    if (esOzgarth(t)) {
+      mostrarInfo("¡Esta criatura es inmune a la parálisis!");
+      sonar(*this, kSndFallo);
+      return;
+    }
+    subirSkillPorUso(kSkillArqueria);
+    sonar(*this, kSndGolpe);
+    vibrarPantalla();
+    romperInvisibilidad();
+    crearAnimacion(kinds::paralizar, t);
+    sonar(*this, kSndHechizo);
+    paralizarObjetivo(t, false);
+    return;
+  }
+  subirSkillPorUso(kSkillArqueria);
+  double dano = calcularDanoFisicoPJ(azar.uniform(danoMin, danoMax), esPersona(t), t);
+  dano = std::max(1.0, std::floor(dano * modDanoLvl));
+  mostrarDano(dano, t);
+  double ganada = experienciaDelGolpe(t, dano);
+  t.salud -= dano;
+  sonar(*this, kSndGolpe);
+  sonar(*this, esPersona(t) ? kSndGolpePersona : kSndGolpeCriatura);
+  vibrarPantalla();
+  despuesDelGolpe(*this, t, ganada);
+}
+
+// The words, the broken invisibility, the Magia that may rise, the interval and the costs.
+void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras) {
+  if (palabras && *h.palabras) {
+    dicePalabrasMagicas = 1;
+    palabrasMagicas = h.palabras;
+    alarm[kAlarmaPalabras] = kRelojPalabras;
+  }
+  romperInvisibilidad();
+  subirSkillPorUso(kSkillMagia);
+  puedeAtacar = 0;
+  alarm[kAlarmaAtaque] = intervaloHechizo;
+  atacaConHechizo = 1;
+  energia -= h.energia;
+  mana -= h.mana;
+}
+
+void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bool enFlechas) {
+  rt::Runtime& r = rt();
+  rt::Instance* libro = r.firstOf(kinds::hechizos, true);
+  int n = libro ? static_cast<int>(rt::fieldNumber(*libro, "seleccionado", -1)) : -1;
+  const data::FilaHechizo* h = data::filaHechizo(n);
+  if (!h) return;
+  std::string tipo = h->tipo;
+  bool invocacion = tipo == "invocacion";
+  int arma = static_cast<int>(armaActual);
+  bool conBaculo = arma == 18 || arma == 19 || arma == 20;
+  if (h->regla == data::ReglaClase::Baculo && clase == 7 && !conBaculo) {
+    mostrarInfo("¡Necesitás un báculo para lanzar este hechizo!");
+  } else if (h->regla == data::ReglaClase::Druida && clase != 5) {
+    mostrarInfo("¡Este hechizo es solo para Druidas!");
+  } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas && arma != kArma227) {
+    mostrarInfo("¡Necesitás un báculo para lanzar este hechizo!");
+  } else if (skills[kSkillMagia] < h->skill) {
+    mostrarInfo("¡Magia menor a " + rt::Ini::formatNumber(h->skill) + "!");
+  } else if (!invocacion && mana < h->mana) {
+    mostrarInfo("¡Maná menor a " + rt::Ini::formatNumber(h->mana) + "!");
+  } else if (energia < h->energia) {
+    mostrarInfo("¡Energía menor a " + rt::Ini::formatNumber(h->energia) + "!");
+  } else if (!efectoDeHechizo(n, *h, device, tx, ty, objetivo, enFlechas)) {
+    return;  // ignored on the arrow pad: the aim stays
+  }
+  alarm[kAlarmaFinApuntar] = 1;
+}
+
+bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double tx, double ty,
+                         npc_basic* objetivo, bool enFlechas) {
+  rt::Runtime& r = rt();
+  std::string tipo = h.tipo;
+  bool sobreMi = r.instancePosition(tx, ty, kinds::pj) == this;
+  auto soloSobreMi = [&] {
+    if (sobreMi) return true;
+    if (!enFlechas) mostrarInfo("¡Target inválido!", kVioleta);
+    return false;
+  };
+  if (tipo == "negro" || tipo == "paralisis") {
+    if (!objetivo) {
+      if (enFlechas) return false;
+      mostrarInfo("¡Target inválido!", kVioleta);
+      return true;
+    }
+    if (objetivo->hostil < 0.5 || !reglaDeAtaque(*this, *objetivo)) return true;
+    if (tipo == "paralisis" && esOzgarth(*objetivo)) {
+      mostrarInfo("¡Esta criatura es inmune a este hechizo!");
+      return true;
+    }
+    pagarHechizo(h, true);
+    animarSobre(h.animacion, *objetivo);
+    sonar(*this, h.sonido);
+    if (tipo == "paralisis") {
+      paralizarObjetivo(*objetivo, n == data::hechizoInmovilizar);
+      if (objetivo->salud > 0) volverseCriminal(*this, *objetivo);
+      return true;
+    }
+    rt::Random& azar = r.random();
+    double dano = calcularDanoMagicoPJ(azar.uniform(h.efectoMin, h.efectoMax), esPersona(*objetivo),
+                                       esPersona(*objetivo) ? objetivo : nullptr);
+    mostrarDano(dano, *objetivo);
+    double ganada = experienciaDelGolpe(*objetivo, dano);
+    objetivo->salud -= dano;
+    vibrarPantalla();
+    if (objetivo->salud > 0) volverseCriminal(*this, *objetivo);
+    despuesDelGolpe(*this, *objetivo, ganada);
+    return true;
+  }
+  if (tipo == "curacion") {
+    if (!soloSobreMi()) return !enFlechas;
+    pagarHechizo(h, true);
+    sonar(*this, h.sonido);
+    animarSobre(h.animacion, *this);
+    double cura = calcularDanoMagicoPJ(r.random().uniform(h.efectoMin, h.efectoMax), false, nullptr);
+    mostrarDano(cura, *this, false, true);
+    salud = std::min(saludMax, salud + cura);
+    return true;
+  }
+  if (tipo == "invisibilidad") {
+    if (!soloSobreMi()) return !enFlechas;
+    dicePalabrasMagicas = 0;
+    palabrasMagicas.clear();
+    pagarHechizo(h, false);
+    sonar(*this, kSndHechizo);
+    animarSobre(h.animacion, *this);
+    invisible = 1;
+    alarm[kAlarmaFinInvisible] = kInvisibilidad;
+    r.forEach<persona>([](persona& ia) { ia.yaHablo = 0; });
+    return true;
+  }
+  if (tipo == "curar veneno") {
+    if (!soloSobreMi()) return !enFlechas;
+    pagarHechizo(h, true);
+    animarSobre(h.animacion, *this);
+    sonar(*this, kSndHechizo);
+    envenenado = veneno = 0;
+    return true;
+  }
+  if (tipo == "remover") {
+    if (inmovilizado < 0.5) {
+      if (sobreMi) mostrarInfo("¡No estás inmovilizado ni paralizado!");
+      return true;
+    }
+    if (!soloSobreMi()) return !enFlechas;
+    pagarHechizo(h, true);
+    sonar(*this, kSndHechizo);
+    inmovilizado = 0;
+    return true;
+  }
+  // "invocacion"
+  if (puedeMoverse < 0.5 || algunaFlechaApretada()) {
+    mostrarInfo("¡No podés invocar criaturas en movimiento!");
+    return true;
+  }
+  if (n == data::hechizoInvocarMascotas) {
+    bool alguna = false;
+    for (const auto& m : criaturasHijas) alguna = alguna || m[kMascotaObjeto] != -1;
+    if (!alguna) {
+      mostrarInfo("¡No domaste ninguna criatura!");
+      return true;
+    }
+  }
+  if (enFlechas) return false;
+  static constexpr int kInvocados[] = {kinds::npc_lobo_invocado, kinds::npc_zombie_invocado, kinds::npc_ele_agua_invocado,
+                                       kinds::npc_ele_tierra_invocado, kinds::npc_ele_fuego_invocado};
+  static constexpr int kCantidad[] = {3, 3, 1, 1, 1};
+  int hecho = n == data::hechizoInvocarMascotas
+                  ? invocarGuardarMascotas(device)
+                  : invocarCriatura(h.mana, kInvocados[n - data::hechizoLlamadoALaNaturaleza],
+                                    kCantidad[n - data::hechizoLlamadoALaNaturaleza], device);
+  if (hecho != 1) return true;
+  sonar(*this, kSndLogin);
+  dicePalabrasMagicas = 1;
+  palabrasMagicas = h.palabras;
+  alarm[kAlarmaPalabras] = kRelojPalabras;
+  romperInvisibilidad();
+  subirSkillPorUso(kSkillMagia);
+  puedeAtacar = 0;
+  alarm[kAlarmaAtaque] = intervaloHechizo;
+  atacaConHechizo = 1;
+  energia -= h.energia;
+  return true;
+}
+
+}  // namespace game
