@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/creature_dummy.h"
+#include "art/creatures_beasts.h"
 #include "art/creatures_monsters.h"
 #include "art/painter.h"
 #include "art/palette.h"
@@ -259,6 +260,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintEffectSprites(bank);
   paintCreatureDummy(bank);
   paintMonsterSprites(bank);
+  paintBeastSprites(bank);
 }
 
 }  // namespace art

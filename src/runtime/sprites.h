@@ -55,7 +55,7 @@ class SpriteBank {
   std::unordered_map<int, Sprite> sprites_;
   std::unordered_map<std::string, int> byName_;
   std::vector<int> order_;
-  int nextFree_ = 10000;
+  int nextFree_ = 30000;  // above every fixed number the art gives
   int placeholder_ = -1;
   Log* log_ = nullptr;
   uint64_t version_ = 0;

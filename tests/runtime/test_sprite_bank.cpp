@@ -34,11 +34,11 @@ TEST(SpriteBank, AddingUnderATakenNumberReplacesTheSprite) {
 
 TEST(SpriteBank, NumbersAreGivenWhenAskedForAndSkipTakenOnes) {
   rt::SpriteBank bank;
-  bank.add("spr_fijo", 10000, 1, 1, 0, 0);
+  bank.add("spr_fijo", 30000, 1, 1, 0, 0);
   int a = bank.add("spr_a", -1, 1, 1, 0, 0).number;
   int b = bank.add("spr_b", -1, 1, 1, 0, 0).number;
-  EXPECT_EQ(a, 10001);
-  EXPECT_EQ(b, 10002);
+  EXPECT_EQ(a, 30001);
+  EXPECT_EQ(b, 30002);
 }
 
 TEST(SpriteBank, EveryAddBumpsTheVersion) {
