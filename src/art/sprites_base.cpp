@@ -14,11 +14,13 @@
 #include "art/frontend_creation.h"
 #include "art/furniture.h"
 #include "art/houses.h"
+#include "art/hud_hechizos.h"
 #include "art/hud_inventario.h"
 #include "art/items.h"
 #include "art/hud_mensajes.h"
 #include "art/hud_teclas.h"
 #include "art/masks.h"
+#include "art/meditacion.h"
 #include "art/props.h"
 #include "art/townsfolk.h"
 #include "art/sprites_frontend.h"
@@ -256,8 +258,10 @@ void paintAll(rt::SpriteBank& bank) {
   paintMessageSprites(bank);
   paintKeySprites(bank);
   paintInventorySprites(bank);
+  paintSpellBookSprites(bank);
   paintItemSprites(bank);
   paintEffectSprites(bank);
+  paintMeditationSprites(bank);
   paintCreatureDummy(bank);
   paintMonsterSprites(bank);
   paintBeastSprites(bank);

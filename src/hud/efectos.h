@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "art/effects.h"
+#include "art/meditacion.h"
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 
@@ -64,6 +65,8 @@ inline constexpr DatosAnimacion kAnimaciones[] = {
     {kinds::apocalipsis, "apocalipsis", art::kSprApocalipsis, 0.4, 0.8, Seguimiento::Padre},
     {kinds::paralizar, "paralizar", art::kSprParalizar, 0.4, 0.6, Seguimiento::Padre},
     {kinds::inmovilizar, "inmovilizar", art::kSprInmovilizar, 0.4, 0.6, Seguimiento::Padre},
+    {kinds::invisibilidad, "invisibilidad", art::kSprInvisibilidad, 0.45, 0.5,
+     Seguimiento::Padre},
 };
 
 // The row of an animation kind; nullptr for any other kind.
@@ -117,6 +120,7 @@ using descarga_electrica = AnimacionDe<kinds::descarga_electrica>;
 using apocalipsis = AnimacionDe<kinds::apocalipsis>;
 using paralizar = AnimacionDe<kinds::paralizar>;
 using inmovilizar = AnimacionDe<kinds::inmovilizar>;
+using invisibilidad = AnimacionDe<kinds::invisibilidad>;
 
 // Makes the animation `kind` on `padre` (at its position, following it from this frame on);
 // nullptr for a kind that is no animation.

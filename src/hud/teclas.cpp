@@ -6,6 +6,7 @@
 #include "hud/mensajes.h"
 #include "items/inventario.h"
 #include "player/hechizos.h"
+#include "player/meditacion.h"
 #include "player/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
@@ -275,6 +276,7 @@ void tecla_f6::onStep() {
       mostrarInfo(kTextoMeditarEnMovimiento);
       return;
     }
+    rt().input().press(kTeclaMeditar);  // no handler takes it; the meditation lets it go
     if (teclaApretada > 0.5)
       teclaApretada = 0;  // meditation stops at the player's next step
     else if (p->mana < p->manaMax)

@@ -36,6 +36,9 @@ class inventario : public rt::Instance {
   void onStep() override;
   void onAlarm(int t) override;
   void onDraw() override;
+  // The use key (85): eats, drinks, drinks potions, learns scrolls, arms the bow, boards or
+  // leaves the boat, uses the rune and opens the crafting panel, by the selected item's type.
+  void onKeyPress(int key) override;
   void fields(rt::Fields& f) override;
 
   // Fills slot s with n units of item k, every column from the item's record.

@@ -1,25 +1,67 @@
-// The spell book, and the button that swaps the bottom bar to it.
+// The spell book: twenty slots shown on the bottom bar in two pages of ten, and the button that
+// turns its page. A tap on a slot selects its spell, key 76 arms the selected spell for the
+// next tap in the map view, and a double tap picks a spell up to put it in another slot.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 
 namespace game {
 
+constexpr int kSlotsHechizos = 20;
+
 class hechizos : public rt::Instance {
   RT_KIND(hechizos, rt::Instance, kinds::hechizos)
  public:
-  double seleccionado = -1;  // the chosen slot, -1 none
-  void onCreate() override { visible = false; }  // the inventory bar shows first
-  void fields(rt::Fields& f) override { f("seleccionado", seleccionado); }
+  // Timer 0 forgets the slot of the last selecting tap; timer 1 ends the double-tap window.
+  static constexpr int kAlarmaPosDobleClic = 0, kAlarmaDobleClic = 1;
+
+  double maximoHechizos = kSlotsHechizos;
+  // One row of the spell table per slot; an empty slot holds -1, empty texts and zeros.
+  std::array<double, kSlotsHechizos> indiceHechizos{}, manaHechizos{}, energiaHechizos{},
+      skillHechizos{}, efectoMinHechizos{}, efectoMaxHechizos{};
+  std::array<std::string, kSlotsHechizos> nombreHechizos, tipoHechizos, palabrasMagicasHechizos;
+  double seleccionado = -1;  // the selected spell's number (not its slot), -1 none
+  double moviendoHechizo = 0, posHechizoAMover = -1;
+  double dobleClic = 0, posDobleClic = -1;
+  double primerPanel = 1;  // 1 while slots 0 to 9 are on view
+
+  void onCreate() override;
+  void onStep() override;
+  void onAlarm(int t) override;
+  void onDraw() override;
+  // Key 76 arms the selected spell.
+  void onKeyPress(int key) override;
+  void fields(rt::Fields& f) override;
+
+  // Copies spell n's row into slot s; n -1 empties the slot.
+  void llenarSlot(int s, int n);
+  // The slot that holds spell n, -1 none.
+  int slotDe(int n) const;
+  // The book's slot under a room point of the strip, on the page on view; -1 off the strip.
+  int slotBajo(double x, double y) const;
+
+ private:
+  void tocarParaElegir(int slot);
+  void soltar(int slot);
+  void segundoToque(int slot);
+  void intercambiar(int a, int b);
 };
 
 // Learns the spell of scroll item 120 to 139 into the lowest empty slot; 1 when added, 0 when
 // the book already holds it.
 int agregarHechizo(int indiceItem);
 
+// Turns the book's page; it stands where the inventory's move button does and shows while the
+// bar shows the book.
 class cambiar_vista_hechizos : public rt::Instance {
   RT_KIND(cambiar_vista_hechizos, rt::Instance, kinds::cambiar_vista_hechizos)
+ public:
+  void onCreate() override;
+  void onStep() override;
 };
 
 }  // namespace game

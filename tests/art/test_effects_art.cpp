@@ -9,6 +9,7 @@
 
 #include "art/character_bodies.h"
 #include "art/effects.h"
+#include "art/meditacion.h"
 #include "harness/images.h"
 #include "hud/efectos.h"
 #include "runtime/sprites.h"
@@ -72,8 +73,10 @@ TEST_F(EffectsArt, EverySpriteHasItsShapeNameAndPaletteColours) {
   }
 }
 
-// Every animation kind draws a picture of this family, so none shows the placeholder.
+// Every animation kind draws a picture of this family (or the invisibility shimmer, painted
+// with the meditation glows), so none shows the placeholder.
 TEST_F(EffectsArt, EveryAnimationKindHasItsPicture) {
+  art::paintMeditationSprites(bank);
   for (const game::DatosAnimacion& d : game::kAnimaciones) {
     SCOPED_TRACE(d.nombre);
     const rt::Sprite* s = bank.get(d.sprite);
@@ -132,6 +135,7 @@ TEST(EffectsArtReview, WritesASheetPerAnimationOverACharacter) {
   rt::SpriteBank bank;
   art::paintCharacterBodies(bank);
   art::paintEffectSprites(bank);
+  art::paintMeditationSprites(bank);
   const rt::Sprite* body = bank.get(art::kSprCuerpoAltoH);
   ASSERT_NE(body, nullptr);
   constexpr int kScale = 2, kCell = 100, kCols = 8;

@@ -78,8 +78,8 @@ struct Virtual {
 TEST_F(Teclas, EachKeyPressesItsVirtualKeyOnANewTouch) {
   const Virtual casos[] = {{"ctrl", kinds::tecla_ctrl, 17, false, 1, true},
                            {"A", kinds::tecla_A, 65, false, 1, true},
-                           {"U", kinds::tecla_U, 85, false, 1},
-                           {"lanzar", kinds::tecla_lanzar, 76, true, 1}};
+                           {"U", kinds::tecla_U, 85, false, 1, true},
+                           {"lanzar", kinds::tecla_lanzar, 76, true, 1, true}};
   for (const Virtual& c : casos) {
     SCOPED_TRACE(c.nombre);
     if (c.barraHechizos) {
@@ -92,7 +92,7 @@ TEST_F(Teclas, EachKeyPressesItsVirtualKeyOnANewTouch) {
     EXPECT_TRUE(in().isDown(c.codigo));
     EXPECT_EQ(k.image_index, c.apretado);
     // The finger's last position still lies on the key: the key stays down for its handler,
-    // and the handlers of the pick-up and of the attack let it go when they have run.
+    // and each key's handler lets it go when it has run.
     soltar();
     EXPECT_EQ(in().isDown(c.codigo), !c.conManejador);
     // A finger that lands elsewhere moves point 0 off the key, which lets it go.

@@ -1,0 +1,292 @@
+// The use key on the bag: the selected item is eaten, drunk, read, armed, boarded or used by
+// its type word. The key acts on the first slot holding the selected item, so two stacks of
+// one item are spent front to back whichever of them was tapped.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/items.h"
+#include "hud/efectos.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "hud/paneles.h"
+#include "hud/teclas.h"
+#include "items/inventario.h"
+#include "items/numpad.h"
+#include "jobs/panel_trabajos.h"
+#include "player/formulas_dano.h"
+#include "player/hechizos.h"
+#include "player/pj.h"
+#include "runtime/input.h"
+#include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "world/sonido.h"
+#include "world/sonido_mar.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSndComer = 23, kSndHechizo = 26, kSndPocion = 32, kSndBeber = 33;
+
+// What a unit of each food adds to hunger and each drink to thirst.
+struct Puntos {
+  int item;
+  double puntos;
+};
+constexpr Puntos kPuntosComida[] = {
+    {101, 10}, {102, 15}, {103, 15}, {104, 20}, {105, 20}, {106, 25}, {107, 75}, {108, 50},
+    {109, 50}, {110, 25}, {111, 50}, {112, 75}, {113, 75}, {114, 75}, {115, 100},
+};
+constexpr Puntos kPuntosBebida[] = {{116, 30}, {117, 60}, {118, 90}, {119, 100}};
+
+template <size_t N>
+double puntosDe(const Puntos (&tabla)[N], double item) {
+  for (const Puntos& p : tabla)
+    if (p.item == item) return p.puntos;
+  return 0;
+}
+
+constexpr int kPocionRoja = 141, kPocionAzul = 142, kPocionVioleta = 143, kPocionAmarilla = 218,
+              kPocionVerde = 219, kPocionNegra = 220, kPocionBlanca = 221;
+// Health and mana potions restore this share of the pool.
+constexpr double kPorcentajePocion = 15;
+// The black potion costs a third of the health left, the white one nine tenths.
+constexpr double kCostoPocionNegra = 1.0 / 3, kCostoPocionBlanca = 0.9;
+constexpr double kDuracionInvisible = 1800, kDuracionRemovido = 180;
+constexpr double kVioleta = colorRGB(211, 90, 211);
+
+constexpr double kNivelBarca = 25, kSkillBarca = 70;
+constexpr int kSkillNavegacion = 14;
+constexpr double kCelda = 32;
+// The faced cell for each direction code: down, up, left, right.
+constexpr double kDx[4] = {0, 0, -1, 1}, kDy[4] = {1, -1, 0, 0};
+
+constexpr int kSerrucho = 157, kMartillo = 158, kCosturero = 159;
+// Timer 0 of the crafting panel builds its list; timer 0 of the sea sets its volume.
+constexpr int kAlarmaListaPanel = 0, kAlarmaGananciaMar = 0;
+constexpr double kEnergiaArco = 20;
+
+const char* const kTextoClase = "¡Tu clase no puede usar este ítem!";
+const char* const kTextoNoInmovilizado = "¡No estás inmovilizado ni paralizado!";
+const char* const kTextoRemovido = "¡Removido!";
+const char* const kTextoNivelBarca = "¡Nivel menor a 25!";
+const char* const kTextoNavegacion = "¡Navegación menor a 70!";
+const char* const kTextoRunaVivo = "¡Tenés que estar muerto para usar este ítem!";
+const char* const kTextoSinHogar = "¡No tenés asignado un hogar!";
+const char* const kTextoRunaEnMovimiento = "¡No podés usar la runa en movimiento!";
+
+void sonar(int n) { reproducirSonido(n, false, false); }
+
+void cerrarPanelSkills() {
+  if (auto* sk = rt::Runtime::current().the<skills_libres>()) sk->mostrado = 0;
+}
+
+// One unit less; the last unit empties the slot and drops the selection, while the slot cursor
+// stays (an empty slot draws no border).
+void consumirUno(inventario& inv, int s) {
+  if (inv.cantInv[s] > 1) {
+    inv.cantInv[s] -= 1;
+    return;
+  }
+  inv.vaciarSlot(s);
+  inv.seleccionado = -1;
+}
+
+void comer(inventario& inv, pj& p, int s) {
+  sonar(kSndComer);
+  p.hambre = std::min(p.hambreMax, p.hambre + puntosDe(kPuntosComida, inv.indiceInv[s]));
+  consumirUno(inv, s);
+}
+
+void beber(inventario& inv, pj& p, int s) {
+  p.sed = std::min(p.sedMax, p.sed + puntosDe(kPuntosBebida, inv.indiceInv[s]));
+  sonar(kSndBeber);
+  consumirUno(inv, s);
+}
+
+void leerPergamino(inventario& inv, int s) {
+  if (agregarHechizo(static_cast<int>(inv.indiceInv[s])) == 1) consumirUno(inv, s);
+}
+
+// The next tap in the view shoots, whichever weapon is selected, when a bow and arrows are
+// worn and the player could swing now.
+void armarArco(pj& p) {
+  if (data::esArco(static_cast<int>(p.armaActual)) && p.puedeAtacar > 0.5 &&
+      p.energia >= kEnergiaArco && p.flechaEnInv != -1)
+    p.atacaConArco = 1;
+}
+
+// A strength or agility boost: one level more up to the cap, and the clock starts over.
+void dopar(inventario& inv, pj& p, double& nivel) {
+  if (nivel < p.maximoDopa) nivel += 1;
+  p.tiempoDopa = 0;
+  inv.alarm[inventario::kAlarmaDopa] = 1;
+}
+
+// Neither warrior potion can kill: the cost is floored, so a single hit point survives it.
+void pagarSalud(pj& p, double fraccion) {
+  p.salud -= std::floor(p.salud * fraccion);
+}
+
+void pocionNegra(inventario& inv, pj& p, int s) {
+  if (p.inmovilizado < 0.5) {
+    mostrarInfo(kTextoNoInmovilizado);
+    return;
+  }
+  pagarSalud(p, kCostoPocionNegra);
+  sonar(kSndHechizo);
+  p.inmovilizado = 0;
+  mostrarInfo(kTextoRemovido, kVioleta, kDuracionRemovido);
+  sonar(kSndPocion);
+  consumirUno(inv, s);
+}
+
+void pocionBlanca(inventario& inv, pj& p, int s) {
+  rt::Runtime& r = rt::Runtime::current();
+  pagarSalud(p, kCostoPocionBlanca);
+  sonar(kSndHechizo);
+  crearAnimacion(kinds::invisibilidad, p);
+  p.invisible = 1;
+  p.alarm[kAlarmaFinInvisible] = kDuracionInvisible;
+  // The simulated players have lost sight of the player: each greets it anew when it shows.
+  r.forEach<persona>([](persona& ia) { ia.yaHablo = 0; });
+  sonar(kSndPocion);
+  consumirUno(inv, s);
+}
+
+void beberPocion(inventario& inv, pj& p, int s) {
+  const int k = static_cast<int>(inv.indiceInv[s]);
+  if (k == kPocionNegra || k == kPocionBlanca) {
+    if (!claseGuerrera()) {
+      mostrarInfo(kTextoClase);
+      return;
+    }
+    if (k == kPocionNegra)
+      pocionNegra(inv, p, s);
+    else
+      pocionBlanca(inv, p, s);
+    return;
+  }
+  switch (k) {
+    case kPocionRoja:
+      p.salud = std::min(p.saludMax, p.salud + std::floor(kPorcentajePocion * p.saludMax / 100));
+      break;
+    case kPocionAzul:
+      if (p.manaMax > 0)
+        p.mana = std::min(p.manaMax, p.mana + std::floor(kPorcentajePocion * p.manaMax / 100));
+      break;
+    case kPocionVioleta: p.envenenado = p.veneno = 0; break;
+    case kPocionAmarilla: dopar(inv, p, p.dopaAgilidad); break;
+    case kPocionVerde: dopar(inv, p, p.dopaFuerza); break;
+    default: return;  // a potion without a rule is not drunk
+  }
+  sonar(kSndPocion);
+  consumirUno(inv, s);
+}
+
+// Boarding from the shore onto water in front, or landing on the shore in front; the player
+// stays on its cell, and the walk then lets it onto the water or the land.
+void usarBarca(pj& p) {
+  rt::Runtime& r = rt::Runtime::current();
+  cerrarPanelSkills();
+  if (p.nivel < kNivelBarca) {
+    mostrarInfo(kTextoNivelBarca);
+    return;
+  }
+  if (p.skills[kSkillNavegacion] < kSkillBarca) {
+    mostrarInfo(kTextoNavegacion);
+    return;
+  }
+  if (p.puedeMoverse < 0.5) return;
+  int d = static_cast<int>(p.direccion);
+  if (d < 0 || d > 3) d = 0;
+  const double fx = p.x + kDx[d] * kCelda, fy = p.y + kDy[d] * kCelda;
+  if (r.placeMeeting(p, fx, fy, kinds::bloque_basic) || r.placeMeeting(p, fx, fy, kinds::npc_basic))
+    return;
+  r.destroyAll<numpad>();
+  bool cambia = false;
+  if (p.navega > 0.5 && r.placeMeeting(p, fx, fy, kinds::bloqueo_tierra)) {
+    p.navega = 0;
+    cambia = true;
+  } else if (p.navega < 0.5 && r.placeMeeting(p, fx, fy, kinds::bloqueo_agua)) {
+    p.navega = 1;
+    cambia = true;
+  }
+  if (!cambia) return;
+  if (auto* mar = r.the<sonido_mar>()) {
+    mar->inicioPartida = 0;
+    mar->alarm[kAlarmaGananciaMar] = 1;
+  }
+}
+
+// Only the dead travel by the rune, and only standing still.
+void usarRunaDelInventario(pj& p) {
+  if (p.puedeMoverse < 0.5 || algunaFlechaApretada()) {
+    mostrarInfo(kTextoRunaEnMovimiento);
+    return;
+  }
+  if (p.muerto < 0.5) {
+    mostrarInfo(kTextoRunaVivo);
+    return;
+  }
+  if (p.roomRuna == -1 || p.xRuna == -1 || p.yRuna == -1) {
+    mostrarInfo(kTextoSinHogar);
+    return;
+  }
+  // A trip already under way this frame is not doubled.
+  if (p.teletransporta > 0.5) return;
+  usarRuna();
+  p.x = p.xRuna;
+  p.y = p.yRuna;
+  p.alarm[kAlarmaReubicar] = 1;
+}
+
+// A crafting tool opens its trade's panel, or closes the panel when it is open; the tool need
+// not be worn. Gathering tools work where they are used, not from the key.
+void usarHerramienta(inventario& inv, int s) {
+  rt::Runtime& r = rt::Runtime::current();
+  cerrarPanelSkills();
+  const int k = static_cast<int>(inv.indiceInv[s]);
+  if (k != kSerrucho && k != kMartillo && k != kCosturero) return;
+  auto* panel = r.the<panel_trabajos>();
+  if (!panel) return;
+  if (panel->mostrado > 0.5) {
+    panel->mostrado = 0;
+    return;
+  }
+  panel->modo = k - kSerrucho;
+  panel->alarm[kAlarmaListaPanel] = 1;
+}
+
+// The first slot holding the selected item, or -1.
+int slotEnUso(const inventario& inv) {
+  if (inv.seleccionado == -1) return -1;
+  for (int s = 0; s < kSlotsInv; ++s)
+    if (inv.indiceInv[s] == inv.seleccionado) return s;
+  return -1;
+}
+
+void usar(inventario& inv, pj& p, int s) {
+  const std::string tipo = inv.tipoInv[s];
+  if (tipo == "arma") armarArco(p);
+  else if (tipo == "comida") comer(inv, p, s);
+  else if (tipo == "bebida") beber(inv, p, s);
+  else if (tipo == "hechizo") leerPergamino(inv, s);
+  else if (tipo == "pocion") beberPocion(inv, p, s);
+  else if (tipo == "barca") usarBarca(p);
+  else if (tipo == "runa") usarRunaDelInventario(p);
+  else if (tipo == "trabajo") usarHerramienta(inv, s);
+}
+
+}  // namespace
+
+void inventario::onKeyPress(int key) {
+  if (key != rt::key::kU) return;
+  auto* p = rt().the<pj>();
+  int s = slotEnUso(*this);
+  if (p && s >= 0) usar(*this, *p, s);
+  terminarTeclaVirtual(rt::key::kU);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "player/control_inmo_pj.h"
+
+#include "hud/mensajes.h"
+#include "player/formulas_dano.h"
+#include "player/pj.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kTiempoRemovido = 180;
+
+}  // namespace
+
+void control_inmo_pj::onAlarm(int t) {
+  if (t != kAlarmaLiberar) return;
+  auto* p = rt().the<pj>();
+  // Freed earlier by a spell or a potion: nothing left to undo.
+  if (!p || p->inmovilizado < 0.5) return;
+  p->inmovilizado = 0;
+  mostrarInfo(kTextoRemovido, colorRGB(211, 90, 211), kTiempoRemovido);
+}
+
+void inmovilizarPJ() {
+  rt::Runtime& r = rt::Runtime::current();
+  auto* p = r.the<pj>();
+  if (!p) return;
+  p->inmovilizado = 1;
+  if (auto* c = r.the<control_inmo_pj>())
+    c->alarm[kAlarmaLiberar] = claseGuerrera() ? kInmovilizadoGuerrero : kInmovilizadoOtros;
+}
+
+}  // namespace game
