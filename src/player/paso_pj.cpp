@@ -25,6 +25,8 @@ constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48;
 constexpr double kPeriodoAnimacion = 4, kPeriodoEnergia = 45;
 constexpr double kCelda = 32;
 constexpr double kPeriodoVeneno = 300, kTiempoAviso = 180;
+constexpr double kTickCania = 160, kTickRed = 120;
+constexpr int kSndPesca = 46;
 const double kVioleta = colorRGB(211, 90, 211), kVerde = colorRGB(0, 255, 0);
 constexpr int kHacha = 147, kPico = 154, kCania = 155, kRed = 156;
 
@@ -139,6 +141,11 @@ void pj::despertarAgitados() {
   });
 }
 
+// A room change ends the glow with its room; the meditation then starts again here.
+void pj::onRoomStart() {
+  if (meditando > 0.5 && !rt().exists<meditacion>()) meditando = 0;
+}
+
 void pj::empezarMeditacion() {
   auto* f6 = rt().the<tecla_f6>();
   if (meditando > 0.5 || !f6 || f6->teclaApretada < 0.5) return;
@@ -177,6 +184,20 @@ void pj::cortarTrabajo() {
   indiceMineral = -1;
   mostrarInfo("Dejaste de trabajar");
   alarm[kAlarmaTrabajo] = -1;
+}
+
+// The fishing tick: while the player stays where it cast, the line goes on (the catch itself
+// comes with the jobs); having left, the job ends.
+void pj::pescar() {
+  int herramienta = static_cast<int>(trabajoActual);
+  if (trabajaPesca < 0.5 || (herramienta != kCania && herramienta != kRed)) return;
+  if (x != posPescaX || y != posPescaY) {
+    trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;
+    mostrarInfo("Dejaste de trabajar");
+    return;
+  }
+  rt().runAs(this, [] { reproducirSonido(kSndPesca, false, false); });
+  alarm[kAlarmaTrabajo] = herramienta == kCania ? kTickCania : kTickRed;
 }
 
 void pj::onAlarm(int t) {
@@ -229,6 +250,7 @@ void pj::onAlarm(int t) {
     case kAlarmaEnvenenar: alarm[kAlarmaVeneno] = kPeriodoVeneno; break;
     case kAlarmaReubicar: reubicar(); break;
     case kAlarmaEncerrado: revisarEncierro(); break;
+    case kAlarmaTrabajo: pescar(); break;
     default: break;
   }
 }

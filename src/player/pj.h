@@ -99,6 +99,7 @@ class pj : public rt::Instance {
 
   void onCreate() override;
   void onStep() override;
+  void onRoomStart() override;
   void onAlarm(int t) override;
   void onDraw() override;
   void onCollision(rt::Instance& otro) override;
@@ -128,6 +129,7 @@ class pj : public rt::Instance {
   void completarPaso();
   void empezarMeditacion();
   void cortarTrabajo();
+  void pescar();
   void despertarAgitados();
   void tocarTeleport(telep& t);
   void recoger();

@@ -131,6 +131,20 @@ TEST_F(Meditar, EveryEndingRemovesTheGlowAndReleasesItsKey) {
 
 // Below the cap Meditar may rise at a tick: that tick still pays the old amount, every later
 // tick pays by the new skill, and each rise closes the free-skill panel and shows its note.
+// The glow ends with its room; in the next room the meditation goes on, and the player is
+// never left meditating without it.
+TEST_F(Meditar, ARoomChangeCarriesTheMeditationOn) {
+  tocarTecla();
+  s.frames(2);
+  ASSERT_NE(brillo(), nullptr);
+  s.run("goto 84\nframes 2");
+  EXPECT_NE(brillo(), nullptr);
+  EXPECT_EQ(p->meditando, 1);
+  double mana = p->mana;
+  s.frames(30);
+  EXPECT_GT(p->mana, mana);
+}
+
 TEST_F(Meditar, ASkillRiseRaisesTheLaterTicks) {
   p->skills[kSkillMeditar] = 10;
   tope(100);

@@ -332,6 +332,17 @@ TEST(Toque, FishingWithTheNetFromABoatStarts) {
   EXPECT_EQ(c.p->trabajaPesca, 1);
   EXPECT_EQ(c.p->alarm[game::kAlarmaTrabajo] > 170, true);
   EXPECT_TRUE(c.hayTexto("Trabajando"));
+  // The line goes on while the boat stays; moved away, the job ends.
+  c.s.rt().soundLog().clear();
+  c.s.frames(181);
+  EXPECT_EQ(c.p->trabajaPesca, 1);
+  const auto& sonidos = c.s.rt().soundLog().sounds;
+  EXPECT_NE(std::find(sonidos.begin(), sonidos.end(), 46), sonidos.end());
+  EXPECT_GT(c.p->alarm[game::kAlarmaTrabajo], 100);
+  c.p->x += 32;
+  c.s.frames(121);
+  EXPECT_EQ(c.p->trabajaPesca + c.p->trabajando, 0);
+  EXPECT_TRUE(c.hayTexto("Dejaste de trabajar"));
 }
 
 }  // namespace

@@ -311,4 +311,27 @@ TEST(DriverProgram, TheCreaturesOfARoomComeBackWithTheirHealthAndPlaces) {
   EXPECT_EQ(despues[0]["salud"].n, 500);
 }
 
+TEST(DriverProgram, AScrollLearnedCastsADartThatKillsThenTheDruidMeditates) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/aprender_y_lanzar.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 4u);
+  harness::Json libro = d[0]["instances"][0];
+  EXPECT_EQ(libro["indiceHechizos"][0].n, 5) << "Dardo Mágico in the first slot";
+  harness::Json serpiente = d[1]["instances"];
+  ASSERT_EQ(serpiente.size(), 1u);
+  EXPECT_LT(serpiente[0]["salud"].n, 22) << "the first dart hurt it";
+  harness::Json pilas = d[2]["instances"];
+  ASSERT_EQ(pilas.size(), 1u);
+  EXPECT_EQ(pilas[0]["kind"].s, "oro");
+  EXPECT_EQ(pilas[0]["valor"].n, 60) << "the snake's gold";
+  harness::Json pj = d[3]["instances"][0];
+  EXPECT_EQ(pj["meditando"].n, 1);
+  EXPECT_GT(pj["mana"].n, 0);
+  EXPECT_GT(pj["experiencia"].n, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/libro_de_hechizos.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/dardo_magico.png"));
+}
+
 }  // namespace
