@@ -15,6 +15,7 @@
 #include "items/inventario.h"
 #include "items/numpad.h"
 #include "jobs/panel_trabajos.h"
+#include "jobs/skills_libres.h"
 #include "player/alinear_pj.h"
 #include "player/arma_escudo.h"
 #include "player/control_inmo_pj.h"

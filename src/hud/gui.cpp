@@ -1,4 +1,4 @@
-#include "hud/paneles.h"
+#include "hud/gui.h"
 
 #include <string>
 
@@ -6,18 +6,6 @@
 #include "world/memoria_mundo.h"
 
 namespace game {
-
-void ayuda::onAlarm(int t) {
-  if (t != 0 || titilando < 0.5) return;
-  image_index = image_index < 0.5 ? 1 : 0;
-  alarm[0] = kPeriodoTitileo;
-}
-
-void ayuda::onTouchPressed() {
-  titilando = 0;
-  alarm[0] = -1;
-  image_index = 0;
-}
 
 void gui::onDraw() {
   auto* l = rt().the<limpieza_mundo>();
