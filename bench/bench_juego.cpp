@@ -2,6 +2,8 @@
 // trees and roofs, and the whole play set running; the player in a fight.
 #include <benchmark/benchmark.h>
 
+#include "art/props.h"
+#include "art/terrain.h"
 #include "creatures/npc_prueba.h"
 #include "data/kind_numbers.h"
 #include "driver/headless_game.h"
@@ -107,5 +109,24 @@ void BM_PaintAllSprites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintAllSprites)->Unit(benchmark::kMillisecond);
+
+// Two of the largest families, on their own.
+void BM_PaintTerrainSprites(benchmark::State& state) {
+  for (auto _ : state) {
+    rt::SpriteBank bank;
+    art::paintTerrainSprites(bank);
+    benchmark::DoNotOptimize(bank.numbers().size());
+  }
+}
+BENCHMARK(BM_PaintTerrainSprites)->Unit(benchmark::kMillisecond);
+
+void BM_PaintPropSprites(benchmark::State& state) {
+  for (auto _ : state) {
+    rt::SpriteBank bank;
+    art::paintPropSprites(bank);
+    benchmark::DoNotOptimize(bank.numbers().size());
+  }
+}
+BENCHMARK(BM_PaintPropSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

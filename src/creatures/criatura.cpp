@@ -11,7 +11,6 @@
 #include "player/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/input.h"
-#include "runtime/rounding.h"
 #include "runtime/runtime.h"
 #include "simulated_players/persona.h"
 #include "world/sonido.h"
@@ -93,12 +92,24 @@ void criatura::onCreate() {
   intervaloAtaque = 120;
   alarm[kAlarmaGolpe] = rt().random().uniform(kPrimerGolpeMin, kPrimerGolpeMax);
   alarm[kAlarmaMostrar] = 1;
-  danoMeleeMin = rt::roundHalfEven(ataque * 0.5);
-  danoMeleeMax = rt::roundHalfEven(ataque * 0.65);
+  if (const data::FilaCriatura* f = fila()) {
+    danoMeleeMin = data::danoMeleeMin(*f);
+    danoMeleeMax = data::danoMeleeMax(*f);
+  }
   paralizado = inmovilizado = dobleClic = domado = invocado = 0;
 }
 
-void criatura::onRoomStart() { alarm[kAlarmaBuscarPersona] = 1; }
+// The later kinds look for a simulated player of the room as it starts; the first ones find it
+// with their next step.
+void criatura::onRoomStart() {
+  const data::FilaCriatura* f = fila();
+  if (!f) return;
+  int k = kindNumber();
+  bool buscaAlEntrar = f->familia == data::Familia::Fria || f->familia == data::Familia::Marina ||
+                       k == kinds::npc_mago_malvado || k == kinds::npc_bruja || k == kinds::npc_medusa ||
+                       k == kinds::npc_ozgarth;
+  if (buscaAlEntrar) alarm[kAlarmaBuscarPersona] = 1;
+}
 
 void criatura::onStep() {
   elegirObjetivo();

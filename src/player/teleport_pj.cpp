@@ -27,6 +27,13 @@ constexpr double kAbajoDelPortal = 64;
 // The wild creatures of the room, then its piles, go to the memories in the order they stand.
 void guardarCriaturasEItems(rt::Runtime& r) {
   int room = r.room();
+  // A creature dying as the player leaves ends now, as its own step would have ended it: its
+  // loot falls and its replacement is made, and both are remembered with the room.
+  r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
+    auto salud = rt::findField(c, "salud");
+    auto casa = rt::findField(c, "roomInicial");
+    if (esCriaturaSalvaje(c) && salud && salud->number() <= 0 && casa && casa->number() == room) r.destroy(&c);
+  });
   if (auto* npcs = r.the<npcs_mundo>()) {
     npcs->i = 0;
     npcs->NPCsRMActual.clear();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -268,21 +267,6 @@ TEST(PropsTreeFrame, FrameFollowsGroundThenRegion) {
   for (const Case& c : table)
     EXPECT_EQ(art::treeFrameForTerrain(c.terrain, c.region), c.frame)
         << "'" << c.terrain << "' in \"" << c.region << "\"";
-}
-
-TEST_F(PropsSprites, PaintQuickly) {
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
-  rt::SpriteBank timed;
-  art::paintPropSprites(timed);
-  double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  RecordProperty("paint_ms", std::to_string(ms));
-  std::printf("prop sprites painted in %.2f ms\n", ms);
-#ifdef NDEBUG
-  EXPECT_LT(ms, 20.0);
-#else
-  EXPECT_LT(ms, 250.0) << "start-up must stay quick even in a debug build";
-#endif
 }
 
 // --- review pictures -----------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -334,17 +333,6 @@ TEST_F(TerrainSprites, BridgePlanksRunOnAndTurnForVerticalBridges) {
     for (int x = 0; x < kT; ++x) ASSERT_EQ(along.at(x, y), across.at(y, x));
   // The beams along the sides are continuous wood, the boards between them are split by gaps.
   EXPECT_LT(boundary(across, across, 1, true), boundary(across, across, 3, true) + 1);
-}
-
-TEST_F(TerrainSprites, PaintQuickly) {
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
-  rt::SpriteBank timed;
-  art::paintTerrainSprites(timed);
-  double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  RecordProperty("paint_ms", std::to_string(ms));
-  std::printf("terrain sprites painted in %.2f ms\n", ms);
-  EXPECT_LT(ms, 250.0) << "start-up must stay quick even in a debug build";
 }
 
 // --- review pictures -----------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "harness/scenario.h"
 #include "hud/mensajes.h"
 #include "items/suelo.h"
+#include "hud/teclas.h"
 #include "player/pj.h"
 #include "simulated_players/persona.h"
 #include "world/capas.h"
@@ -284,6 +285,216 @@ TEST(Criatura, LeavingAndReturningBringsTheSurvivorsBack) {
     EXPECT_LE(std::abs(despues[k].x - antes[k].x) + std::abs(despues[k].y - antes[k].y), 32);
   }
   (void)p;
+}
+
+// A creature beside the player and facing it, held so it stays, strikes on every firing of its
+// clock; whether the player dodges follows the creature's evasion against the player's.
+struct Duelo : Campo {
+  game::criatura* lobo = nullptr;
+  Duelo() {
+    p->saludMax = p->salud = 100000;
+    lobo = poner<game::npc_lobo>(0, 32);
+    lobo->inmovilizado = 1;
+    lobo->direccion = 1;  // facing up, at the player
+    s.frames(1);
+  }
+  // One firing of the attack clock; what the player lost.
+  double firing() {
+    s.rt().destroyAll<game::INFO>();
+    double antes = p->salud;
+    lobo->alarm[game::kAlarmaGolpe] = 1;
+    s.frames(1);
+    return antes - p->salud;
+  }
+};
+
+TEST(Golpe, EvasionDecidesTheDodgeAndAHeldCreatureStillStrikes) {
+  struct Case {
+    const char* nombre;
+    double evasionLobo, modEvasion, paralizado;
+    int golpes, fallos;  // of 20 firings
+  };
+  const Case cases[] = {
+      {"a creature too quick to dodge", 1000, 1, 0, 20, 0},
+      {"a player too quick to hit", 0, 30, 0, 0, 20},
+      {"a paralysed creature does nothing", 1000, 1, 1, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.nombre);
+    Duelo d;
+    d.lobo->evasion = k.evasionLobo;
+    d.p->modEvasion = k.modEvasion;
+    d.lobo->paralizado = k.paralizado;
+    int golpes = 0, fallos = 0;
+    for (int i = 0; i < 20; ++i) {
+      golpes += d.firing() > 0;
+      d.s.rt().forEach<game::INFO>([&](game::INFO& t) {
+        if (t.texto == "¡Falla!") {
+          ++fallos;
+          EXPECT_EQ(t.padre, d.lobo->id) << "over the creature";
+        }
+      });
+      EXPECT_EQ(d.lobo->alarm[game::kAlarmaGolpe], 120) << "re-armed at every firing";
+    }
+    EXPECT_EQ(golpes, k.golpes);
+    EXPECT_EQ(fallos, k.fallos);
+  }
+}
+
+TEST(Golpe, ABlowOnThePlayerSendsThePetsAgainstTheCreature) {
+  Duelo d;
+  auto* mascota = d.poner<game::npc_tigre>(-160, 0);
+  mascota->domado = 1;
+  mascota->inmovilizado = 1;
+  d.p->criaturasHijas[0][game::kMascotaId] = mascota->id;
+  d.p->modEvasion = 30;  // dodged: the alert comes first all the same
+  d.firing();
+  EXPECT_EQ(mascota->targetNPC, d.lobo->id);
+}
+
+TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
+  Campo c;
+  c.p->invisible = 1;  // the creature loses the player
+  c.p->saludMax = c.p->salud = 1000;
+  auto* ia = c.poner<game::persona>(96, 0);
+  ia->saludMax = ia->salud = 100000;
+  auto* lobo = c.poner<game::npc_lobo>(96, 32);
+  lobo->inmovilizado = 1;
+  lobo->evasion = 1000;  // never blocked nor dodged
+  lobo->direccion = 1;
+  c.s.frames(1);
+  ASSERT_EQ(lobo->target, ia->id);
+  lobo->alarm[game::kAlarmaGolpe] = 1;
+  c.s.frames(1);
+  EXPECT_LT(ia->salud, 100000);
+  EXPECT_EQ(c.p->salud, 1000);
+}
+
+TEST(Criatura, TheTargetRuleAtItsEdges) {
+  Campo c;
+  auto* lobo = c.poner<game::npc_lobo>(96, 0);
+  lobo->inmovilizado = 1;
+  c.p->invisible = 1;
+  // A simulated player 250 pixels away (gap between the boxes) is taken; 251 is not.
+  auto* ia = c.poner<game::persona>(96 + 32 + 250, 0);
+  c.s.frames(1);
+  EXPECT_EQ(c.s.rt().distanceBetween(*lobo, *ia), 250);
+  EXPECT_EQ(lobo->target, ia->id);
+  ia->x += 1;
+  c.s.frames(1);
+  EXPECT_EQ(lobo->target, -1);
+  // Visible again, the player is the target while the creature stands in view.
+  c.p->invisible = 0;
+  c.s.frames(1);
+  EXPECT_EQ(lobo->target, game::kTargetJugador);
+  const rt::View& v = c.s.rt().view(0);
+  lobo->x = v.x + v.w + 1;  // one pixel beyond the view's right edge
+  c.s.frames(1);
+  EXPECT_NE(lobo->target, game::kTargetJugador);
+}
+
+TEST(Criatura, KilledDuringItsPauseItDropsWhereItLastDecided) {
+  Campo c;
+  auto* lobo = c.poner<game::npc_lobo>(32 * 5, 0);
+  const double x0 = lobo->x;
+  c.s.frames(18);  // one cell walked, the pause running
+  ASSERT_EQ(lobo->moviendose, 0);
+  ASSERT_EQ(lobo->x, x0 - 32);
+  lobo->salud = 0;
+  c.s.frames(1);
+  const game::item* piel = c.s.rt().first<game::item>();
+  ASSERT_NE(piel, nullptr);
+  EXPECT_EQ(piel->x, x0) << "the cell of its last decision";
+}
+
+TEST(Criatura, OnlyItsHomeRoomGetsANewOne) {
+  Campo c;
+  auto* lobo = c.poner<game::npc_lobo>(32 * 5, 0);
+  lobo->roomInicial = 67;
+  lobo->salud = 0;
+  c.s.frames(1);
+  EXPECT_EQ(cuentaPorKind(c.s.rt())[kinds::npc_lobo], 0);
+}
+
+TEST(Criatura, TheDoubleTapWindowAndTheDeadPlayersAnswer) {
+  Campo c;
+  auto* orco = c.poner<game::npc_orco>(96, 96);
+  orco->inmovilizado = 1;
+  c.s.frames(1);
+  rt::Box b = c.s.rt().box(*orco);
+  const std::string punto = std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2);
+  // Taps at the given frames; how many answers they bring.
+  auto tapsEn = [&](std::vector<int> cuadros) {
+    c.s.rt().destroyAll<game::INFO>();
+    int respuestas = 0, ahora = 0;
+    for (int f : cuadros) {
+      c.s.frames(f - ahora);
+      c.s.run("touch down 0 " + punto + "\nframes 1\ntouch up 0");
+      ahora = f + 1;
+      c.s.rt().forEach<game::INFO>([&](game::INFO& i) {
+        if (i.texto == "¡No podés domar a esta criatura!" || i.texto == game::kTextoMuerto) ++respuestas;
+      });
+      c.s.rt().destroyAll<game::INFO>();
+    }
+    c.s.frames(30);
+    return respuestas;
+  };
+  EXPECT_EQ(tapsEn({0, 5}), 1);
+  EXPECT_EQ(tapsEn({0, 5, 10, 14}), 2);
+  // The window is not restarted by a first tap while it runs: after the pair at 0 and 5 it
+  // closes at 15, so a tap at 16 opens a new wait instead of answering the one at 10.
+  EXPECT_EQ(tapsEn({0, 5, 10, 16}), 1);
+  c.p->muerto = 1;
+  c.s.rt().destroyAll<game::INFO>();
+  c.s.run("touch down 0 " + punto + "\nframes 1\ntouch up 0\nframes 1\ntouch down 0 " + punto + "\nframes 1");
+  bool muerto = false;
+  c.s.rt().forEach<game::INFO>([&](game::INFO& i) { muerto = muerto || i.texto == game::kTextoMuerto; });
+  EXPECT_TRUE(muerto);
+}
+
+TEST(Criatura, AHoldRunsOutWhileAwayAndEndsOnTheFirstFrameBack) {
+  harness::Scenario s;
+  s.newGame(84);
+  s.run("goto 67\nframes 3");
+  game::criatura* cr = nullptr;
+  s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
+    if (!cr) cr = static_cast<game::criatura*>(&i);
+  });
+  ASSERT_NE(cr, nullptr);
+  cr->inmovilizado = 1;
+  cr->direccion = 2;
+  cr->alarm[game::kAlarmaLiberar] = 300;
+  const int kind = cr->kindNumber();
+  game::usarRuna();
+  s.run("frames 400\ngoto 67");
+  game::criatura* vuelta = nullptr;
+  s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
+    if (!vuelta) vuelta = static_cast<game::criatura*>(&i);
+  });
+  ASSERT_NE(vuelta, nullptr);
+  EXPECT_EQ(vuelta->kindNumber(), kind);
+  EXPECT_EQ(vuelta->inmovilizado, 1);
+  EXPECT_EQ(vuelta->alarm[game::kAlarmaLiberar], 1) << "what was left ran out, down to one";
+  EXPECT_EQ(vuelta->image_index, vuelta->index[2][0]);
+  s.frames(1);
+  EXPECT_EQ(vuelta->inmovilizado, 0);
+  bool removido = false;
+  s.rt().forEach<game::INFO>([&](game::INFO& i) { removido = removido || i.texto == "¡Removido!"; });
+  EXPECT_TRUE(removido);
+}
+
+TEST(Criatura, ACreatureDyingAsThePlayerLeavesIsReplacedNotLost) {
+  harness::Scenario s;
+  s.newGame(84);
+  s.run("goto 67\nframes 3");
+  rt::Instance* primera = s.rt().firstOf(kinds::npc_basic, true);
+  ASSERT_NE(primera, nullptr);
+  static_cast<game::criatura*>(primera)->salud = 0;
+  game::usarRuna();
+  s.run("frames 2\ngoto 67");
+  int n = 0;
+  for (auto [kind, cuenta] : cuentaPorKind(s.rt())) n += cuenta;
+  EXPECT_EQ(n, 24);
 }
 
 }  // namespace
