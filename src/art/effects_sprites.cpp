@@ -13,7 +13,8 @@ struct EffectSprite {
   Painter paint;
 };
 
-// Bursts on the body centre their light 22 pixels above the feet, at a character's chest.
+// Bursts on the body centre their light 22 pixels above the feet, at a character's chest; the
+// missile's blast is the largest of them.
 constexpr EffectSprite kEffects[] = {
     {"spr_efecto_subir_lvl", kSprEfectoSubirLvl, 64, 96, 32, 80, 16, fx::paintLevelUp},
     {"spr_efecto_login", kSprEfectoLogin, 48, 80, 24, 70, 12, fx::paintArrival},
@@ -23,7 +24,7 @@ constexpr EffectSprite kEffects[] = {
     {"spr_dardo_magico", kSprDardoMagico, 48, 48, 24, 46, 8, fx::paintDartBurst},
     {"spr_flecha_magica", kSprFlechaMagica, 48, 48, 24, 46, 10, fx::paintVioletBurst},
     {"spr_flecha_electrica", kSprFlechaElectrica, 48, 48, 24, 46, 10, fx::paintElectricBurst},
-    {"spr_misil_magico", kSprMisilMagico, 48, 48, 24, 46, 10, fx::paintMissileBurst},
+    {"spr_misil_magico", kSprMisilMagico, 64, 64, 32, 54, 10, fx::paintMissileBurst},
     {"spr_tormenta_de_fuego", kSprTormentaDeFuego, 64, 80, 32, 70, 14, fx::paintFirestorm},
     {"spr_descarga_electrica", kSprDescargaElectrica, 48, 96, 24, 88, 10, fx::paintLightning},
     {"spr_apocalipsis", kSprApocalipsis, 80, 80, 40, 62, 16, fx::paintApocalypse},

@@ -12,10 +12,10 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 
-// Cold to hot, as the flames of the hearths.
+// Cold to hot, as the flames of the hearths, stopping at gold: pale shades turn to grey
+// through the effect's transparency, and fire must read red, orange and yellow.
 constexpr uint32_t kHeat[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2],
-                              pal::kGold[1],     pal::kGold[2],     pal::kUiLight[2],
-                              pal::kWhite};
+                              pal::kGold[1], pal::kGold[2]};
 constexpr uint32_t kSkyFire[] = {pal::kWater[0], pal::kWater[2], pal::kMagic[1], pal::kMagic[2],
                                  pal::kWhite};
 constexpr uint32_t kDoom[] = {pal::kClothPurple[0], pal::kClothRed[0], pal::kClothPurple[1],
@@ -34,10 +34,10 @@ void tongue(Glow& g, double x, double base, double half, double height, double s
       double d = std::abs(px + 0.5 - mid) / std::max(0.5, w);
       if (d >= 1) continue;
       int n = valueNoise(px, y + frame * 5, {0xF17Du, 4, 2, 0, 16});
-      // The floor keeps each tongue's body opaque red rather than a faint haze.
-      // The cap stops at gold: pale shades turn muddy through the effect's transparency.
-      double heat =
-          std::min(0.72, 0.12 + v * (1 - 0.9 * t) * (1 - 0.7 * d * d) * (0.75 + n / 512.0));
+      // The floor keeps each tongue's body opaque red rather than a faint haze; the heart of
+      // the lower flame burns yellow.
+      double heat = std::min(
+          1.0, 0.3 + v * std::pow(1 - 0.85 * t, 1.5) * std::pow(1 - d, 1.2) * (0.7 + n / 350.0));
       // Keep the hottest tongue at a pixel instead of summing them into a white sheet.
       if (heat > g.at(px, y)) g.add(px, y, heat - g.at(px, y));
     }
@@ -60,9 +60,9 @@ void paintFirestorm(rt::Image& img, int frame, int frames) {
     double height = (30 + h % 22) * grow;
     double x = cx + std::cos(a) * 20, base = feet - 2 + std::sin(a) * 6;
     double sway = (int(h >> 8) % 9) - 4.0;
-    tongue(g, x, base, 4 + (h >> 12) % 3, height, sway, 0.62, frame);
+    tongue(g, x, base, 4 + (h >> 12) % 3, height, sway, 0.85, frame);
   }
-  tongue(g, cx, feet, 7, 40 * grow, (int(hash2(frame, 1, 0xF17Fu) % 7) - 3.0), 0.5, frame);
+  tongue(g, cx, feet, 7, 40 * grow, (int(hash2(frame, 1, 0xF17Fu) % 7) - 3.0), 0.7, frame);
   g.paint(img, kHeat);
 }
 

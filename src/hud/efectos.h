@@ -41,24 +41,24 @@ struct DatosAnimacion {
   Seguimiento seguimiento;
 };
 
-// The spells that hurt flash brighter the stronger they are; the heals stay soft so the
-// character under them remains readable.
+// The spells that hurt flash bright enough to read over grass and over their target; the heals
+// stay softer so the character under them remains readable.
 inline constexpr DatosAnimacion kAnimaciones[] = {
     {kinds::efecto_subir_lvl, "efecto_subir_lvl", art::kSprEfectoSubirLvl, 0.45, 0.75,
      Seguimiento::Jugador},
     {kinds::efecto_login, "efecto_login", art::kSprEfectoLogin, 0.45, 0.5,
      Seguimiento::PadreOJugador},
     {kinds::curar_veneno, "curar_veneno", art::kSprCurarVeneno, 0.4, 0.35, Seguimiento::Padre},
-    {kinds::curar_heridas_leves, "curar_heridas_leves", art::kSprCurarHeridasLeves, 0.4, 0.45,
+    {kinds::curar_heridas_leves, "curar_heridas_leves", art::kSprCurarHeridasLeves, 0.4, 0.7,
      Seguimiento::Padre},
     {kinds::curar_heridas_graves, "curar_heridas_graves", art::kSprCurarHeridasGraves, 0.4, 0.5,
      Seguimiento::Padre},
-    {kinds::dardo_magico, "dardo_magico", art::kSprDardoMagico, 0.4, 0.5, Seguimiento::Padre},
+    {kinds::dardo_magico, "dardo_magico", art::kSprDardoMagico, 0.4, 0.7, Seguimiento::Padre},
     {kinds::flecha_magica, "flecha_magica", art::kSprFlechaMagica, 0.4, 0.55, Seguimiento::Padre},
     {kinds::flecha_electrica, "flecha_electrica", art::kSprFlechaElectrica, 0.4, 0.65,
      Seguimiento::Padre},
-    {kinds::misil_magico, "misil_magico", art::kSprMisilMagico, 0.4, 0.6, Seguimiento::Padre},
-    {kinds::tormenta_de_fuego, "tormenta_de_fuego", art::kSprTormentaDeFuego, 0.4, 0.8,
+    {kinds::misil_magico, "misil_magico", art::kSprMisilMagico, 0.4, 0.8, Seguimiento::Padre},
+    {kinds::tormenta_de_fuego, "tormenta_de_fuego", art::kSprTormentaDeFuego, 0.4, 0.9,
      Seguimiento::Padre},
     {kinds::descarga_electrica, "descarga_electrica", art::kSprDescargaElectrica, 0.4, 0.75,
      Seguimiento::Padre},

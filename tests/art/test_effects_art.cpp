@@ -30,7 +30,7 @@ const Shape kShapes[] = {
     {"spr_dardo_magico", art::kSprDardoMagico, 48, 48, 24, 46, 8},
     {"spr_flecha_magica", art::kSprFlechaMagica, 48, 48, 24, 46, 10},
     {"spr_flecha_electrica", art::kSprFlechaElectrica, 48, 48, 24, 46, 10},
-    {"spr_misil_magico", art::kSprMisilMagico, 48, 48, 24, 46, 10},
+    {"spr_misil_magico", art::kSprMisilMagico, 64, 64, 32, 54, 10},
     {"spr_tormenta_de_fuego", art::kSprTormentaDeFuego, 64, 80, 32, 70, 14},
     {"spr_descarga_electrica", art::kSprDescargaElectrica, 48, 96, 24, 88, 10},
     {"spr_apocalipsis", art::kSprApocalipsis, 80, 80, 40, 62, 16},
