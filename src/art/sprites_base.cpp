@@ -10,15 +10,20 @@
 #include "art/character_bodies.h"
 #include "art/character_gear.h"
 #include "art/character_heads.h"
+#include "art/clima.h"
 #include "art/effects.h"
 #include "art/frontend_creation.h"
 #include "art/furniture.h"
 #include "art/houses.h"
+#include "art/hud_gui.h"
 #include "art/hud_hechizos.h"
 #include "art/hud_inventario.h"
 #include "art/items.h"
 #include "art/hud_mensajes.h"
+#include "art/hud_skills.h"
 #include "art/hud_teclas.h"
+#include "art/hud_botones.h"
+#include "art/manual.h"
 #include "art/masks.h"
 #include "art/meditacion.h"
 #include "art/props.h"
@@ -257,14 +262,19 @@ void paintAll(rt::SpriteBank& bank) {
   paintCharacterGear(bank);
   paintMessageSprites(bank);
   paintKeySprites(bank);
+  paintButtonSprites(bank);
   paintInventorySprites(bank);
   paintSpellBookSprites(bank);
+  paintSkillsSprites(bank);
+  paintGuiSprites(bank);
   paintItemSprites(bank);
   paintEffectSprites(bank);
+  paintClimaSprites(bank);
   paintMeditationSprites(bank);
   paintCreatureDummy(bank);
   paintMonsterSprites(bank);
   paintBeastSprites(bank);
+  paintManualSprites(bank);  // last: its pages show the item and creature pictures
 }
 
 }  // namespace art

@@ -123,6 +123,12 @@ constexpr int efecto_subir_skill = 511;
 constexpr int efecto_falta_skill = 512;
 constexpr int efecto_dano = 513;
 constexpr int msg = 514;
+// Weather and ambience: purely visual, they follow the view.
+constexpr int lluvia = 540;       // a rain drop
+constexpr int salpicadura = 541;  // a rain splash
+constexpr int particula = 542;    // a floating mote
+constexpr int nubes = 543;        // the owner of the cloud particles
+constexpr int pez = 544;          // a fish shadow under the water
 // Loot on the ground.
 constexpr int item_basic = 515;
 constexpr int item = 516;

@@ -1,8 +1,107 @@
 #include "hud/botones_hud.h"
 
+#include "art/hud_botones.h"
+#include "frontend/manual.h"
+#include "hud/controllers.h"
+#include "hud/flechas.h"
+#include "hud/mensajes.h"
+#include "player/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {
+
+namespace {
+
+rt::Runtime& run() { return rt::Runtime::current(); }
+
+// A new touch on the lowest free point, landing on the button in this frame: the point is
+// claimed while the button acts and freed before its handler ends.
+template <class Accion>
+void tomarToque(const rt::Instance& b, Accion accion) {
+  const rt::Input& in = run().input();
+  bool alguno = false;
+  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
+  if (!alguno) return;
+  int d = elegirDeviceLibre();
+  if (d < 0) return;
+  const rt::TouchPoint& tp = in.touch(d);
+  if (!tp.pressed || !sobreDibujo(b, tp.roomX, tp.roomY)) return;
+  auto* dev = run().the<control_devices>();
+  if (dev) dev->devicesL[d] = 1;
+  accion();
+  if (dev) dev->devicesL[d] = 0;
+}
+
+void mostrarPanelOpciones(bool visible) {
+  if (auto* p = run().the<panel_opciones>()) p->visible = visible;
+}
+
+}  // namespace
+
+// --- shared -----------------------------------------------------------------------------------
+
+void BotonDeVista::onCreate() {
+  image_speed = 0;
+  image_index = 0;
+}
+
+void BotonDeVista::anclar() {
+  const rt::View& v = rt().view(0);
+  double dx = 0, dy = 0;
+  anclaEnVista(v.w, v.h, dx, dy);
+  x = v.x + dx;
+  y = v.y + dy;
+}
+
+void BotonDeVista::onStep() {
+  anclar();
+  if (atiendeToques()) tomarToque(*this, [this] { accion(); });
+}
+
+// --- safety -----------------------------------------------------------------------------------
+
+void seguro::onCreate() {
+  BotonDeVista::onCreate();
+  sprite_index = art::kSprSeguro;
+  image_index = 1;
+}
+
+// The frame follows the state however it was set: a load writes `activo` after creation.
+void seguro::onStep() {
+  image_index = activo > 0.5 ? 1 : 0;
+  BotonDeVista::onStep();
+}
+
+void seguro::anclaEnVista(double w, double h, double& dx, double& dy) const {
+  dx = w;
+  dy = h;
+}
+
+void seguro::accion() {
+  activo = activo > 0.5 ? 0 : 1;
+  image_index = activo;
+  mostrarInfo(activo > 0.5 ? kTextoSeguroActivado : kTextoSeguroDesactivado);
+}
+
+// --- control ----------------------------------------------------------------------------------
+
+// It stands at the room's corner with no picture: nothing of it shows on the map.
+void control::onCreate() {
+  sprite_index = -1;
+  image_speed = 0;
+}
+
+// --- help -------------------------------------------------------------------------------------
+
+void ayuda::onCreate() {
+  BotonDeVista::onCreate();
+  sprite_index = art::kSprAyuda;
+}
+
+void ayuda::anclaEnVista(double w, double, double& dx, double& dy) const {
+  dx = w - kMargenBotones;
+  dy = kMargenBotones;
+}
 
 void ayuda::onAlarm(int t) {
   if (t != 0 || titilando < 0.5) return;
@@ -10,10 +109,58 @@ void ayuda::onAlarm(int t) {
   alarm[0] = kPeriodoTitileo;
 }
 
-void ayuda::onTouchPressed() {
+void ayuda::accion() {
+  // The first touch ends the blinking for good, whichever way it turns the manual.
   titilando = 0;
   alarm[0] = -1;
   image_index = 0;
+  if (mostrado > 0.5) {
+    mostrado = 0;
+    return;
+  }
+  mostrado = 1;
+  if (auto* c = rt().the<configuracion>()) c->mostrado = 0;
+  mostrarPanelOpciones(false);
+  abrirManual();
 }
+
+// --- options ----------------------------------------------------------------------------------
+
+void configuracion::onCreate() {
+  BotonDeVista::onCreate();
+  sprite_index = art::kSprOpciones;
+}
+
+void configuracion::anclaEnVista(double w, double, double& dx, double& dy) const {
+  dx = w - kMargenBotones;
+  dy = kBajadaOpciones;
+}
+
+void configuracion::accion() {
+  mostrado = mostrado > 0.5 ? 0 : 1;
+  mostrarPanelOpciones(mostrado > 0.5);
+  if (mostrado > 0.5)
+    if (auto* a = rt().the<ayuda>()) a->mostrado = 0;
+}
+
+// --- pause ------------------------------------------------------------------------------------
+
+void boton_pausa::onCreate() {
+  BotonDeVista::onCreate();
+  sprite_index = art::kSprPausa;
+}
+
+void boton_pausa::anclaEnVista(double w, double, double& dx, double& dy) const {
+  dx = w / 2;
+  dy = 0;
+}
+
+// A step under way, or an arrow held, would be frozen half done.
+bool boton_pausa::atiendeToques() const {
+  auto* p = rt().the<pj>();
+  return p && p->puedeMoverse > 0.5 && !algunaFlechaApretada();
+}
+
+void boton_pausa::accion() { rt().createKind(kinds::pausa, 0, 0); }
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #include "hud/controllers.h"
 
+#include <cmath>
+
 #include "frontend/ini_access.h"
+#include "runtime/field_access.h"
+#include "world/clima.h"
+#include "world/control_animacion_agua.h"
 #include "world/casas.h"
 #include "world/map_predicates.h"
 #include "world/mapas_mundo.h"
@@ -9,39 +14,226 @@
 
 namespace game {
 
+namespace {
+constexpr int kAlarmaReconstruir = 0, kAlarmaPeces = 1, kAlarmaLluvia = 2, kAlarmaGotas = 3;
+constexpr int kPeces = 5, kParticulas = 25, kGotas = 75;
+constexpr int kPecesPorPesca = 3, kMaxPeces = 20;
+constexpr double kFramesPorMinuto = 3600;
+constexpr double kFundidoFinLluvia = 17000;  // ms
+
+bool encendida(double v) { return v >= 0.5; }
+
+bool mundoEnJuego() { return esMapaJugable() && noEstaEnPausa(); }
+}  // namespace
+
 void opciones::fields(rt::Fields& f) {
-  f("opcionTechos", opcionTechos)("opcionArboles", opcionArboles)(
-      "opcionVibracion", opcionVibracion)("opcionAnimacionAgua", opcionAnimacionAgua)(
-      "opcionParticulas", opcionParticulas)("opcionNubes", opcionNubes)("opcionPeces", opcionPeces)(
-      "opcionOptimizarCiudades", opcionOptimizarCiudades)(
-      "opcionInsigniaPionero", opcionInsigniaPionero)("lloviendo", lloviendo)(
-      "sonidoLluvia", sonidoLluvia);
+  for (int k = 0; k < 9; ++k) f(kClavesOpcionesFX[k], *opcion(k));
+  f("lloviendo", lloviendo)("frecuenciaLluviaMin", frecuenciaLluviaMin)(
+      "frecuenciaLluviaMax", frecuenciaLluviaMax)("probabilidadLluvia", probabilidadLluvia)(
+      "cantidadGotasDeLluvia", cantidadGotasDeLluvia)("sonidoLluvia", sonidoLluvia);
+}
+
+double* opciones::opcion(int fila) {
+  switch (fila) {
+    case 0: return &opcionTechos;
+    case 1: return &opcionArboles;
+    case 2: return &opcionVibracion;
+    case 3: return &opcionAnimacionAgua;
+    case 4: return &opcionParticulas;
+    case 5: return &opcionNubes;
+    case 6: return &opcionPeces;
+    case 7: return &opcionOptimizarCiudades;
+    case 8: return &opcionInsigniaPionero;
+    default: return nullptr;
+  }
 }
 
 void opciones::onCreate() {
   persistent = true;
+  alarm[kAlarmaPeces] = 1;
+  alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
   if (!rt().storage().exists("opciones.ini")) return;
   abrirIni("opciones.ini");
-  struct Key { const char* name; double* field; };
-  for (Key k : {Key{"opcionTechos", &opcionTechos}, Key{"opcionArboles", &opcionArboles},
-                Key{"opcionVibracion", &opcionVibracion},
-                Key{"opcionAnimacionAgua", &opcionAnimacionAgua},
-                Key{"opcionParticulas", &opcionParticulas}, Key{"opcionNubes", &opcionNubes},
-                Key{"opcionPeces", &opcionPeces},
-                Key{"opcionOptimizarCiudades", &opcionOptimizarCiudades},
-                Key{"opcionInsigniaPionero", &opcionInsigniaPionero}})
-    *k.field = read("opcionesFX", k.name, *k.field) > 0.5 ? 1 : 0;
+  // Anything but a clear 0 or 1 is read as the nearer of the two.
+  for (int k = 0; k < 9; ++k) {
+    double& v = *opcion(k);
+    v = read("opcionesFX", kClavesOpcionesFX[k], v) > 0.5 ? 1 : 0;
+  }
   cerrarIni();
 }
 
-// The map's ambience is rebuilt one frame after it starts, when every piece of it exists.
+double opciones::intervaloLluvia() {
+  return kFramesPorMinuto * rt().random().uniform(frecuenciaLluviaMin, frecuenciaLluviaMax);
+}
+
+// What was made for the old map goes; the drops are counted first, since the same rain goes
+// on in the next map. The rest is made one frame later, when the new map is complete.
 void opciones::onRoomStart() {
-  if (esMapaJugable() && noEstaEnPausa()) alarm[0] = 1;
+  // Back on the front-end screens the game that made the ambience is over.
+  if (!esMapaJugable()) {
+    quitarPeces();
+    quitarParticulas();
+    quitarLluvia();
+    quitarNubes();
+    return;
+  }
+  if (!noEstaEnPausa()) return;
+  if (encendida(opcionAnimacionAgua) && encendida(opcionPeces)) quitarPeces();
+  if (encendida(opcionParticulas)) {
+    quitarParticulas();
+    auto h = static_cast<rt::SoundHandle>(sonidoLluvia);
+    if (esMapaDescubierto())
+      rt().audio().resume(h);
+    else
+      rt().audio().pause(h);
+    cantidadGotasDeLluvia = rt().count<lluvia>();
+    quitarLluvia();
+  }
+  if (encendida(opcionNubes)) quitarNubes();
+  alarm[kAlarmaReconstruir] = 1;
 }
 
 void opciones::onAlarm(int t) {
-  if (t != 0) return;
-  if (opcionOptimizarCiudades >= 0.5 && esZonaSegura()) optimizarCiudad();
+  switch (t) {
+    case kAlarmaReconstruir:
+      if (mundoEnJuego()) reconstruir();
+      break;
+    case kAlarmaPeces:
+      pecesDePesca();
+      alarm[kAlarmaPeces] = 240;
+      break;
+    case kAlarmaLluvia: relojLluvia(); break;
+    case kAlarmaGotas:
+      if (!encendida(lloviendo))
+        if (auto* g = rt().the<lluvia>()) rt().destroy(g);
+      alarm[kAlarmaGotas] = 15;
+      break;
+    default: break;
+  }
+}
+
+void opciones::reconstruir() {
+  if (encendida(opcionAnimacionAgua)) {
+    ponerAguaAnimada(true);
+    if (auto* a = rt().the<control_animacion_agua>()) a->alarm[0] = 300;
+    if (encendida(opcionPeces)) crearPeces(kPeces);
+  }
+  if (encendida(opcionParticulas)) {
+    crearParticulas(kParticulas);
+    // The drops come back where the player is heading, so the rain is already falling there.
+    double dx = 0, dy = 0;
+    if (auto* p = rt().firstOf(kinds::pj, true)) {
+      auto d = rt::findField(*p, "direccion");
+      int direccion = d ? static_cast<int>(d->number()) : 0;
+      if (direccion == 1) dy = 140;
+      if (direccion == 2 || direccion == 3) dx = 300, dy = 140;
+    }
+    crearLluvia(static_cast<int>(cantidadGotasDeLluvia), dx, dy);
+  }
+  if (encendida(opcionNubes)) crearNubes();
+  if (encendida(opcionOptimizarCiudades) && esZonaSegura()) optimizarCiudad();
+}
+
+// A rain lasts half an interval; between two rains there is at least one whole interval.
+void opciones::relojLluvia() {
+  if (encendida(lloviendo)) {
+    lloviendo = 0;
+    rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoLluvia), 0, kFundidoFinLluvia);
+    alarm[kAlarmaGotas] = 1;
+    alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
+    return;
+  }
+  if (!(rt().random().uniform(0, 10) < probabilidadLluvia)) {
+    alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
+    return;
+  }
+  if (noEstaEnPausa() && esMapaJugable() && esMapaDescubierto()) empezarLluvia();
+  alarm[kAlarmaLluvia] = std::floor(intervaloLluvia() / 2);
+}
+
+// With the motes and drops switched off the rain is only a state: no drops and no sound, as
+// switching them off during a rain leaves it.
+void opciones::empezarLluvia() {
+  lloviendo = 1;
+  if (!encendida(opcionParticulas)) return;
+  crearLluvia(kGotas, 0, 0);
+  sonidoLluvia = empezarSonidoLluvia(sonidoLluvia);
+}
+
+void opciones::pecesDePesca() {
+  if (!mundoEnJuego() || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
+  auto* p = rt().firstOf(kinds::pj, false);
+  if (!p || rt::fieldNumber(*p, "trabajaPesca", 0) < 0.5) return;
+  if (rt().count<pez>() >= kMaxPeces) return;
+  crearPecesPescados(kPecesPorPesca);
+}
+
+void guardarOpciones() {
+  auto* o = rt::Runtime::current().the<opciones>();
+  if (!o) return;
+  abrirIni("opciones.ini");
+  for (int k = 0; k < 9; ++k) write("opcionesFX", kClavesOpcionesFX[k], *o->opcion(k));
+  cerrarIni();
+}
+
+void aplicarOpcion(int fila) {
+  rt::Runtime& r = rt::Runtime::current();
+  auto* o = r.the<opciones>();
+  if (!o || !o->opcion(fila)) return;
+  bool on = encendida(*o->opcion(fila));
+  switch (fila) {
+    case 0:
+      r.forEachKind(kinds::techo_basic, [&](rt::Instance& t) {
+        if (on)
+          t.visible = true;
+        else
+          t.image_alpha = 1;
+      });
+      break;
+    case 1:
+      if (!on) r.forEachKind(kinds::arbol_basic, [](rt::Instance& a) { a.image_alpha = 1; });
+      break;
+    case 3:
+      ponerAguaAnimada(on);
+      if (!on) {
+        quitarPeces();
+        break;
+      }
+      if (auto* a = r.the<control_animacion_agua>()) a->alarm[0] = 300;
+      if (encendida(o->opcionPeces)) {
+        quitarPeces();
+        crearPeces(kPeces);
+      }
+      break;
+    case 4:
+      quitarParticulas();
+      quitarLluvia();
+      if (!on) {
+        r.audio().stop(static_cast<rt::SoundHandle>(o->sonidoLluvia));
+        o->sonidoLluvia = -1;
+        break;
+      }
+      crearParticulas(kParticulas);
+      if (encendida(o->lloviendo)) {
+        crearLluvia(kGotas, 0, 0);
+        o->sonidoLluvia = empezarSonidoLluvia(o->sonidoLluvia);
+      }
+      break;
+    case 5:
+      if (on)
+        crearNubes();
+      else
+        quitarNubes();
+      break;
+    case 6:
+      if (!on) quitarPeces();
+      if (on && encendida(o->opcionAnimacionAgua)) {
+        quitarPeces();
+        crearPeces(kPeces);
+      }
+      break;
+    default: break;  // vibration, low-detail towns and the badge are read where they act
+  }
 }
 
 void ajustarSuperficie(int w, int h, int& outW, int& outH) {

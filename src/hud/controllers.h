@@ -8,9 +8,9 @@
 
 namespace game {
 
-// The graphics options, read from "opciones.ini" at program start. One frame after a map
-// starts it strips a safe zone for the low-detail towns; the rain clock and the rest of the
-// ambience come with the weather.
+// The graphics options, read from "opciones.ini" at program start, and the weather of play:
+// the rain clock, the rebuild of a map's ambience one frame after it starts (fish, motes,
+// rain, clouds, the low-detail towns) and the fish that gather while the player fishes.
 class opciones : public rt::Instance {
   RT_KIND(opciones, rt::Instance, kinds::opciones)
  public:
@@ -18,12 +18,37 @@ class opciones : public rt::Instance {
          opcionParticulas = 1, opcionNubes = 1, opcionPeces = 1, opcionOptimizarCiudades = 0,
          opcionInsigniaPionero = 1;
   double lloviendo = 0;
+  double frecuenciaLluviaMin = 5, frecuenciaLluviaMax = 10;  // minutes between rain checks
+  double probabilidadLluvia = 4;                             // tenths
+  double cantidadGotasDeLluvia = 0;  // drops counted at a room start, re-made a frame later
   double sonidoLluvia = -1;  // the playing rain loop
   void onCreate() override;
   void onRoomStart() override;
   void onAlarm(int t) override;
   void fields(rt::Fields& f) override;
+  // The option of panel row 0 to 8 (in the order of the options file), nullptr for others.
+  double* opcion(int fila);
+
+ private:
+  void relojLluvia();
+  void empezarLluvia();
+  void reconstruir();
+  void pecesDePesca();
+  double intervaloLluvia();
 };
+
+// The options file's keys of the graphics section, in panel row order.
+inline constexpr const char* kClavesOpcionesFX[] = {
+    "opcionTechos",     "opcionArboles", "opcionVibracion", "opcionAnimacionAgua",
+    "opcionParticulas", "opcionNubes",   "opcionPeces",     "opcionOptimizarCiudades",
+    "opcionInsigniaPionero"};
+
+// Writes the nine graphics options to "opciones.ini"; every other key of the file stays.
+void guardarOpciones();
+// Brings the running map in line with the option of row `fila` just switched to its current
+// value: roofs and trees back to normal, the water picture, fish, motes, rain and clouds
+// removed or made again. The options panel flips the value, calls this, then guardarOpciones.
+void aplicarOpcion(int fila);
 
 // Fits the drawing surface to the display at every room start; F4 and Escape.
 class control_vista : public rt::Instance {

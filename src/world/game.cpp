@@ -14,6 +14,7 @@
 #include "hud/controllers.h"
 #include "hud/mensajes.h"
 #include "hud/opcion_sonido.h"
+#include "hud/pausa.h"
 #include "items/suelo.h"
 #include "jobs/fragua.h"
 #include "runtime/runtime.h"
@@ -22,6 +23,7 @@
 #include "towns/control_notificacion_torneos.h"
 #include "towns/personajes_pueblo.h"
 #include "world/casas.h"
+#include "world/clima.h"
 #include "world/control_musica.h"
 #include "world/map_loader.h"
 #include "world/obstacles.h"
@@ -146,6 +148,8 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<mapas_mundo>({.singleton = true});
   registerPlaySetKinds(k);
   registerMensajesKinds(k);
+  registerPausaKinds(k);
+  registerClimaKinds(k);
   k.add<item_basic>();
   k.add<item>();
   k.add<oro>();

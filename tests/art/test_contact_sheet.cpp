@@ -22,6 +22,9 @@ constexpr int kScale = 2;         // sprites are small; the sheet is for human e
 constexpr int kSheetWidth = 640;  // in sheet pixels
 constexpr int kGap = 8;
 constexpr uint32_t kBackground = 0xFF6E6E78;  // a neutral grey that hides no colour
+// A sprite of many frames (the manual's pages) shows its first ones: the sheet is for looking,
+// and every frame is checked by the tests below.
+constexpr size_t kMaxFramesPerSprite = 24;
 
 
 struct Placed {
@@ -34,7 +37,9 @@ rt::Image contactSheet(const rt::SpriteBank& bank) {
   std::vector<Placed> placed;
   int x = kGap, y = kGap, rowH = 0, width = kGap;
   for (int n : bank.numbers()) {
-    for (const rt::Image& f : bank.get(n)->frames) {
+    const auto& frames = bank.get(n)->frames;
+    for (size_t i = 0; i < frames.size() && i < kMaxFramesPerSprite; ++i) {
+      const rt::Image& f = frames[i];
       int w = f.w * kScale, h = f.h * kScale;
       if (x + w + kGap > kSheetWidth && x > kGap) {
         x = kGap;

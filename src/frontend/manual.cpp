@@ -1,0 +1,171 @@
+#include "frontend/manual.h"
+
+#include "art/manual.h"
+#include "hud/controllers.h"
+#include "hud/flechas.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+rt::Runtime& run() { return rt::Runtime::current(); }
+
+rt::Instance* botonAyuda() { return run().firstOf(kinds::ayuda, true); }
+
+void centroVista(double& cx, double& cy) {
+  const rt::View& v = run().view(0);
+  cx = v.x + v.w / 2;
+  cy = v.y + v.h / 2;
+}
+
+// A new touch on the lowest free point that lands on `area` in this frame. The point is
+// claimed while the control acts and freed at once: the manual holds no touch across frames.
+template <class Accion>
+void nuevoToqueSobre(const rt::Instance& area, Accion accion) {
+  const rt::Input& in = run().input();
+  bool alguno = false;
+  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
+  if (!alguno) return;
+  int d = elegirDeviceLibre();
+  if (d < 0) return;
+  const rt::TouchPoint& tp = in.touch(d);
+  if (!tp.pressed || !sobreDibujo(area, tp.roomX, tp.roomY)) return;
+  auto* dev = run().the<control_devices>();
+  if (dev) dev->devicesL[d] = 1;
+  accion(tp);
+  if (dev) dev->devicesL[d] = 0;
+}
+
+void dibujarSiMostrado(rt::Instance& i) {
+  if (manualMostrado()) i.drawSelf();
+}
+
+}  // namespace
+
+bool manualMostrado() {
+  rt::Instance* a = botonAyuda();
+  if (!a) return false;
+  auto campo = rt::findField(*a, "mostrado");
+  return campo && campo->number() >= 0.5;
+}
+
+void abrirManual() {
+  if (rt::Instance* a = botonAyuda()) rt::setFieldNumber(*a, "mostrado", 1);
+  if (auto* m = run().the<manual>()) m->pagina = 0;
+}
+
+// --- the book -------------------------------------------------------------------------------
+
+void manual::onCreate() {
+  sprite_index = art::kSprManual;
+  image_speed = 0;
+  image_alpha = kAlfaPagina;
+  depth = kProfundidadManual;
+}
+
+void manual::onStep() {
+  // Hidden, it keeps going back to the index, so it always opens there.
+  if (!manualMostrado()) {
+    pagina = 0;
+    image_index = 0;
+    return;
+  }
+  centroVista(x, y);
+  image_index = pagina;
+}
+
+void manual::onDraw() {
+  image_index = pagina;
+  dibujarSiMostrado(*this);
+}
+
+// --- arrows and index button ----------------------------------------------------------------
+
+void control_manual::onCreate() {
+  sprite_index = dibujo();
+  image_speed = 0;
+  image_index = 0;
+  image_alpha = kAlfaControlesManual;
+  depth = kProfundidadManual - 1;
+}
+
+void control_manual::onStep() {
+  if (!manualMostrado()) return;
+  double cx, cy, dx, dy;
+  centroVista(cx, cy);
+  lugar(dx, dy);
+  x = cx + dx;
+  y = cy + dy;
+  auto* m = run().the<manual>();
+  if (!m) return;
+  nuevoToqueSobre(*this, [&](const rt::TouchPoint&) { accion(*m); });
+}
+
+void control_manual::onDraw() { dibujarSiMostrado(*this); }
+
+int flecha_der_manual::dibujo() const { return art::kSprFlechaDerManual; }
+void flecha_der_manual::lugar(double& dx, double& dy) const {
+  dx = kFlechaDerManualDx;
+  dy = kFlechaDerManualDy;
+}
+void flecha_der_manual::accion(manual& m) {
+  m.pagina = m.pagina < m.totalPaginas ? m.pagina + 1 : 0;
+}
+
+int flecha_izq_manual::dibujo() const { return art::kSprFlechaIzqManual; }
+void flecha_izq_manual::lugar(double& dx, double& dy) const {
+  dx = kFlechaIzqManualDx;
+  dy = kFlechaIzqManualDy;
+}
+void flecha_izq_manual::accion(manual& m) {
+  m.pagina = m.pagina > 0 ? m.pagina - 1 : m.totalPaginas;
+}
+
+int indice_manual::dibujo() const { return art::kSprIndiceManual; }
+void indice_manual::lugar(double& dx, double& dy) const {
+  dx = kIndiceManualDx;
+  dy = kIndiceManualDy;
+}
+void indice_manual::accion(manual& m) { m.pagina = 0; }
+
+// --- index entries --------------------------------------------------------------------------
+
+void entrada_indice_manual::onCreate() {
+  sprite_index = art::kSprEntradaIndiceManual;
+  image_speed = 0;
+  image_index = 0;
+  depth = kProfundidadManual - 1;
+}
+
+void entrada_indice_manual::lugar(double& dx, double& dy) const {
+  const LugarEntradaIndice& l = kLugaresIndice[numero() - 1];
+  dx = l.dx;
+  dy = l.dy;
+}
+
+int entrada_indice_manual::paginaDestino() const {
+  return data::kCapitulosManual[static_cast<size_t>(numero() - 1)].primeraPagina;
+}
+
+void entrada_indice_manual::onStep() {
+  if (!manualMostrado()) return;
+  const rt::View& v = run().view(0);
+  double dx, dy;
+  lugar(dx, dy);
+  x = v.x + dx;
+  y = v.y + dy;
+  auto* m = run().the<manual>();
+  if (!m) return;
+  nuevoToqueSobre(*this, [&](const rt::TouchPoint& tp) {
+    if (m->pagina >= 0.5) return;  // the entries act on the index only
+    // The sixth entry's press area reaches under the index button, which wins there.
+    if (numero() == 6)
+      if (auto* boton = run().the<indice_manual>())
+        if (sobreDibujo(*boton, tp.roomX, tp.roomY)) return;
+    m->pagina = paginaDestino();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "jobs/skills_libres.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/hud_skills.h"
+#include "data/habilidades.h"
+#include "hud/controllers.h"
+#include "hud/flechas.h"
+#include "player/pj.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+namespace lay = art::skills;
+
+constexpr double kSkillMax = 100;
+constexpr rt::Color kBlanco{255, 255, 255};
+constexpr rt::Color kNombres{224, 216, 196};
+constexpr rt::Color kTitulo{240, 200, 72};
+
+rt::Runtime& run() { return rt::Runtime::current(); }
+pj* jugador() { return run().the<pj>(); }
+
+void centroVista(double& x, double& y) {
+  const rt::View& v = run().view(0);
+  x = v.x + v.w / 2;
+  y = v.y + v.h / 2;
+}
+
+// A new touch on the lowest free point, landing on the button in this frame: the point is
+// claimed while the button acts, so nothing else that runs meanwhile takes it too.
+template <class Accion>
+void alTocar(const rt::Instance& b, Accion accion) {
+  const rt::Input& in = run().input();
+  bool alguno = false;
+  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
+  if (!alguno) return;
+  int d = elegirDeviceLibre();
+  if (d < 0) return;
+  const rt::TouchPoint& tp = in.touch(d);
+  if (!tp.pressed || !sobreDibujo(b, tp.roomX, tp.roomY)) return;
+  auto* dev = run().the<control_devices>();
+  if (dev) dev->devicesL[d] = 1;
+  accion();
+  if (dev) dev->devicesL[d] = 0;
+}
+
+bool panelAbierto() {
+  auto* s = run().the<skills_libres>();
+  return s && s->abierto();
+}
+
+int filaY(int k) { return lay::kFilas[k]; }
+
+// --- drawing --------------------------------------------------------------------------------
+
+std::string entero(double v) { return std::to_string(static_cast<long long>(v)); }
+
+void dibujarEncabezado(rt::Canvas& c, double cx, double cy, const pj& p) {
+  c.setFont(rt::Font::Bold7);
+  c.setHAlign(rt::HAlign::Center);
+  c.setVAlign(rt::VAlign::Middle);
+  c.setColor(kTitulo);
+  c.text(cx, cy + lay::kTituloY, "Habilidades");
+  c.setFont(rt::Font::Bold5);
+  c.setHAlign(rt::HAlign::Left);
+  c.setColor(kNombres);
+  c.text(cx + lay::kNombreX, cy + lay::kLibresY, "Puntos libres");
+  c.setFont(rt::Font::Bold6);
+  c.setHAlign(rt::HAlign::Right);
+  c.setColor(kBlanco);
+  c.text(cx + lay::kLibresX, cy + lay::kLibresY, entero(p.skillsLibres));
+}
+
+void dibujarFila(rt::Canvas& c, double cx, double cy, int k, const pj& p) {
+  double y = cy + lay::kNivelY + filaY(k);
+  c.setFont(rt::Font::Bold5);
+  c.setVAlign(rt::VAlign::Middle);
+  c.setHAlign(rt::HAlign::Left);
+  c.setColor(kNombres);
+  c.text(cx + lay::kNombreX, y, data::kNombresSkill[k]);
+  c.setHAlign(rt::HAlign::Center);
+  c.setColor(kBlanco);
+  c.text(cx + lay::kNivelX, y, entero(p.skills[k]));
+}
+
+// The buttons are drawn at the layout's places rather than where they stand, so the panel is
+// whole even in the frame it opens, before they have taken their places.
+template <class Boton>
+void dibujarBotones(rt::Canvas& c, double cx, double cy) {
+  run().forEach<Boton>([&](Boton& b) {
+    int k = b.fila();
+    c.sprite(b.dibujo(), b.puedeActuar() ? 0 : 1, cx + b.desplazamientoX(),
+             cy + lay::kBotonFilaY + filaY(k));
+  });
+}
+
+}  // namespace
+
+// --- the overlay button -----------------------------------------------------------------------
+
+void skills_libres::onCreate() {
+  sprite_index = art::kSprSkillsLibres;
+  image_speed = 0;
+  mostrado = 0;
+}
+
+void skills_libres::abrir() {
+  mostrado = 1;
+  pj* p = jugador();
+  rt().forEach<boton_panel_skills_izq>(
+      [&](boton_panel_skills_izq& b) { b.skillsIniciales = p ? p->skills[b.fila()] : 0; });
+}
+
+void skills_libres::onStep() {
+  const rt::View& v = rt().view(0);
+  x = v.x + lay::kBotonX;
+  y = v.y + lay::kBotonY;
+  pj* p = jugador();
+  image_index = p && p->skillsLibres > 0 ? 1 : 0;
+  alTocar(*this, [&] {
+    if (abierto())
+      cerrar();
+    else
+      abrir();
+  });
+}
+
+void abrirSkillsLibres() {
+  if (auto* s = run().the<skills_libres>()) s->abrir();
+}
+
+// --- the row buttons --------------------------------------------------------------------------
+
+void boton_panel_skills::onCreate() {
+  sprite_index = dibujo();
+  image_speed = 0;
+}
+
+int boton_panel_skills::fila() const {
+  return std::clamp(static_cast<int>(indice), 0, data::kSkills - 1);
+}
+
+void boton_panel_skills::onStep() {
+  if (!panelAbierto()) return;
+  double cx, cy;
+  centroVista(cx, cy);
+  x = cx + desplazamientoX();
+  y = cy + lay::kBotonFilaY + filaY(fila());
+  alTocar(*this, [&] {
+    if (puedeActuar()) actuar();
+  });
+}
+
+bool boton_panel_skills_izq::puedeActuar() const {
+  const pj* p = jugador();
+  if (!p) return false;
+  double s = p->skills[fila()];
+  return s > 0 && s > skillsIniciales;
+}
+
+void boton_panel_skills_izq::actuar() {
+  pj* p = jugador();
+  p->skills[fila()] -= 1;
+  p->skillsLibres += 1;
+}
+
+double boton_panel_skills_izq::desplazamientoX() const { return lay::kMenosX; }
+int boton_panel_skills_izq::dibujo() const { return art::kSprBotonSkillsIzq; }
+
+bool boton_panel_skills_der::puedeActuar() const {
+  const pj* p = jugador();
+  return p && p->skillsLibres > 0 && p->skills[fila()] < kSkillMax;
+}
+
+void boton_panel_skills_der::actuar() {
+  pj* p = jugador();
+  p->skills[fila()] += 1;
+  p->skillsLibres -= 1;
+}
+
+double boton_panel_skills_der::desplazamientoX() const { return lay::kMasX; }
+int boton_panel_skills_der::dibujo() const { return art::kSprBotonSkillsDer; }
+
+// --- drawing ----------------------------------------------------------------------------------
+
+void dibujarSkillsLibres() {
+  rt::Runtime& r = run();
+  auto* s = r.the<skills_libres>();
+  if (!s) return;
+  rt::Canvas& c = r.canvas();
+  const rt::View& v = r.view(0);
+  pj* p = jugador();
+  c.sprite(art::kSprSkillsLibres, p && p->skillsLibres > 0 ? 1 : 0, v.x + lay::kBotonX,
+           v.y + lay::kBotonY);
+  if (!s->abierto() || !p) return;
+
+  rt::Color color = c.color();
+  double alpha = c.alpha();
+  rt::Font font = c.font();
+  double cx, cy;
+  centroVista(cx, cy);
+  c.setAlpha(1);
+  c.sprite(art::kSprPanelSkills, 0, cx, cy);
+  dibujarEncabezado(c, cx, cy, *p);
+  for (int k = 0; k < data::kSkills; ++k) dibujarFila(c, cx, cy, k, *p);
+  dibujarBotones<boton_panel_skills_izq>(c, cx, cy);
+  dibujarBotones<boton_panel_skills_der>(c, cx, cy);
+  c.setColor(color);
+  c.setAlpha(alpha);
+  c.setFont(font);
+  c.setHAlign(rt::HAlign::Left);
+  c.setVAlign(rt::VAlign::Top);
+}
+
+}  // namespace game
