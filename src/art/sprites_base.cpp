@@ -23,6 +23,7 @@
 #include "art/hud_skills.h"
 #include "art/hud_teclas.h"
 #include "art/hud_botones.h"
+#include "art/hud_opciones.h"
 #include "art/manual.h"
 #include "art/masks.h"
 #include "art/meditacion.h"
@@ -263,6 +264,7 @@ void paintAll(rt::SpriteBank& bank) {
   paintMessageSprites(bank);
   paintKeySprites(bank);
   paintButtonSprites(bank);
+  paintOptionsPanelSprites(bank);
   paintInventorySprites(bank);
   paintSpellBookSprites(bank);
   paintSkillsSprites(bank);

@@ -32,9 +32,6 @@ void tomarToque(const rt::Instance& b, Accion accion) {
   if (dev) dev->devicesL[d] = 0;
 }
 
-void mostrarPanelOpciones(bool visible) {
-  if (auto* p = run().the<panel_opciones>()) p->visible = visible;
-}
 
 }  // namespace
 
@@ -120,7 +117,6 @@ void ayuda::accion() {
   }
   mostrado = 1;
   if (auto* c = rt().the<configuracion>()) c->mostrado = 0;
-  mostrarPanelOpciones(false);
   abrirManual();
 }
 
@@ -137,8 +133,7 @@ void configuracion::anclaEnVista(double w, double, double& dx, double& dy) const
 }
 
 void configuracion::accion() {
-  mostrado = mostrado > 0.5 ? 0 : 1;
-  mostrarPanelOpciones(mostrado > 0.5);
+  mostrado = mostrado > 0.5 ? 0 : 1;  // the options panel shows while this is on
   if (mostrado > 0.5)
     if (auto* a = rt().the<ayuda>()) a->mostrado = 0;
 }

@@ -78,12 +78,6 @@ class configuracion : public BotonDeVista {
   void accion() override;
 };
 
-// The options panel's touch area; shown and hidden with `configuracion.mostrado`.
-class panel_opciones : public rt::Instance {
-  RT_KIND(panel_opciones, rt::Instance, kinds::panel_opciones)
- public:
-  void onCreate() override { visible = false; }
-};
 
 // Opens the pause, while the player stands on a cell and no arrow of the pad is held.
 class boton_pausa : public BotonDeVista {

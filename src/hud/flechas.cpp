@@ -43,7 +43,6 @@ void cerrarPaneles() {
     r.forEachKind(numpad->number, [&](rt::Instance& i) { r.destroy(&i); });
   ponerCampo(kinds::ayuda, "mostrado", 0);
   ponerCampo(kinds::configuracion, "mostrado", 0);
-  if (rt::Instance* p = r.firstOf(kinds::panel_opciones, true)) p->visible = false;
   ponerCampo(kinds::panel_trabajos, "mostrado", 0);
 }
 

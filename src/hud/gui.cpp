@@ -11,6 +11,7 @@
 #include "data/room_table.h"
 #include "data/world_grid.h"
 #include "hud/botones_hud.h"
+#include "hud/panel_opciones.h"
 #include "hud/teclas.h"
 #include "items/inventario.h"
 #include "jobs/panel_trabajos.h"

@@ -3,4 +3,5 @@
 
 #include "hud/botones_hud.h"
 #include "hud/gui.h"
+#include "hud/panel_opciones.h"
 #include "jobs/skills_libres.h"
