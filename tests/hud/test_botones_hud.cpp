@@ -159,31 +159,24 @@ TEST_F(Botones, TheSafetyFlipsWithItsMessageAndItsFrame) {
 TEST_F(Botones, TheManualAndTheOptionsPanelCloseEachOther) {
   auto& ay = una<game::ayuda>();
   auto& conf = una<game::configuracion>();
-  auto& panel = una<game::panel_opciones>();
-  EXPECT_FALSE(panel.visible) << "the panel starts hidden";
+  EXPECT_EQ(conf.mostrado, 0) << "the panel starts hidden";
   tap(conf);
   EXPECT_EQ(conf.mostrado, 1);
-  EXPECT_TRUE(panel.visible);
   tap(ay);  // opening the manual closes the panel
   EXPECT_EQ(ay.mostrado, 1);
   EXPECT_EQ(conf.mostrado, 0);
-  EXPECT_FALSE(panel.visible);
   tap(conf);  // opening the panel closes the manual
   EXPECT_EQ(conf.mostrado, 1);
-  EXPECT_TRUE(panel.visible);
   EXPECT_EQ(ay.mostrado, 0);
   tap(conf);
   EXPECT_EQ(conf.mostrado, 0);
-  EXPECT_FALSE(panel.visible);
   EXPECT_EQ(ay.mostrado, 0) << "closing the panel leaves the manual closed";
   // Closing the manual leaves the panel alone.
   tap(ay);
-  panel.visible = true;
   conf.mostrado = 1;
   tap(ay);
   EXPECT_EQ(ay.mostrado, 0);
   EXPECT_EQ(conf.mostrado, 1);
-  EXPECT_TRUE(panel.visible);
 }
 
 // In a new game the help button blinks until its first touch, whether that touch opens the

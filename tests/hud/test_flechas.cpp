@@ -241,13 +241,13 @@ TEST_F(Flechas, AimAndMeditationKeepANewWalkFromStarting) {
 // Walking by touch closes what would sit under the walk.
 TEST_F(Flechas, WalkingClosesThePanels) {
   auto& trabajos = *s.rt().the<game::panel_trabajos>();
-  auto& opciones = *s.rt().the<game::panel_opciones>();
+  auto& opciones = *s.rt().the<game::configuracion>();  // the options panel shows while it is on
   trabajos.mostrado = 1;
-  opciones.visible = true;
+  opciones.mostrado = 1;
   dedo("down", 0, sobre(37));
   s.frames(3);
   EXPECT_EQ(trabajos.mostrado, 0);
-  EXPECT_FALSE(opciones.visible);
+  EXPECT_EQ(opciones.mostrado, 0);
 }
 
 // Before any finger reached the pad the arrows leave the keyboard alone; afterwards an arrow
