@@ -334,4 +334,25 @@ TEST(DriverProgram, AScrollLearnedCastsADartThatKillsThenTheDruidMeditates) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/dardo_magico.png"));
 }
 
+TEST(DriverProgram, OptionsSwitchedOffAndOnAgainLeaveTheWorldAsItWas) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/opciones_ida_y_vuelta.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 3u);
+  auto cuenta = [&](size_t k, const char* kind) {
+    harness::Json c = d[k]["counts"];
+    return c.has(kind) ? c[kind].n : 0.0;
+  };
+  for (const char* kind : {"particula", "nubes", "pez"}) {
+    EXPECT_GT(cuenta(0, kind), 0) << kind;
+    EXPECT_EQ(cuenta(1, kind), 0) << kind << " off";
+    EXPECT_EQ(cuenta(2, kind), cuenta(0, kind)) << kind << " back";
+  }
+  harness::Json o = d[2]["objects"]["opciones"];
+  EXPECT_EQ(o["opcionParticulas"].n, 1);
+  EXPECT_EQ(o["opcionNubes"].n, 1);
+  EXPECT_EQ(o["opcionPeces"].n, 1);
+}
+
 }  // namespace
