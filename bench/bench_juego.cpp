@@ -38,21 +38,22 @@ void BM_WalkAcrossRingville(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkAcrossRingville)->Unit(benchmark::kMicrosecond);
 
-// The player trades blows with a training dummy on the road west of Ringville: a swing whenever
-// the attack interval allows, the dummy striking back every two seconds, with the damage
-// numbers, skill notes, shakes and level-ups they bring. Both are healed so the fight goes on.
-void BM_FightTheDummy(benchmark::State& state) {
+// A new game in `room` (through the road west of Ringville), the player swinging whenever the
+// attack interval allows and healed every frame so the fight goes on; `cadaCuadro` runs after
+// each frame.
+template <class Preparar, class CadaCuadro>
+void pelear(benchmark::State& state, int room, Preparar preparar, CadaCuadro cadaCuadro) {
   driver::HeadlessGame game(driver::GameOptions{});
   rt::Runtime& r = game.runtime();
   game::crearObjetosBasicos(-1);
   r.goToRoom(84);
   r.runFrame();
+  if (room != 84) r.goToRoom(room);
+  r.runFrame();
   r.runFrame();
   auto* p = r.the<game::pj>();
-  p->direccion = 0;
-  auto* m = r.create<game::npc_prueba>(p->x, p->y + 32);
-  m->ataque = 10;
   auto* tecla = r.the<game::tecla_ctrl>();
+  preparar(r, *p);
   int frames = 0;
   for (auto _ : state) {
     if (p->puedeAtacar > 0.5) {
@@ -62,41 +63,34 @@ void BM_FightTheDummy(benchmark::State& state) {
     r.runFrame();
     p->salud = p->saludMax;
     p->energia = p->energiaMax;
-    m->salud = m->saludMax;
-    m->experiencia = 60;
-    ++frames;
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  benchmark::DoNotOptimize(p->experiencia);
-}
-BENCHMARK(BM_FightTheDummy)->Unit(benchmark::kMicrosecond);
-
-// The busiest spawn room, 24 creatures, every one coming for the player, who swings at whatever
-// stands in front whenever it may and is healed each frame so the fight goes on.
-void BM_FightInTheBusiestRoom(benchmark::State& state) {
-  driver::HeadlessGame game(driver::GameOptions{});
-  rt::Runtime& r = game.runtime();
-  game::crearObjetosBasicos(-1);
-  r.goToRoom(84);
-  r.runFrame();
-  r.goToRoom(67);
-  r.runFrame();
-  r.runFrame();
-  auto* p = r.the<game::pj>();
-  auto* tecla = r.the<game::tecla_ctrl>();
-  int frames = 0;
-  for (auto _ : state) {
-    if (p->puedeAtacar > 0.5) {
-      tecla->teclaApretada = 1;
-      r.input().press(rt::key::kCtrl);
-    }
-    r.runFrame();
-    p->salud = p->saludMax;
-    p->energia = p->energiaMax;
+    cadaCuadro();
     ++frames;
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["criaturas"] = r.countKind(kinds::npc_basic);
+}
+
+// The player trades blows with a training dummy that strikes back every two seconds, with the
+// damage numbers, skill notes, shakes and level-ups they bring; the dummy is healed too.
+void BM_FightTheDummy(benchmark::State& state) {
+  game::npc_prueba* m = nullptr;
+  pelear(
+      state, 84,
+      [&](rt::Runtime& r, game::pj& p) {
+        p.direccion = 0;
+        m = r.create<game::npc_prueba>(p.x, p.y + 32);
+        m->ataque = 10;
+      },
+      [&] {
+        m->salud = m->saludMax;
+        m->experiencia = 60;
+      });
+}
+BENCHMARK(BM_FightTheDummy)->Unit(benchmark::kMicrosecond);
+
+// The busiest spawn room, 24 creatures, every one coming for the player.
+void BM_FightInTheBusiestRoom(benchmark::State& state) {
+  pelear(state, 67, [](rt::Runtime&, game::pj&) {}, [] {});
 }
 BENCHMARK(BM_FightInTheBusiestRoom)->Unit(benchmark::kMicrosecond);
 
@@ -111,22 +105,17 @@ void BM_PaintAllSprites(benchmark::State& state) {
 BENCHMARK(BM_PaintAllSprites)->Unit(benchmark::kMillisecond);
 
 // Two of the largest families, on their own.
-void BM_PaintTerrainSprites(benchmark::State& state) {
+template <void (*Pintar)(rt::SpriteBank&)>
+void pintarFamilia(benchmark::State& state) {
   for (auto _ : state) {
     rt::SpriteBank bank;
-    art::paintTerrainSprites(bank);
+    Pintar(bank);
     benchmark::DoNotOptimize(bank.numbers().size());
   }
 }
+void BM_PaintTerrainSprites(benchmark::State& state) { pintarFamilia<art::paintTerrainSprites>(state); }
+void BM_PaintPropSprites(benchmark::State& state) { pintarFamilia<art::paintPropSprites>(state); }
 BENCHMARK(BM_PaintTerrainSprites)->Unit(benchmark::kMillisecond);
-
-void BM_PaintPropSprites(benchmark::State& state) {
-  for (auto _ : state) {
-    rt::SpriteBank bank;
-    art::paintPropSprites(bank);
-    benchmark::DoNotOptimize(bank.numbers().size());
-  }
-}
 BENCHMARK(BM_PaintPropSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

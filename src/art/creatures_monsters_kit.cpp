@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/masks.h"
 #include "art/painter.h"
 
 namespace art::monsters {
@@ -179,11 +180,7 @@ void eyes(Pen& pen, double cx, int y, int gap, uint32_t colour, bool glowing) {
 
 void addKind(rt::SpriteBank& bank, const Kind& k) {
   rt::Sprite& s = bank.add(std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo);
-  // The cell box of a creature standing at the origin, inside the picture.
-  s.maskLeft = std::max(0, k.xo - 16);
-  s.maskRight = std::min(k.w, k.xo + 16);
-  s.maskTop = std::max(0, k.yo - 32);
-  s.maskBottom = std::min(k.h, k.yo);
+  cajaDePersonaje(s);
   s.frames.reserve(size_t(4 * k.n));
   for (int d = 0; d < 4; ++d)
     for (int f = 0; f < k.n; ++f) {

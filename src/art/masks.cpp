@@ -1,5 +1,7 @@
 #include "art/masks.h"
 
+#include <algorithm>
+
 namespace art {
 
 namespace {
@@ -16,6 +18,13 @@ void addMask(rt::SpriteBank& bank, const char* name, int number, int xorigin, in
 void paintMasks(rt::SpriteBank& bank) {
   addMask(bank, "spr_mascara_celda", kSprMascaraCelda, 0, 0);
   addMask(bank, "spr_mascara_personaje", kSprMascaraPersonaje, 16, 32);
+}
+
+void cajaDePersonaje(rt::Sprite& s) {
+  s.maskLeft = std::max(0, s.xorigin - 16);
+  s.maskRight = std::min(s.w, s.xorigin + 16);
+  s.maskTop = std::max(0, s.yorigin - 32);
+  s.maskBottom = std::min(s.h, s.yorigin);
 }
 
 }  // namespace art

@@ -11,6 +11,10 @@ namespace art {
 constexpr int kSprMascaraCelda = 9090;      // "spr_mascara_celda": 32 x 32 box, origin (0, 0)
 constexpr int kSprMascaraPersonaje = 9091;  // "spr_mascara_personaje": 32 x 32 box, origin (16, 32)
 
+// A character picture's mask: the one-cell box of a character standing at the picture's origin,
+// clipped to the picture.
+void cajaDePersonaje(rt::Sprite& s);
+
 // Invisible pictures that only carry the boxes above.
 void paintMasks(rt::SpriteBank& bank);
 
