@@ -1,6 +1,6 @@
-// What a load reads into the spell book, the inventory and the bank, with the slot file open.
-// The slot loaders come with the saved games; until then the book, the bar and the bank keep
-// the state their creation gave them.
+// What a load reads into the spell book, the inventory and the bank, with the slot file open:
+// each spell back in its own slot, each stack completed from the item catalogue, the bank as
+// stored. A record an edited or damaged save cannot stand for gives an empty slot.
 #pragma once
 
 namespace game {

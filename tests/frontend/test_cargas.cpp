@@ -1,0 +1,103 @@
+// Loading the spell book, the bag and the bank from a slot: each spell in its own slot, each
+// stack completed from the catalogue, and what an edited or damaged save cannot stand for
+// left empty.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/ini_access.h"
+#include "harness/scenario.h"
+#include "items/inventario.h"
+#include "player/hechizos.h"
+#include "player/pj.h"
+#include "towns/banco.h"
+#include "world/objetos_basicos.h"
+
+namespace {
+
+std::string clave(const char* n, int i) { return std::string(n) + "[" + std::to_string(i) + "]"; }
+
+struct Carga : ::testing::Test {
+  harness::Scenario s;
+  // Writes the keys through the slot's own encoded form, then builds the play set from it.
+  template <class Escribir>
+  void cargar(Escribir escribir) {
+    ASSERT_TRUE(game::enc("partida1.ini", "[obj_pj]\nnombre=\"Ab\"\n"));
+    ASSERT_TRUE(game::abrirPartida("partida1.ini"));
+    escribir();
+    ASSERT_TRUE(game::cerrarPartida());
+    game::crearObjetosBasicos(1);
+  }
+};
+
+TEST_F(Carga, SpellsComeBackToTheirOwnSlotsAndTheDartOnlyToItsLast) {
+  cargar([] {
+    game::write("obj_hechizos", clave("indiceHechizos", 0), 125);  // the dart's scroll number
+    game::write("obj_hechizos", clave("indiceHechizos", 3), 9);
+    game::write("obj_hechizos", clave("indiceHechizos", 4), 9);    // a duplicate stays
+    game::write("obj_hechizos", clave("indiceHechizos", 7), 5);
+    game::write("obj_hechizos", clave("indiceHechizos", 8), 47);   // no such spell
+  });
+  auto* h = s.rt().the<game::hechizos>();
+  ASSERT_NE(h, nullptr);
+  const double esperado[] = {-1, -1, -1, 9, 9, -1, -1, 5, -1, -1};
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(h->indiceHechizos[k], esperado[k]) << k;
+  EXPECT_EQ(h->nombreHechizos[7], "Dardo Mágico");
+  EXPECT_EQ(h->manaHechizos[3], 210);
+}
+
+TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
+  cargar([] {
+    struct { int slot; double indice, cantidad, equipado; } filas[] = {
+        {0, 101, 37, 0},   // apples
+        {1, 8, 1, 1},      // a long sword, worn
+        {2, 5000, 3, 0},   // no such item
+        {3, 116, 0, 0},    // an empty stack
+        {4, 117, 25000, 0},  // more than a stack holds
+        {5, 118.5, 2, 0},  // not a whole index
+    };
+    for (auto f : filas) {
+      game::write("obj_inventario", clave("indiceInv", f.slot), f.indice);
+      game::write("obj_inventario", clave("cantInv", f.slot), f.cantidad);
+      game::write("obj_inventario", clave("equipadoInv", f.slot), f.equipado);
+    }
+    game::write("obj_pj", "armaActual", 8);
+    game::write("obj_pj", "armaEnInv", 1);
+  });
+  auto* inv = s.rt().the<game::inventario>();
+  ASSERT_NE(inv, nullptr);
+  EXPECT_EQ(inv->indiceInv[0], 101);
+  EXPECT_EQ(inv->cantInv[0], 37);
+  EXPECT_EQ(inv->nombreInv[0], "Manzana");
+  EXPECT_EQ(inv->tipoInv[1], "arma");
+  EXPECT_EQ(inv->equipadoInv[1], 1);
+  for (int k : {2, 3, 5}) {
+    EXPECT_EQ(inv->indiceInv[k], -1) << k;
+    EXPECT_EQ(inv->nombreInv[k], "Vacío") << k;
+  }
+  EXPECT_EQ(inv->cantInv[4], 10000);
+  auto* p = s.rt().the<game::pj>();
+  EXPECT_EQ(p->armaActual, 8);
+  EXPECT_EQ(p->armaEnInv, 1);
+}
+
+TEST_F(Carga, TheBankKeepsItsStoredNamesAndDropsWhatCannotBe) {
+  cargar([] {
+    game::write("obj_banco", clave("indiceNpc", 0), 141);
+    game::write("obj_banco", clave("cantNpc", 0), 12);
+    game::writeS("obj_banco", clave("nombreNpc", 0), "Poción Roja");
+    game::write("obj_banco", clave("indiceNpc", 1), -7);
+    game::write("obj_banco", clave("cantNpc", 1), 4);
+    game::writeS("obj_banco", clave("nombreNpc", 1), "Algo");
+  });
+  auto* b = s.rt().the<game::banco>();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->indiceNpc[0], 141);
+  EXPECT_EQ(b->cantNpc[0], 12);
+  EXPECT_EQ(b->nombreNpc[0], "Poción Roja");
+  EXPECT_EQ(b->indiceNpc[1], -1);
+  EXPECT_EQ(b->nombreNpc[1], "Vacío");
+  EXPECT_EQ(b->indiceNpc[2], -1);
+}
+
+}  // namespace
