@@ -325,7 +325,14 @@ void crearObjetosBasicos(int nroPartida) {
     cerrarPartida();
   else
     iniActual().close();
-  if (auto* p = r.the<pj>()) r.runAs(p, [&] { alinearPJ(*p); });
+  auto* p = r.the<pj>();
+  if (!p) return;
+  // A game saved while the dead player's bag was falling comes back with the player held and
+  // no drop running to let it go: it is freed, and keeps what had not fallen yet.
+  auto* inv = r.the<inventario>();
+  bool cayendo = inv && inv->alarm[inventario::kAlarmaMuerte] > 0;
+  if (p->muerto > 0.5 && p->inmovilizado > 0.5 && !cayendo) p->inmovilizado = 0;
+  r.runAs(p, [&] { alinearPJ(*p); });
 }
 
 }  // namespace game

@@ -100,4 +100,15 @@ TEST_F(Carga, TheBankKeepsItsStoredNamesAndDropsWhatCannotBe) {
   EXPECT_EQ(b->indiceNpc[2], -1);
 }
 
+// Saved during the death drop, the ghost comes back free to walk.
+TEST_F(Carga, AGhostSavedMidDropIsFreed) {
+  cargar([] {
+    game::write("obj_pj", "muerto", 1);
+    game::write("obj_pj", "inmovilizado", 1);
+    game::write("obj_inventario", "alarm[4]", -1);
+  });
+  EXPECT_EQ(s.rt().the<game::pj>()->muerto, 1);
+  EXPECT_EQ(s.rt().the<game::pj>()->inmovilizado, 0);
+}
+
 }  // namespace
