@@ -3,6 +3,7 @@
 #include "art/manual.h"
 #include "hud/controllers.h"
 #include "hud/flechas.h"
+#include "hud/toques.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
@@ -14,29 +15,7 @@ rt::Runtime& run() { return rt::Runtime::current(); }
 
 rt::Instance* botonAyuda() { return run().firstOf(kinds::ayuda, true); }
 
-void centroVista(double& cx, double& cy) {
-  const rt::View& v = run().view(0);
-  cx = v.x + v.w / 2;
-  cy = v.y + v.h / 2;
-}
 
-// A new touch on the lowest free point that lands on `area` in this frame. The point is
-// claimed while the control acts and freed at once: the manual holds no touch across frames.
-template <class Accion>
-void nuevoToqueSobre(const rt::Instance& area, Accion accion) {
-  const rt::Input& in = run().input();
-  bool alguno = false;
-  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
-  if (!alguno) return;
-  int d = elegirDeviceLibre();
-  if (d < 0) return;
-  const rt::TouchPoint& tp = in.touch(d);
-  if (!tp.pressed || !sobreDibujo(area, tp.roomX, tp.roomY)) return;
-  auto* dev = run().the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
-  accion(tp);
-  if (dev) dev->devicesL[d] = 0;
-}
 
 void dibujarSiMostrado(rt::Instance& i) {
   if (manualMostrado()) i.drawSelf();
@@ -100,7 +79,7 @@ void control_manual::onStep() {
   y = cy + dy;
   auto* m = run().the<manual>();
   if (!m) return;
-  nuevoToqueSobre(*this, [&](const rt::TouchPoint&) { accion(*m); });
+  nuevoToque(*this, [&](const rt::TouchPoint&) { accion(*m); });
 }
 
 void control_manual::onDraw() { dibujarSiMostrado(*this); }
@@ -158,7 +137,7 @@ void entrada_indice_manual::onStep() {
   y = v.y + dy;
   auto* m = run().the<manual>();
   if (!m) return;
-  nuevoToqueSobre(*this, [&](const rt::TouchPoint& tp) {
+  nuevoToque(*this, [&](const rt::TouchPoint& tp) {
     if (m->pagina >= 0.5) return;  // the entries act on the index only
     // The sixth entry's press area reaches under the index button, which wins there.
     if (numero() == 6)

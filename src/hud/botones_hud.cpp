@@ -5,35 +5,11 @@
 #include "hud/controllers.h"
 #include "hud/flechas.h"
 #include "hud/mensajes.h"
+#include "hud/toques.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {
-
-namespace {
-
-rt::Runtime& run() { return rt::Runtime::current(); }
-
-// A new touch on the lowest free point, landing on the button in this frame: the point is
-// claimed while the button acts and freed before its handler ends.
-template <class Accion>
-void tomarToque(const rt::Instance& b, Accion accion) {
-  const rt::Input& in = run().input();
-  bool alguno = false;
-  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
-  if (!alguno) return;
-  int d = elegirDeviceLibre();
-  if (d < 0) return;
-  const rt::TouchPoint& tp = in.touch(d);
-  if (!tp.pressed || !sobreDibujo(b, tp.roomX, tp.roomY)) return;
-  auto* dev = run().the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
-  accion();
-  if (dev) dev->devicesL[d] = 0;
-}
-
-
-}  // namespace
 
 // --- shared -----------------------------------------------------------------------------------
 
@@ -52,7 +28,7 @@ void BotonDeVista::anclar() {
 
 void BotonDeVista::onStep() {
   anclar();
-  if (atiendeToques()) tomarToque(*this, [this] { accion(); });
+  if (atiendeToques()) nuevoToque(*this, [this] { accion(); });
 }
 
 // --- safety -----------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "hud/botones_hud.h"
 #include "hud/controllers.h"
 #include "hud/mensajes.h"
-#include "runtime/input.h"
+#include "hud/toques.h"
 #include "runtime/runtime.h"
 #include "world/mapas_mundo.h"
 
@@ -40,21 +40,16 @@ void panel_opciones::onStep() {
   x = v.x + v.w - kAnclaDesdeDerecha;
   y = v.y + kAnclaBajada;
   if (!mostrado(r)) return;
-  int d = elegirDeviceLibre();
-  if (d < 0) return;
-  const rt::TouchPoint& t = r.input().touch(d);
-  if (!t.pressed || !r.box(*this).contains(t.roomX, t.roomY)) return;
-  auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
-  int fila = filaBajo(t.roomY);
-  auto* o = r.the<opciones>();
-  if (double* valor = o && fila < kFilas ? o->opcion(fila) : nullptr) {
-    *valor = *valor > 0.5 ? 0 : 1;
-    aplicarOpcion(fila);
-    if (fila == kFilaCiudades && esZonaSegura()) mostrarInfo("Volvé a entrar al mapa para ver los cambios");
-  }
-  guardarOpciones();  // a tap below the last row still writes the file
-  if (dev) dev->devicesL[d] = 0;
+  nuevoToque(*this, [&](const rt::TouchPoint& t) {
+    int fila = filaBajo(t.roomY);
+    auto* o = r.the<opciones>();
+    if (double* valor = o && fila < kFilas ? o->opcion(fila) : nullptr) {
+      *valor = *valor > 0.5 ? 0 : 1;
+      aplicarOpcion(fila);
+      if (fila == kFilaCiudades && esZonaSegura()) mostrarInfo("Volvé a entrar al mapa para ver los cambios");
+    }
+    guardarOpciones();  // a tap below the last row still writes the file
+  });
 }
 
 void panel_opciones::dibujarEnGui() {

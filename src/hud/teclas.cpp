@@ -4,6 +4,7 @@
 #include "hud/controllers.h"
 #include "hud/flechas.h"
 #include "hud/mensajes.h"
+#include "hud/toques.h"
 #include "items/inventario.h"
 #include "player/hechizos.h"
 #include "player/meditacion.h"
@@ -38,24 +39,6 @@ bool algunPuntoSobre(const rt::Instance& t) {
   return false;
 }
 
-// A new touch on the lowest free point, landing on the key in this frame: the point is claimed
-// while the key acts and freed before its handler ends.
-template <class Accion>
-bool nuevoToque(const rt::Instance& t, Accion accion) {
-  const rt::Input& in = run().input();
-  bool alguno = false;
-  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
-  if (!alguno) return false;
-  int d = elegirDeviceLibre();
-  if (d < 0) return false;
-  const rt::TouchPoint& tp = in.touch(d);
-  if (!tp.pressed || !sobreDibujo(t, tp.roomX, tp.roomY)) return false;
-  auto* dev = run().the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
-  accion();
-  if (dev) dev->devicesL[d] = 0;
-  return true;
-}
 
 pj* jugador() { return run().the<pj>(); }
 bool vivo() {

@@ -7,6 +7,7 @@
 #include "data/habilidades.h"
 #include "hud/controllers.h"
 #include "hud/flechas.h"
+#include "hud/toques.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
 
@@ -24,29 +25,7 @@ constexpr rt::Color kTitulo{240, 200, 72};
 rt::Runtime& run() { return rt::Runtime::current(); }
 pj* jugador() { return run().the<pj>(); }
 
-void centroVista(double& x, double& y) {
-  const rt::View& v = run().view(0);
-  x = v.x + v.w / 2;
-  y = v.y + v.h / 2;
-}
 
-// A new touch on the lowest free point, landing on the button in this frame: the point is
-// claimed while the button acts, so nothing else that runs meanwhile takes it too.
-template <class Accion>
-void alTocar(const rt::Instance& b, Accion accion) {
-  const rt::Input& in = run().input();
-  bool alguno = false;
-  for (int p = 0; p < 5; ++p) alguno = alguno || in.touch(p).down;
-  if (!alguno) return;
-  int d = elegirDeviceLibre();
-  if (d < 0) return;
-  const rt::TouchPoint& tp = in.touch(d);
-  if (!tp.pressed || !sobreDibujo(b, tp.roomX, tp.roomY)) return;
-  auto* dev = run().the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
-  accion();
-  if (dev) dev->devicesL[d] = 0;
-}
 
 bool panelAbierto() {
   auto* s = run().the<skills_libres>();
@@ -121,7 +100,7 @@ void skills_libres::onStep() {
   y = v.y + lay::kBotonY;
   pj* p = jugador();
   image_index = p && p->skillsLibres > 0 ? 1 : 0;
-  alTocar(*this, [&] {
+  nuevoToque(*this, [&] {
     if (abierto())
       cerrar();
     else
@@ -150,7 +129,7 @@ void boton_panel_skills::onStep() {
   centroVista(cx, cy);
   x = cx + desplazamientoX();
   y = cy + lay::kBotonFilaY + filaY(fila());
-  alTocar(*this, [&] {
+  nuevoToque(*this, [&] {
     if (puedeActuar()) actuar();
   });
 }
