@@ -114,6 +114,8 @@ class Canvas {
     double x, y;
   };
   void limb(std::span<const Point> points, double thick, int layer);
+  // A filled polygon, even-odd, sampled at the middle of each row.
+  void polygon(std::span<const Point> points, int layer);
   // The label at a shape pixel (mirrored like set), -1 for none.
   int shapeAt(int x, int y) const { return at(mapX(x), y); }
   // The label at a picture pixel.

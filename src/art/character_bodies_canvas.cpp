@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "art/character_bodies.h"
 #include "art/painter.h"
@@ -97,6 +98,26 @@ void Canvas::set(int x, int y, int layer) {
 
 void Canvas::span(int y, int x0, int x1, int layer) {
   for (int x = x0; x < x1; ++x) set(x, y, layer);
+}
+
+void Canvas::polygon(std::span<const Point> v, int layer) {
+  if (v.size() < 3) return;
+  double y0 = v[0].y, y1 = v[0].y;
+  for (const Point& p : v) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  std::vector<double> xs;
+  for (int y = int(std::floor(y0)); y <= int(std::ceil(y1)); ++y) {
+    const double sy = y + 0.5;
+    xs.clear();
+    for (size_t i = 0; i < v.size(); ++i) {
+      const Point& a = v[i];
+      const Point& b = v[(i + 1) % v.size()];
+      if ((a.y <= sy) == (b.y <= sy)) continue;
+      xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+      span(y, int(std::lround(xs[i])), int(std::lround(xs[i + 1])), layer);
+  }
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, int layer) {

@@ -53,22 +53,7 @@ void Pen::span(int y, int x0, int x1, int layer) { cv_.span(y + dy_, x0 + dx_, x
 void Pen::poly(std::initializer_list<Pt> pts, int layer) {
   std::vector<Pt> v;
   for (const Pt& p : pts) v.push_back(at(p));
-  if (v.size() < 3) return;
-  double y0 = v[0].y, y1 = v[0].y;
-  for (const Pt& p : v) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  for (int y = int(std::floor(y0)); y <= int(std::ceil(y1)); ++y) {
-    const double sy = y + 0.5;
-    std::vector<double> xs;
-    for (size_t i = 0; i < v.size(); ++i) {
-      const Pt& a = v[i];
-      const Pt& b = v[(i + 1) % v.size()];
-      if ((a.y <= sy) == (b.y <= sy)) continue;
-      xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t i = 0; i + 1 < xs.size(); i += 2)
-      cv_.span(y, int(std::lround(xs[i])), int(std::lround(xs[i + 1])), layer);
-  }
+  cv_.polygon(v, layer);
 }
 
 void Pen::shade() { cv_.shade(img_); }
