@@ -106,16 +106,6 @@ const Glyph* findGlyph(char32_t c) {
 int glyphWidth(const Glyph& g) { return static_cast<int>(std::strlen(g.rows[0])); }
 
 // Decodes one UTF-8 character and advances `i`; a malformed byte decodes as itself.
-char32_t nextCode(std::string_view s, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char b = byte(i);
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  if (i + extra >= s.size()) extra = 0;
-  char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-  i += 1 + extra;
-  return c;
-}
 
 // Calls `f(glyph or null, x)` for every character of the line in order.
 template <class F>
@@ -133,6 +123,17 @@ int layOut(std::string_view utf8, int spacing, F f) {
 }
 
 }  // namespace
+
+char32_t nextCode(std::string_view s, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char b = byte(i);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  if (i + extra >= s.size()) extra = 0;
+  char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
+  i += 1 + extra;
+  return c;
+}
 
 int textWidth(std::string_view utf8, int spacing) {
   return layOut(utf8, spacing, [](const Glyph*, int) {});

@@ -28,6 +28,9 @@ struct Mask {
 
 // Width in font pixels of a UTF-8 line, `spacing` blank columns between letters. Letters the
 // font lacks count as a space, so a stray character never breaks a layout.
+// The code point starting at byte i of UTF-8 text; i moves past it. A cut-off sequence reads
+// as its first byte.
+char32_t nextCode(std::string_view utf8, size_t& i);
 int textWidth(std::string_view utf8, int spacing = 1);
 // The line as a mask kGlyphRows tall, cap line at row 0.
 Mask textMask(std::string_view utf8, int spacing = 1);

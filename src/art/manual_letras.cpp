@@ -66,17 +66,6 @@ constexpr Accented kAccented[] = {
 
 constexpr int kSpace = 3;
 
-char32_t nextCode(std::string_view s, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char b = byte(i);
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  if (i + extra >= s.size()) extra = 0;
-  char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-  i += 1 + extra;
-  return c;
-}
-
 std::string encode(char32_t c) {
   std::string s;
   if (c < 0x80) {
