@@ -34,7 +34,7 @@ int direccionValida(double d) {
 
 }  // namespace
 
-const data::FilaCriatura* criatura::fila() const { return data::filaCriatura(kindNumber()); }
+const data::FilaCriatura* criatura::fila() const { return fila_; }
 
 bool criatura::marina() const {
   const data::FilaCriatura* f = fila();
@@ -71,6 +71,7 @@ void criatura::aplicarFila(const data::FilaCriatura& f) {
 }
 
 void criatura::onCreate() {
+  fila_ = data::filaCriatura(kindNumber());
   mask_index = art::kSprMascaraPersonaje;  // one cell, whatever the picture's size
   corregirPosNPCEnTelep(*this, marina());
   roomInicial = rt().room();

@@ -68,6 +68,7 @@ class criatura : public npc_basic {
   void animar();
   void liberar();
   int cuadrosCaminata() const;
+  const data::FilaCriatura* fila_ = nullptr;  // looked up once, at creation
   int cabeza_ = -1;
   double altoCabeza_ = 36;
 };

@@ -43,8 +43,7 @@ void copiarCuentasDeRooms(rt::Instance& self, double& totalRooms, double& primer
 }
 
 bool esCriaturaSalvaje(rt::Instance& c) {
-  if (!c.rt().isA(c, kinds::npc_basic) || c.rt().kinds().name(c.kindNumber()) == "persona")
-    return false;
+  if (!c.rt().isA(c, kinds::npc_basic) || c.rt().isA(c, kinds::persona)) return false;
   return rt::fieldNumber(c, "hostil", 0) > 0.5 && rt::fieldNumber(c, "domado", 0) < 0.5 && rt::fieldNumber(c, "invocado", 0) < 0.5;
 }
 
