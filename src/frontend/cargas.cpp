@@ -3,12 +3,17 @@
 #include <string>
 
 #include "data/items.h"
+#include "data/kind_numbers.h"
+#include "data/room_table.h"
+#include "frontend/claves_partida.h"
 #include "frontend/ini_access.h"
+#include "frontend/partidas.h"
 #include "items/inventario.h"
 #include "player/hechizos.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
 #include "towns/banco.h"
+#include "world/objetos_basicos.h"
 
 namespace game {
 
@@ -18,13 +23,13 @@ constexpr int kSlots = 20;
 constexpr int kPergaminoDardo = 125, kDardoMagico = 5;
 constexpr double kMaxPila = 10000;
 
-std::string clave(const char* nombre, int i) { return std::string(nombre) + "[" + std::to_string(i) + "]"; }
 
 // A stored item is usable only when the catalogue knows it and the stack holds something; any
 // other record, from an edited or damaged save, gives an empty slot.
 bool pilaValida(double indice, double cantidad) {
+  if (!(indice >= 0 && indice < data::kItems) || !(cantidad >= 1)) return false;
   int k = static_cast<int>(indice);
-  return k == indice && !data::nombreItem(k).empty() && cantidad > 0;
+  return k == indice && !data::nombreItem(k).empty();
 }
 
 double acotarPila(double cantidad) { return cantidad > kMaxPila ? kMaxPila : static_cast<double>(static_cast<long long>(cantidad)); }
@@ -35,12 +40,12 @@ void cargarHechizos() {
   auto* libro = rt::Runtime::current().the<hechizos>();
   if (!libro) return;
   double guardado[kSlots];
-  for (int s = 0; s < kSlots; ++s) guardado[s] = read("obj_hechizos", clave("indiceHechizos", s), -1);
+  for (int s = 0; s < kSlots; ++s) guardado[s] = read("obj_hechizos", claveIndexada("indiceHechizos", s), -1);
   for (int s = 0; s < kSlots; ++s) libro->llenarSlot(s, -1);
   int ultimoDardo = -1;
   for (int s = 0; s < kSlots; ++s) {
     double n = guardado[s] == kPergaminoDardo ? kDardoMagico : guardado[s];
-    if (n < 0 || n >= kSlots || n != static_cast<int>(n)) continue;
+    if (!(n >= 0 && n < kSlots) || n != static_cast<int>(n)) continue;
     libro->llenarSlot(s, static_cast<int>(n));
     if (n == kDardoMagico) {
       if (ultimoDardo >= 0) libro->llenarSlot(ultimoDardo, -1);  // only the last one stays
@@ -55,24 +60,22 @@ void cargarInventario() {
   if (!inv) return;
   for (int s = 0; s < kSlots; ++s) inv->vaciarSlot(s);
   double indice[kSlots], cantidad[kSlots], equipado[kSlots];
-  for (int s = 0; s < kSlots; ++s) indice[s] = read("obj_inventario", clave("indiceInv", s), -1);
-  for (int s = 0; s < kSlots; ++s) cantidad[s] = read("obj_inventario", clave("cantInv", s), -1);
-  for (int s = 0; s < kSlots; ++s) equipado[s] = read("obj_inventario", clave("equipadoInv", s), -1);
+  for (int s = 0; s < kSlots; ++s) indice[s] = read("obj_inventario", claveIndexada("indiceInv", s), -1);
+  for (int s = 0; s < kSlots; ++s) cantidad[s] = read("obj_inventario", claveIndexada("cantInv", s), -1);
+  for (int s = 0; s < kSlots; ++s) equipado[s] = read("obj_inventario", claveIndexada("equipadoInv", s), -1);
   for (int s = 0; s < kSlots; ++s) {
     if (!pilaValida(indice[s], cantidad[s])) continue;
     inv->llenarSlot(s, static_cast<int>(indice[s]), acotarPila(cantidad[s]));
     inv->equipadoInv[s] = equipado[s] > 0.5 ? 1 : 0;
   }
-  if (auto* p = r.the<pj>()) {
-    p->desnudo = read("obj_pj", "desnudo", 0) > 0.5 ? 1 : 0;
-    p->ropaActual = read("obj_pj", "ropaActual", -1);
-    p->ropaEnInv = read("obj_pj", "ropaEnInv", -1);
-    p->ropaIndexada = read("obj_pj", "ropaIndexada", 1) > 0.5 ? 1 : 0;
-    p->armaActual = read("obj_pj", "armaActual", -1);
-    p->armaEnInv = read("obj_pj", "armaEnInv", -1);
-    p->flechaActual = read("obj_pj", "flechaActual", -1);
-    p->flechaEnInv = read("obj_pj", "flechaEnInv", -1);
-  }
+  // The worn clothes, the weapon and the arrows as saved, over what the starting kit set.
+  auto* p = r.the<pj>();
+  const SeccionPartida* seccion = seccionDeKind(kinds::pj);
+  if (!p || !seccion) return;
+  for (const char* nombre : {"desnudo", "ropaActual", "ropaEnInv", "ropaIndexada", "armaActual",
+                             "armaEnInv", "flechaActual", "flechaEnInv"})
+    for (const ClavePartida& c : seccion->claves)
+      if (c.nombre == nombre) leerClave(*p, "obj_pj", c);
 }
 
 void cargarBanco() {
@@ -80,15 +83,31 @@ void cargarBanco() {
   if (!b) return;
   double indice[kSlots], cantidad[kSlots];
   std::string nombre[kSlots];
-  for (int s = 0; s < kSlots; ++s) indice[s] = read("obj_banco", clave("indiceNpc", s), -1);
-  for (int s = 0; s < kSlots; ++s) cantidad[s] = read("obj_banco", clave("cantNpc", s), 0);
-  for (int s = 0; s < kSlots; ++s) nombre[s] = readS("obj_banco", clave("nombreNpc", s), "Vacío");
+  for (int s = 0; s < kSlots; ++s) indice[s] = read("obj_banco", claveIndexada("indiceNpc", s), -1);
+  for (int s = 0; s < kSlots; ++s) cantidad[s] = read("obj_banco", claveIndexada("cantNpc", s), 0);
+  for (int s = 0; s < kSlots; ++s) nombre[s] = readS("obj_banco", claveIndexada("nombreNpc", s), "Vacío");
   for (int s = 0; s < kSlots; ++s) {
     bool valida = pilaValida(indice[s], cantidad[s]);
     b->indiceNpc[s] = valida ? indice[s] : -1;
     b->cantNpc[s] = valida ? acotarPila(cantidad[s]) : 0;
     b->nombreNpc[s] = valida ? nombre[s] : "Vacío";
   }
+}
+
+void cargarPartida(int nroPartida) {
+  double room = data::kRmRingville;
+  if (abrirPartida(archivoPartida(nroPartida))) {
+    room = read("room", "room", data::kRmRingville);
+    cerrarPartida();
+  }
+  // Only a map room can hold the player; anything else in an edited save means Ringville.
+  int indice = static_cast<int>(room);
+  if (indice != room || indice < data::kPrimerRoomDeMapa || indice > data::kTotalRooms)
+    indice = data::kRmRingville;
+  // Built before the room is asked for, so the play set is in place for the room's start handlers
+  // even when no handler is running.
+  crearObjetosBasicos(nroPartida);
+  rt::Runtime::current().goToRoom(indice);
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 
 namespace game {
 
+// Loads slot n (its file must exist): asks for the saved room and builds the play set from the
+// slot.
+void cargarPartida(int nroPartida);
+
 void cargarHechizos();
 void cargarInventario();
 void cargarBanco();

@@ -80,6 +80,12 @@ bool abrirPartida(std::string_view nombreArchivo) {
   return true;
 }
 
+void abrirPartidaParaGuardar(std::string_view nombreArchivo) {
+  if (abrirPartida(nombreArchivo)) return;
+  iniActual().openText("");
+  partidaAbierta() = std::string(nombreArchivo);
+}
+
 bool cerrarPartida() {
   rt::IniSession& ini = iniActual();
   bool wrote = ini.ini().dirty();

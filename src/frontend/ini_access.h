@@ -34,6 +34,8 @@ std::string decodificarLineas(std::string_view texto);
 // A slot file opened through its encoded form: decoded in memory, then open as INI; closing
 // encodes it back only after a write.
 bool abrirPartida(std::string_view nombreArchivo);  // false when the file is missing
+// The same for a slot about to be written: a missing file opens empty and is created on closing.
+void abrirPartidaParaGuardar(std::string_view nombreArchivo);
 bool cerrarPartida();
 
 }  // namespace game

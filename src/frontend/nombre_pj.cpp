@@ -5,7 +5,6 @@
 #include "art/frontend_creation.h"
 #include "data/room_table.h"
 #include "frontend/creacion_botones.h"
-#include "frontend/ini_access.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -56,13 +55,8 @@ std::string recortarNombre(std::string_view nombre) {
 }
 
 bool nombreEnUso(std::string_view nombre) {
-  for (int n = 1; n <= 9; ++n) {
-    const std::string archivo = "partida" + std::to_string(n) + ".ini";
-    if (!abrirPartida(archivo)) continue;  // a missing slot
-    const std::string guardado = readS("obj_pj", "nombre", " ");
-    cerrarPartida();
-    if (guardado == nombre) return true;
-  }
+  for (int n = 1; n <= kPartidas; ++n)
+    if (nombreEnPartida(n, " ") == nombre) return true;  // " " is no one's name
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/kind_numbers.h"
+#include "frontend/partidas.h"
 #include "runtime/instance.h"
 
 namespace game {
@@ -15,8 +16,6 @@ constexpr int kTeclas = 65;
 constexpr int kLargoMaximoNombre = 15;
 constexpr int kFramesNombreRechazado = 80;
 constexpr const char* kTextoNombreRechazado = "Nombre inválido o en uso por otro personaje";
-// The mark a damaged save leaves as its character's name.
-constexpr const char* kNombreReservado = "RESTAURAR_PERSONAJE";
 
 class room_nombre : public rt::Instance {
   RT_KIND(room_nombre, rt::Instance, kinds::room_nombre)

@@ -1,13 +1,14 @@
 #include "world/objetos_basicos.h"
 
-#include <array>
-#include <span>
+#include <algorithm>
 #include <string>
 
 #include "data/kind_numbers.h"
 #include "frontend/cargas.h"
+#include "frontend/claves_partida.h"
 #include "frontend/ini_access.h"
 #include "frontend/manual.h"
+#include "frontend/partidas.h"
 #include "hud/efectos.h"
 #include "hud/flechas.h"
 #include "hud/paneles.h"
@@ -37,81 +38,6 @@ namespace {
 
 constexpr double kXNuevo = 1296, kYNuevo = 1808;    // the new game's start in Ringville
 constexpr double kXCarga = 464, kYCarga = 1008;     // where a loaded player is made, then moved
-
-// A key of the save read into a field of the same name; texts where `texto` is set.
-struct Clave {
-  const char* nombre;
-  double defecto;
-  const char* textoDefecto = nullptr;
-};
-
-// The keys of "obj_pj", in reading order. Position, pictures and timers are read apart.
-const Clave kClavesPJ[] = {
-    {"nombre", 0, "RESTAURAR_PERSONAJE"}, {"idCuadroDestino", 0}, {"puedeMoverse", 1},
-    {"xInicio", 0}, {"yInicio", 0}, {"alinear", 0}, {"navega", 0}, {"pk", 0}, {"genero", 0},
-    {"nroRaza", 0}, {"raza", 0, "Humano"}, {"clase", 0},
-    {"atributos[0]", 18}, {"atributos[1]", 18}, {"atributos[2]", 18}, {"atributos[3]", 18},
-    {"atributos[4]", 18}, {"ciudadanosMatados", 0}, {"criminalesMatados", 0}, {"skillsLibres", 0},
-};
-const Clave kClavesPJ2[] = {
-    {"modDanoLvl", 1}, {"modEvasion", 1}, {"modEvasionEscu", 1}, {"modProbCuerpoACuerpo", 1},
-    {"modDanoCuerpoACuerpo", 1}, {"modProbArco", 1}, {"modDanoArco", 1},
-};
-const Clave kClavesPJ3[] = {
-    {"ultimaTecla", 0}, {"direccion", 0}, {"flechaActual", -1}, {"flechaEnInv", -1},
-    {"escudoActual", -1}, {"escudoEnInv", -1}, {"cascoActual", -1}, {"cascoEnInv", -1},
-    {"laudActual", -1}, {"laudEnInv", -1}, {"laudEquipado", 0}, {"trabajoActual", -1},
-    {"trabajoEnInv", -1}, {"trabajoEquipado", 0}, {"saludMax", 10}, {"salud", 10},
-    {"manaMax", 10}, {"mana", 10}, {"energiaMax", 10}, {"energia", 10}, {"hambre", 100},
-    {"sed", 100}, {"oro", 0}, {"muerto", 0}, {"desnudo", 0}, {"danoMin", 1}, {"danoMax", 1},
-    {"nivel", 1}, {"experiencia", 0}, {"envenenado", 0}, {"veneno", 0}, {"roomRuna", 83},
-    {"xRuna", 1296}, {"yRuna", 1808}, {"encerrado", 0}, {"inmovilizado", 0}, {"puntosPK", 0},
-    {"criaturasHijas[0, 1]", -1}, {"criaturasHijas[0, 2]", -1}, {"criaturasHijas[0, 3]", -1},
-    {"criaturasHijas[1, 1]", -1}, {"criaturasHijas[1, 2]", -1}, {"criaturasHijas[1, 3]", -1},
-    {"criaturasHijas[2, 1]", -1}, {"criaturasHijas[2, 2]", -1}, {"criaturasHijas[2, 3]", -1},
-    {"teletransporta", 0},
-};
-const Clave kClavesPJ4[] = {{"esArmada", 0}, {"esLegion", 0}, {"rangoFaccion", 0}, {"estaEnPolo", 0}};
-constexpr int kTimersGuardados[] = {0, 2, 4, 7, 9, 10, 11};
-
-void leerClaves(rt::Instance& i, const char* seccion, std::span<const Clave> claves) {
-  for (const Clave& c : claves) {
-    auto campo = rt::findField(i, c.nombre);
-    if (!campo) continue;
-    if (c.textoDefecto)
-      campo->setText(readS(seccion, c.nombre, c.textoDefecto));
-    else
-      campo->setNumber(read(seccion, c.nombre, c.defecto));
-  }
-}
-
-void leerPJ(pj& p) {
-  const char* s = "obj_pj";
-  p.x = read(s, "x", kXCarga);
-  p.y = read(s, "y", kYCarga);
-  const rt::SpriteBank& sprites = p.rt().sprites();
-  // A sprite name the game does not know gives the default picture.
-  auto dibujo = [&](const char* clave, const char* defecto) {
-    std::string nombre = readS(s, clave, defecto);
-    return sprites.number(sprites.has(nombre) ? nombre : defecto);
-  };
-  p.sprite_index = dibujo("sprite_index", "spr_cuerpo_alto_h");
-  for (int t : kTimersGuardados)
-    p.alarm[t] = read(s, "alarm[" + std::to_string(t) + "]", 1);
-  leerClaves(p, s, kClavesPJ);
-  for (int k = 0; k < 18; ++k) p.skills[k] = read(s, "skills[" + std::to_string(k) + "]", 0);
-  leerClaves(p, s, kClavesPJ2);
-  p.sprCabeza = dibujo("sprCabeza", "spr_cabeza_1");
-  leerClaves(p, s, kClavesPJ3);
-  p.alarm[kAlarmaReubicar] = 1;  // whatever the file held
-  leerClaves(p, s, kClavesPJ4);
-}
-
-const Clave kClavesFlecha[] = {{"apretada", 0}, {"valido", 1}, {"PJTelep", 0}};
-
-std::string seccionDe(const rt::Instance& i) {
-  return "obj_" + std::string(i.rt().kinds().name(i.kindNumber()));
-}
 
 // The play set's members in creation order: kind, position, and how many of it.
 struct Miembro {
@@ -184,41 +110,30 @@ bool esIndiceDelManual(int kind) {
   return kind >= kinds::indice_manual_1 && kind <= kinds::indice_manual_12;
 }
 
-// What a load reads right after a member exists.
+// What a load reads right after a member exists: its section's keys, then what depends on them.
 void cargarMiembro(rt::Instance& i) {
-  std::string s = seccionDe(i);
+  if (const SeccionPartida* s = seccionDeKind(i.kindNumber())) {
+    std::string nombre = "obj_" + std::string(i.rt().kinds().name(i.kindNumber()));
+    for (const ClavePartida& c : s->claves)
+      if (c.lector == LectorClave::Carga) leerClave(i, nombre, c);
+  }
   switch (i.kindNumber()) {
-    case kinds::pj: leerPJ(static_cast<pj&>(i)); break;
-    case kinds::flecha_arriba:
-    case kinds::flecha_abajo:
-    case kinds::flecha_izq:
-    case kinds::flecha_der:
-      leerClaves(i, s.c_str(), kClavesFlecha);
-      if (i.kindNumber() == kinds::flecha_der)
-        if (auto* p = i.rt().the<pj>())
-          p->insigniaPionero = read("obj_flecha_arriba", "deviceDefinido", -2) != -2 ? 1 : 0;
+    case kinds::pj: {
+      auto& p = static_cast<pj&>(i);
+      p.alarm[kAlarmaReubicar] = 1;  // whatever the file held
+      // Hit points, mana and energy never stand above their maximum.
+      p.salud = std::min(p.salud, p.saludMax);
+      p.mana = std::min(p.mana, p.manaMax);
+      p.energia = std::min(p.energia, p.energiaMax);
       break;
-    case kinds::control_inmo_pj: i.alarm[0] = read(s, "alarm[0]", 1); break;
-    case kinds::tecla_ctrl:
-    case kinds::tecla_f6:
-    case kinds::tecla_T: leerClaves(i, s.c_str(), std::array{Clave{"teclaApretada", 0}}); break;
-    case kinds::seguro: leerClaves(i, s.c_str(), std::array{Clave{"activo", 1}}); break;
-    case kinds::control_animacion_agua:
-      i.alarm[0] = read(s, "alarm[0]", 1);
-      leerClaves(i, s.c_str(), std::array{Clave{"direccionX", 0}, Clave{"direccionY", 0}});
+    }
+    case kinds::flecha_der:
+      if (auto* p = i.rt().the<pj>())
+        p->insigniaPionero = read("obj_flecha_arriba", "deviceDefinido", -2) != -2 ? 1 : 0;
       break;
     case kinds::hechizos: cargarHechizos(); break;
-    case kinds::inventario:
-      i.alarm[4] = read(s, "alarm[4]", 1);
-      cargarInventario();
-      break;
+    case kinds::inventario: cargarInventario(); break;
     case kinds::banco: cargarBanco(); break;
-    case kinds::mapas_mundo:
-      for (int k = 0; k < 12; ++k) {
-        std::string clave = "mapas[" + std::to_string(k) + "]";
-        if (auto f = rt::findField(i, clave)) f->setNumber(read(s, clave, 0));
-      }
-      break;
     default: break;
   }
 }
@@ -294,7 +209,7 @@ void crearObjetosBasicos(int nroPartida) {
   rt::Runtime& r = rt::Runtime::current();
   bool carga = nroPartida >= 1 && nroPartida <= 9;
   // A slot whose file went missing loads as a damaged one: every key at its default.
-  bool abierta = carga && abrirPartida("partida" + std::to_string(nroPartida) + ".ini");
+  bool abierta = carga && abrirPartida(archivoPartida(nroPartida));
   if (carga && !abierta) iniActual().openText("");
 
   for (const Miembro& m : kMiembros) {

@@ -1,0 +1,80 @@
+#include "frontend/guardado.h"
+
+#include <string>
+
+#include "frontend/claves_partida.h"
+#include "frontend/ini_access.h"
+#include "frontend/partidas.h"
+#include "items/inventario.h"
+#include "player/hechizos.h"
+#include "runtime/runtime.h"
+#include "towns/banco.h"
+
+namespace game {
+
+namespace {
+
+
+// The character's own slot, else the lowest free one; 0 when all nine hold other characters.
+// A slot whose name cannot be read matches no one and is never reused.
+int elegirSlot(std::string_view nombrePJ) {
+  for (int n = 1; n <= kPartidas; ++n)
+    if (nombreEnPartida(n, " ") == nombrePJ) return n;
+  for (int n = 1; n <= kPartidas; ++n)
+    if (!existePartida(n)) return n;
+  return 0;
+}
+
+void escribirSeccion(const SeccionPartida& s) {
+  rt::Runtime& r = rt::Runtime::current();
+  rt::Instance* i = r.firstOf(s.kind, true);
+  if (!i) return;
+  std::string nombre = "obj_" + std::string(r.kinds().name(s.kind));
+  for (const ClavePartida& c : s.claves) escribirClave(*i, nombre, c);
+}
+
+}  // namespace
+
+int guardarPartida(std::string_view nombrePJ) {
+  // The reserved name marks a damaged slot; a character never saves under it.
+  if (nombrePJ == kNombreReservado) return 0;
+  int n = elegirSlot(nombrePJ);
+  if (n == 0) return 0;
+  // Opened in place: every key of the earlier save, and any key the game does not write, stays.
+  abrirPartidaParaGuardar(archivoPartida(n));
+  write("room", "room", rt::Runtime::current().room());
+  for (const SeccionPartida& s : seccionesPartida()) escribirSeccion(s);
+  guardarInventario();
+  guardarHechizos();
+  guardarBanco();
+  return cerrarPartida() ? 1 : 0;
+}
+
+void guardarInventario() {
+  auto* inv = rt::Runtime::current().the<inventario>();
+  if (!inv) return;
+  for (int s = 0; s < kSlotsInv; ++s) {
+    write("obj_inventario", claveIndexada("indiceInv", s), inv->indiceInv[s]);
+    write("obj_inventario", claveIndexada("cantInv", s), inv->cantInv[s]);
+    write("obj_inventario", claveIndexada("equipadoInv", s), inv->equipadoInv[s]);
+  }
+}
+
+void guardarHechizos() {
+  auto* libro = rt::Runtime::current().the<hechizos>();
+  if (!libro) return;
+  for (int s = 0; s < kSlotsHechizos; ++s)
+    write("obj_hechizos", claveIndexada("indiceHechizos", s), libro->indiceHechizos[s]);
+}
+
+void guardarBanco() {
+  auto* b = rt::Runtime::current().the<banco>();
+  if (!b) return;
+  for (int s = 0; s < kSlotsBanco; ++s) {
+    write("obj_banco", claveIndexada("indiceNpc", s), b->indiceNpc[s]);
+    write("obj_banco", claveIndexada("cantNpc", s), b->cantNpc[s]);
+    writeS("obj_banco", claveIndexada("nombreNpc", s), b->nombreNpc[s]);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "frontend/partidas.h"
+
+#include <cstdio>
+
+#include "frontend/ini_access.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+std::string archivoPartida(int n) { return "partida" + std::to_string(n) + ".ini"; }
+std::string archivoBackUp(int n) { return "partida" + std::to_string(n) + "_BackUp.ini"; }
+
+bool existePartida(int n) { return rt::Runtime::current().storage().exists(archivoPartida(n)); }
+
+std::string nombreEnPartida(int n, std::string_view porDefecto) {
+  if (!abrirPartida(archivoPartida(n))) return std::string(porDefecto);
+  std::string nombre = readS("obj_pj", "nombre", porDefecto);
+  cerrarPartida();
+  return nombre;
+}
+
+std::string archivoHerrero(std::string_view nombre) {
+  std::string seguro;
+  for (unsigned char c : nombre) {
+    bool queda = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == ' ' || c == '-' || c == '_';
+    if (queda) {
+      seguro += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      seguro += hex;
+    }
+  }
+  return "herrero-" + seguro + ".ini";
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The nine save slots on disk: their file names, their backups, and the name of the character a
+// slot holds. Every reader here decodes in memory and leaves the files as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr int kPartidas = 9;
+// The name a damaged slot shows, and that no character may take.
+inline constexpr const char* kNombreReservado = "RESTAURAR_PERSONAJE";
+
+std::string archivoPartida(int n);  // "partida3.ini"
+std::string archivoBackUp(int n);   // "partida3_BackUp.ini"
+bool existePartida(int n);
+
+// The character's name stored in slot n, or `porDefecto` when the slot or its key is missing.
+std::string nombreEnPartida(int n, std::string_view porDefecto);
+
+// The expert smith's order file of a character. The name is made safe for a file name: letters,
+// digits, blanks, '-' and '_' stay, every other byte becomes "%XX", so no name reaches outside
+// the storage folder and two names never share a file.
+std::string archivoHerrero(std::string_view nombre);
+
+}  // namespace game
