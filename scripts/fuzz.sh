@@ -24,10 +24,10 @@ fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DREINOS_FUZZ=ON -DREINOS_TESTS=OFF -DREINOS_BENCH=OFF >/dev/null
-cmake --build "$build" -j8 --target fuzz_ini fuzz_base64
+cmake --build "$build" -j"$(nproc)" --target fuzz_ini fuzz_base64 fuzz_partida
 
 status=0
-for target in ini base64; do
+for target in ini base64 partida; do
   exe="$build/fuzz/fuzz_$target"
   seeds="$root/fuzz/corpus/$target"
   # New inputs go to a scratch corpus in the build folder; the tracked seeds stay as they are.

@@ -1,4 +1,6 @@
 // Moving the player to a free cell after an arrival, and the check of a ghost boxed in.
+#include <algorithm>
+
 #include "hud/efectos.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
@@ -19,10 +21,21 @@ constexpr double kEsperaEncerrado = 180;
 
 void pj::reubicar() {
   rt::Runtime& r = rt();
+  // A point outside the room's map (an edited save) is first brought to the nearest cell in it.
+  // The search never leaves the map either: a cell outside it counts as taken.
+  const rt::RectI& area = r.currentRoom().followArea;
+  bool conArea = area.w > kCelda && area.h > kCelda;
+  if (conArea) {
+    x = std::clamp(x, area.x + kCelda / 2, area.x + area.w - kCelda / 2);
+    y = std::clamp(y, area.y + kCelda / 2, area.y + area.h - kCelda / 2);
+  }
+  auto fuera = [&](double px, double py) {
+    return conArea && (px < area.x || px > area.x + area.w || py < area.y || py > area.y + area.h);
+  };
   double x0 = x, y0 = y;
   auto* pieza = r.create<bloqueo>(x0 - 16, y0);
   auto ocupada = [&](double px, double py) {
-    return r.placeMeeting(*this, px, py, kinds::bloque_basic) ||
+    return fuera(px, py) || r.placeMeeting(*this, px, py, kinds::bloque_basic) ||
            r.placeMeeting(*this, px, py, kinds::npc_basic) ||
            r.placeMeeting(*this, px, py, kinds::telep) || r.tiles().at(px, py, kCapaCosta);
   };

@@ -30,8 +30,14 @@ class KindRegistry {
     bool staticIndexed = false;
   };
 
+  // Two overloads rather than a default argument: some compilers refuse `= {}` for a nested
+  // struct with member initialisers.
   template <class T>
-  void add(Options o = {}) {
+  void add() {
+    add<T>(Options{});
+  }
+  template <class T>
+  void add(Options o) {
     KindInfo k;
     k.number = T::kKind;
     k.name = T::kName;

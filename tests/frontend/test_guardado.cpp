@@ -265,6 +265,19 @@ TEST_F(Guardado, LoadedValuesAreClampedToTheirDomain) {
   }
 }
 
+TEST_F(Guardado, APlayerSavedOutsideItsRoomArrivesOnACellInsideIt) {
+  harness::Scenario otra;
+  ASSERT_TRUE(game::enc("partida1.ini", "[obj_pj]\nnombre=\"Ab\"\nx=\"9000\"\ny=\"-400\"\n"));
+  game::cargarPartida(1);
+  otra.frames(2);
+  auto* p2 = otra.rt().the<game::pj>();
+  const rt::RectI& area = otra.rt().currentRoom().followArea;
+  EXPECT_GT(p2->x, area.x);
+  EXPECT_LT(p2->x, area.x + area.w);
+  EXPECT_GT(p2->y, area.y);
+  EXPECT_LT(p2->y, area.y + area.h);
+}
+
 TEST_F(Guardado, ASlotWithNoKeysLoadsTheDefaultCharacterInRingville) {
   harness::Scenario otra;
   ASSERT_TRUE(game::enc("partida1.ini", "basura sin sentido\n[[[\n"));
