@@ -13,6 +13,8 @@
 #include "art/clima.h"
 #include "art/effects.h"
 #include "art/frontend_creation.h"
+#include "art/frontend_pausa.h"
+#include "art/frontend_seleccion.h"
 #include "art/furniture.h"
 #include "art/houses.h"
 #include "art/hud_gui.h"
@@ -253,6 +255,8 @@ void paintAll(rt::SpriteBank& bank) {
   paintMasks(bank);
   paintFrontendSprites(bank);
   paintCreationSprites(bank);
+  paintPauseSprites(bank);
+  paintSeleccionSprites(bank);
   paintTerrainSprites(bank);
   paintPropSprites(bank);
   paintHouseSprites(bank);

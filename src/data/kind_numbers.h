@@ -34,6 +34,7 @@ constexpr int menu_donar = 427;
 constexpr int control_creditos = 428;
 constexpr int volverAMenu = 429;
 constexpr int pausa = 430;
+constexpr int borde_mapa = 565;  // the pause map's marker
 constexpr int boton_menu = 431;  // parent of the six menu buttons
 // The character creation and name screens.
 constexpr int flecha_clase_izq = 432;
@@ -53,6 +54,22 @@ constexpr int flecha_cabeza_abajo = 445;
 constexpr int crearPJ = 446;
 constexpr int room_nombre = 447;
 constexpr int control_crearPJ = 448;  // draws the creation screen's texts
+// The character selection screen.
+constexpr int control_seleccionarPJ = 550;
+constexpr int seleccionarPJ_1 = 551;  // the nine slot buttons take 551 to 559 in slot order
+constexpr int seleccionarPJ_2 = 552;
+constexpr int seleccionarPJ_3 = 553;
+constexpr int seleccionarPJ_4 = 554;
+constexpr int seleccionarPJ_5 = 555;
+constexpr int seleccionarPJ_6 = 556;
+constexpr int seleccionarPJ_7 = 557;
+constexpr int seleccionarPJ_8 = 558;
+constexpr int seleccionarPJ_9 = 559;
+constexpr int seleccionarPJ_elegir = 560;
+constexpr int seleccionarPJ_borrar = 561;
+constexpr int seleccionarPJ_confirmar_borrar = 562;
+constexpr int seleccionarPJ_volver = 563;
+constexpr int restaurar_PJ = 564;
 
 // The play set's members.
 constexpr int inventario = 450;

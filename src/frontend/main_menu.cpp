@@ -1,6 +1,7 @@
 #include "frontend/main_menu.h"
 
 #include "data/room_table.h"
+#include "frontend/backups.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -66,9 +67,5 @@ void volverAMenu::onCreate() {
 }
 
 void volverAMenu::onTouchPressed() { rt().goToRoom(data::kRmMenuPrincipal); }
-
-// The backups are built with the saves; until then nothing is copied, so no backup can be
-// overwritten by a damaged save.
-void hacerBackUpPartidas() {}
 
 }  // namespace game

@@ -63,7 +63,4 @@ class volverAMenu : public rt::Instance {
   void onTouchPressed() override;
 };
 
-// Copies every readable save to its backup (the selection screen's refresh).
-void hacerBackUpPartidas();
-
 }  // namespace game

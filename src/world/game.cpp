@@ -10,11 +10,12 @@
 #include "frontend/creacion_pj.h"
 #include "frontend/credits.h"
 #include "frontend/main_menu.h"
+#include "frontend/pausa.h"
+#include "frontend/seleccion_pj.h"
 #include "frontend/splash.h"
 #include "hud/controllers.h"
 #include "hud/mensajes.h"
 #include "hud/opcion_sonido.h"
-#include "hud/pausa.h"
 #include "items/suelo.h"
 #include "jobs/fragua.h"
 #include "runtime/runtime.h"
@@ -108,6 +109,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<control_creditos>();
   k.add<volverAMenu>();
   registerCreationKinds(k);
+  registerSeleccionKinds(k);
 
   const rt::KindRegistry::Options obstacle{.staticIndexed = true};
   k.add<bloque_basic>(obstacle);
@@ -236,6 +238,9 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
     case kRmCrearPJ:
     case kRmNombrePJ:
       layCreationRooms(rt, def);
+      break;
+    case kRmSeleccionarPJ:
+      laySeleccionRoom(def);
       break;
     default:
       def.instances = {at(kinds::volverAMenu, 40, 28)};

@@ -194,7 +194,9 @@ TEST_F(Guardado, ASaveFindsTheCharactersOwnSlotElseTheLowestFreeOne) {
       }
     }
     EXPECT_EQ(escrito, c.esperado == 0 ? -1 : c.esperado) << c.esperado;
-    if (c.esperado) EXPECT_EQ(leerSlot(c.esperado).readText("obj_pj", "nombre", ""), "Talvenor");
+    if (c.esperado) {
+      EXPECT_EQ(leerSlot(c.esperado).readText("obj_pj", "nombre", ""), "Talvenor");
+    }
   }
 }
 

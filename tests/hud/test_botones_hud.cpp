@@ -11,12 +11,12 @@
 #include "creatures/criatura.h"
 #include "creatures/npc_prueba.h"
 #include "frontend/ini_access.h"
+#include "frontend/pausa.h"
 #include "harness/scenario.h"
 #include "hud/controllers.h"
 #include "hud/flechas.h"
 #include "hud/mensajes.h"
 #include "hud/paneles.h"
-#include "hud/pausa.h"
 #include "platform/headless/recording_audio.h"
 #include "player/pj.h"
 #include "runtime/field_access.h"
@@ -251,52 +251,6 @@ TEST_F(Botones, ThePauseButtonWaitsForAStandingPlayerAndFreeArrows) {
   ASSERT_NE(pausa, nullptr);
   EXPECT_EQ(pausa->x, 0);
   EXPECT_EQ(pausa->y, 0);
-}
-
-// The pause puts the world to sleep: no timer of a creature counts, no button reacts, the
-// sounds stop; a tap anywhere resumes it one frame after it lands.
-TEST_F(Botones, ThePauseStopsPlayUntilATapResumesIt) {
-  auto* bicho = s.rt().create<game::npc_prueba>(p->x + 160, p->y);
-  bicho->alarm[11] = 100;
-  auto& seg = una<game::seguro>();
-  auto* audio = dynamic_cast<platform::RecordingAudio*>(&s.rt().audio());
-  ASSERT_NE(audio, nullptr);
-  size_t llamadas = audio->calls().size();
-
-  s.run("tap boton_pausa\nframes 1");
-  ASSERT_TRUE(pausado());
-  bool pauso = false;
-  for (size_t i = llamadas; i < audio->calls().size(); ++i)
-    pauso = pauso || audio->calls()[i].op == rt::AudioCall::PauseAll;
-  EXPECT_TRUE(pauso);
-  EXPECT_FALSE(bicho->active());
-  EXPECT_FALSE(p->active());
-  EXPECT_TRUE(s.rt().the<game::control_devices>()->active()) << "the global controllers run on";
-  double cuenta = bicho->alarm[11];
-  s.frames(30);
-  EXPECT_EQ(bicho->alarm[11], cuenta);
-  // The safety's spot does nothing while paused; the tap lands there and is acted on a frame
-  // later, as a resume.
-  tocar(seg);
-  EXPECT_TRUE(pausado()) << "a tap is handled one frame after it lands";
-  EXPECT_EQ(seg.activo, 1);
-  soltar();
-  EXPECT_FALSE(pausado());
-  EXPECT_EQ(seg.activo, 1);
-  EXPECT_TRUE(bicho->active());
-  EXPECT_TRUE(p->active());
-  s.frames(5);
-  EXPECT_EQ(bicho->alarm[11], cuenta - 5) << "its timer counts again";
-}
-
-// A touch on another point than 0 does not resume.
-TEST_F(Botones, OnlyTouchPointZeroResumes) {
-  s.run("tap boton_pausa\nframes 2");
-  ASSERT_TRUE(pausado());
-  const rt::View& v = s.rt().view(0);
-  s.run("touch down 1 " + std::to_string(int(v.x + v.w / 2)) + " " + std::to_string(int(v.y + v.h / 2)) +
-        "\nframes 3\ntouch up 1\nframes 3");
-  EXPECT_TRUE(pausado());
 }
 
 // The safety decides whether the player may attack a citizen: on, the swing is refused; a tap

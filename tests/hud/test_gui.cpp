@@ -124,7 +124,9 @@ TEST_F(Gui, EveryStepDrawsInItsOrder) {
   };
   for (size_t k = 0; k < std::size(pasos); ++k) {
     EXPECT_GE(pasos[k], 0) << "step mark " << k << " missing";
-    if (k > 0) EXPECT_GT(pasos[k], pasos[k - 1]) << "step mark " << k << " out of order";
+    if (k > 0) {
+      EXPECT_GT(pasos[k], pasos[k - 1]) << "step mark " << k << " out of order";
+    }
   }
 }
 

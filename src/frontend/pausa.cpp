@@ -1,0 +1,361 @@
+#include "frontend/pausa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "art/frontend_pausa.h"
+#include "data/clases.h"
+#include "data/habilidades.h"
+#include "data/room_table.h"
+#include "frontend/guardado.h"
+#include "frontend/partidas.h"
+#include "hud/controllers.h"
+#include "hud/opcion_sonido.h"
+#include "player/alinear_pj.h"
+#include "player/pj.h"
+#include "runtime/runtime.h"
+#include "simulated_players/persona.h"
+#include "world/clima.h"
+#include "world/control_musica.h"
+#include "world/map_predicates.h"
+#include "world/world_overview.h"
+
+namespace game {
+
+namespace lay = art::pause;
+
+namespace {
+
+// The controllers that run through a pause: the options, the view, the touch points, the music
+// and the switches.
+constexpr int kSiempreActivos[] = {
+    kinds::opciones,        kinds::control_vista,  kinds::control_opciones,
+    kinds::control_devices, kinds::control_musica, kinds::sonido_mar,
+    kinds::opcion_sonido,   kinds::opcion_musica,  kinds::control_notificacion_torneos,
+};
+
+constexpr double kProfundidadPausa = -11000;  // over the overlay and the floating texts
+constexpr double kProfundidadBorde = kProfundidadPausa - 1;
+constexpr int kAnchoPausa = lay::kW, kAltoPausa = lay::kH;
+constexpr double kFramesMensaje = 80;
+constexpr int kAlarmaToque = 0, kAlarmaMensaje = 1;
+constexpr double kAnchoNombreMapa = 60, kSeparacionNombreMapa = 8;
+constexpr double kNombreMapaX = 295, kNombreMapaY = 200;
+constexpr int kFilas = data::kGridSize;
+
+constexpr rt::Color kBlanco{255, 255, 255}, kVerde{0, 255, 0}, kRojo{255, 0, 0};
+
+bool dentro(const lay::Area& a, double x, double y) {
+  return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
+}
+
+// The band of a position along one side of the grid: bands of `paso` from `desde`, the last
+// one reaching to `hasta` (both bounds in); -1 outside.
+int banda(double v, double desde, double paso, double hasta) {
+  if (v < desde || v > hasta) return -1;
+  return std::min(kFilas - 1, static_cast<int>(std::floor((v - desde) / paso)));
+}
+
+bool encendido(double v) { return v > 0.5; }
+
+std::string numero(double v) { return rt::Ini::formatNumber(v); }
+
+// The world frame of the map picture needs the terrain's colours and every outdoor map, so it
+// is made at the first pause rather than at start-up. The art is the same in every run, so it
+// is made once and given to each sprite bank that still shows the open sea.
+void prepararMapaDelMundo(rt::SpriteBank& bank) {
+  const rt::Sprite* s = bank.get(art::kSprMapaPausa);
+  if (!s || s->frameCount() <= art::kFrameMapaDesconocido || !bank.has("spr_terreno")) return;
+  static const rt::Image mundo = [&] {
+    rt::Image f(lay::kPictureW, lay::kPictureH);
+    art::paintPauseWorldMap(f, vistaDelMundo(bank));
+    return f;
+  }();
+  if (s->frames[art::kFrameMapaMundo].px == mundo.px) return;
+  rt::Image desconocido = s->frames[art::kFrameMapaDesconocido];
+  const std::string nombre = s->name;
+  const int xo = s->xorigin, yo = s->yorigin;
+  rt::Sprite& nuevo = bank.add(nombre, art::kSprMapaPausa, mundo.w, mundo.h, xo, yo);
+  nuevo.frames = {mundo, std::move(desconocido)};
+}
+
+}  // namespace
+
+void pausa::fields(rt::Fields& f) {
+  f("wViewInicio", wViewInicio)("hViewInicio", hViewInicio)("IACerca", IACerca)(
+      "roomDesconocida", roomDesconocida)("nombreMapaPausa", nombreMapaPausa)("nombrePJ", nombrePJ)(
+      "skills", skills)("expLvl", expLvl)("nivel", nivel)("experiencia", experiencia)(
+      "atributos", atributos)("clase", clase)("criminalesMatados", criminalesMatados)(
+      "ciudadanosMatados", ciudadanosMatados)("pudoGuardar", pudoGuardar)("dibuja", dibuja)(
+      "matRoomsIndx", matRoomsIndx);
+}
+
+void pausa::onCreate() {
+  depth = kProfundidadPausa;
+  prepararMapaDelMundo(rt().sprites());
+  rt().audio().pauseAll();
+  recordarVista();
+  IACerca = 0;
+  rt().forEach<persona>([&](persona& p) {
+    if (encendido(p.agitando)) IACerca = 1;
+  });
+  roomDesconocida = data::isUndergroundRoom(rt().room()) ? 1 : 0;
+  nombreMapaPausa = "";
+  copiarPJ();
+  dormirMundo(false);
+  quitarNubes();
+  pudoGuardar = 1;
+  dibuja = 0;
+  marcarCeldaDelPJ();
+}
+
+void pausa::recordarVista() {
+  const rt::View& v = rt().view(0);
+  wViewInicio = v.w;
+  hViewInicio = v.h;
+  xViewInicio_ = v.x;
+  yViewInicio_ = v.y;
+  puertoX_ = v.port.x, puertoY_ = v.port.y, puertoW_ = v.port.w, puertoH_ = v.port.h;
+  franjaVisible_ = rt().view(1).visible;
+}
+
+void pausa::marcarCeldaDelPJ() {
+  for (int f = 0; f < kFilas; ++f)
+    for (int c = 0; c < kFilas; ++c) matRoomsIndx[f][c] = data::matRoomsIndx[f][c];
+  if (encendido(roomDesconocida)) {
+    nombreMapaPausa = kUbicacionDesconocida;
+    return;
+  }
+  int fila = -1, columna = -1;
+  if (!data::celdaDeRoom(rt().room(), fila, columna)) {
+    nombreMapaPausa = kUbicacionDesconocida;  // a room off the grid: nothing to mark
+    return;
+  }
+  ponerMarcador(fila, columna);
+  nombreMapaPausa = data::obtenerNombreMapa(rt().room(), fila, columna);
+}
+
+void pausa::copiarPJ() {
+  pj* p = rt().the<pj>();
+  if (!p) return;
+  nombrePJ = p->nombre;
+  skills = p->skills;
+  std::copy_n(p->expLvl.begin(), std::min(p->expLvl.size(), expLvl.size()), expLvl.begin());
+  nivel = p->nivel;
+  experiencia = p->experiencia;
+  atributos = p->atributos;
+  clase = p->clase;
+  criminalesMatados = p->criminalesMatados;
+  ciudadanosMatados = p->ciudadanosMatados;
+}
+
+// Whatever woke up since (a save that reactivates, say) goes back to sleep, and clouds never
+// drift over the pause.
+void pausa::onBeginStep() {
+  dormirMundo(true);
+  quitarNubes();
+}
+
+void pausa::onDestroy() {
+  rt().destroy(marcador_);
+  marcador_ = rt::kNoone;
+}
+
+void pausa::dormirMundo(bool conMarcador) {
+  std::vector<rt::InstanceId> despiertos{id};
+  if (conMarcador && marcador_ != rt::kNoone) despiertos.push_back(marcador_);
+  for (int k : kSiempreActivos)
+    rt().forEachKind(
+        k, [&](rt::Instance& i) { despiertos.push_back(i.id); }, true);
+  rt().deactivateAllExcept(despiertos);
+}
+
+void pausa::ponerMarcador(int fila, int columna) {
+  double x = xViewInicio_ + lay::kGridX0 + columna * lay::kCellW;
+  double y = yViewInicio_ + lay::kGridY0 + fila * lay::kCellH;
+  if (rt::Instance* m = rt().get(marcador_)) {
+    m->x = x;
+    m->y = y;
+    return;
+  }
+  if (rt::Instance* m = rt().create<borde_mapa>(x, y)) marcador_ = m->id;
+}
+
+// A press of point 0 anywhere is handled one frame later, where the point is by then.
+void pausa::onStep() {
+  if (rt().input().touch(0).pressed) alarm[kAlarmaToque] = 1;
+}
+
+void pausa::onAlarm(int t) {
+  if (t == kAlarmaToque) atenderToque();
+  if (t == kAlarmaMensaje) dibuja = 0;
+}
+
+void pausa::atenderToque() {
+  const rt::TouchPoint& p = rt().input().touch(0);
+  const rt::View& v = rt().view(0);
+  double x = p.roomX - v.x, y = p.roomY - v.y;
+  if (dentro(lay::kSave, x, y)) {
+    guardar();
+  } else if (dentro(lay::kExit, x, y)) {
+    salir();
+  } else if (x >= lay::kGridX0 && x <= lay::kGridX1 && y >= lay::kGridY0 && y <= lay::kGridY1) {
+    tocarMapa(x, y);
+  } else if (dentro(lay::kResume, x, y)) {
+    reanudar();
+  }
+}
+
+// The save reads the sleeping world as it is; the next begin step puts to sleep whatever it
+// might have woken.
+void pausa::guardar() {
+  if (!encendido(IACerca) && nombrePJ != kNombreReservado)
+    pudoGuardar = guardarPartida(nombrePJ);
+  else
+    pudoGuardar = 0;
+  dibuja = 1;
+  alarm[kAlarmaMensaje] = kFramesMensaje;
+}
+
+// The game in progress ends: the room change discards every sleeping instance (the play set,
+// the room's creatures and items, the marker) and the pause, without their destroy handlers,
+// so no creature drops loot or respawns. Only the nine controllers go on.
+void pausa::salir() {
+  rt().audio().stopAll();
+  dormirMundo(false);
+  quitarNubes();
+  if (auto* m = rt().the<control_musica>()) m->indxMusicaAnterior = -1;
+  if (auto* o = rt().the<opciones>()) o->lloviendo = 0;
+  rt().goToRoom(data::kRmMenuPrincipal);
+}
+
+void pausa::tocarMapa(double x, double y) {
+  if (encendido(roomDesconocida)) return;
+  int columna = banda(x, lay::kGridX0, lay::kCellW, lay::kGridX1);
+  int fila = banda(y, lay::kGridY0, lay::kCellH, lay::kGridY1);
+  if (fila < 0 || columna < 0) return;
+  ponerMarcador(fila, columna);
+  nombreMapaPausa =
+      data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila, columna);
+}
+
+void pausa::reanudar() {
+  if (musicaActivada()) rt().audio().resumeAll();
+  rt().destroy(marcador_);
+  marcador_ = rt::kNoone;
+  devolverVista();
+  rt().reactivateAll();
+  reanudarLluvia();
+  // The player goes back onto its cell, so the walk starts clean.
+  if (auto* p = rt().the<pj>()) rt().runAs(p, [&] { alinearPJ(*p); });
+  if (auto* o = rt().the<opciones>(); o && encendido(o->opcionNubes)) crearNubes();
+  rt().destroy(this);
+}
+
+void pausa::devolverVista() {
+  rt::View& v = rt().view(0);
+  v.x = xViewInicio_;
+  v.y = yViewInicio_;
+  v.w = wViewInicio;
+  v.h = hViewInicio;
+  v.port = {puertoX_, puertoY_, puertoW_, puertoH_};
+  rt().view(1).visible = franjaVisible_;
+}
+
+// With music off the other sounds stay paused, but the rain comes back when it is heard: it
+// rains, sound is on and the sky is open. The rain clock ran on while paused, so the rain may
+// have stopped meanwhile, and then its drops go.
+void pausa::reanudarLluvia() {
+  auto* o = rt().the<opciones>();
+  if (!o) return;
+  if (!encendido(o->lloviendo)) {
+    quitarLluvia();
+    return;
+  }
+  if (sonidoActivado() && o->sonidoLluvia >= 0 && esMapaDescubierto())
+    rt().audio().resume(static_cast<rt::SoundHandle>(o->sonidoLluvia));
+}
+
+// The pause fills the whole surface: the main view at 600 x 360 shown over all of it, the strip
+// of keys and bars hidden. Its corner stays where the pause found it.
+void pausa::fijarVista() {
+  rt::View& v = rt().view(0);
+  v.x = xViewInicio_;
+  v.y = yViewInicio_;
+  v.w = kAnchoPausa;
+  v.h = kAltoPausa;
+  v.port = {0, 0, kAnchoPausa, kAltoPausa};
+  rt().view(1).visible = false;
+}
+
+void pausa::onDraw() {
+  fijarVista();
+  const double vx = xViewInicio_, vy = yViewInicio_;
+  rt().canvas().sprite(art::kSprFondoPausa, 0, vx, vy);
+  dibujarEstadisticas(vx, vy);
+  dibujarMapa(vx, vy);
+  if (encendido(dibuja)) dibujarMensaje(vx, vy);
+}
+
+void pausa::dibujarEstadisticas(double vx, double vy) {
+  rt::Canvas& c = rt().canvas();
+  c.setFont(rt::Font::Bold5);
+  c.setColor(kBlanco);
+  c.setHAlign(rt::HAlign::Left);
+  const double x = vx + lay::kStatsLeft;
+  c.setVAlign(rt::VAlign::Middle);
+  for (int k = 0; k < data::kSkills; ++k)
+    c.text(x, vy + lay::kSkillsTop + lay::kLineStep * k,
+           std::string(data::kNombresSkill[k]) + ": " + numero(skills[k]));
+
+  int n = std::clamp(static_cast<int>(nivel), 0, data::kNivelMax);
+  int cl = std::clamp(static_cast<int>(clase), 0, data::kClases - 1);
+  std::vector<std::string> lineas{"Experiencia: " + numero(experiencia) + "/" + numero(expLvl[n])};
+  for (int a = 0; a < 5; ++a)
+    lineas.push_back(std::string(data::kNombresAtributo[a]) + ": " + numero(atributos[a]));
+  lineas.push_back(std::string("Clase: ") + data::kNombresClase[cl]);
+  lineas.push_back("Personas matadas: " + numero(ciudadanosMatados + criminalesMatados));
+  lineas.push_back("Ciudadanos matados: " + numero(ciudadanosMatados));
+  lineas.push_back("Criminales matados: " + numero(criminalesMatados));
+  c.setVAlign(rt::VAlign::Top);
+  for (size_t k = 0; k < lineas.size(); ++k)
+    c.text(x, vy + lay::kStatusTop + lay::kLineStep * static_cast<double>(k), lineas[k]);
+}
+
+void pausa::dibujarMapa(double vx, double vy) {
+  rt::Canvas& c = rt().canvas();
+  int frame = encendido(roomDesconocida) ? art::kFrameMapaDesconocido : art::kFrameMapaMundo;
+  c.sprite(art::kSprMapaPausa, frame, vx + lay::kMapX, vy + lay::kMapY);
+  c.setFont(rt::Font::Bold5);
+  c.setColor(kBlanco);
+  c.setHAlign(rt::HAlign::Center);
+  c.setVAlign(rt::VAlign::Middle);
+  c.textExt(vx + kNombreMapaX, vy + kNombreMapaY, nombreMapaPausa, kSeparacionNombreMapa,
+            kAnchoNombreMapa);
+}
+
+void pausa::dibujarMensaje(double vx, double vy) {
+  rt::Canvas& c = rt().canvas();
+  c.setFont(rt::Font::Bold8);
+  c.setHAlign(rt::HAlign::Center);
+  c.setVAlign(rt::VAlign::Top);
+  const char* texto = encendido(pudoGuardar) ? kTextoGuardada
+                      : encendido(IACerca)   ? kTextoEnemigosCerca
+                                             : kTextoNoGuardada;
+  c.setColor(encendido(pudoGuardar) ? kVerde : kRojo);
+  c.text(vx + kAnchoPausa / 2.0, vy + 2, texto);
+}
+
+void borde_mapa::onCreate() {
+  sprite_index = art::kSprBordeMapa;
+  depth = kProfundidadBorde;
+  image_speed = 0;
+}
+
+void registerPausaKinds(rt::KindRegistry& k) {
+  k.add<pausa>();
+  k.add<borde_mapa>();
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "frontend/vista_previa.h"
+
+#include <string_view>
+
+#include "art/frontend_seleccion.h"
+#include "data/dibujos_personaje.h"
+#include "frontend/ini_access.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kCuerpoMuerto = "spr_muerto";
+constexpr const char* kCabezaMuerto = "spr_cabeza_muerto";
+constexpr int kCascoMin = 93, kCascoMax = 97, kEscudoMin = 98, kEscudoMax = 100;
+constexpr double kMitad = 0.5;
+
+// A sprite by name, -1 when no sprite bears it (so a bad name in a save shows nothing).
+int dibujo(std::string_view nombre) {
+  const rt::SpriteBank& s = rt::Runtime::current().sprites();
+  return !nombre.empty() && s.has(nombre) ? s.number(nombre) : -1;
+}
+
+// A whole number in [min, max], or `porDefecto` for anything an edited save may hold.
+int entero(double v, int min, int max, int porDefecto) {
+  int i = static_cast<int>(v);
+  return i == v && i >= min && i <= max ? i : porDefecto;
+}
+
+// An item index as stored, -1 for none or for anything that is not a whole number.
+int item(std::string_view clave) { return entero(read("obj_pj", clave, -1), -1, 1 << 20, -1); }
+
+// The row of the slot file that is open.
+filaPJ leerFila() {
+  filaPJ f;
+  f.llena = true;
+  const int arma = item("armaActual"), escudo = item("escudoActual"), casco = item("cascoActual"),
+            ropa = item("ropaActual");
+  f.nombre = readS("obj_pj", "nombre", kNombreReservado);
+  f.nroRaza = entero(read("obj_pj", "nroRaza", 0), 0, 4, 0);
+  const int genero = read("obj_pj", "genero", 0) > kMitad ? 1 : 0;
+  const bool desnudo = read("obj_pj", "desnudo", 0) > kMitad;
+  const bool muerto = read("obj_pj", "muerto", 0) > kMitad;
+  const std::string cabeza = readS("obj_pj", "sprCabeza", "spr_cabeza_1");
+  f.pk = read("obj_pj", "pk", 0) > kMitad ? 1 : 0;
+
+  if (muerto) {  // a ghost shows nothing it carries
+    f.sprCabeza = dibujo(kCabezaMuerto);
+    f.imgRopa = dibujo(kCuerpoMuerto);
+    return f;
+  }
+  f.sprCabeza = dibujo(cabeza);
+  if (casco >= kCascoMin && casco <= kCascoMax) f.imgCasco = dibujo(data::dibujoDeCasco(casco));
+  if (escudo >= kEscudoMin && escudo <= kEscudoMax)
+    f.imgEscudo = dibujo(data::dibujoDeEscudo(escudo));
+  if (arma >= 0) f.imgArma = dibujo(data::dibujoDeArma(arma));
+  if (!desnudo && ropa != -1)
+    f.imgRopa = dibujo(data::cuerpoDeRopa(ropa));
+  else
+    f.imgRopa = dibujo(data::cuerpoDesnudo(f.nroRaza, genero));
+  return f;
+}
+
+}  // namespace
+
+void cargarPJs(DatosPJ& datosPJ, int nroPartida) {
+  if (nroPartida < 1 || nroPartida > kPartidas) return;
+  if (!abrirPartida(archivoPartida(nroPartida))) return;
+  filaPJ fila = leerFila();
+  cerrarPartida();
+  datosPJ[nroPartida] = std::move(fila);
+}
+
+void dibujarPJ(const DatosPJ& datosPJ, int nroPartida) {
+  if (nroPartida < 1 || nroPartida > kPartidas || !existePartida(nroPartida)) return;
+  const filaPJ& f = datosPJ[nroPartida];
+  if (!f.llena) return;
+  rt::Runtime& r = rt::Runtime::current();
+  rt::Canvas& c = r.canvas();
+  const double x = art::seleccion::kFigureX[nroPartida], y = art::seleccion::kFigureY[nroPartida];
+  const bool fantasma = f.imgRopa >= 0 && f.imgRopa == dibujo(kCuerpoMuerto);
+  const bool cabezaFantasma = f.sprCabeza >= 0 && f.sprCabeza == dibujo(kCabezaMuerto);
+  const bool baja = data::razaBaja(f.nroRaza);
+  const double dyCabeza = baja ? -28 : -36, dyArma = baja ? 4 : 0;
+
+  if (f.imgRopa >= 0) c.sprite(f.imgRopa, 0, x, y, 1, 1, 0, rt::kWhite, fantasma ? 0.5 : 1);
+  if (cabezaFantasma)
+    c.sprite(f.sprCabeza, 0, x, y - 27, 1, 1, 0, rt::kWhite, 0.5);
+  else if (f.sprCabeza >= 0)
+    c.sprite(f.sprCabeza, 0, x, y + dyCabeza);
+  if (f.imgCasco >= 0) c.sprite(f.imgCasco, 0, x, y + dyCabeza);
+  if (f.imgArma >= 0) c.sprite(f.imgArma, 0, x, y + dyArma);
+  if (f.imgEscudo >= 0) c.sprite(f.imgEscudo, 0, x, y);
+
+  c.setFont(rt::Font::Bold8);
+  c.setHAlign(rt::HAlign::Center);
+  c.setVAlign(rt::VAlign::Top);
+  c.setAlpha(1);
+  c.setColor(rt::kBlack);
+  c.text(x + 1, y + 1, f.nombre);
+  c.setColor(f.pk == 1 ? kColorCriminal : kColorCiudadano);
+  c.text(x, y + 2, f.nombre);
+}
+
+}  // namespace game
