@@ -3,9 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
-#include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "driver/headless_game.h"
 #include "frontend/cargas.h"
@@ -13,6 +11,7 @@
 #include "frontend/ini_access.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
+#include "world/game.h"
 #include "world/objetos_basicos.h"
 
 namespace {
@@ -42,14 +41,10 @@ void BM_LoadGame(benchmark::State& state) {
   driver::HeadlessGame game(driver::GameOptions{});
   prepararPartida(game);
   rt::Runtime& r = game.runtime();
-  std::vector<rt::InstanceId> globales;
-  for (int k = kinds::opciones; k <= kinds::control_notificacion_torneos; ++k)
-    r.forEachKind(k, [&](rt::Instance& i) { globales.push_back(i.id); }, true);
   for (auto _ : state) {
     // The game before ends as leaving to the menu ends it; only the load is timed.
     state.PauseTiming();
-    r.deactivateAllExcept(globales);
-    r.goToRoom(data::kRmMenuPrincipal);
+    game::terminarPartida();
     r.collect();
     state.ResumeTiming();
     game::cargarPartida(5);

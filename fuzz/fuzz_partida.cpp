@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/items.h"
 #include "data/kind_numbers.h"
@@ -19,6 +18,7 @@
 #include "player/hechizos.h"
 #include "player/pj.h"
 #include "towns/banco.h"
+#include "world/game.h"
 
 namespace {
 
@@ -61,17 +61,6 @@ void revisarPartida(rt::Runtime& r) {
   for (double b : r.the<game::banco>()->indiceNpc) check(b == -1 || entre(b, 0, data::kItems - 1));
 }
 
-// Leaves the game as the pause's exit does: the play set and the room end together.
-void salirAlMenu(rt::Runtime& r) {
-  std::vector<rt::InstanceId> globales;
-  for (int k = kinds::opciones; k <= kinds::control_notificacion_torneos; ++k)
-    r.forEachKind(k, [&](rt::Instance& i) { globales.push_back(i.id); }, true);
-  r.deactivateAllExcept(globales);
-  r.goToRoom(data::kRmMenuPrincipal);
-  r.settle();
-  r.collect();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -89,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   r.collect();
   g.frames(3);
   revisarPartida(r);
-  salirAlMenu(r);
+  game::terminarPartida();
+  r.settle();
+  r.collect();
   check(r.countKind(kinds::pj) == 0);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "player/alinear_pj.h"
 #include "player/pj.h"
 #include "runtime/runtime.h"
+#include "world/game.h"
 #include "simulated_players/persona.h"
 #include "world/clima.h"
 #include "world/control_musica.h"
@@ -26,14 +27,6 @@ namespace game {
 namespace lay = art::pause;
 
 namespace {
-
-// The controllers that run through a pause: the options, the view, the touch points, the music
-// and the switches.
-constexpr int kSiempreActivos[] = {
-    kinds::opciones,        kinds::control_vista,  kinds::control_opciones,
-    kinds::control_devices, kinds::control_musica, kinds::sonido_mar,
-    kinds::opcion_sonido,   kinds::opcion_musica,  kinds::control_notificacion_torneos,
-};
 
 constexpr double kProfundidadPausa = -11000;  // over the overlay and the floating texts
 constexpr double kProfundidadBorde = kProfundidadPausa - 1;
@@ -165,7 +158,7 @@ void pausa::onDestroy() {
 void pausa::dormirMundo(bool conMarcador) {
   std::vector<rt::InstanceId> despiertos{id};
   if (conMarcador && marcador_ != rt::kNoone) despiertos.push_back(marcador_);
-  for (int k : kSiempreActivos)
+  for (int k : controladoresGlobales())
     rt().forEachKind(
         k, [&](rt::Instance& i) { despiertos.push_back(i.id); }, true);
   rt().deactivateAllExcept(despiertos);
@@ -221,14 +214,7 @@ void pausa::guardar() {
 // The game in progress ends: the room change discards every sleeping instance (the play set,
 // the room's creatures and items, the marker) and the pause, without their destroy handlers,
 // so no creature drops loot or respawns. Only the nine controllers go on.
-void pausa::salir() {
-  rt().audio().stopAll();
-  dormirMundo(false);
-  quitarNubes();
-  if (auto* m = rt().the<control_musica>()) m->indxMusicaAnterior = -1;
-  if (auto* o = rt().the<opciones>()) o->lloviendo = 0;
-  rt().goToRoom(data::kRmMenuPrincipal);
-}
+void pausa::salir() { terminarPartida(); }
 
 void pausa::tocarMapa(double x, double y) {
   if (encendido(roomDesconocida)) return;

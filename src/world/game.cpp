@@ -274,6 +274,28 @@ void programStart(rt::Runtime& rt) {
   rt.goToRoom(data::kRmInicio);
 }
 
+std::span<const int> controladoresGlobales() {
+  static constexpr int kGlobales[] = {
+      kinds::opciones,        kinds::control_vista,  kinds::control_opciones,
+      kinds::control_devices, kinds::control_musica, kinds::sonido_mar,
+      kinds::opcion_sonido,   kinds::opcion_musica,  kinds::control_notificacion_torneos,
+  };
+  return kGlobales;
+}
+
+void terminarPartida() {
+  rt::Runtime& r = rt::Runtime::current();
+  r.audio().stopAll();
+  std::vector<rt::InstanceId> globales;
+  for (int k : controladoresGlobales())
+    r.forEachKind(k, [&](rt::Instance& i) { globales.push_back(i.id); }, true);
+  r.deactivateAllExcept(globales);
+  quitarNubes();
+  if (auto* m = r.the<control_musica>()) m->indxMusicaAnterior = -1;
+  if (auto* o = r.the<opciones>()) o->lloviendo = 0;
+  r.goToRoom(data::kRmMenuPrincipal);
+}
+
 void randomizar() {
   rt::Runtime& r = rt::Runtime::current();
   r.random().randomize(r.clock().now());

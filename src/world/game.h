@@ -1,6 +1,8 @@
 // The game on top of the runtime: its kinds, its rooms and the program start.
 #pragma once
 
+#include <span>
+
 namespace rt {
 class KindRegistry;
 class Runtime;
@@ -17,6 +19,13 @@ void registerSprites(rt::SpriteBank& sprites);
 void registerRooms(rt::Runtime& rt);
 // What runs before the first frame: the global controllers, then the first room.
 void programStart(rt::Runtime& rt);
+
+// The nine global controllers: they live from program start to end and run through a pause.
+std::span<const int> controladoresGlobales();
+// Ends the game in progress and goes to the main menu: every instance but the global
+// controllers sleeps, so the room change discards it without its destroy handler (no creature
+// drops loot or respawns); the sounds stop, the rain ends and the next room's music starts afresh.
+void terminarPartida();
 
 // Seeds the random generator from the clock and moves on to the next room.
 void randomizar();

@@ -356,3 +356,53 @@ TEST(DriverProgram, OptionsSwitchedOffAndOnAgainLeaveTheWorldAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+bool mismoValor(const harness::Json& a, const harness::Json& b) {
+  if (a.type != b.type || a.n != b.n || a.s != b.s || a.b != b.b || a.items.size() != b.items.size())
+    return false;
+  for (size_t i = 0; i < a.items.size(); ++i)
+    if (!mismoValor(a.items[i], b.items[i])) return false;
+  return true;
+}
+
+TEST(DriverProgram, AGameSavedFromThePauseIsTheGamePlayedFromTheSelectionScreen) {
+  harness::TempDir dir;
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/guardar_y_cargar.txt", dir.path());
+  ASSERT_EQ(r.status, 0);
+  std::vector<harness::Json> d = dumpsOf(r.out);
+  ASSERT_EQ(d.size(), 4u);
+  const harness::Json& antes = d[0];
+  const harness::Json& guardada = d[1];
+  const harness::Json& menu = d[2];
+  const harness::Json& despues = d[3];
+
+  bool mensaje = false;
+  for (const harness::Json& t : guardada["texts"].items) mensaje |= t["text"].s == "Partida guardada";
+  EXPECT_TRUE(mensaje);
+  EXPECT_EQ(menu["roomName"].s, "rm_menuPrincipal");
+  EXPECT_FALSE(menu["counts"].has("pj")) << "the play set ends with the game";
+
+  EXPECT_EQ(despues["room"].n, antes["room"].n);
+  EXPECT_EQ(despues["counts"]["pj"].n, 1);
+  const harness::Json& pj0 = antes["objects"]["pj"];
+  EXPECT_GT(pj0["experiencia"].n, 0) << "the fight counted";
+  EXPECT_EQ(pj0["x"].n, 1232) << "the walk counted";
+  const std::pair<const char*, std::vector<const char*>> campos[] = {
+      {"pj", {"x", "y", "nombre", "raza", "genero", "clase", "sprCabeza", "nivel", "experiencia",
+              "salud", "saludMax", "mana", "energia", "oro", "atributos", "skills", "skillsLibres",
+              "direccion", "armaActual", "ropaActual", "desnudo", "roomRuna", "pk"}},
+      {"inventario", {"indiceInv", "cantInv", "equipadoInv", "nombreInv"}},
+      {"hechizos", {"indiceHechizos", "nombreHechizos"}},
+      {"banco", {"indiceNpc", "cantNpc", "nombreNpc"}},
+  };
+  for (const auto& [kind, nombres] : campos)
+    for (const char* campo : nombres)
+      EXPECT_TRUE(mismoValor(antes["objects"][kind][campo], despues["objects"][kind][campo]))
+          << kind << "." << campo;
+  EXPECT_EQ(despues["objects"]["banco"]["nombreNpc"][2].s, "Manzanas");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/seleccion.png"));
+}
+
+}  // namespace
