@@ -1,5 +1,6 @@
-// Any bytes as a save slot must load without a crash, into a play set whose every value lies in
-// its domain; the game then leaves to the menu and takes the next input.
+// Any bytes as a save slot must show on the selection screen, be backed up and load without a
+// crash, into a play set whose every value lies in its domain; the game then leaves to the menu
+// and takes the next input.
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -12,8 +13,10 @@
 #include "data/niveles.h"
 #include "data/room_table.h"
 #include "driver/headless_game.h"
+#include "frontend/backups.h"
 #include "frontend/cargas.h"
 #include "frontend/ini_access.h"
+#include "frontend/vista_previa.h"
 #include "items/inventario.h"
 #include "player/hechizos.h"
 #include "player/pj.h"
@@ -73,6 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool escrito = crudo ? r.storage().writeAtomic("partida1.ini", entrada)
                        : game::enc("partida1.ini", entrada.substr(size > 0 ? 1 : 0));
   check(escrito);
+  game::DatosPJ filas;
+  game::cargarPJs(filas, 1);
+  check(filas[1].llena && filas[1].nroRaza >= 0 && filas[1].nroRaza <= 4);
+  check(filas[1].pk == 0 || filas[1].pk == 1);
+  game::hacerBackUpPartidas();
   game::cargarPartida(1);
   r.settle();
   r.collect();

@@ -1,5 +1,6 @@
 #include "frontend/cargas.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/items.h"
@@ -101,9 +102,8 @@ void cargarPartida(int nroPartida) {
     cerrarPartida();
   }
   // Only a map room can hold the player; anything else in an edited save means Ringville.
-  int indice = static_cast<int>(room);
-  if (indice != room || indice < data::kPrimerRoomDeMapa || indice > data::kTotalRooms)
-    indice = data::kRmRingville;
+  bool mapa = room >= data::kPrimerRoomDeMapa && room <= data::kTotalRooms && room == std::floor(room);
+  int indice = mapa ? static_cast<int>(room) : data::kRmRingville;
   // Built before the room is asked for, so the play set is in place for the room's start handlers
   // even when no handler is running.
   crearObjetosBasicos(nroPartida);

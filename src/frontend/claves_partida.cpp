@@ -121,7 +121,7 @@ std::vector<ClavePartida> clavesPJ() {
   v.push_back(numero("yRuna", 1808, 0, H));
   v.push_back(bandera("encerrado", 0));
   v.push_back(bandera("inmovilizado", 0));
-  v.push_back(entero("puntosPK", 0, 0, 1e9));
+  v.push_back(entero("puntosPK", 0, -1, 1e9));  // -1: a citizen killed, never worked off
   for (int j = 0; j < 3; ++j) {
     std::string fila = "criaturasHijas[" + std::to_string(j) + ", ";
     v.push_back(de(T::Mascota, fila + "1]", -1));
@@ -210,6 +210,13 @@ double acotarValor(const ClavePartida& c, double v) {
     case T::Dibujo: break;
   }
   return c.defecto;
+}
+
+double leerClavePJ(std::string_view nombre) {
+  if (const SeccionPartida* s = seccionDeKind(kinds::pj))
+    for (const ClavePartida& c : s->claves)
+      if (c.nombre == nombre) return acotarValor(c, read("obj_pj", c.nombre, c.defecto));
+  return 0;
 }
 
 void escribirClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -56,6 +57,9 @@ const SeccionPartida* seccionDeKind(int kind);
 
 // A value read from the file, made fit for its field (clamped, or the default).
 double acotarValor(const ClavePartida& c, double leido);
+
+// One number key of "obj_pj" read from the open slot file, brought into its domain.
+double leerClavePJ(std::string_view nombre);
 
 // The key's value as it stands in `i` (for the writer), and storing a read value into `i`.
 void escribirClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c);

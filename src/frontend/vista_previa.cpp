@@ -4,6 +4,7 @@
 
 #include "art/frontend_seleccion.h"
 #include "data/dibujos_personaje.h"
+#include "frontend/claves_partida.h"
 #include "frontend/ini_access.h"
 #include "runtime/runtime.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kCuerpoMuerto = "spr_muerto";
 constexpr const char* kCabezaMuerto = "spr_cabeza_muerto";
 constexpr int kCascoMin = 93, kCascoMax = 97, kEscudoMin = 98, kEscudoMax = 100;
-constexpr double kMitad = 0.5;
 
 // A sprite by name, -1 when no sprite bears it (so a bad name in a save shows nothing).
 int dibujo(std::string_view nombre) {
@@ -22,28 +22,21 @@ int dibujo(std::string_view nombre) {
   return !nombre.empty() && s.has(nombre) ? s.number(nombre) : -1;
 }
 
-// A whole number in [min, max], or `porDefecto` for anything an edited save may hold.
-int entero(double v, int min, int max, int porDefecto) {
-  int i = static_cast<int>(v);
-  return i == v && i >= min && i <= max ? i : porDefecto;
-}
-
-// An item index as stored, -1 for none or for anything that is not a whole number.
-int item(std::string_view clave) { return entero(read("obj_pj", clave, -1), -1, 1 << 20, -1); }
-
 // The row of the slot file that is open.
 filaPJ leerFila() {
   filaPJ f;
   f.llena = true;
-  const int arma = item("armaActual"), escudo = item("escudoActual"), casco = item("cascoActual"),
-            ropa = item("ropaActual");
+  // Read as the load reads them, so the picture shows the character the slot plays.
+  auto numero = [](const char* clave) { return static_cast<int>(leerClavePJ(clave)); };
+  const int arma = numero("armaActual"), escudo = numero("escudoActual"),
+            casco = numero("cascoActual"), ropa = numero("ropaActual");
   f.nombre = readS("obj_pj", "nombre", kNombreReservado);
-  f.nroRaza = entero(read("obj_pj", "nroRaza", 0), 0, 4, 0);
-  const int genero = read("obj_pj", "genero", 0) > kMitad ? 1 : 0;
-  const bool desnudo = read("obj_pj", "desnudo", 0) > kMitad;
-  const bool muerto = read("obj_pj", "muerto", 0) > kMitad;
+  f.nroRaza = numero("nroRaza");
+  const int genero = numero("genero");
+  const bool desnudo = numero("desnudo") == 1;
+  const bool muerto = numero("muerto") == 1;
   const std::string cabeza = readS("obj_pj", "sprCabeza", "spr_cabeza_1");
-  f.pk = read("obj_pj", "pk", 0) > kMitad ? 1 : 0;
+  f.pk = numero("pk");
 
   if (muerto) {  // a ghost shows nothing it carries
     f.sprCabeza = dibujo(kCabezaMuerto);

@@ -129,7 +129,11 @@ void cargarMiembro(rt::Instance& i) {
     }
     case kinds::flecha_der:
       if (auto* p = i.rt().the<pj>())
-        p->insigniaPionero = read("obj_flecha_arriba", "deviceDefinido", -2) != -2 ? 1 : 0;
+        // The key's presence is what counts: any value but -2, a number or not, gives it.
+        p->insigniaPionero = iniActual().ini().has("obj_flecha_arriba", "deviceDefinido") &&
+                                     read("obj_flecha_arriba", "deviceDefinido", 0) != -2
+                                 ? 1
+                                 : 0;
       break;
     case kinds::hechizos: cargarHechizos(); break;
     case kinds::inventario: cargarInventario(); break;

@@ -79,6 +79,20 @@ TEST_F(Backups, RestoreBringsTheBackupBackOrDoesNothingWithoutOne) {
   }
 }
 
+// A slot whose file went since the screen opened is not brought back by its restore button.
+TEST_F(Backups, RestoreDoesNothingOnceTheSlotFileIsGone) {
+  guardar(2, "Ana");
+  game::hacerBackUpPartidas();
+  danar(2);
+  s.run("goto 5\nframes 1");
+  tocar("seleccionarPJ_2");
+  ASSERT_TRUE(s.rt().exists<game::restaurar_PJ>());
+  s.rt().storage().remove("partida2.ini");
+  tocar("restaurar_PJ");
+  EXPECT_FALSE(s.rt().storage().exists("partida2.ini"));
+  EXPECT_TRUE(s.rt().exists<game::restaurar_PJ>());
+}
+
 TEST_F(Backups, ARestoreThatCannotBeWrittenLeavesTheSlotAsItWas) {
   guardar(5, "Ana");
   game::hacerBackUpPartidas();

@@ -101,14 +101,24 @@ TEST_F(Carga, TheBankKeepsItsStoredNamesAndDropsWhatCannotBe) {
 }
 
 // Saved during the death drop, the ghost comes back free to walk.
-TEST_F(Carga, AGhostSavedMidDropIsFreed) {
-  cargar([] {
-    game::write("obj_pj", "muerto", 1);
+// A ghost held with no drop to come is freed; one whose drop has yet to start stays held, since
+// the drop lets it go when it ends.
+TEST_F(Carga, AGhostSavedMidDropIsFreedUnlessItsDropIsStillToCome) {
+  struct Caso {
+    double muerto, alarmaMuerte, inmovilizado;
+  } casos[] = {{1, -1, 0}, {1, 5, 1}, {0, -1, 1}};
+  for (const Caso& c : casos) {
+    harness::Scenario otra;
+    ASSERT_TRUE(game::enc("partida1.ini", "[obj_pj]\nnombre=\"Ab\"\n"));
+    ASSERT_TRUE(game::abrirPartida("partida1.ini"));
+    game::write("obj_pj", "muerto", c.muerto);
     game::write("obj_pj", "inmovilizado", 1);
-    game::write("obj_inventario", "alarm[4]", -1);
-  });
-  EXPECT_EQ(s.rt().the<game::pj>()->muerto, 1);
-  EXPECT_EQ(s.rt().the<game::pj>()->inmovilizado, 0);
+    game::write("obj_inventario", "alarm[4]", c.alarmaMuerte);
+    ASSERT_TRUE(game::cerrarPartida());
+    game::crearObjetosBasicos(1);
+    EXPECT_EQ(otra.rt().the<game::pj>()->inmovilizado, c.inmovilizado)
+        << c.muerto << " " << c.alarmaMuerte;
+  }
 }
 
 }  // namespace

@@ -252,7 +252,8 @@ TEST_F(Guardado, LoadedValuesAreClampedToTheirDomain) {
       {"nivel", "500", 47},        {"nivel", "nan", 1},        {"skills[4]", "1e9", 100},
       {"armaActual", "9999", -1},  {"cascoActual", "94", 94},  {"escudoEnInv", "40", 19},
       {"roomRuna", "3", 83},       {"roomRuna", "120", 120},   {"hambre", "-5", 0},
-      {"muerto", "0.4", 0},        {"alarm[7]", "-8", -1},     {"alarm[7]", "inf", 1},
+      {"muerto", "0.4", 0},        {"muerto", "0.5", 0},       {"muerto", "0.51", 1},
+      {"alarm[7]", "-8", -1},     {"alarm[7]", "inf", 1},
       {"criaturasHijas[1, 1]", "30", -1}, {"criaturasHijas[1, 1]", "185", 185},
       {"rangoFaccion", "9", 3},    {"salud", "5000", 10},      {"x", "1e30", 2240},
   };
@@ -264,6 +265,54 @@ TEST_F(Guardado, LoadedValuesAreClampedToTheirDomain) {
     auto* p2 = otra.rt().the<game::pj>();
     ASSERT_NE(p2, nullptr);
     EXPECT_EQ(rt::fieldNumber(*p2, c.clave, -99), c.esperado) << c.clave << "=" << c.valor;
+  }
+}
+
+// Values at the edges of what play can leave in a field come back as they were saved.
+TEST_F(Guardado, LegalExtremeValuesSurviveASaveAndALoad) {
+  struct Caso {
+    const char* campo;
+    double valor;
+  } casos[] = {
+      {"puntosPK", -1},  // a citizen killed: never worked off
+      {"criaturasHijas[1, 3]", -1}, {"criaturasHijas[1, 2]", -1}, {"criaturasHijas[2, 1]", 190},
+      {"oro", 99999999}, {"nivel", 47}, {"skills[17]", 100}, {"salud", 0},
+      {"alarm[7]", -1},  {"alarm[2]", 0.25}, {"experiencia", 1e12}, {"rangoFaccion", 3},
+  };
+  for (const Caso& c : casos) ASSERT_TRUE(rt::setFieldNumber(*p, c.campo, c.valor)) << c.campo;
+  ASSERT_EQ(game::guardarPartida(p->nombre), 1);
+  harness::Scenario otra("storage " + s.rt().storage().root());
+  game::cargarPartida(1);
+  auto* p2 = otra.rt().the<game::pj>();
+  for (const Caso& c : casos) EXPECT_EQ(rt::fieldNumber(*p2, c.campo, -99), c.valor) << c.campo;
+}
+
+// The badge goes with the key's presence: any value but -2, a number or not.
+TEST_F(Guardado, ThePioneerBadgeFollowsThePresenceOfItsKey) {
+  struct Caso {
+    const char* linea;
+    double insignia;
+  } casos[] = {{"deviceDefinido=\"3\"\n", 1}, {"deviceDefinido=\"x\"\n", 1},
+               {"deviceDefinido=\"\"\n", 1},  {"deviceDefinido=\"-2\"\n", 0}, {"", 0}};
+  for (const Caso& c : casos) {
+    harness::Scenario otra;
+    ASSERT_TRUE(game::enc("partida1.ini", std::string("[obj_flecha_arriba]\n") + c.linea));
+    game::cargarPartida(1);
+    EXPECT_EQ(otra.rt().the<game::pj>()->insigniaPionero, c.insignia) << c.linea;
+  }
+}
+
+TEST_F(Guardado, ARoomThatIsNoMapLoadsRingville) {
+  struct Caso {
+    const char* room;
+    int esperado;
+  } casos[] = {{"87", 87}, {"164", 164}, {"1e10", 83}, {"-1e300", 83}, {"7", 83}, {"90.5", 83},
+               {"sótano", 83}};
+  for (const Caso& c : casos) {
+    harness::Scenario otra;
+    ASSERT_TRUE(game::enc("partida1.ini", std::string("[room]\nroom=\"") + c.room + "\"\n"));
+    game::cargarPartida(1);
+    EXPECT_EQ(otra.rt().room(), c.esperado) << c.room;
   }
 }
 

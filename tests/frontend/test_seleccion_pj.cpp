@@ -133,6 +133,25 @@ TEST_F(Seleccion, DeletingSlotThreeOfFiveMovesTheLaterSlotsAndTheirBackupsDown) 
   EXPECT_EQ(textos().size(), 2u * 4);  // four figures' names, each with its black copy
 }
 
+// Later slots move down one number each, gaps and lone backups included.
+TEST_F(Seleccion, ADeleteMovesAGapAndALoneBackupDownWithTheRest) {
+  guardar(1, "Ana");
+  guardar(2, "Bruno");
+  guardar(4, "Dora");
+  archivo(game::archivoBackUp(3), "copia sola");
+  const std::string dos = bytes("partida2.ini"), cuatro = bytes("partida4.ini");
+  abrir();
+  ranura(1);
+  tocar("seleccionarPJ_borrar");
+  tocar("seleccionarPJ_borrar");
+  EXPECT_EQ(bytes("partida1.ini"), dos);
+  EXPECT_FALSE(existe("partida2.ini"));
+  EXPECT_EQ(bytes("partida3.ini"), cuatro);
+  EXPECT_FALSE(existe("partida4.ini"));
+  EXPECT_EQ(bytes("partida2_BackUp.ini"), "copia sola");
+  EXPECT_FALSE(existe("partida3_BackUp.ini"));
+}
+
 TEST_F(Seleccion, DeletesAtTheEndRenameNothingAndLeaveAnEmptyChoice) {
   struct Caso {
     int guardadas, borrada;

@@ -59,7 +59,12 @@ TEST_F(VistaPrevia, PicturesFollowTheEquipmentLikeInPlay) {
        "spr_cabeza_1", "", "", ""},
       {"a head no sprite bears", "sprCabeza=\"spr_cabeza_999\"\n", "spr_cuerpo_alto_h", "", "", "",
        ""},
-      {"a race out of range counts as race 0", "nroRaza=\"7\"\n", "spr_cuerpo_alto_h",
+      {"a race out of range counts as the nearest race, as the load reads it", "nroRaza=\"7\"\n",
+       "spr_cuerpo_bajo_h", "spr_cabeza_1", "", "", ""},
+      {"a fractional race is the race the load plays", "nroRaza=\"3.5\"\n", "spr_cuerpo_bajo_h",
+       "spr_cabeza_1", "", "", ""},
+      {"numbers no int can hold show nothing strange",
+       "nroRaza=\"-1e300\"\narmaActual=\"1e300\"\ncascoActual=\"-1e300\"\n", "spr_cuerpo_alto_h",
        "spr_cabeza_1", "", "", ""},
   };
   for (const Caso& c : casos) {
