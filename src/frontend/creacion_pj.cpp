@@ -39,13 +39,6 @@ void registerCreationKinds(rt::KindRegistry& k) {
 }
 
 namespace {
-rt::Placement at(int kind, double x, double y) {
-  rt::Placement p;
-  p.kind = kind;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // The picture is looked up when the room is first entered, once every sprite is painted.
 std::function<void(rt::RoomDef&)> conFondo(const char* nombre) {
@@ -63,12 +56,12 @@ void layCreationRooms(rt::Runtime&, rt::RoomDef& def) {
   namespace lay = art::creation;
   if (def.index == data::kRmCrearPJ) {
     def.build = conFondo("spr_fondo_crearPJ");
-    def.instances = {at(kinds::control_crearPJ, 0, 0),
-                     at(kinds::volverAMenu, lay::kBackX, lay::kBackY)};
+    def.instances = {rt::placeAt(kinds::control_crearPJ, 0, 0),
+                     rt::placeAt(kinds::volverAMenu, lay::kBackX, lay::kBackY)};
   } else if (def.index == data::kRmNombrePJ) {
     // No way back but "Listo": the screen ends only with a name accepted.
     def.build = conFondo("spr_fondo_nombrePJ");
-    def.instances = {at(kinds::room_nombre, 0, 0)};
+    def.instances = {rt::placeAt(kinds::room_nombre, 0, 0)};
   }
 }
 

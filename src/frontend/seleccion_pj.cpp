@@ -72,13 +72,6 @@ void borrarArchivos(int n, const filaPJ& fila) {
   }
 }
 
-rt::Placement at(int kind, double x, double y) {
-  rt::Placement p;
-  p.kind = kind;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 template <int... N>
 void registrarRanuras(rt::KindRegistry& k, const rt::KindRegistry::Options& o,
@@ -334,12 +327,12 @@ void laySeleccionRoom(rt::RoomDef& def) {
     fondo.tileX = fondo.tileY = false;
     d.backgrounds = {fondo};
   };
-  def.instances = {at(kinds::control_seleccionarPJ, 0, 0)};
+  def.instances = {rt::placeAt(kinds::control_seleccionarPJ, 0, 0)};
   for (int n = 1; n <= kPartidas; ++n)
-    def.instances.push_back(at(kinds::seleccionarPJ_1 + n - 1, lay::slotX(n), lay::slotY(n)));
-  def.instances.push_back(at(kinds::seleccionarPJ_elegir, lay::kPlayX, lay::kPlayY));
-  def.instances.push_back(at(kinds::seleccionarPJ_borrar, lay::kDeleteX, lay::kDeleteY));
-  def.instances.push_back(at(kinds::seleccionarPJ_volver, lay::kBackX, lay::kBackY));
+    def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_1 + n - 1, lay::slotX(n), lay::slotY(n)));
+  def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_elegir, lay::kPlayX, lay::kPlayY));
+  def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_borrar, lay::kDeleteX, lay::kDeleteY));
+  def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_volver, lay::kBackX, lay::kBackY));
 }
 
 }  // namespace game

@@ -58,6 +58,15 @@ struct Placement {
   std::function<void(Instance&)> setup;
 };
 
+// A placement of `kind` at (x, y) with no further values.
+inline Placement placeAt(int kind, double x, double y) {
+  Placement p;
+  p.kind = kind;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
 struct RoomDef {
   int index = -1;
   std::string name;

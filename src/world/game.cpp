@@ -195,13 +195,6 @@ rt::RoomDef mapRoom(int index) {
   return def;
 }
 
-rt::Placement at(int kind, double x, double y) {
-  rt::Placement p;
-  p.kind = kind;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // The front-end screens: what each places. The screens still to be built carry the back
 // button only.
@@ -216,24 +209,24 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
       };
       break;
     case kRmVantrel:
-      def.instances = {at(kinds::control_Vantrel, 300, 180)};
+      def.instances = {rt::placeAt(kinds::control_Vantrel, 300, 180)};
       break;
     case kRmMenuPrincipal: {
       rt::BackgroundDef fondo;
       fondo.picture = rt.sprites().number("spr_fondo_menu");
       fondo.tileX = fondo.tileY = false;
       def.backgrounds = {fondo};
-      def.instances = {at(kinds::control_menu_principal, 0, 0),
-                       at(kinds::menu_crearPJ, 300, 134),
-                       at(kinds::menu_seleccionarPJ, 300, 174),
-                       at(kinds::menu_opciones, 300, 214),
-                       at(kinds::menu_creditos, 300, 254),
-                       at(kinds::menu_salir, 300, 294),
-                       at(kinds::menu_donar, 570, 330)};
+      def.instances = {rt::placeAt(kinds::control_menu_principal, 0, 0),
+                       rt::placeAt(kinds::menu_crearPJ, 300, 134),
+                       rt::placeAt(kinds::menu_seleccionarPJ, 300, 174),
+                       rt::placeAt(kinds::menu_opciones, 300, 214),
+                       rt::placeAt(kinds::menu_creditos, 300, 254),
+                       rt::placeAt(kinds::menu_salir, 300, 294),
+                       rt::placeAt(kinds::menu_donar, 570, 330)};
       break;
     }
     case kRmCreditos:
-      def.instances = {at(kinds::control_creditos, 0, 0)};
+      def.instances = {rt::placeAt(kinds::control_creditos, 0, 0)};
       break;
     case kRmCrearPJ:
     case kRmNombrePJ:
@@ -243,7 +236,7 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
       laySeleccionRoom(def);
       break;
     default:
-      def.instances = {at(kinds::volverAMenu, 40, 28)};
+      def.instances = {rt::placeAt(kinds::volverAMenu, 40, 28)};
   }
 }
 }  // namespace

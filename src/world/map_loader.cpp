@@ -44,13 +44,6 @@ bool leerFilas(std::istringstream& in, int filas, int columnas, std::string_view
   return true;
 }
 
-rt::Placement en(int kind, double x, double y) {
-  rt::Placement p;
-  p.kind = kind;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // Runs of equal cells along a row become one stretched instance, so a sea is a few dozen
 // blockers, not thousands.
@@ -64,7 +57,7 @@ void porTramos(const MapaTexto& m, int kind, Pred esDelTipo, std::vector<rt::Pla
       }
       int desde = c;
       while (c < m.columnas && esDelTipo(c, f)) ++c;
-      rt::Placement p = en(kind, xObstaculo(desde), yObstaculo(f));
+      rt::Placement p = rt::placeAt(kind, xObstaculo(desde), yObstaculo(f));
       p.xscale = c - desde;
       out.push_back(p);
     }
@@ -135,7 +128,7 @@ void ponerBordes(rt::RoomDef& def, const MapaTexto& m, std::vector<rt::Placement
   }
   int alto = m.bordeSur - m.bordeNorte + 1, ancho = m.bordeEste - m.bordeOeste + 1;
   auto tira = [&](int c, int f, double xs, double ys, int destino) {
-    rt::Placement p = en(kinds::telep, xObstaculo(c), yObstaculo(f));
+    rt::Placement p = rt::placeAt(kinds::telep, xObstaculo(c), yObstaculo(f));
     p.xscale = xs;
     p.yscale = ys;
     p.numbers = {{"roomTP", destino}};
@@ -155,8 +148,8 @@ void ponerArboles(const rt::RoomDef& def, const MapaTexto& m, std::vector<rt::Pl
       char o = m.objetoEn(c, f);
       if (o != 'T' && o != 'W') continue;
       int frame = art::treeFrameForTerrain(m.terrenoEn(c, f), region);
-      rt::Placement p = o == 'T' ? en(kinds::arbol_1, xCelda(c), yCelda(f))
-                                 : en(kinds::arbol_20, 32.0 * c, yCelda(f));
+      rt::Placement p = o == 'T' ? rt::placeAt(kinds::arbol_1, xCelda(c), yCelda(f))
+                                 : rt::placeAt(kinds::arbol_20, 32.0 * c, yCelda(f));
       if (o == 'W') frame = frame == 3 ? 1 : 0;
       p.setup = [frame](rt::Instance& i) { i.image_index = frame; };
       out.push_back(p);
@@ -171,7 +164,7 @@ void ponerCasas(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
       agregarCasaDeRoom(def, x, y, c.tipoTecho, sprites);
       continue;
     }
-    rt::Placement p = en(kinds::casa, x, y);
+    rt::Placement p = rt::placeAt(kinds::casa, x, y);
     p.numbers = {{"tipoTecho", c.tipoTecho}};
     p.texts = {{"tipoCasa", c.tipoCasa}};
     int techo = c.tipoTecho;
@@ -186,7 +179,7 @@ void ponerPiezas(const MapaTexto& m, const rt::KindRegistry& kinds,
   for (const MapaPieza& pieza : m.piezas) {
     const rt::KindInfo* k = kinds.find(pieza.kind);
     if (!k) continue;
-    rt::Placement p = en(k->number, pieza.x, pieza.y);
+    rt::Placement p = rt::placeAt(k->number, pieza.x, pieza.y);
     for (const auto& [campo, valor] : pieza.valores) {
       char* fin = nullptr;
       double v = std::strtod(valor.c_str(), &fin);
@@ -307,18 +300,18 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
                  : o == 'P' ? kinds::bloqueo_polo_entrada
                  : o == 'p' ? kinds::bloqueo_polo_salida
                             : -1;
-      if (kind >= 0) out.push_back(en(kind, xObstaculo(c), yObstaculo(f)));
+      if (kind >= 0) out.push_back(rt::placeAt(kind, xObstaculo(c), yObstaculo(f)));
     }
   }
   ponerArboles(def, m, out);
   for (const MapaVeta& v : m.vetas) {
-    rt::Placement p = en(kinds::minas, xCelda(v.col), yCelda(v.fila));
+    rt::Placement p = rt::placeAt(kinds::minas, xCelda(v.col), yCelda(v.fila));
     p.texts = {{"tipo", v.tipo}};
     p.numbers = {{"indice", v.indice}};
     out.push_back(p);
   }
   for (const MapaTeleport& t : m.teleports) {
-    rt::Placement p = en(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
+    rt::Placement p = rt::placeAt(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
     p.numbers = {{"roomTP", t.roomTP}, {"xTP", t.xTP}, {"yTP", t.yTP},
                  {"nivelRequerido", t.nivelRequerido}, {"visible", t.oculto ? 0.0 : 1.0}};
     out.push_back(p);
