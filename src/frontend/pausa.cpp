@@ -211,9 +211,7 @@ void pausa::guardar() {
   alarm[kAlarmaMensaje] = kFramesMensaje;
 }
 
-// The game in progress ends: the room change discards every sleeping instance (the play set,
-// the room's creatures and items, the marker) and the pause, without their destroy handlers,
-// so no creature drops loot or respawns. Only the nine controllers go on.
+// The game in progress ends, the pause and its marker with it.
 void pausa::salir() { terminarPartida(); }
 
 void pausa::tocarMapa(double x, double y) {

@@ -39,6 +39,7 @@ filaPJ leerFila() {
   f.pk = numero("pk");
 
   if (muerto) {  // a ghost shows nothing it carries
+    f.fantasma = true;
     f.sprCabeza = dibujo(kCabezaMuerto);
     f.imgRopa = dibujo(kCuerpoMuerto);
     return f;
@@ -72,16 +73,16 @@ void dibujarPJ(const DatosPJ& datosPJ, int nroPartida) {
   rt::Runtime& r = rt::Runtime::current();
   rt::Canvas& c = r.canvas();
   const double x = art::seleccion::kFigureX[nroPartida], y = art::seleccion::kFigureY[nroPartida];
-  const bool fantasma = f.imgRopa >= 0 && f.imgRopa == dibujo(kCuerpoMuerto);
-  const bool cabezaFantasma = f.sprCabeza >= 0 && f.sprCabeza == dibujo(kCabezaMuerto);
   const bool baja = data::razaBaja(f.nroRaza);
   const double dyCabeza = baja ? -28 : -36, dyArma = baja ? 4 : 0;
 
-  if (f.imgRopa >= 0) c.sprite(f.imgRopa, 0, x, y, 1, 1, 0, rt::kWhite, fantasma ? 0.5 : 1);
-  if (cabezaFantasma)
-    c.sprite(f.sprCabeza, 0, x, y - 27, 1, 1, 0, rt::kWhite, 0.5);
-  else if (f.sprCabeza >= 0)
-    c.sprite(f.sprCabeza, 0, x, y + dyCabeza);
+  if (f.imgRopa >= 0) c.sprite(f.imgRopa, 0, x, y, 1, 1, 0, rt::kWhite, f.fantasma ? 0.5 : 1);
+  if (f.sprCabeza >= 0) {
+    if (f.fantasma)
+      c.sprite(f.sprCabeza, 0, x, y - 27, 1, 1, 0, rt::kWhite, 0.5);
+    else
+      c.sprite(f.sprCabeza, 0, x, y + dyCabeza);
+  }
   if (f.imgCasco >= 0) c.sprite(f.imgCasco, 0, x, y + dyCabeza);
   if (f.imgArma >= 0) c.sprite(f.imgArma, 0, x, y + dyArma);
   if (f.imgEscudo >= 0) c.sprite(f.imgEscudo, 0, x, y);

@@ -23,6 +23,7 @@ struct filaPJ {
   int imgArma = -1;
   int imgEscudo = -1;
   int imgCasco = -1;
+  bool fantasma = false;  // dead: the ghost body and head, half seen
 };
 
 // Row n for slot n (1 to 9); row 0 serves no slot.

@@ -144,7 +144,7 @@ class pj : public rt::Instance {
   // False when the tap is ignored (on the arrow pad), so the aim stays.
   bool efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double tx, double ty,
                        npc_basic* objetivo, bool enFlechas);
-  void pagarHechizo(const data::FilaHechizo& h, bool palabras);
+  void pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana = true);
   void romperInvisibilidad();
 };
 

@@ -236,7 +236,7 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
 }
 
 // The words, the broken invisibility, the Magia that may rise, the interval and the costs.
-void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras) {
+void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana) {
   if (palabras && *h.palabras) {
     dicePalabrasMagicas = 1;
     palabrasMagicas = h.palabras;
@@ -248,7 +248,7 @@ void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras) {
   alarm[kAlarmaAtaque] = intervaloHechizo;
   atacaConHechizo = 1;
   energia -= h.energia;
-  mana -= h.mana;
+  if (cobrarMana) mana -= h.mana;
 }
 
 void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bool enFlechas) {
@@ -383,15 +383,7 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
                                     kCantidad[n - data::hechizoLlamadoALaNaturaleza], device);
   if (hecho != 1) return true;
   sonar(*this, kSndLogin);
-  dicePalabrasMagicas = 1;
-  palabrasMagicas = h.palabras;
-  alarm[kAlarmaPalabras] = kRelojPalabras;
-  romperInvisibilidad();
-  subirSkillPorUso(kSkillMagia);
-  puedeAtacar = 0;
-  alarm[kAlarmaAtaque] = intervaloHechizo;
-  atacaConHechizo = 1;
-  energia -= h.energia;
+  pagarHechizo(h, true, false);  // the summoning took its own mana
   return true;
 }
 

@@ -378,9 +378,7 @@ TEST(DriverProgram, AGameSavedFromThePauseIsTheGamePlayedFromTheSelectionScreen)
   const harness::Json& menu = d[2];
   const harness::Json& despues = d[3];
 
-  bool mensaje = false;
-  for (const harness::Json& t : guardada["texts"].items) mensaje |= t["text"].s == "Partida guardada";
-  EXPECT_TRUE(mensaje);
+  EXPECT_TRUE(hayTexto(guardada, "Partida guardada"));
   EXPECT_EQ(menu["roomName"].s, "rm_menuPrincipal");
   EXPECT_FALSE(menu["counts"].has("pj")) << "the play set ends with the game";
 
