@@ -35,6 +35,7 @@ HeadlessGame::HeadlessGame(const GameOptions& o) {
   sprites_ = std::make_unique<rt::SpriteBank>(spritesPintados());
   game::registerKinds(*kinds_);
   runtime_ = std::make_unique<rt::Runtime>(*platform_, *storage_, *kinds_, *sprites_);
+  kinds_->setLog(&runtime_->log());
   runtime_->canvas().setMetrics(&platform_->fonts());
   runtime_->random().seed(o.seed);
   runtime_->random().setFixedSeed(o.seed);
@@ -54,7 +55,10 @@ platform::RecordingAudio& HeadlessGame::audio() {
 bool HeadlessGame::ended() const { return platform_->exitRequested(); }
 
 void HeadlessGame::frames(int n) {
-  for (int i = 0; i < n && !ended(); ++i) runtime_->runFrame();
+  for (int i = 0; i < n && !ended(); ++i) {
+    runtime_->runFrame();
+    if (afterFrame_) afterFrame_();
+  }
 }
 
 }  // namespace driver

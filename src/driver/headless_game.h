@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ class HeadlessGame {
 
   // Runs n frames, stopping early when the game ends the program.
   void frames(int n);
+  // Called after each frame that frames() runs (the driver shows the new log lines there).
+  void setAfterFrame(std::function<void()> f) { afterFrame_ = std::move(f); }
   bool ended() const;
 
   rt::Runtime& runtime() { return *runtime_; }
@@ -50,6 +53,7 @@ class HeadlessGame {
   std::unique_ptr<rt::KindRegistry> kinds_;
   std::unique_ptr<rt::SpriteBank> sprites_;
   std::unique_ptr<rt::Runtime> runtime_;
+  std::function<void()> afterFrame_;
 };
 
 }  // namespace driver

@@ -56,15 +56,20 @@ void expectArgs(const std::vector<std::string>& w, size_t min, size_t max) {
 
 class ScriptRunner::Impl {
  public:
-  explicit Impl(std::ostream& out) : out_(out) {}
+  Impl(std::ostream& out, std::ostream* log) : out_(out), log_(log) {}
 
   // Returns false when the run must end (quit, or the game ended the program).
   bool run(const std::vector<std::string>& w, const std::string& rest);
   bool started() const { return game_ != nullptr; }
   HeadlessGame& game() {
-    if (!game_) game_ = std::make_unique<HeadlessGame>(options_);
+    if (!game_) {
+      game_ = std::make_unique<HeadlessGame>(options_);
+      if (log_) game_->setAfterFrame([this] { showLog(); });
+    }
     return *game_;
   }
+  // Writes the log lines not shown yet: a script run shows what the game logged, in order.
+  void showLog();
 
  private:
   rt::Runtime& r() { return game().runtime(); }
@@ -97,6 +102,8 @@ class ScriptRunner::Impl {
   void tap(const std::string& kind, int n);
 
   std::ostream& out_;
+  std::ostream* log_;
+  size_t logShown_ = 0;
   GameOptions options_;
   std::unique_ptr<HeadlessGame> game_;
 };
@@ -383,7 +390,18 @@ bool ScriptRunner::Impl::run(const std::vector<std::string>& w, const std::strin
   return !(game_ && game_->ended());
 }
 
-ScriptRunner::ScriptRunner(std::ostream& out) : impl_(std::make_unique<Impl>(out)) {}
+void ScriptRunner::Impl::showLog() {
+  if (!log_ || !game_) return;
+  const std::vector<std::string>& lines = game_->runtime().log().lines();
+  if (lines.size() < logShown_) logShown_ = 0;  // the log was cleared
+  if (lines.size() == logShown_) return;
+  for (size_t i = logShown_; i < lines.size(); ++i) *log_ << "log: " << lines[i] << "\n";
+  log_->flush();
+  logShown_ = lines.size();
+}
+
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream* log)
+    : impl_(std::make_unique<Impl>(out, log)) {}
 ScriptRunner::~ScriptRunner() = default;
 HeadlessGame& ScriptRunner::game() { return impl_->game(); }
 bool ScriptRunner::started() const { return impl_->started(); }
@@ -400,16 +418,19 @@ ScriptRunner::Result ScriptRunner::line(const std::string& text, std::string& er
   size_t start = line.find_first_not_of(" \t", after);
   if (start != std::string::npos) rest = line.substr(start);
   while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+  Result result = Result::Continue;
   try {
-    return impl_->run(words, rest) ? Result::Continue : Result::Stop;
+    if (!impl_->run(words, rest)) result = Result::Stop;
   } catch (const ScriptError& e) {
     error = e.message;
-    return Result::Error;
+    result = Result::Error;
   }
+  impl_->showLog();
+  return result;
 }
 
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-  ScriptRunner runner(out);
+  ScriptRunner runner(out, &err);
   std::string text;
   int number = 0;
   while (std::getline(in, text)) {

@@ -14,7 +14,9 @@ class HeadlessGame;
 class ScriptRunner {
  public:
   enum class Result { Continue, Stop, Error };
-  explicit ScriptRunner(std::ostream& out);
+  // With `log`, each line of the runtime's log is written there, prefixed "log: ", once the frame
+  // or the command that wrote it is over.
+  explicit ScriptRunner(std::ostream& out, std::ostream* log = nullptr);
   ~ScriptRunner();
   // Stop after quit or when the game ended the program; Error with the reason in `error`.
   Result line(const std::string& text, std::string& error);
@@ -26,7 +28,8 @@ class ScriptRunner {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs the script; dumps go to `out`, errors (with their line number) to `err`.
+// Runs the script; dumps go to `out`, the runtime's log lines and errors (with their line number,
+// always the last line) to `err`.
 // Returns the exit status: 0, or 2 for an unknown command or a malformed line.
 int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -1,13 +1,46 @@
 #include "runtime/kinds.h"
 
+#include "runtime/log.h"
+
 namespace rt {
 
-void KindRegistry::addInfo(KindInfo k) {
-  if (k.number < 0) return;
+bool KindRegistry::refuse(std::string why) {
+  refused_.push_back("tipo de objeto rechazado: " + std::move(why));
+  if (log_) log_->line(refused_.back());
+  return false;
+}
+
+bool KindRegistry::addInfo(KindInfo k) {
+  const std::string who = std::to_string(k.number) + " " + k.name;
+  if (k.number < 0) return refuse(who + ", número negativo");
+  if (const KindInfo* taken = find(k.number))
+    return refuse(who + ", el número ya es de " + taken->name);
+  if (const KindInfo* taken = find(k.name))
+    return refuse(who + ", el nombre ya es del número " + std::to_string(taken->number));
   if (static_cast<size_t>(k.number) >= byNumber_.size()) byNumber_.resize(k.number + 1);
-  if (byNumber_[k.number].number < 0) order_.push_back(k.number);
+  order_.push_back(k.number);
   byNumber_[k.number] = std::move(k);
   dirty_ = true;
+  return true;
+}
+
+bool KindRegistry::replaceInfo(KindInfo k) {
+  const KindInfo* same = find(k.number);
+  if (!same) return addInfo(std::move(k));
+  const KindInfo* named = find(k.name);
+  if (named && named != same)
+    return refuse(std::to_string(k.number) + " " + k.name + ", el nombre ya es del número " +
+                  std::to_string(named->number));
+  byNumber_[k.number] = std::move(k);
+  dirty_ = true;
+  return true;
+}
+
+void KindRegistry::setLog(Log* log) {
+  if (log == log_) return;
+  log_ = log;
+  if (log_)
+    for (const std::string& line : refused_) log_->line(line);
 }
 
 const KindInfo* KindRegistry::find(int number) const {

@@ -12,6 +12,8 @@
 
 namespace rt {
 
+class Log;
+
 struct KindInfo {
   int number = -1;
   std::string name;
@@ -33,21 +35,33 @@ class KindRegistry {
   // Two overloads rather than a default argument: some compilers refuse `= {}` for a nested
   // struct with member initialisers.
   template <class T>
-  void add() {
-    add<T>(Options{});
+  bool add() {
+    return add<T>(Options{});
   }
   template <class T>
-  void add(Options o) {
-    KindInfo k;
-    k.number = T::kKind;
-    k.name = T::kName;
-    if constexpr (!std::is_same_v<typename T::Parent, Instance>) k.parent = T::Parent::kKind;
-    if constexpr (!std::is_abstract_v<T>) k.make = [] { return std::make_unique<T>(); };
-    k.singleton = o.singleton;
-    k.staticIndexed = o.staticIndexed;
-    addInfo(std::move(k));
+  bool add(Options o) {
+    return addInfo(info<T>(o));
   }
-  void addInfo(KindInfo k);
+  // A test's stand-in in the place of the kind registered under its number, if any.
+  template <class T>
+  bool replace() {
+    return replace<T>(Options{});
+  }
+  template <class T>
+  bool replace(Options o) {
+    return replaceInfo(info<T>(o));
+  }
+  // Refuses, keeping the kind registered first, a negative number or a number or name already
+  // taken: saves store kinds by number and the driver finds them by name, so both must stay
+  // unique. Returns whether the kind was added.
+  bool addInfo(KindInfo k);
+  // Like addInfo, but the kind under the same number gives way (the stand-in keeps its place in
+  // the order); a name that another number holds is still refused.
+  bool replaceInfo(KindInfo k);
+  // One line per refused registration, in order. They reach the log given here, the earlier ones
+  // as soon as it is given (kinds are registered before the runtime and its log exist).
+  const std::vector<std::string>& refused() const { return refused_; }
+  void setLog(Log* log);
 
   const KindInfo* find(int number) const;
   const KindInfo* find(std::string_view name) const;
@@ -62,12 +76,26 @@ class KindRegistry {
   int maxNumber() const { return static_cast<int>(byNumber_.size()) - 1; }
 
  private:
+  template <class T>
+  static KindInfo info(Options o) {
+    KindInfo k;
+    k.number = T::kKind;
+    k.name = T::kName;
+    if constexpr (!std::is_same_v<typename T::Parent, Instance>) k.parent = T::Parent::kKind;
+    if constexpr (!std::is_abstract_v<T>) k.make = [] { return std::make_unique<T>(); };
+    k.singleton = o.singleton;
+    k.staticIndexed = o.staticIndexed;
+    return k;
+  }
   void rebuild() const;
+  bool refuse(std::string why);
   std::vector<KindInfo> byNumber_;  // index = kind number; number -1 marks a gap
   std::vector<int> order_;
   mutable std::vector<std::vector<int>> descendants_;
   mutable std::vector<std::vector<char>> ancestorFlags_;
   mutable bool dirty_ = true;
+  std::vector<std::string> refused_;
+  Log* log_ = nullptr;
 };
 
 }  // namespace rt

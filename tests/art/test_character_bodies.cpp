@@ -300,7 +300,10 @@ void save(const rt::Image& small, const std::string& name) {
   ASSERT_TRUE(harness::saveAndReload(sheet, ::testing::TempDir() + name));
 }
 
-TEST_F(CharacterBodies, SheetsForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using CharacterBodiesReview = CharacterBodies;
+
+TEST_F(CharacterBodiesReview, Sheets) {
   rt::SpriteBank bank;
   art::paintTerrainSprites(bank);
   art::paintTownsfolkSprites(bank);

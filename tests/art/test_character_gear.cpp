@@ -203,7 +203,10 @@ rt::Image standIn(int d) {
   return img;
 }
 
-TEST_F(CharacterGear, SheetsForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using CharacterGearReview = CharacterGear;
+
+TEST_F(CharacterGearReview, Sheets) {
   // Every picture's sixteen frames at 2x, one picture a row, over a mid grey, a few
   // pictures a sheet.
   const int count = int(bank->numbers().size());

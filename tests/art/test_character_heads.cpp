@@ -299,7 +299,10 @@ void bodyPlaceholder(rt::Image& img, int fx, int fy, bool shortBody) {
   }
 }
 
-TEST_F(CharacterHeads, SheetsForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using CharacterHeadsReview = CharacterHeads;
+
+TEST_F(CharacterHeadsReview, Sheets) {
   const std::string dir = ::testing::TempDir();
   // Every head in its four facings, numbered.
   constexpr int kCellW = 4 * 25 + 8, kCellH = 24 + 11, kPerRow = 5;

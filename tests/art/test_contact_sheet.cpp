@@ -71,7 +71,8 @@ rt::Image contactSheet(const rt::SpriteBank& bank) {
 
 using platform::savePng;
 
-TEST(ContactSheet, RendersEverySpriteToPng) {
+// Every sprite on one sheet, for a person to look at (the `review` label).
+TEST(ContactSheetReview, EverySprite) {
   rt::SpriteBank bank;
   art::paintAll(bank);
   ASSERT_FALSE(bank.numbers().empty());

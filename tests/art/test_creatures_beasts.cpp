@@ -261,7 +261,10 @@ void writeSheet(const rt::SpriteBank& bank, const rt::SpriteBank& town, int firs
   EXPECT_TRUE(harness::saveAndReload(sheet, path)) << path;
 }
 
-TEST_F(Beasts, WriteReviewSheets) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using BeastsReview = Beasts;
+
+TEST_F(BeastsReview, Sheets) {
   rt::SpriteBank town;
   art::paintTownsfolkSprites(town);
   writeSheet(bank, town, art::kSprHormiga, art::kSprGallo, "beasts_small.png");

@@ -243,9 +243,12 @@ TEST_F(Monsters, HeadlessBodiesCarryTheirHeadsOnTheNeck) {
   }
 }
 
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using MonstersReview = Monsters;
+
 // One review picture per kind, three times larger: a townsman for scale, then the walk of each
 // direction on its own row, the head drawn over the headless bodies as the game does.
-TEST_F(Monsters, SheetsForReview) {
+TEST_F(MonstersReview, Sheets) {
   rt::SpriteBank people;
   art::paintTownsfolkSprites(people);
   art::paintCharacterHeads(people);

@@ -271,7 +271,10 @@ void ground(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, 
     }
 }
 
-TEST_F(Furniture, WriteTheSheetForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using FurnitureReview = Furniture;
+
+TEST_F(FurnitureReview, Sheet) {
   art::paintTerrainSprites(bank);
   constexpr int kScale = 2, kGap = 8, kWidth = 1100;
   rt::Image sheet(kWidth, 1100, 0xFF6E6E78);
@@ -331,7 +334,7 @@ void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my, std::v
   for (const Placed& p : things) draw(p);
 }
 
-TEST_F(Furniture, WriteShopInteriorsForReview) {
+TEST_F(FurnitureReview, ShopInteriors) {
   art::paintPropSprites(bank);
   using namespace art;
   constexpr int kRoomW = 296, kRoomH = 248;

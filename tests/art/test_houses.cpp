@@ -292,7 +292,10 @@ rt::Image zoom(const rt::Image& img, int scale) {
   return out;
 }
 
-TEST_F(HousesSprites, WriteScenesForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using HousesSpritesReview = HousesSprites;
+
+TEST_F(HousesSpritesReview, Scenes) {
   art::paintTerrainSprites(bank);
   art::paintPropSprites(bank);
   const std::string dir = ::testing::TempDir();

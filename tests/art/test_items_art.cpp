@@ -204,8 +204,11 @@ TEST_F(ItemsArt, SendsEachItemToThePainterOfItsKind) {
   EXPECT_EQ(covered, art::kItemCount) << "the table names every item once";
 }
 
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using ItemsArtReview = ItemsArt;
+
 // The review sheet: every item at 2x on a dark slot plate, its index above it.
-TEST_F(ItemsArt, WritesAReviewSheet) {
+TEST_F(ItemsArtReview, Sheet) {
   constexpr int kCols = 12, kCell = 72, kRows = (art::kItemCount + kCols - 1) / kCols;
   rt::Image sheet(kCols * kCell, kRows * (kCell + 10), art::pal::kUiDark[0]);
   for (int i = 0; i < art::kItemCount; ++i) {

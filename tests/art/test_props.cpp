@@ -289,7 +289,10 @@ void ground(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, 
     }
 }
 
-TEST_F(PropsSprites, WriteTheSheetForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using PropsSpritesReview = PropsSprites;
+
+TEST_F(PropsSpritesReview, Sheet) {
   art::paintTerrainSprites(bank);
   constexpr int kScale = 2, kGap = 8;
   // Every frame over the ground it belongs on, left to right, one sprite per row.
@@ -324,7 +327,7 @@ TEST_F(PropsSprites, WriteTheSheetForReview) {
 
 // A small map composed as the game draws one: the ground, then every prop in the order of
 // its feet, so that what stands further down the screen is drawn over what stands behind.
-TEST_F(PropsSprites, WriteAMockMapForReview) {
+TEST_F(PropsSpritesReview, MockMap) {
   art::paintTerrainSprites(bank);
   constexpr int kCols = 20, kRows = 12;
   const char* terrain[kRows] = {

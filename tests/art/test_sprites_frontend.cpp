@@ -183,7 +183,10 @@ rt::Image enlarged(const rt::Image& img, int scale) {
   return out;
 }
 
-TEST_F(FrontendSprites, WriteAContactSheetForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using FrontendSpritesReview = FrontendSprites;
+
+TEST_F(FrontendSpritesReview, ContactSheet) {
   using Clock = std::chrono::steady_clock;
   auto start = Clock::now();
   rt::SpriteBank timed;
@@ -221,7 +224,7 @@ TEST_F(FrontendSprites, WriteAContactSheetForReview) {
   SDL_FreeSurface(back);
 }
 
-TEST_F(FrontendSprites, WriteAMockOfTheMainMenuForReview) {
+TEST_F(FrontendSpritesReview, MockOfTheMainMenu) {
   rt::Image screen(art::kFrontendWidth, art::kFrontendHeight, 0xFF000000);
   drawSprite(screen, sprite("spr_fondo_menu"), 0, 0, 0);
   drawSprite(screen, sprite("spr_titulo"), 0, 300, 52);

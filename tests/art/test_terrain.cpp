@@ -344,7 +344,10 @@ void blitAll(rt::Image& target, const rt::Image& src, int x, int y, int scale) {
 }
 
 
-TEST_F(TerrainSprites, WriteTheAtlasesForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using TerrainSpritesReview = TerrainSprites;
+
+TEST_F(TerrainSpritesReview, Atlases) {
   constexpr int kScale = 3, kGap = 12;
   const rt::Image& ground = frame(art::kSprTerreno);
   const rt::Image& coast = frame(art::kSprCosta);
@@ -367,7 +370,7 @@ TEST_F(TerrainSprites, WriteTheAtlasesForReview) {
 }
 
 // A small map composed as the game draws one: water, ground, shores, then planks.
-TEST_F(TerrainSprites, WriteAMockMapForReview) {
+TEST_F(TerrainSpritesReview, MockMap) {
   constexpr int kCols = 20, kRows = 12;
   const char* scene[kRows] = {
       "~~~~~~~~~~~~~..**^^^",  //

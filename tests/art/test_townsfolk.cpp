@@ -222,7 +222,10 @@ TEST_F(Townsfolk, WearTheirOwnClothesAndDifferFromEachOther) {
     }
 }
 
-TEST_F(Townsfolk, SheetForReview) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using TownsfolkReview = Townsfolk;
+
+TEST_F(TownsfolkReview, Sheet) {
   art::paintTerrainSprites(bank);
   const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
   const rt::Image& head = frame(art::kSprCabezaComerciantes);

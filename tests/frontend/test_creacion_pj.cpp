@@ -560,9 +560,12 @@ TEST_F(CabezaPJ, TalvenorRuleOnlyForTheHumanManPlayer) {
   EXPECT_EQ(sorteos(0, 0, 500, pj).size(), 24u);
 }
 
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using CreacionPJReview = CreacionPJ;
+
 // The screens a person reviews: the default, a dwarf warrior with every point spent and a
 // name, and a recommended race; the nine portraits on one sheet.
-TEST_F(CreacionPJ, Capturas) {
+TEST_F(CreacionPJReview, Capturas) {
   captura("crear_inicial");
   tap("flecha_raza_izq");
   tap("flecha_raza_izq");       // Enano

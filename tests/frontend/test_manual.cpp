@@ -317,7 +317,8 @@ TEST(ManualArte, EveryPageIsAFrameAndItsContentFitsAboveTheFolio) {
   }
 }
 
-TEST(ManualArte, ScreenshotsOfTheIndexAndAChapterPage) {
+// The index and a page of each kind of chapter, for a person to look at (the `review` label).
+TEST(ManualReview, TheIndexAndChapterPages) {
   harness::Scenario s("display 1800 1080");
   s.newGame();
   game::abrirManual();
@@ -329,7 +330,6 @@ TEST(ManualArte, ScreenshotsOfTheIndexAndAChapterPage) {
     s.frames(1);
     s.run("screenshot " + dir + "manual_" + std::to_string(p) + ".png");
   }
-  SUCCEED();
 }
 
 }  // namespace

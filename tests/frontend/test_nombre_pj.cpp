@@ -262,9 +262,12 @@ TEST_F(NombrePJ, CreationControlsAreQuietHere) {
   EXPECT_EQ(pantalla().nombre, "");
 }
 
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using NombrePJReview = NombrePJ;
+
 // The screen as a person reviews it (into REINOS_CAPTURAS when it names a folder): a typed
 // name, then the refusal.
-TEST_F(NombrePJ, Capturas) {
+TEST_F(NombrePJReview, Capturas) {
   harness::TempDir tmp;
   const char* dir = std::getenv("REINOS_CAPTURAS");
   const std::string carpeta = dir ? dir : tmp.path();

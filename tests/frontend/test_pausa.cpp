@@ -545,7 +545,7 @@ TEST_F(Pausa, ExitEndsTheGameAndANewOneStartsClean) {
 }
 
 // The open pause, in town and under ground, and with a save's message up, for review.
-TEST(PausaVista, Screenshots) {
+TEST(PausaReview, Screenshots) {
   const std::string dir = ::testing::TempDir();
   struct Caso {
     int room;

@@ -334,37 +334,48 @@ TEST_F(Seleccion, TournamentPlayRewritesOnlyTheRoomAndPosition) {
 
 // --- the picture ----------------------------------------------------------------------------
 
+// Three saves (one dead, one criminal) on a large window, then a damaged fourth chosen with
+// the delete armed; each screen written to `dir` when it names one.
 struct SeleccionCaptura : Seleccion {
   SeleccionCaptura() : Seleccion("display 1800 1080") {}
+  void tresYUnaDanada(const std::string& dir = "") {
+    guardar(1, "Ivo",
+            "nroRaza=\"0\"\ngenero=\"0\"\nsprCabeza=\"spr_cabeza_3\"\nropaActual=\"75\"\n"
+            "armaActual=\"8\"\nescudoActual=\"99\"\ncascoActual=\"94\"\nnivel=\"31\"\n");
+    guardar(2, "Morgana",
+            "nroRaza=\"2\"\ngenero=\"1\"\nsprCabeza=\"spr_cabeza_47\"\npk=\"1\"\n"
+            "ropaActual=\"45\"\narmaActual=\"12\"\n");
+    guardar(3, "Brom",
+            "nroRaza=\"3\"\ngenero=\"0\"\nsprCabeza=\"spr_cabeza_63\"\nmuerto=\"1\"\n"
+            "armaActual=\"5\"\n");
+    abrir();
+    ranura(2);
+    s.frames(1);
+    if (!dir.empty()) s.run("screenshot " + dir + "seleccion_tres.png");
+    archivo("partida4.ini", "@@@@\n");
+    abrir();
+    ranura(4);
+    tocar("seleccionarPJ_borrar");
+    if (!dir.empty()) s.run("screenshot " + dir + "seleccion_borrar.png");
+  }
 };
 
 TEST_F(SeleccionCaptura, ThreeCharactersOneDeadOneCriminal) {
-  guardar(1, "Ivo",
-          "nroRaza=\"0\"\ngenero=\"0\"\nsprCabeza=\"spr_cabeza_3\"\nropaActual=\"75\"\n"
-          "armaActual=\"8\"\nescudoActual=\"99\"\ncascoActual=\"94\"\nnivel=\"31\"\n");
-  guardar(2, "Morgana",
-          "nroRaza=\"2\"\ngenero=\"1\"\nsprCabeza=\"spr_cabeza_47\"\npk=\"1\"\n"
-          "ropaActual=\"45\"\narmaActual=\"12\"\n");
-  guardar(3, "Brom",
-          "nroRaza=\"3\"\ngenero=\"0\"\nsprCabeza=\"spr_cabeza_63\"\nmuerto=\"1\"\n"
-          "armaActual=\"5\"\n");
-  abrir();
-  ranura(2);
-  s.frames(1);
-  const std::string dir = ::testing::TempDir();
-  s.run("screenshot " + dir + "seleccion_tres.png");
-  // A damaged fourth save, chosen: its restore button, and the delete armed.
-  archivo("partida4.ini", "@@@@\n");
-  abrir();
-  ranura(4);
-  tocar("seleccionarPJ_borrar");
-  s.run("screenshot " + dir + "seleccion_borrar.png");
+  tresYUnaDanada();
+  // The damaged save chosen: its restore button, and the delete armed.
   EXPECT_TRUE(s.rt().exists<game::restaurar_PJ>());
   EXPECT_TRUE(dibujado(game::kNombreReservado));
   EXPECT_TRUE(dibujado("Ivo"));
   EXPECT_TRUE(dibujado("Morgana"));
   EXPECT_TRUE(dibujado("Brom"));
   EXPECT_TRUE(mensajeDibujado(game::kTextoConfirmarBorrado));
+}
+
+// The same two screens, for a person to look at (the `review` label).
+using SeleccionCapturaReview = SeleccionCaptura;
+
+TEST_F(SeleccionCapturaReview, ThreeCharactersOneDeadOneCriminal) {
+  tresYUnaDanada(::testing::TempDir());
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ TEST(BotonesCarga, ALoadedGameWithTheSafetyOffShowsItsOffFrame) {
 }
 
 // The buttons as the overlay draws them, for review: the safety on, then off, then the pause.
-TEST(BotonesVista, Screenshot) {
+TEST(BotonesHudReview, SafetyOnThenOffThenThePause) {
   harness::Scenario s;
   if (!s.rt().kinds().find("pausa")) game::registerPausaKinds(s.rt().kinds());
   s.newGame();

@@ -488,7 +488,7 @@ TEST_F(Gui, ADoubleTapDropShowsTheAmountLeftInTheSlot) {
 
 // Review pictures of the whole overlay: in Ringville at the game's size and in a large window,
 // and outside the town for a class without mana.
-TEST(GuiRevision, ScreenshotsOfPlay) {
+TEST(GuiReview, ScreenshotsOfPlay) {
   struct Caso {
     const char* pantalla;
     int room;

@@ -436,9 +436,11 @@ TEST(MensajesArte, TheBubblePlateHugsItsText) {
   }
 }
 
-// Not a check: a picture to look at of the player with two messages, a damage number over the
-// banker and the banker's bubble.
-TEST_F(Mensajes, ScreenshotOfTextsOverCharacters) {
+// Not a check: a picture to look at (the `review` label) of the player with two messages, a
+// damage number over the banker and the banker's bubble.
+using MensajesReview = Mensajes;
+
+TEST_F(MensajesReview, TextsOverCharacters) {
   banquero->y -= 64;
   game::mostrarInfo("¡Falla!", game::colorRGB(255, 0, 0));
   s.frames(4);

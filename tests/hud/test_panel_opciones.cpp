@@ -100,6 +100,15 @@ TEST_F(Panel, OffAndOnAgainLeavesTheWorldAsBefore) {
   auto antes = cuentas();
   for (int k : {4, 5, 6, 4, 5, 6}) tocarFila(k);
   EXPECT_EQ(cuentas(), antes);
+}
+
+// The open panel over the map, for a person to look at (the `review` label).
+using PanelReview = Panel;
+
+TEST_F(PanelReview, OpenOutsideTheTown) {
+  s->run("goto 84\nframes 3");
+  s->rt().the<game::configuracion>()->mostrado = 1;
+  s->frames(1);
   s->run("screenshot " + ::testing::TempDir() + "panel_opciones.png");
 }
 

@@ -61,6 +61,11 @@ class Teclas : public ::testing::Test {
            "\nframes 1\ntouch up 0\nframes 1";
   }
   void soltar(int punto = 0) { s.run("touch up " + std::to_string(punto) + "\nframes 1"); }
+  // Finger 0 landing on the pad's right arrow.
+  std::string enFlechaDerecha() {
+    auto& pad = una<game::area_flechas>();
+    return "touch down 0 " + std::to_string(int(pad.x) + 35) + " " + std::to_string(int(pad.y));
+  }
   std::string avisosDesde(rt::InstanceId desde) { return ::avisosDesde(s.rt(), desde); }
 };
 
@@ -307,9 +312,22 @@ TEST_F(Teclas, EveryNewTouchPressesAgainASlideDoesNot) {
   EXPECT_FALSE(in().isDown(17));
 }
 
-// The strip and its keys, at rest, with a key pressed, and with the spell bar; written for a
-// look, and checked to be the dark bar rather than the map under it.
-TEST_F(Teclas, StripIsADarkBarWithItsKeys) {
+// The strip is the dark bar rather than the map under it, and a finger held on the pad's right
+// arrow lights it.
+TEST_F(Teclas, StripIsADarkBarAndAHeldArrowLights) {
+  s.run(enFlechaDerecha() + "\nframes 3");
+  EXPECT_EQ(una<game::flecha_der>().apretada, 1);
+  // The plate covers the whole strip: not a pixel of the map's water shows through.
+  const rt::Sprite* plate = s.rt().sprites().get(art::kSprFranjaHud);
+  ASSERT_NE(plate, nullptr);
+  for (uint32_t px : plate->frames[0].px) ASSERT_EQ(px >> 24, 0xFFu);
+}
+
+// The strip and its keys at rest, with a key pressed, with the spell bar and with the pad's
+// arrow held, for a person to look at (the `review` label).
+using TeclasReview = Teclas;
+
+TEST_F(TeclasReview, StripAtRestPressedWithSpellsAndWithAnArrow) {
   std::string dir = ::testing::TempDir();
   s.run("screenshot " + dir + "teclas_reposo.png");
   tocar(una<game::tecla_ctrl>());
@@ -317,15 +335,7 @@ TEST_F(Teclas, StripIsADarkBarWithItsKeys) {
   soltar();
   s.run("tap tecla_hechizos\nframes 2");
   s.run("screenshot " + dir + "teclas_hechizos.png");
-  // A finger held on the pad's right arrow lights it.
-  auto& pad = una<game::area_flechas>();
-  s.run("touch down 0 " + std::to_string(int(pad.x) + 35) + " " + std::to_string(int(pad.y)) +
-        "\nframes 3\nscreenshot " + dir + "teclas_flecha.png");
-  EXPECT_EQ(una<game::flecha_der>().apretada, 1);
-  // The plate covers the whole strip: not a pixel of the map's water shows through.
-  const rt::Sprite* plate = s.rt().sprites().get(art::kSprFranjaHud);
-  ASSERT_NE(plate, nullptr);
-  for (uint32_t px : plate->frames[0].px) ASSERT_EQ(px >> 24, 0xFFu);
+  s.run(enFlechaDerecha() + "\nframes 3\nscreenshot " + dir + "teclas_flecha.png");
 }
 
 }  // namespace

@@ -347,7 +347,10 @@ TEST_F(DibujoSkillsLibres, ALevelUpShowsItsPointsAtTheNextOpening) {
   EXPECT_EQ(libres->text, "5");
 }
 
-TEST_F(DibujoSkillsLibres, ReviewPictures) {
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using DibujoSkillsLibresReview = DibujoSkillsLibres;
+
+TEST_F(DibujoSkillsLibresReview, OpenAtTheGamesSizeAndInALargeWindow) {
   for (int k = 0; k < data::kSkills; ++k) p->skills[k] = (k * 37) % 101;
   p->skills[2] = 100;
   p->skillsLibres = 7;

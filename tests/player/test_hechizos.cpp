@@ -350,17 +350,31 @@ TEST(LibroDibujos, ThePicturesFitTheCellsTheBookDrawsThemAt) {
   EXPECT_NE(harness::checksum(boton[0]), harness::checksum(boton[1]));
 }
 
-// The bar as the player sees it: Magia 20, one spell selected, two beyond reach, names of one
-// to three lines. The strip is the frame's bottom 80 rows.
-TEST_F(Libro, TheBookOnTheBarMarksTheSelectedSpellAndThoseBeyondThePlayersMagia) {
-  p->skills[0] = 20;
-  llenar({data::hechizoDardoMagico, data::hechizoCurarHeridasLeves, -1,
-          data::hechizoInvocarElementalDeTierra, data::hechizoApocalipsis, data::hechizoFlechaMagica,
-          -1, data::hechizoRemoverParalisis, data::hechizoInvocarMascotas, data::hechizoCurarVeneno});
-  s.run(tocar(1, 20));
-  ASSERT_EQ(libro->seleccionado, data::hechizoCurarHeridasLeves);
-  s.frames(1);
-  s.run("screenshot " + ::testing::TempDir() + "libro_de_hechizos.png");
+// The bar as the player sees it. The strip is the frame's bottom 80 rows.
+struct LibroEnLaBarra : Libro {
+  // Magia 20, one spell selected, two beyond reach, names of one to three lines.
+  void seleccionarEntreVarios() {
+    p->skills[0] = 20;
+    llenar({data::hechizoDardoMagico, data::hechizoCurarHeridasLeves, -1,
+            data::hechizoInvocarElementalDeTierra, data::hechizoApocalipsis,
+            data::hechizoFlechaMagica, -1, data::hechizoRemoverParalisis,
+            data::hechizoInvocarMascotas, data::hechizoCurarVeneno});
+    s.run(tocar(1, 20));
+    ASSERT_EQ(libro->seleccionado, data::hechizoCurarHeridasLeves);
+    s.frames(1);
+  }
+  // Page two, with Tormenta de Fuego picked up to be moved.
+  void moverEnLaSegunda() {
+    libro->primerPanel = 0;
+    libro->llenarSlot(10, data::hechizoTormentaDeFuego);
+    libro->llenarSlot(11, data::hechizoDescargaElectrica);
+    s.run(tocar(0, 2) + tocar(0));
+    ASSERT_EQ(libro->moviendoHechizo, 1);
+  }
+};
+
+TEST_F(LibroEnLaBarra, MarksTheSelectedSpellAndThoseBeyondThePlayersMagia) {
+  ASSERT_NO_FATAL_FAILURE(seleccionarEntreVarios());
   rt::Image img = s.game().platform().render(s.rt());
   ASSERT_EQ(img.h, 384);
   // The red wash over a cell beyond reach, the gold over the selected one.
@@ -375,16 +389,21 @@ TEST_F(Libro, TheBookOnTheBarMarksTheSelectedSpellAndThoseBeyondThePlayersMagia)
   EXPECT_LT((pixel(0, 1, 0) >> 8) & 0xFF, 100u) << "an unselected cell";
 
   // Page two, with Tormenta de Fuego picked up: only the move is marked.
-  libro->primerPanel = 0;
-  libro->llenarSlot(10, data::hechizoTormentaDeFuego);
-  libro->llenarSlot(11, data::hechizoDescargaElectrica);
-  s.run(tocar(0, 2) + tocar(0));
-  ASSERT_EQ(libro->moviendoHechizo, 1);
-  s.run("screenshot " + ::testing::TempDir() + "libro_moviendo.png");
+  ASSERT_NO_FATAL_FAILURE(moverEnLaSegunda());
   img = s.game().platform().render(s.rt());
   auto azul = [](uint32_t px) { return static_cast<int>(px & 0xFF) - static_cast<int>((px >> 16) & 0xFF); };
   EXPECT_GT(azul(pixel(0, 1, 0)), 60) << "the moved spell's frame";
   EXPECT_LT(rojo(pixel(1, 4, 28)), 40) << "no mark beyond reach while moving";
+}
+
+// The same two bars, for a person to look at (the `review` label).
+using LibroEnLaBarraReview = LibroEnLaBarra;
+
+TEST_F(LibroEnLaBarraReview, SelectedAndBeyondReachThenMoving) {
+  ASSERT_NO_FATAL_FAILURE(seleccionarEntreVarios());
+  s.run("screenshot " + ::testing::TempDir() + "libro_de_hechizos.png");
+  ASSERT_NO_FATAL_FAILURE(moverEnLaSegunda());
+  s.run("screenshot " + ::testing::TempDir() + "libro_moviendo.png");
 }
 
 }  // namespace

@@ -206,8 +206,11 @@ TEST_F(Meditar, TheGlowFollowsTheLevel) {
   EXPECT_EQ(game::spriteMeditacion(0), art::kSprMeditacion5);
 }
 
+// Pictures for a person to look at, run apart from the checks (the `review` label).
+using MeditarReview = Meditar;
+
 // A meditating player at the first and at the last level, for a look at the glows.
-TEST_F(Meditar, ScreenshotOfTheLowestAndHighestGlow) {
+TEST_F(MeditarReview, TheLowestAndHighestGlow) {
   s.frames(40);  // the arrival's shimmer is over
   tocarTecla();
   s.frames(9);

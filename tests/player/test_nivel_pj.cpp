@@ -98,12 +98,21 @@ TEST_F(Nivel, TheLevelUpBurstFollowsThePlayerInFrontOfIt) {
   game::subirNivel();
   const double profundidad = p->depth;
   s.frames(12);
-  s.run("screenshot " + ::testing::TempDir() + "subir_nivel.png");
   auto* burst = s.rt().first<game::efecto_subir_lvl>();
   ASSERT_NE(burst, nullptr);
   EXPECT_EQ(burst->x, p->x);
   EXPECT_EQ(burst->y, p->y);
   EXPECT_EQ(burst->depth, profundidad - 5);
+}
+
+// The same burst, for a person to look at (the `review` label).
+using NivelReview = Nivel;
+
+TEST_F(NivelReview, TheLevelUpBurstHalfwayThrough) {
+  p->direccion = 0;
+  game::subirNivel();
+  s.frames(12);
+  s.run("screenshot " + ::testing::TempDir() + "subir_nivel.png");
 }
 
 TEST_F(Nivel, EachClassGainsItsHealthGiveOrTakeThePoint) {

@@ -241,7 +241,7 @@ bool saveRegion(harness::Scenario& s, int x, int y, int w, int h, const std::str
 }
 
 // Pictures of the towns, ports and the imperial church for a human to look at.
-TEST(Casas, ReviewPicturesOfTheSettlements) {
+TEST(CasasReview, Settlements) {
   struct Shot {
     int room;
     bool lowDetail;

@@ -672,7 +672,7 @@ TEST_F(ArchivoOpciones, ADamagedFileGivesDefaultsWhereItCannotBeRead) {
 
 // --- how it looks -------------------------------------------------------------------------
 
-TEST(ClimaVista, RainOverRingvilleAndFishInTheSea) {
+TEST(ClimaReview, RainOverRingvilleAndFishInTheSea) {
   harness::Scenario s("display 1000 600");
   s.newGame(kRingville);
   auto* o = s.rt().the<game::opciones>();

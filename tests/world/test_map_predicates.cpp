@@ -24,7 +24,7 @@ class p_pj : public rt::Instance {
 class MapPredicates : public ::testing::Test {
  protected:
   Scenario s;
-  void SetUp() override { s.rt().kinds().add<p_pj>(); }
+  void SetUp() override { s.rt().kinds().replace<p_pj>(); }
   void enRoom(int room) { s.run("goto " + std::to_string(room)); }
 };
 

@@ -32,7 +32,7 @@ class PropsInPlay : public ::testing::Test {
   harness::Scenario s;
   pr_pj* pj = nullptr;
   void SetUp() override {
-    s.rt().kinds().add<pr_pj>();
+    s.rt().kinds().replace<pr_pj>();
     s.run("goto 3");  // a screen with no trees of its own
     pj = s.rt().create<pr_pj>(400, 400);
     pj->depth = -400;

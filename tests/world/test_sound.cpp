@@ -42,9 +42,9 @@ class SoundTest : public ::testing::Test {
   Scenario s;
   void SetUp() override {
     s.rt().kinds().add<s_fuente>();
-    s.rt().kinds().add<s_pausa>();
+    s.rt().kinds().replace<s_pausa>();
     s.rt().kinds().add<s_persona>();
-    s.rt().kinds().add<s_bloque>({.staticIndexed = true});
+    s.rt().kinds().replace<s_bloque>({.staticIndexed = true});
     s.run("goto 8");  // a map room: view 640 x 304 at (0, 0)
   }
   rt::SoundHandle playAs(double x, double y, int sonido, bool forzar = false) {
