@@ -453,8 +453,8 @@ void indexPage(rt::Image& img, const rt::SpriteBank& bank) {
     int tx = ex + 29 + manual::lineWidth(num, true) + 4;
     manual::drawText(img, ex + 29, ey + 5, num, kRubric, true);
     std::vector<std::string> words = manual::wrap(c.titulo, ex + 150 - tx, true);
-    for (size_t w = 0; w < words.size() && w < 2; ++w)
-      manual::drawText(img, tx, ey + 5 + 10 * int(w), words[w], kInk, true);
+    for (size_t n = 0; n < words.size() && n < 2; ++n)
+      manual::drawText(img, tx, ey + 5 + 10 * int(n), words[n], kInk, true);
     // The page number on the title's last line, a dotted leader before it.
     int lastY = ey + 5 + 10 * int(std::min<size_t>(words.size(), 2) - 1);
     int lastEnd = tx + manual::lineWidth(

@@ -43,9 +43,9 @@ void criatura::golpear() {
   if ((target == -1 || target == kTargetJugador) && p && p->muerto < 0.5 && paralizado < 0.5 &&
       alcanza(kinds::pj)) {
     for (int i = 0; i < 3; ++i) {
-      for (double id : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
-        if (id != -1)
-          if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(id))) aliado->targetNPC = this->id;
+      for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
+        if (idAliado != -1)
+          if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado))) aliado->targetNPC = this->id;
     }
     double agilidad = obtenerAtributoAgilidadPJ() / 22;
     bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;

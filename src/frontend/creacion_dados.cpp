@@ -36,15 +36,15 @@ void dados::dibujarTextos() {
   c.setHAlign(rt::HAlign::Left);
   const int raza = razaElegida();
   for (int a = 0; a < kAtributos; ++a) {
-    const double y = art::creation::kAttributeRowY0 + art::creation::kAttributeRowStep * a;
+    const double fila = art::creation::kAttributeRowY0 + art::creation::kAttributeRowStep * a;
     c.setFont(rt::Font::Bold8);
     c.setColor(rt::Color{255, 255, 255});
-    c.text(156, y, std::to_string(dados[a]));
+    c.text(156, fila, std::to_string(dados[a]));
     const char* bono = textoBonoRaza(raza, a);
     if (!*bono) continue;
     c.setFont(rt::Font::Bold5);
     c.setColor(rt::Color{255, 255, 0});
-    c.text(175, y, bono);
+    c.text(175, fila, bono);
   }
 }
 

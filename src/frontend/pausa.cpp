@@ -165,14 +165,14 @@ void pausa::dormirMundo(bool conMarcador) {
 }
 
 void pausa::ponerMarcador(int fila, int columna) {
-  double x = xViewInicio_ + lay::kGridX0 + columna * lay::kCellW;
-  double y = yViewInicio_ + lay::kGridY0 + fila * lay::kCellH;
+  double mx = xViewInicio_ + lay::kGridX0 + columna * lay::kCellW;
+  double my = yViewInicio_ + lay::kGridY0 + fila * lay::kCellH;
   if (rt::Instance* m = rt().get(marcador_)) {
-    m->x = x;
-    m->y = y;
+    m->x = mx;
+    m->y = my;
     return;
   }
-  if (rt::Instance* m = rt().create<borde_mapa>(x, y)) marcador_ = m->id;
+  if (rt::Instance* m = rt().create<borde_mapa>(mx, my)) marcador_ = m->id;
 }
 
 // A press of point 0 anywhere is handled one frame later, where the point is by then.
@@ -188,14 +188,14 @@ void pausa::onAlarm(int t) {
 void pausa::atenderToque() {
   const rt::TouchPoint& p = rt().input().touch(0);
   const rt::View& v = rt().view(0);
-  double x = p.roomX - v.x, y = p.roomY - v.y;
-  if (dentro(lay::kSave, x, y)) {
+  double tx = p.roomX - v.x, ty = p.roomY - v.y;
+  if (dentro(lay::kSave, tx, ty)) {
     guardar();
-  } else if (dentro(lay::kExit, x, y)) {
+  } else if (dentro(lay::kExit, tx, ty)) {
     salir();
-  } else if (x >= lay::kGridX0 && x <= lay::kGridX1 && y >= lay::kGridY0 && y <= lay::kGridY1) {
-    tocarMapa(x, y);
-  } else if (dentro(lay::kResume, x, y)) {
+  } else if (tx >= lay::kGridX0 && tx <= lay::kGridX1 && ty >= lay::kGridY0 && ty <= lay::kGridY1) {
+    tocarMapa(tx, ty);
+  } else if (dentro(lay::kResume, tx, ty)) {
     reanudar();
   }
 }
@@ -214,10 +214,10 @@ void pausa::guardar() {
 // The game in progress ends, the pause and its marker with it.
 void pausa::salir() { terminarPartida(); }
 
-void pausa::tocarMapa(double x, double y) {
+void pausa::tocarMapa(double tx, double ty) {
   if (encendido(roomDesconocida)) return;
-  int columna = banda(x, lay::kGridX0, lay::kCellW, lay::kGridX1);
-  int fila = banda(y, lay::kGridY0, lay::kCellH, lay::kGridY1);
+  int columna = banda(tx, lay::kGridX0, lay::kCellW, lay::kGridX1);
+  int fila = banda(ty, lay::kGridY0, lay::kCellH, lay::kGridY1);
   if (fila < 0 || columna < 0) return;
   ponerMarcador(fila, columna);
   nombreMapaPausa =
@@ -287,10 +287,10 @@ void pausa::dibujarEstadisticas(double vx, double vy) {
   c.setFont(rt::Font::Bold5);
   c.setColor(kBlanco);
   c.setHAlign(rt::HAlign::Left);
-  const double x = vx + lay::kStatsLeft;
+  const double izquierda = vx + lay::kStatsLeft;
   c.setVAlign(rt::VAlign::Middle);
   for (int k = 0; k < data::kSkills; ++k)
-    c.text(x, vy + lay::kSkillsTop + lay::kLineStep * k,
+    c.text(izquierda, vy + lay::kSkillsTop + lay::kLineStep * k,
            std::string(data::kNombresSkill[k]) + ": " + numero(skills[k]));
 
   int n = std::clamp(static_cast<int>(nivel), 0, data::kNivelMax);
@@ -304,7 +304,7 @@ void pausa::dibujarEstadisticas(double vx, double vy) {
   lineas.push_back("Criminales matados: " + numero(criminalesMatados));
   c.setVAlign(rt::VAlign::Top);
   for (size_t k = 0; k < lineas.size(); ++k)
-    c.text(x, vy + lay::kStatusTop + lay::kLineStep * static_cast<double>(k), lineas[k]);
+    c.text(izquierda, vy + lay::kStatusTop + lay::kLineStep * static_cast<double>(k), lineas[k]);
 }
 
 void pausa::dibujarMapa(double vx, double vy) {

@@ -53,7 +53,7 @@ class pausa : public rt::Instance {
   void atenderToque();
   void guardar();
   void salir();
-  void tocarMapa(double x, double y);
+  void tocarMapa(double tx, double ty);
   void reanudar();
   void devolverVista();
   void reanudarLluvia();

@@ -253,11 +253,11 @@ void gui::dibujarDopas() {
   int usado = 0;
   auto indicador = [&](int item, double dosis, rt::Color color) {
     if (dosis <= 0) return;
-    double x = lugares[usado++];
-    c.sprite(art::kSprItems, item, x, m.vy + 27, kEscalaDopa, kEscalaDopa);
-    texto(c, x, m.vy, entero(dosis * kPorcentajePorDosis) + "%", color, rt::Font::Bold5,
+    double lugar = lugares[usado++];
+    c.sprite(art::kSprItems, item, lugar, m.vy + 27, kEscalaDopa, kEscalaDopa);
+    texto(c, lugar, m.vy, entero(dosis * kPorcentajePorDosis) + "%", color, rt::Font::Bold5,
           rt::HAlign::Center);
-    texto(c, x, m.vy + 9, segundos, colorSegundos, rt::Font::Bold7, rt::HAlign::Center);
+    texto(c, lugar, m.vy + 9, segundos, colorSegundos, rt::Font::Bold7, rt::HAlign::Center);
   };
   indicador(kDopaAgilidad, p->dopaAgilidad, kAmarillo);
   indicador(kDopaFuerza, p->dopaFuerza, kVerde);
@@ -283,9 +283,9 @@ void gui::dibujarLimpieza() {
   std::string t =
       l->segundos > 0 ? "Limpieza de mundo en: " + entero(l->segundos) + "s" : "Limpiando mundo...";
   rt::Canvas& c = r.canvas();
-  const double x = m.vx + m.W - 23, y = m.vy + m.H - 16;
-  placaBajoTexto(c, x, y - 1, rt::HAlign::Right, t, rt::Font::Bold7);
-  texto(c, x, y, t, kBlanco, rt::Font::Bold7, rt::HAlign::Right);
+  const double tx = m.vx + m.W - 23, ty = m.vy + m.H - 16;
+  placaBajoTexto(c, tx, ty - 1, rt::HAlign::Right, t, rt::Font::Bold7);
+  texto(c, tx, ty, t, kBlanco, rt::Font::Bold7, rt::HAlign::Right);
 }
 
 // Step 15: a faint copy of the whole pad, all four arrows, where the pad takes touches.

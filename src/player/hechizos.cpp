@@ -82,8 +82,8 @@ int hechizos::slotDe(int n) const {
 }
 
 // The book's cells are two of the inventory's side by side, over the same strip.
-int hechizos::slotBajo(double x, double y) const {
-  int celda = game::slotBajo(x, y);
+int hechizos::slotBajo(double tx, double ty) const {
+  int celda = game::slotBajo(tx, ty);
   if (celda < 0) return -1;
   int fila = celda / 10, columna = (celda % 10) / 2;
   return kColumnas * fila + columna + (primerPanel > 0.5 ? 0 : kSlotsPorPagina);

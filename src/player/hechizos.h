@@ -42,7 +42,7 @@ class hechizos : public rt::Instance {
   // The slot that holds spell n, -1 none.
   int slotDe(int n) const;
   // The book's slot under a room point of the strip, on the page on view; -1 off the strip.
-  int slotBajo(double x, double y) const;
+  int slotBajo(double tx, double ty) const;
 
  private:
   void tocarParaElegir(int slot);

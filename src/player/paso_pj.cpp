@@ -156,8 +156,8 @@ void pj::empezarMeditacion() {
   rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
     if (!primera || rt().kinds().name(c.kindNumber()) != "persona") return;
     primera = false;
-    auto muerto = rt::findField(c, "muerto");
-    iaEnVista = !(muerto && muerto->number() > 0.5) && rt().view(0).contains(c.x, c.y);
+    auto muertoIA = rt::findField(c, "muerto");
+    iaEnVista = !(muertoIA && muertoIA->number() > 0.5) && rt().view(0).contains(c.x, c.y);
   });
   xMeditando = iaEnVista ? x : 0;
   yMeditando = iaEnVista ? y : 0;
