@@ -7,12 +7,12 @@
 #include "creatures/npc_prueba.h"
 #include "data/kind_numbers.h"
 #include "driver/headless_game.h"
-#include "hud/teclas.h"
-#include "player/pj.h"
+#include "game/teclas.h"
+#include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
-#include "world/game.h"
-#include "world/objetos_basicos.h"
+#include "app/game.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

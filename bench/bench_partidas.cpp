@@ -8,11 +8,13 @@
 #include "driver/headless_game.h"
 #include "frontend/cargas.h"
 #include "frontend/guardado.h"
-#include "frontend/ini_access.h"
-#include "player/pj.h"
+#include "game/ini_access.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "world/game.h"
-#include "world/objetos_basicos.h"
+#include "app/game.h"
+#include "frontend/fin_partida.h"
+#include "game/controladores_globales.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

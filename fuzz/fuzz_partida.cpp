@@ -15,13 +15,15 @@
 #include "driver/headless_game.h"
 #include "frontend/backups.h"
 #include "frontend/cargas.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/vista_previa.h"
-#include "items/inventario.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/inventario.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "towns/banco.h"
-#include "world/game.h"
+#include "app/game.h"
+#include "frontend/fin_partida.h"
+#include "game/controladores_globales.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/runtime.h"
-#include "world/game.h"
+#include "app/game.h"
 
 int main(int, char**) {
   art::SoundBank sounds = art::makeDefaultBank();

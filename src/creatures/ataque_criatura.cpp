@@ -5,16 +5,16 @@
 
 #include "creatures/criatura.h"
 #include "data/tablas_golpe.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "player/formulas_dano.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/formulas_dano.h"
 #include "player/muerte_pj.h"
 #include "player/nivel_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
-#include "simulated_players/persona.h"
-#include "world/sonido.h"
+#include "game/persona.h"
+#include "game/sonido.h"
 
 namespace game {
 

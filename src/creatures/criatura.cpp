@@ -4,17 +4,17 @@
 
 #include "art/masks.h"
 #include "data/criaturas.h"
-#include "hud/controllers.h"
-#include "hud/mensajes.h"
-#include "hud/teclas.h"
+#include "game/controllers.h"
+#include "game/mensajes.h"
+#include "game/teclas.h"
 #include "items/suelo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
-#include "simulated_players/persona.h"
-#include "world/sonido.h"
-#include "world/spawn_npcs.h"
+#include "game/persona.h"
+#include "game/sonido.h"
+#include "map/spawn_npcs.h"
 
 namespace game {
 

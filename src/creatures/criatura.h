@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "creatures/npc_basic.h"
+#include "game/npc_basic.h"
 
 namespace data {
 struct FilaCriatura;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "art/creature_dummy.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "player/formulas_dano.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/formulas_dano.h"
 #include "player/muerte_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
 

@@ -3,7 +3,7 @@
 #include "art/sound_bank.h"
 #include "platform/headless/bare_runtime.h"
 #include "platform/headless/recording_audio.h"
-#include "world/game.h"
+#include "app/game.h"
 
 namespace driver {
 

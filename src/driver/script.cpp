@@ -13,7 +13,7 @@
 #include "driver/json.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/png.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 #include "world/world_overview.h"
 #include "runtime/field_access.h"
 

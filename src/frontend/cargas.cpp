@@ -7,14 +7,14 @@
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "frontend/claves_partida.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/partidas.h"
-#include "items/inventario.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/inventario.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 #include "towns/banco.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "data/kind_numbers.h"
 #include "data/niveles.h"
 #include "data/room_table.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 

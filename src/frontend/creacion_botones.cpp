@@ -7,7 +7,7 @@
 #include "frontend/creacion_selectores.h"
 #include "frontend/creacion_skills.h"
 #include "runtime/runtime.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 
 namespace game {
 

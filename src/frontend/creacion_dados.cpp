@@ -3,7 +3,7 @@
 #include "art/frontend_creation.h"
 #include "frontend/creacion_selectores.h"
 #include "runtime/runtime.h"
-#include "world/sonido.h"
+#include "game/sonido.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "frontend/claves_partida.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/partidas.h"
-#include "items/inventario.h"
-#include "player/hechizos.h"
+#include "game/inventario.h"
+#include "game/hechizos.h"
 #include "runtime/runtime.h"
 #include "towns/banco.h"
 

@@ -1,9 +1,9 @@
 #include "frontend/manual.h"
 
 #include "art/manual.h"
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "hud/toques.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/toques.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "runtime/runtime.h"
 
 namespace game {

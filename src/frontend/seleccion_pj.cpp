@@ -7,7 +7,7 @@
 #include "data/room_table.h"
 #include "frontend/backups.h"
 #include "frontend/cargas.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "runtime/kinds.h"
 #include "runtime/room.h"
 #include "runtime/runtime.h"

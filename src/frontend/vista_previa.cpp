@@ -5,7 +5,7 @@
 #include "art/frontend_seleccion.h"
 #include "data/dibujos_personaje.h"
 #include "frontend/claves_partida.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "runtime/runtime.h"
 
 namespace game {

@@ -1,12 +1,12 @@
-#include "hud/botones_hud.h"
+#include "game/botones_hud.h"
 
 #include "art/hud_botones.h"
 #include "frontend/manual.h"
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "hud/mensajes.h"
-#include "hud/toques.h"
-#include "player/pj.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/mensajes.h"
+#include "game/toques.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {

@@ -1,14 +1,15 @@
-#include "hud/controllers.h"
+#include "game/controllers.h"
 
 #include <cmath>
 
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "runtime/field_access.h"
 #include "world/clima.h"
 #include "world/control_animacion_agua.h"
-#include "world/casas.h"
-#include "world/map_predicates.h"
-#include "world/mapas_mundo.h"
+#include "map/casas.h"
+#include "game/pausa_activa.h"
+#include "map/map_predicates.h"
+#include "map/mapas_mundo.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
 

@@ -1,12 +1,12 @@
-#include "hud/flechas.h"
+#include "game/flechas.h"
 
 #include <cmath>
 
 #include "art/hud_teclas.h"
-#include "creatures/npc_basic.h"
-#include "hud/controllers.h"
-#include "hud/teclas.h"
-#include "player/pj.h"
+#include "game/npc_basic.h"
+#include "game/controllers.h"
+#include "game/teclas.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 

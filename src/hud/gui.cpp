@@ -1,4 +1,4 @@
-#include "hud/gui.h"
+#include "game/gui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +10,19 @@
 #include "art/items.h"
 #include "data/room_table.h"
 #include "data/world_grid.h"
-#include "hud/botones_hud.h"
-#include "hud/panel_opciones.h"
-#include "hud/teclas.h"
-#include "items/inventario.h"
-#include "jobs/panel_trabajos.h"
-#include "jobs/skills_libres.h"
-#include "player/formulas_dano.h"
-#include "player/pj.h"
+#include "game/botones_hud.h"
+#include "game/panel_opciones.h"
+#include "game/teclas.h"
+#include "game/inventario.h"
+#include "game/panel_trabajos.h"
+#include "game/skills_libres.h"
+#include "game/formulas_dano.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
-#include "towns/panel_items.h"
-#include "world/mapas_mundo.h"
-#include "world/memoria_mundo.h"
+#include "game/panel_items.h"
+#include "map/mapas_mundo.h"
+#include "map/memoria_mundo.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "hud/opcion_sonido.h"
+#include "game/opcion_sonido.h"
 
 #include "data/room_table.h"
-#include "frontend/ini_access.h"
-#include "hud/controllers.h"
+#include "game/ini_access.h"
+#include "game/controllers.h"
 #include "runtime/runtime.h"
-#include "world/sonido_mar.h"
+#include "game/sonido_mar.h"
 
 namespace game {
 

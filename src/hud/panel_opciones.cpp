@@ -1,12 +1,12 @@
-#include "hud/panel_opciones.h"
+#include "game/panel_opciones.h"
 
 #include "art/hud_opciones.h"
-#include "hud/botones_hud.h"
-#include "hud/controllers.h"
-#include "hud/mensajes.h"
-#include "hud/toques.h"
+#include "game/botones_hud.h"
+#include "game/controllers.h"
+#include "game/mensajes.h"
+#include "game/toques.h"
 #include "runtime/runtime.h"
-#include "world/mapas_mundo.h"
+#include "map/mapas_mundo.h"
 
 namespace game {
 

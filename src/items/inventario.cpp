@@ -1,19 +1,19 @@
-#include "items/inventario.h"
+#include "game/inventario.h"
 
 #include <algorithm>
 
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
-#include "hud/teclas.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
+#include "game/teclas.h"
 #include "items/numpad.h"
 #include "items/suelo.h"
 #include "art/hud_inventario.h"
-#include "jobs/panel_trabajos.h"
-#include "player/pj.h"
+#include "game/panel_trabajos.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "world/sonido.h"
+#include "game/sonido.h"
 
 namespace game {
 

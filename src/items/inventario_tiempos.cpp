@@ -3,14 +3,14 @@
 // hurts a player without winter clothes every second.
 #include <string>
 
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "items/inventario.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/inventario.h"
 #include "items/suelo.h"
 #include "player/muerte_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "world/map_predicates.h"
+#include "map/map_predicates.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "art/hud_inventario.h"
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "items/inventario.h"
-#include "player/pj.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/inventario.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {

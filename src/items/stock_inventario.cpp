@@ -1,6 +1,6 @@
 #include "items/stock_inventario.h"
 
-#include "items/inventario.h"
+#include "game/inventario.h"
 #include "runtime/runtime.h"
 
 namespace game {

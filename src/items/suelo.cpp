@@ -2,7 +2,7 @@
 
 #include "art/masks.h"
 #include "runtime/runtime.h"
-#include "world/anillos.h"
+#include "map/anillos.h"
 
 namespace game {
 

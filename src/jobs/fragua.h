@@ -2,7 +2,7 @@
 // jobs.
 #pragma once
 
-#include "world/props.h"
+#include "map/props.h"
 
 namespace game {
 

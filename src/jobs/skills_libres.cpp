@@ -1,14 +1,14 @@
-#include "jobs/skills_libres.h"
+#include "game/skills_libres.h"
 
 #include <algorithm>
 #include <string>
 
 #include "art/hud_skills.h"
 #include "data/habilidades.h"
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "hud/toques.h"
-#include "player/pj.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/toques.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {

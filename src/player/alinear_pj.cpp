@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "player/arma_escudo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {

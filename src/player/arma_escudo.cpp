@@ -1,7 +1,7 @@
 #include "player/arma_escudo.h"
 
 #include "data/dibujos_personaje.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 

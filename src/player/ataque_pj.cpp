@@ -6,21 +6,21 @@
 
 #include "player/ataque_pj.h"
 
-#include "creatures/npc_basic.h"
+#include "game/npc_basic.h"
 #include "data/tablas_golpe.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "hud/teclas.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/teclas.h"
 #include "player/arma_escudo.h"
-#include "player/formulas_dano.h"
+#include "game/formulas_dano.h"
 #include "player/nivel_pj.h"
 #include "player/reglas_combate.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
-#include "simulated_players/persona.h"
-#include "world/sonido.h"
+#include "game/persona.h"
+#include "game/sonido.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "player/control_inmo_pj.h"
 
-#include "hud/mensajes.h"
-#include "player/formulas_dano.h"
-#include "player/pj.h"
+#include "game/mensajes.h"
+#include "game/formulas_dano.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {

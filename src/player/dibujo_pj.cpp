@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/dibujos_personaje.h"
-#include "hud/controllers.h"
-#include "player/pj.h"
+#include "game/controllers.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 

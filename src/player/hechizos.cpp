@@ -1,14 +1,14 @@
-#include "player/hechizos.h"
+#include "game/hechizos.h"
 
 #include <utility>
 
 #include "art/hud_hechizos.h"
 #include "data/hechizos_tabla.h"
-#include "hud/controllers.h"
-#include "hud/paneles.h"
-#include "hud/teclas.h"
-#include "items/inventario.h"
-#include "player/pj.h"
+#include "game/controllers.h"
+#include "game/paneles.h"
+#include "game/teclas.h"
+#include "game/inventario.h"
+#include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "art/meditacion.h"
-#include "hud/teclas.h"
+#include "game/teclas.h"
 #include "player/nivel_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
 

@@ -1,13 +1,13 @@
 #include "player/muerte_pj.h"
 
-#include "items/inventario.h"
-#include "jobs/panel_trabajos.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/inventario.h"
+#include "game/panel_trabajos.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "simulated_players/persona.h"
-#include "towns/panel_items.h"
-#include "world/sonido.h"
+#include "game/persona.h"
+#include "game/panel_items.h"
+#include "game/sonido.h"
 
 namespace game {
 

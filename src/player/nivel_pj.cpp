@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "data/ganancias_nivel.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
-#include "items/inventario.h"
-#include "player/pj.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
+#include "game/inventario.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "world/sonido.h"
+#include "game/sonido.h"
 
 namespace game {
 

@@ -2,20 +2,20 @@
 // two-key rule, the roofs over the player, and the timers of the walk and the vitals.
 #include <cmath>
 
-#include "hud/controllers.h"
-#include "hud/efectos.h"
-#include "hud/flechas.h"
-#include "hud/mensajes.h"
-#include "hud/teclas.h"
+#include "game/controllers.h"
+#include "game/efectos.h"
+#include "game/flechas.h"
+#include "game/mensajes.h"
+#include "game/teclas.h"
 #include "player/meditacion.h"
 #include "player/muerte_pj.h"
 #include "runtime/field_access.h"
 #include "player/arma_escudo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
-#include "world/casas.h"
-#include "world/sonido.h"
+#include "map/casas.h"
+#include "game/sonido.h"
 
 namespace game {
 

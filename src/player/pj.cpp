@@ -1,4 +1,4 @@
-#include "player/pj.h"
+#include "game/pj.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The keys the player acts on: pick-up (the pile under the player, one per press) and attack.
 #include <algorithm>
 
-#include "hud/teclas.h"
+#include "game/teclas.h"
 #include "items/stock_inventario.h"
 #include "items/suelo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 

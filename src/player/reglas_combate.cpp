@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "creatures/npc_basic.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
+#include "game/npc_basic.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
 #include "player/nivel_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
-#include "simulated_players/persona.h"
-#include "world/mapas_mundo.h"
+#include "game/persona.h"
+#include "map/mapas_mundo.h"
 
 namespace game {
 

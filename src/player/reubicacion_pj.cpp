@@ -1,13 +1,13 @@
 // Moving the player to a free cell after an arrival, and the check of a ghost boxed in.
 #include <algorithm>
 
-#include "hud/efectos.h"
-#include "player/pj.h"
+#include "game/efectos.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "world/capas.h"
-#include "world/anillos.h"
-#include "world/obstacles.h"
-#include "world/sonido.h"
+#include "map/capas.h"
+#include "map/anillos.h"
+#include "map/obstacles.h"
+#include "game/sonido.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "simulated_players/persona.h"
+#include "game/persona.h"
 
 #include "art/masks.h"
 #include "data/dibujos_personaje.h"

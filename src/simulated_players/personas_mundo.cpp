@@ -1,8 +1,8 @@
 #include "simulated_players/personas_mundo.h"
 
-#include "frontend/control_opciones.h"
+#include "game/control_opciones.h"
 #include "runtime/runtime.h"
-#include "world/memoria_mundo.h"
+#include "map/memoria_mundo.h"
 
 namespace game {
 

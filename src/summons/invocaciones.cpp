@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "hud/mensajes.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/mensajes.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
-#include "world/capas.h"
-#include "world/mapas_mundo.h"
+#include "map/capas.h"
+#include "map/mapas_mundo.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // against the player; greetings, taps and stock come with the trade.
 #pragma once
 
-#include "creatures/npc_basic.h"
+#include "game/npc_basic.h"
 
 namespace game {
 

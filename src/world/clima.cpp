@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "art/clima.h"
-#include "hud/controllers.h"
+#include "game/controllers.h"
 #include "runtime/runtime.h"
-#include "world/map_predicates.h"
+#include "map/map_predicates.h"
 
 namespace game {
 

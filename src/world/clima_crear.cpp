@@ -7,7 +7,7 @@
 #include "art/terrain.h"
 #include "runtime/runtime.h"
 #include "world/clima.h"
-#include "world/sonido.h"
+#include "game/sonido.h"
 
 namespace game {
 

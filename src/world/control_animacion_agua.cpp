@@ -1,7 +1,7 @@
 #include "world/control_animacion_agua.h"
 
 #include "art/clima.h"
-#include "hud/controllers.h"
+#include "game/controllers.h"
 #include "runtime/runtime.h"
 #include "world/clima.h"
 

@@ -1,10 +1,11 @@
 #include "world/control_musica.h"
 
 #include "data/music_table.h"
-#include "hud/opcion_sonido.h"
+#include "game/opcion_sonido.h"
 #include "runtime/runtime.h"
-#include "world/map_predicates.h"
-#include "world/sonido.h"
+#include "game/pausa_activa.h"
+#include "map/map_predicates.h"
+#include "game/sonido.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "world/memoria_mundo.h"
+#include "map/memoria_mundo.h"
 
 #include <cmath>
 
-#include "creatures/npc_basic.h"
+#include "game/npc_basic.h"
 #include "data/room_table.h"
 #include "items/suelo.h"
 #include "player/alinear_pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
-#include "world/spawn_npcs.h"
+#include "map/spawn_npcs.h"
 
 namespace game {
 

@@ -1,11 +1,12 @@
-#include "world/sonido_mar.h"
+#include "game/sonido_mar.h"
 
 #include "data/room_table.h"
-#include "hud/opcion_sonido.h"
+#include "game/opcion_sonido.h"
 #include "runtime/runtime.h"
-#include "world/map_predicates.h"
-#include "world/pj_fields.h"
-#include "world/sonido.h"
+#include "game/pausa_activa.h"
+#include "map/map_predicates.h"
+#include "game/pj_fields.h"
+#include "game/sonido.h"
 
 namespace game {
 

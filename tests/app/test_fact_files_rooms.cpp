@@ -23,10 +23,10 @@
 #include "data/world_grid.h"
 #include "harness/runtime_env.h"
 #include "runtime/runtime.h"
-#include "world/game.h"
+#include "app/game.h"
 #include "world/map_loader.h"
-#include "world/map_predicates.h"
-#include "world/mapas_mundo.h"
+#include "map/map_predicates.h"
+#include "map/mapas_mundo.h"
 
 namespace {
 

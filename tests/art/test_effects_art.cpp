@@ -11,7 +11,7 @@
 #include "art/effects.h"
 #include "art/meditacion.h"
 #include "harness/images.h"
-#include "hud/efectos.h"
+#include "game/efectos.h"
 #include "runtime/sprites.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include "data/kind_numbers.h"
 #include "data/tabla_spawn.h"
 #include "harness/scenario.h"
-#include "hud/mensajes.h"
+#include "game/mensajes.h"
 #include "items/suelo.h"
-#include "hud/teclas.h"
-#include "player/pj.h"
-#include "simulated_players/persona.h"
-#include "world/capas.h"
-#include "world/spawn_npcs.h"
+#include "game/teclas.h"
+#include "game/pj.h"
+#include "game/persona.h"
+#include "map/capas.h"
+#include "map/spawn_npcs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "data/room_table.h"
 #include "frontend/backups.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/partidas.h"
 #include "frontend/seleccion_pj.h"
 #include "harness/scenario.h"

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "harness/scenario.h"
-#include "items/inventario.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/inventario.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "towns/banco.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "frontend/main_menu.h"
 #include "harness/scenario.h"
 #include "harness/temp_dir.h"
-#include "hud/opcion_sonido.h"
+#include "game/opcion_sonido.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/recording_audio.h"
 

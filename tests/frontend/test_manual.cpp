@@ -16,7 +16,7 @@
 #include "data/tabla_spawn.h"
 #include "frontend/manual.h"
 #include "harness/scenario.h"
-#include "hud/flechas.h"
+#include "game/flechas.h"
 #include "runtime/field_access.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "frontend/creacion_dados.h"
 #include "frontend/creacion_selectores.h"
 #include "frontend/creacion_skills.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/nombre_pj.h"
 #include "harness/scenario.h"
 #include "harness/temp_dir.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "data/room_table.h"
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/partidas.h"
 #include "frontend/seleccion_pj.h"
 #include "harness/scenario.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "towns/control_notificacion_torneos.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "frontend/partidas.h"
 #include "frontend/vista_previa.h"
 #include "harness/scenario.h"

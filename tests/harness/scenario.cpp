@@ -1,6 +1,6 @@
 #include "harness/scenario.h"
 
-#include "player/pj.h"
+#include "game/pj.h"
 
 #include <gtest/gtest.h>
 

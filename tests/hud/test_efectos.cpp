@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "harness/scenario.h"
-#include "hud/controllers.h"
-#include "hud/efectos.h"
+#include "game/controllers.h"
+#include "game/efectos.h"
 #include "platform/headless/headless_platform.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 #include "towns/personajes_pueblo.h"
 

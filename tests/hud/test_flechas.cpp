@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "art/hud_teclas.h"
-#include "creatures/npc_basic.h"
+#include "game/npc_basic.h"
 #include "harness/scenario.h"
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "hud/paneles.h"
-#include "hud/teclas.h"
-#include "jobs/panel_trabajos.h"
-#include "player/pj.h"
-#include "world/objetos_basicos.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/paneles.h"
+#include "game/teclas.h"
+#include "game/panel_trabajos.h"
+#include "game/pj.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

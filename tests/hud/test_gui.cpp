@@ -16,13 +16,13 @@
 #include "art/items.h"
 #include "data/world_grid.h"
 #include "harness/scenario.h"
-#include "hud/gui.h"
-#include "hud/mensajes.h"
-#include "hud/teclas.h"
-#include "items/inventario.h"
-#include "jobs/skills_libres.h"
-#include "player/pj.h"
-#include "world/memoria_mundo.h"
+#include "game/gui.h"
+#include "game/mensajes.h"
+#include "game/teclas.h"
+#include "game/inventario.h"
+#include "game/skills_libres.h"
+#include "game/pj.h"
+#include "map/memoria_mundo.h"
 
 namespace {
 

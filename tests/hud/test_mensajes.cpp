@@ -10,10 +10,10 @@
 
 #include "art/hud_mensajes.h"
 #include "harness/scenario.h"
-#include "hud/mensajes.h"
-#include "player/pj.h"
+#include "game/mensajes.h"
+#include "game/pj.h"
 #include "towns/personajes_pueblo.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "harness/scenario.h"
-#include "hud/botones_hud.h"
-#include "hud/controllers.h"
-#include "hud/mensajes.h"
-#include "hud/panel_opciones.h"
+#include "game/botones_hud.h"
+#include "game/controllers.h"
+#include "game/mensajes.h"
+#include "game/panel_opciones.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include "art/hud_teclas.h"
 #include "harness/scenario.h"
-#include "hud/controllers.h"
-#include "hud/flechas.h"
-#include "hud/mensajes.h"
-#include "hud/teclas.h"
-#include "items/inventario.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "game/mensajes.h"
+#include "game/teclas.h"
+#include "game/inventario.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

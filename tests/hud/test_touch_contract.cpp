@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/scenario.h"
-#include "hud/controllers.h"
+#include "game/controllers.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "harness/scenario.h"
-#include "items/inventario.h"
-#include "hud/mensajes.h"
+#include "game/inventario.h"
+#include "game/mensajes.h"
 #include "items/suelo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
-#include "world/obstacles.h"
+#include "map/obstacles.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "data/kind_numbers.h"
 #include "harness/scenario.h"
-#include "hud/mensajes.h"
-#include "items/inventario.h"
+#include "game/mensajes.h"
+#include "game/inventario.h"
 #include "items/suelo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 
 namespace {
 

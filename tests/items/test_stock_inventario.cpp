@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "harness/scenario.h"
-#include "items/inventario.h"
+#include "game/inventario.h"
 #include "items/stock_inventario.h"
 #include "items/suelo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "harness/scenario.h"
 #include "items/suelo.h"
-#include "player/pj.h"
-#include "world/anillos.h"
+#include "game/pj.h"
+#include "map/anillos.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "art/hud_skills.h"
 #include "data/habilidades.h"
 #include "harness/scenario.h"
-#include "hud/gui.h"
-#include "jobs/skills_libres.h"
+#include "game/gui.h"
+#include "game/skills_libres.h"
 #include "player/nivel_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 
 namespace {
 

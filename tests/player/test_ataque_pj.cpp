@@ -9,16 +9,16 @@
 
 #include "creatures/npc_prueba.h"
 #include "harness/scenario.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
-#include "hud/teclas.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
+#include "game/teclas.h"
 #include "items/suelo.h"
 #include "player/arma_escudo.h"
 #include "player/ataque_pj.h"
-#include "player/pj.h"
-#include "simulated_players/persona.h"
-#include "world/mapas_mundo.h"
+#include "game/pj.h"
+#include "game/persona.h"
+#include "map/mapas_mundo.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "data/dibujos_personaje.h"
 #include "harness/scenario.h"
 #include "player/arma_escudo.h"
-#include "player/pj.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
-#include "world/objetos_basicos.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

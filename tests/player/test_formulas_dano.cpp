@@ -9,8 +9,8 @@
 
 #include "data/tablas_dano.h"
 #include "harness/scenario.h"
-#include "player/formulas_dano.h"
-#include "player/pj.h"
+#include "game/formulas_dano.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace {

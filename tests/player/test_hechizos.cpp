@@ -9,12 +9,12 @@
 #include "data/hechizos_tabla.h"
 #include "harness/images.h"
 #include "harness/scenario.h"
-#include "hud/controllers.h"
-#include "hud/teclas.h"
-#include "items/inventario.h"
+#include "game/controllers.h"
+#include "game/teclas.h"
+#include "game/inventario.h"
 #include "platform/headless/headless_platform.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
 #include "runtime/field_access.h"
 
 namespace {

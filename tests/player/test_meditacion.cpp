@@ -11,13 +11,13 @@
 #include "art/meditacion.h"
 #include "harness/images.h"
 #include "harness/scenario.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
-#include "hud/teclas.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
+#include "game/teclas.h"
 #include "player/control_inmo_pj.h"
 #include "player/meditacion.h"
-#include "player/pj.h"
+#include "game/pj.h"
 
 namespace {
 

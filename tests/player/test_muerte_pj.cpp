@@ -3,14 +3,14 @@
 
 #include "creatures/npc_prueba.h"
 #include "harness/scenario.h"
-#include "items/inventario.h"
+#include "game/inventario.h"
 #include "items/suelo.h"
-#include "jobs/panel_trabajos.h"
-#include "player/hechizos.h"
+#include "game/panel_trabajos.h"
+#include "game/hechizos.h"
 #include "player/muerte_pj.h"
-#include "player/pj.h"
-#include "simulated_players/persona.h"
-#include "towns/panel_items.h"
+#include "game/pj.h"
+#include "game/persona.h"
+#include "game/panel_items.h"
 
 namespace {
 

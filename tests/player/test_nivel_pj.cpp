@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "harness/scenario.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
 #include "player/nivel_pj.h"
-#include "player/pj.h"
+#include "game/pj.h"
 
 namespace {
 

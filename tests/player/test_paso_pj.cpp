@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "harness/scenario.h"
-#include "hud/mensajes.h"
+#include "game/mensajes.h"
 #include "player/alinear_pj.h"
-#include "player/pj.h"
-#include "world/casas.h"
-#include "world/objetos_basicos.h"
+#include "game/pj.h"
+#include "map/casas.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

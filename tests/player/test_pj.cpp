@@ -5,8 +5,8 @@
 
 #include "data/niveles.h"
 #include "harness/scenario.h"
-#include "player/pj.h"
-#include "world/objetos_basicos.h"
+#include "game/pj.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST(PJ, ALoadWithoutThePlayersSectionGivesTheDamagedSlotsDefaults) {
 
 }  // namespace
 
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 
 namespace {
 

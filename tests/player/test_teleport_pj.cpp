@@ -4,15 +4,15 @@
 
 #include "data/world_grid.h"
 #include "harness/scenario.h"
-#include "hud/efectos.h"
-#include "hud/flechas.h"
-#include "hud/mensajes.h"
+#include "game/efectos.h"
+#include "game/flechas.h"
+#include "game/mensajes.h"
 #include "items/suelo.h"
-#include "player/pj.h"
-#include "world/memoria_mundo.h"
-#include "world/objetos_basicos.h"
+#include "game/pj.h"
+#include "map/memoria_mundo.h"
+#include "frontend/objetos_basicos.h"
 #include "runtime/field_access.h"
-#include "world/obstacles.h"
+#include "map/obstacles.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "creatures/npc_prueba.h"
 #include "data/hechizos_tabla.h"
 #include "harness/scenario.h"
-#include "hud/efectos.h"
-#include "hud/mensajes.h"
-#include "hud/paneles.h"
-#include "items/inventario.h"
+#include "game/efectos.h"
+#include "game/mensajes.h"
+#include "game/paneles.h"
+#include "game/inventario.h"
 #include "items/suelo.h"
-#include "player/hechizos.h"
-#include "player/pj.h"
-#include "simulated_players/persona.h"
-#include "world/spawn_npcs.h"
+#include "game/hechizos.h"
+#include "game/pj.h"
+#include "game/persona.h"
+#include "map/spawn_npcs.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/png.h"
 #include "towns/personajes_pueblo.h"
-#include "world/casas.h"
+#include "map/casas.h"
 #include "world/map_loader.h"
-#include "world/mapas_mundo.h"
-#include "world/mobiliario.h"
-#include "world/obstacles.h"
+#include "map/mapas_mundo.h"
+#include "map/mobiliario.h"
+#include "map/obstacles.h"
 
 namespace {
 

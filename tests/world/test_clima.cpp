@@ -14,13 +14,13 @@
 #include "art/terrain.h"
 #include "data/room_table.h"
 #include "harness/scenario.h"
-#include "hud/controllers.h"
+#include "game/controllers.h"
 #include "platform/headless/recording_audio.h"
-#include "player/pj.h"
-#include "world/casas.h"
+#include "game/pj.h"
+#include "map/casas.h"
 #include "world/clima.h"
 #include "world/control_animacion_agua.h"
-#include "world/props.h"
+#include "map/props.h"
 
 namespace {
 

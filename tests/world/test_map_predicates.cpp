@@ -6,8 +6,8 @@
 
 #include "harness/scenario.h"
 #include "runtime/field_access.h"
-#include "world/map_predicates.h"
-#include "world/mapas_mundo.h"
+#include "map/map_predicates.h"
+#include "map/mapas_mundo.h"
 
 namespace {
 

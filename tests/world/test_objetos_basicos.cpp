@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "harness/scenario.h"
-#include "hud/paneles.h"
-#include "jobs/panel_trabajos.h"
-#include "player/pj.h"
-#include "world/objetos_basicos.h"
+#include "game/paneles.h"
+#include "game/panel_trabajos.h"
+#include "game/pj.h"
+#include "frontend/objetos_basicos.h"
 
 namespace {
 

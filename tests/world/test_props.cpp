@@ -3,8 +3,8 @@
 
 #include "art/masks.h"
 #include "harness/scenario.h"
-#include "hud/controllers.h"
-#include "world/props.h"
+#include "game/controllers.h"
+#include "map/props.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "frontend/ini_access.h"
+#include "game/ini_access.h"
 #include "harness/scenario.h"
-#include "hud/controllers.h"
-#include "hud/opcion_sonido.h"
+#include "game/controllers.h"
+#include "game/opcion_sonido.h"
 #include "platform/headless/recording_audio.h"
 #include "world/control_musica.h"
-#include "world/sonido.h"
+#include "game/sonido.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "data/world_grid.h"
 #include "harness/scenario.h"
 #include "harness/temp_dir.h"
-#include "world/obstacles.h"
-#include "world/props.h"
+#include "map/obstacles.h"
+#include "map/props.h"
 
 namespace {
 

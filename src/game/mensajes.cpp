@@ -1,0 +1,161 @@
+#include "game/mensajes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/field_access.h"
+#include "runtime/kinds.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr rt::Color kNegro{0, 0, 0};
+constexpr double kDesvanecerInfo = 0.015;
+// Where a message sits over its entity, before it rises.
+constexpr double kAlturaInfo = 56;
+
+rt::Instance* jugador(rt::Runtime& r) { return r.firstOf(kinds::pj, false); }
+
+}  // namespace
+
+void registerMensajesKinds(rt::KindRegistry& k) {
+  k.add<msj_basic>();
+  k.add<INFO>();
+  k.add<efecto_subir_skill>();
+  k.add<efecto_falta_skill>();
+  k.add<efecto_dano>();
+  k.add<msg>();
+}
+
+rt::Color colorDeNumero(double packed) {
+  if (!std::isfinite(packed)) return rt::kWhite;
+  long v = std::clamp(std::lround(packed), 0L, 0xFFFFFFL);
+  return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>((v >> 8) & 0xFF),
+          static_cast<uint8_t>(v & 0xFF)};
+}
+
+rt::Font fuenteDeInfo(double fuente) {
+  return fuente == kFuenteInfoAlterna ? rt::Font::Bold8 : rt::Font::Bold7;
+}
+
+// --- what every text shares -------------------------------------------------------------------
+
+rt::Instance* TextoFlotante::entidad(bool jugadorPorDefecto) const {
+  rt::Runtime& r = rt();
+  if (padre == kinds::pj || (jugadorPorDefecto && padre < 0)) return jugador(r);
+  if (padre < 0 || !std::isfinite(padre)) return nullptr;
+  return r.get(static_cast<rt::InstanceId>(padre));
+}
+
+bool TextoFlotante::seguir(bool jugadorPorDefecto, bool callaConPalabras) {
+  rt::Instance* e = entidad(jugadorPorDefecto);
+  if (!e || (callaConPalabras && dicePalabras(*e))) {
+    rt().destroy(this);
+    return false;
+  }
+  x = e->x;
+  y = e->y;
+  return true;
+}
+
+bool TextoFlotante::desvanecer(double paso) {
+  image_alpha -= paso;
+  if (image_alpha > 0) return true;
+  rt().destroy(this);
+  return false;
+}
+
+double tomarLugar(std::vector<TextoFlotante*> otros) {
+  if (otros.empty()) return kLimiteAlto;
+  if (otros.size() == 1) return otros[0]->limite == kLimiteAlto ? kLimiteBajo : kLimiteAlto;
+  double lugar = kLimiteAlto;
+  for (size_t i = 0; i + 1 < otros.size(); ++i) {
+    lugar = otros[i]->limite;
+    otros[i]->rt().destroy(otros[i]);
+  }
+  return lugar;
+}
+
+bool dicePalabras(rt::Instance& entidad) {
+  auto dice = rt::findField(entidad, "dicePalabrasMagicas");
+  if (!dice || dice->number() <= 0.5) return false;
+  auto palabras = rt::findField(entidad, "palabrasMagicas");
+  return palabras && !palabras->text().empty();
+}
+
+void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color) {
+  c.setHAlign(rt::HAlign::Center);
+  rt::Color propio = c.color();
+  c.setColor(kNegro);
+  c.text(x + 1, y - 1, texto);
+  c.setColor(color);
+  c.text(x, y, texto);
+  c.setColor(propio);
+}
+
+// --- the player's two places -------------------------------------------------------------------
+
+void msj_basic::apilar() {
+  rt::Runtime& r = rt();
+  rt::Instance* e = entidad(true);
+  if (!e) return;
+  bool delJugador = e == jugador(r);
+  std::vector<TextoFlotante*> otros;
+  r.forEach<msj_basic>([&](msj_basic& m) {
+    if (&m == this || m.entidad(true) != e) return;
+    if (delJugador)
+      otros.push_back(&m);
+    else if (r.isA(m, kinds::INFO))
+      r.destroy(&m);
+  });
+  if (delJugador) limite = tomarLugar(otros);
+}
+
+void msj_basic::dibujar(const std::string& texto, rt::Color color, rt::Font fuente) {
+  // Gone since the last update: the text goes with it this frame, unseen.
+  if (texto.empty() || !entidad(true)) return;
+  rt::Canvas& c = rt().canvas();
+  c.setFont(fuente);
+  c.setVAlign(rt::VAlign::Top);
+  c.setAlpha(image_alpha);
+  textoConSombra(c, x - 1, y - kAlturaInfo - modY, texto, color);
+}
+
+// --- INFO ------------------------------------------------------------------------------------
+
+void INFO::ocuparLugar() {
+  ubicado_ = true;
+  apilar();
+}
+
+void INFO::onEndStep() {
+  if (!ubicado_) ocuparLugar();
+  if (!seguir(true, true)) return;
+  subir();
+  if (tiempo < 0) {
+    desvanecer(kDesvanecerInfo);
+    return;
+  }
+  tiempo -= 1;
+  if (tiempo <= 0) rt().destroy(this);
+}
+
+void INFO::onDraw() { dibujar(texto, colorDeNumero(color), fuenteDeInfo(fuente)); }
+
+INFO* mostrarInfo(const std::string& texto, double color, double tiempo, rt::Instance* padre) {
+  rt::Runtime& r = rt::Runtime::current();
+  if (!padre) padre = jugador(r);
+  double x = padre ? padre->x : 0, y = padre ? padre->y : 0;
+  auto* info = r.create<INFO>(x, y);
+  if (!info) return nullptr;
+  info->texto = texto;
+  info->color = color;
+  info->tiempo = tiempo;
+  info->padre = padre ? padre->id : -1;
+  info->ocuparLugar();
+  return info;
+}
+
+}  // namespace game

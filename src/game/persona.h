@@ -1,0 +1,42 @@
+// A simulated player, in the form the player's rules need until the simulated players think
+// for themselves: what it wears and carries, its alignment and the marks of its mood. It
+// stands where it is put, wears its overlays and dies when its health runs out.
+#pragma once
+
+#include <string>
+
+#include "game/npc_basic.h"
+#include "data/kind_numbers.h"
+
+namespace game {
+
+class persona : public npc_basic {
+  RT_KIND(persona, npc_basic, kinds::persona)
+ public:
+  double muerto = 0;  // 1 while dying: no longer a target
+  double pk = 0;      // 1 criminal, 0 citizen
+  double sigue = 0;
+  double clase = 0;  // 0 fighter, 1 caster, 2 archer
+  double eqArma = 8, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
+  double nroRaza = 0;
+  double enBarca = 0;
+  double xObjetivo = 0, yObjetivo = 0;
+  double yaHablo = 0, agitando = 0, tiempoLejosPJ = 0, tiempoEnView = 0;
+  double yaHabloEnojado1 = 0, yaHabloEnojado2 = 0, yaHabloEnojado3 = 0;
+  std::string cabeza = "spr_cabeza_1";
+
+  void onCreate() override;
+  void onEndStep() override;
+  void onDraw() override;
+  void fields(rt::Fields& f) override;
+};
+
+// The simulated player nearest to a creature by the gap between their boxes, dying ones
+// included; nullptr when the room holds none.
+persona* elegirIAObjetivoNPCs(const rt::Instance& criatura);
+
+// Timers of a simulated player that others set.
+constexpr int kAlarmaLiberarPersona = 4, kAlarmaObjetivoPersona = 5, kAlarmaPuedeRemoverse = 7,
+              kAlarmaPalabrasPersona = 9;
+
+}  // namespace game

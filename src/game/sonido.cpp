@@ -1,0 +1,68 @@
+#include "game/sonido.h"
+
+#include "data/kind_numbers.h"
+#include "game/opcion_sonido.h"
+#include "runtime/field_access.h"
+#include "runtime/runtime.h"
+#include "game/pausa_activa.h"
+
+namespace game {
+
+namespace {
+constexpr int kSndSubirNivel = 36, kSndDados = 37, kSndCurar = 39;
+constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48;
+
+// The player's own sounds, the inventory's, the arrows' and the two sound controllers' are
+// always heard; so are the level-up, the dice and the healer.
+bool siempreSeOye(rt::Runtime& r, const rt::Instance* caller, int sonido) {
+  if (sonido == kSndSubirNivel || sonido == kSndDados || sonido == kSndCurar) return true;
+  if (!caller) return true;
+  for (int k : {kinds::inventario, kinds::pj, kinds::control_musica, kinds::sonido_mar,
+                kinds::flecha_arriba, kinds::flecha_abajo, kinds::flecha_izq, kinds::flecha_der})
+    if (r.isA(*caller, k)) return true;
+  return false;
+}
+
+bool cercaDeLaVista(const rt::View& v, double x, double y) {
+  return x >= v.x - 0.25 * v.w && x <= v.x + 1.25 * v.w && y >= v.y - 0.25 * v.h &&
+         y <= v.y + 1.25 * v.h;
+}
+}  // namespace
+
+rt::SoundHandle reproducirSonido(int sonido, bool enBucle, bool forzar) {
+  rt::Runtime& r = rt::Runtime::current();
+  if (!(sonidoActivado() || forzar) || !noEstaEnPausa()) return rt::kNoSound;
+  const rt::Instance* caller = r.self();
+  if (!siempreSeOye(r, caller, sonido) && !cercaDeLaVista(r.view(0), caller->x, caller->y))
+    return rt::kNoSound;
+  rt::SoundHandle h = r.audio().play(sonido, enBucle);
+  if (sonido == kSndPasoTierra || sonido == kSndPasoAgua) r.audio().setGain(h, 0.5, 0);
+  r.soundLog().sounds.push_back(sonido);
+  return h;
+}
+
+namespace {
+// The cell 32 px ahead along the character's facing (0 down, 1 up, 2 left, 3 right).
+void celdaDelante(const rt::Instance& i, int direccion, double& x, double& y) {
+  x = i.x + (direccion == 2 ? -32 : direccion == 3 ? 32 : 0);
+  y = i.y + (direccion == 0 ? 32 : direccion == 1 ? -32 : 0);
+}
+}  // namespace
+
+void reproducirPaso(bool enBarca) {
+  rt::Runtime& r = rt::Runtime::current();
+  rt::Instance* self = r.self();
+  if (!self) return;
+  int sonido = enBarca ? kSndPasoAgua : kSndPasoTierra;
+  if (rt::fieldNumber(*self, "inmovilizado", 0) > 0.5 || rt::fieldNumber(*self, "muerto", 0) > 0.5) return;
+  if (self->x == rt::fieldNumber(*self, "xObjetivo", self->x - 1) &&
+      self->y == rt::fieldNumber(*self, "yObjetivo", self->y - 1))
+    return;
+  double ax, ay;
+  celdaDelante(*self, static_cast<int>(rt::fieldNumber(*self, "direccion", 0)), ax, ay);
+  for (int k : {kinds::bloque_basic, kinds::npc_basic, kinds::telep, kinds::pj})
+    if (r.placeMeeting(*self, ax, ay, k)) return;
+  reproducirSonido(sonido, false, false);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// What every on-screen control does with a touch: it acts on a new press of the lowest free
+// touch point that lands on its picture, claiming the point while it acts so nothing that runs
+// meanwhile takes it too, and freeing it before it returns.
+#pragma once
+
+#include <type_traits>
+
+#include "game/controllers.h"
+#include "game/flechas.h"
+#include "runtime/input.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+// True when it acted. `accion` may take the touch point.
+template <class Accion>
+bool nuevoToque(const rt::Instance& control, Accion accion) {
+  rt::Runtime& r = rt::Runtime::current();
+  const rt::Input& in = r.input();
+  bool alguno = false;
+  for (int p = 0; p < rt::kTouchPoints; ++p) alguno = alguno || in.touch(p).down;
+  if (!alguno) return false;
+  int d = elegirDeviceLibre();
+  if (d < 0) return false;
+  const rt::TouchPoint& tp = in.touch(d);
+  if (!tp.pressed || !sobreDibujo(control, tp.roomX, tp.roomY)) return false;
+  auto* dev = r.the<control_devices>();
+  if (dev) dev->devicesL[d] = 1;
+  if constexpr (std::is_invocable_v<Accion, const rt::TouchPoint&>)
+    accion(tp);
+  else
+    accion();
+  if (dev) dev->devicesL[d] = 0;
+  return true;
+}
+
+// The middle of the main view, where the panels are centred.
+inline void centroVista(double& x, double& y) {
+  const rt::View& v = rt::Runtime::current().view(0);
+  x = v.x + v.w / 2;
+  y = v.y + v.h / 2;
+}
+
+}  // namespace game

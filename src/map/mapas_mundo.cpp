@@ -1,0 +1,27 @@
+#include "map/mapas_mundo.h"
+
+#include "runtime/runtime.h"
+
+namespace game {
+
+void mapas_mundo::onCreate() {
+  persistent = true;  // lives with the play set across room changes
+  totalRooms = data::kTotalRooms;
+  primerRoomDeMapa = data::kPrimerRoomDeMapa;
+  mapas.fill(0);
+  for (int room : kZonasSeguras) mapas[room] = 1;
+}
+
+void mapas_mundo::fields(rt::Fields& f) {
+  f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("mapas", mapas);
+}
+
+bool esZonaSegura() {
+  rt::Runtime& r = rt::Runtime::current();
+  auto* m = r.the<mapas_mundo>();
+  int room = r.room();
+  if (!m || room < 0 || room >= static_cast<int>(m->mapas.size())) return false;
+  return m->mapas[room] > 0.5;
+}
+
+}  // namespace game
