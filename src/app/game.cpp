@@ -86,6 +86,7 @@ void registerTownsfolk(rt::KindRegistry& k) {
 }  // namespace
 
 void registerKinds(rt::KindRegistry& k) {
+  installHooks();
   const rt::KindRegistry::Options global{.singleton = true};
   k.add<opciones>(global);
   k.add<control_vista>(global);

@@ -9,8 +9,10 @@ class SpriteBank;
 
 namespace game {
 
-// Registers every kind of the game, from its one table of numbers.
+// Registers every kind of the game, from its one table of numbers; fills the hooks first.
 void registerKinds(rt::KindRegistry& kinds);
+// Fills every hook of game/hooks.h with the feature that owns it (once per process).
+void installHooks();
 // Paints every sprite.
 void registerSprites(rt::SpriteBank& sprites);
 // Registers the 165 rooms with their sizes, views and layouts.

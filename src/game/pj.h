@@ -148,10 +148,6 @@ class pj : public rt::Instance {
   void romperInvisibilidad();
 };
 
-// The rune's trip home for a dead player: the room is handed to the memories and the home
-// room asked for; the caller then puts the player at its home point.
-void usarRuna();
-
 // The hit points and the mana a new character starts with.
 double saludInicial(double constitucion);
 double manaInicial(int clase, int nroRaza, double inteligencia);

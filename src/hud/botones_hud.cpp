@@ -1,7 +1,7 @@
 #include "game/botones_hud.h"
 
 #include "art/hud_botones.h"
-#include "frontend/manual.h"
+#include "game/hooks.h"
 #include "game/controllers.h"
 #include "game/flechas.h"
 #include "game/mensajes.h"
@@ -93,7 +93,7 @@ void ayuda::accion() {
   }
   mostrado = 1;
   if (auto* c = rt().the<configuracion>()) c->mostrado = 0;
-  abrirManual();
+  hooks().abrirManual(rt());
 }
 
 // --- options ----------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "game/mensajes.h"
 #include "game/inventario.h"
 #include "items/suelo.h"
-#include "player/muerte_pj.h"
+#include "game/hooks.h"
 #include "game/pj.h"
 #include "runtime/runtime.h"
 #include "map/map_predicates.h"
@@ -97,7 +97,7 @@ void inventario::frio() {
     if (p->salud > c)
       p->salud -= c;
     else
-      muertePJ();
+      hooks().muertePJ(rt());
   }
   alarm[kAlarmaFrio] = kPeriodoFrio;
 }

@@ -16,6 +16,7 @@
 #include "game/panel_trabajos.h"
 #include "game/formulas_dano.h"
 #include "game/hechizos.h"
+#include "game/hooks.h"
 #include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -236,7 +237,7 @@ void usarRunaDelInventario(pj& p) {
   }
   // A trip already under way this frame is not doubled.
   if (p.teletransporta > 0.5) return;
-  usarRuna();
+  hooks().viajePorRuna(rt::Runtime::current());
   p.x = p.xRuna;
   p.y = p.yRuna;
   p.alarm[kAlarmaReubicar] = 1;

@@ -230,4 +230,15 @@ void pj::fields(rt::Fields& f) {
   f("idCuadroDestino", idCuadroDestino)("alinear", alinear);
 }
 
+void pj::quitarCriaturasPresentes() {
+  for (double& s : criaturasInvocadas) {
+    if (s != -1) rt().destroy(static_cast<rt::InstanceId>(s));
+    s = -1;
+  }
+  for (auto& pet : criaturasHijas) {
+    if (pet[kMascotaId] != -1) rt().destroy(static_cast<rt::InstanceId>(pet[kMascotaId]));
+    pet[kMascotaId] = -1;
+  }
+}
+
 }  // namespace game

@@ -17,12 +17,12 @@
 #include "game/formulas_dano.h"
 #include "player/nivel_pj.h"
 #include "player/reglas_combate.h"
+#include "game/hooks.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "game/persona.h"
-#include "summons/invocaciones.h"
 #include "map/capas.h"
 #include "map/map_predicates.h"
 #include "game/sonido.h"
@@ -378,8 +378,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
                                        kinds::npc_ele_tierra_invocado, kinds::npc_ele_fuego_invocado};
   static constexpr int kCantidad[] = {3, 3, 1, 1, 1};
   int hecho = n == data::hechizoInvocarMascotas
-                  ? invocarGuardarMascotas(device)
-                  : invocarCriatura(h.mana, kInvocados[n - data::hechizoLlamadoALaNaturaleza],
+                  ? hooks().invocarGuardarMascotas(rt(), device)
+                  : hooks().invocarCriatura(rt(), h.mana, kInvocados[n - data::hechizoLlamadoALaNaturaleza],
                                     kCantidad[n - data::hechizoLlamadoALaNaturaleza], device);
   if (hecho != 1) return true;
   sonar(*this, kSndLogin);

@@ -10,6 +10,7 @@
 #include "items/suelo.h"
 #include "player/alinear_pj.h"
 #include "game/pj.h"
+#include "world/teleport_pj.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 #include "simulated_players/personas_mundo.h"
@@ -128,17 +129,6 @@ void pj::tocarTeleport(telep& t) {
   alarm[kAlarmaReubicar] = 1;
 }
 
-void pj::quitarCriaturasPresentes() {
-  for (double& s : criaturasInvocadas) {
-    if (s != -1) rt().destroy(static_cast<rt::InstanceId>(s));
-    s = -1;
-  }
-  for (auto& pet : criaturasHijas) {
-    if (pet[kMascotaId] != -1) rt().destroy(static_cast<rt::InstanceId>(pet[kMascotaId]));
-    pet[kMascotaId] = -1;
-  }
-}
-
 // Besides the teleports, the markers on the ground say where the polar zone begins and ends.
 void pj::onCollision(rt::Instance& otro) {
   if (rt().isA(otro, kinds::telep)) tocarTeleport(static_cast<telep&>(otro));
@@ -152,8 +142,7 @@ const std::vector<int>& pj::collisionKinds() const {
   return k;
 }
 
-void usarRuna() {
-  rt::Runtime& r = rt::Runtime::current();
+void usarRuna(rt::Runtime& r) {
   auto* p = r.the<pj>();
   if (!p || p->teletransporta > 0.5) return;
   for (auto& pet : p->criaturasHijas)

@@ -16,6 +16,7 @@
 #include "game/mensajes.h"
 #include "items/suelo.h"
 #include "game/teclas.h"
+#include "game/hooks.h"
 #include "game/pj.h"
 #include "game/persona.h"
 #include "map/capas.h"
@@ -270,7 +271,7 @@ TEST(Criatura, LeavingAndReturningBringsTheSurvivorsBack) {
     antes.push_back({cr.kindNumber(), cr.salud, cr.x, cr.y});
   });
   ASSERT_EQ(antes.size(), 24u);
-  game::usarRuna();  // leaving hands the room to the memory
+  game::hooks().viajePorRuna(s.rt());  // leaving hands the room to the memory
   s.run("frames 2\ngoto 67\nframes 1");
   std::vector<Rec> despues;
   s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
@@ -465,7 +466,7 @@ TEST(Criatura, AHoldRunsOutWhileAwayAndEndsOnTheFirstFrameBack) {
   cr->direccion = 2;
   cr->alarm[game::kAlarmaLiberar] = 300;
   const int kind = cr->kindNumber();
-  game::usarRuna();
+  game::hooks().viajePorRuna(s.rt());
   s.run("frames 400\ngoto 67");
   game::criatura* vuelta = nullptr;
   s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
@@ -490,7 +491,7 @@ TEST(Criatura, ACreatureDyingAsThePlayerLeavesIsReplacedNotLost) {
   rt::Instance* primera = s.rt().firstOf(kinds::npc_basic, true);
   ASSERT_NE(primera, nullptr);
   static_cast<game::criatura*>(primera)->salud = 0;
-  game::usarRuna();
+  game::hooks().viajePorRuna(s.rt());
   s.run("frames 2\ngoto 67");
   int n = 0;
   for (auto [kind, cuenta] : cuentaPorKind(s.rt())) n += cuenta;

@@ -9,6 +9,7 @@
 #include "game/mensajes.h"
 #include "items/suelo.h"
 #include "game/pj.h"
+#include "world/teleport_pj.h"
 #include "map/memoria_mundo.h"
 #include "frontend/objetos_basicos.h"
 #include "runtime/field_access.h"
@@ -210,7 +211,7 @@ TEST(Runa, TheRuneTakesADeadPlayerHomeWithoutAnArrivalEffect) {
   p->navega = 1;
   p->criaturasInvocadas = {100, 101, -1};
   s.rt().create<game::oro>(600, 600)->valor = 5;
-  game::usarRuna();
+  game::usarRuna(s.rt());
   EXPECT_EQ(p->teletransporta, 1);
   EXPECT_EQ(p->navega, 0);
   EXPECT_EQ(p->criaturasInvocadas, (std::array<double, 3>{-1, -1, -1}));

@@ -1,0 +1,25 @@
+#include "app/game.h"
+#include "frontend/manual.h"
+#include "game/hooks.h"
+#include "player/muerte_pj.h"
+#include "summons/invocaciones.h"
+#include "world/teleport_pj.h"
+
+namespace game {
+
+void installHooks() {
+  static const bool hecho = [] {
+    Hooks& h = hooks();
+    h.viajePorRuna.set(&usarRuna);
+    h.muertePJ.set([](rt::Runtime&) { muertePJ(); });
+    h.invocarCriatura.set([](rt::Runtime&, double consumoMana, int NPCHechizo, int cantidad, int device) {
+      return invocarCriatura(consumoMana, NPCHechizo, cantidad, device);
+    });
+    h.invocarGuardarMascotas.set([](rt::Runtime&, int device) { return invocarGuardarMascotas(device); });
+    h.abrirManual.set([](rt::Runtime&) { abrirManual(); });
+    return true;
+  }();
+  (void)hecho;
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// Where a lower feature sets off something a higher one owns (an item sends the player home by
+// the rune, a bag's fall ends in the player's death, a cast calls a summons, a HUD button opens
+// the manual), it calls one of these hooks, which app/ fills in at start-up. Each hook is set
+// once; an unset hook writes a line to the runtime's log and does nothing, so a lower layer's
+// tests run alone.
+#pragma once
+
+#include <array>
+#include <string>
+#include <type_traits>
+
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+class HookBase {
+ public:
+  explicit constexpr HookBase(const char* name) : name_(name) {}
+  const char* name() const { return name_; }
+  virtual bool isSet() const = 0;
+
+ protected:
+  ~HookBase() = default;
+  void reportUnset(rt::Runtime& r) const { r.log().line(std::string("gancho sin asignar: ") + name_); }
+
+ private:
+  const char* name_;
+};
+
+template <class Sig>
+class Hook;
+
+// Every hook takes the runtime first: it is where the hook's work happens and where an unset
+// hook reports.
+template <class R, class... Args>
+class Hook<R(rt::Runtime&, Args...)> final : public HookBase {
+ public:
+  using Fn = R (*)(rt::Runtime&, Args...);
+  explicit constexpr Hook(const char* name) : HookBase(name) {}
+
+  // The first setting holds; a second one is a wiring mistake and is refused.
+  bool set(Fn fn) {
+    if (fn_ != nullptr || fn == nullptr) return false;
+    fn_ = fn;
+    return true;
+  }
+  bool isSet() const override { return fn_ != nullptr; }
+
+  R operator()(rt::Runtime& r, Args... args) const {
+    if (fn_ != nullptr) return fn_(r, args...);
+    reportUnset(r);
+    if constexpr (!std::is_void_v<R>) return R{};
+  }
+
+ private:
+  Fn fn_ = nullptr;
+};
+
+struct Hooks {
+  // The dead player's trip home by the rune: the room goes to the memories and the home room is
+  // asked for; the caller then puts the player at its home point.
+  Hook<void(rt::Runtime&)> viajePorRuna{"viajePorRuna"};
+  // The player dies: sound, panels closed, equipment and pets gone, the bag about to fall.
+  Hook<void(rt::Runtime&)> muertePJ{"muertePJ"};
+  // A summoning spell's cast: 1 when the creatures came, 0 after a refusal or when nothing came.
+  Hook<int(rt::Runtime&, double consumoMana, int NPCHechizo, int cantidadInvocaciones,
+           int device)>
+      invocarCriatura{"invocarCriatura"};
+  // The spell that calls the tamed pets back or sends them home.
+  Hook<int(rt::Runtime&, int device)> invocarGuardarMascotas{"invocarGuardarMascotas"};
+  // The manual's first page, over the game.
+  Hook<void(rt::Runtime&)> abrirManual{"abrirManual"};
+
+  std::array<const HookBase*, 5> all() const {
+    return {&viajePorRuna, &muertePJ, &invocarCriatura, &invocarGuardarMascotas, &abrirManual};
+  }
+};
+
+// The one set of hooks of the program.
+Hooks& hooks();
+
+}  // namespace game
