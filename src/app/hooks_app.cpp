@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "frontend/elecciones_creacion.h"
 #include "frontend/manual.h"
 #include "game/hooks.h"
 #include "player/muerte_pj.h"
@@ -17,6 +18,8 @@ void installHooks() {
     });
     h.invocarGuardarMascotas.set([](rt::Runtime&, int device) { return invocarGuardarMascotas(device); });
     h.abrirManual.set([](rt::Runtime&) { abrirManual(); });
+    h.tomarEleccionesDeCreacion.set(&tomarEleccionesDeCreacion);
+    h.cabezaDeCreacion.set(&cabezaDeCreacion);
     return true;
   }();
   (void)hecho;

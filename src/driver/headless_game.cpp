@@ -2,7 +2,7 @@
 
 #include "art/sound_bank.h"
 #include "platform/headless/bare_runtime.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 #include "app/game.h"
 
 namespace driver {

@@ -9,10 +9,13 @@
 #include <string>
 #include <type_traits>
 
+#include "game/elecciones_creacion.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 
 namespace game {
+
+class pj;
 
 class HookBase {
  public:
@@ -71,9 +74,15 @@ struct Hooks {
   Hook<int(rt::Runtime&, int device)> invocarGuardarMascotas{"invocarGuardarMascotas"};
   // The manual's first page, over the game.
   Hook<void(rt::Runtime&)> abrirManual{"abrirManual"};
+  // The creation screens' choices for the player being made; their controls go with them.
+  Hook<EleccionesCreacion(rt::Runtime&)> tomarEleccionesDeCreacion{"tomarEleccionesDeCreacion"};
+  // The head's sprite number: the picker's choice, or a random head of the player's race and
+  // gender (drawn as the player) when there is no picker.
+  Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{"cabezaDeCreacion"};
 
-  std::array<const HookBase*, 5> all() const {
-    return {&viajePorRuna, &muertePJ, &invocarCriatura, &invocarGuardarMascotas, &abrirManual};
+  std::array<const HookBase*, 7> all() const {
+    return {&viajePorRuna,           &muertePJ,    &invocarCriatura,           &invocarGuardarMascotas,
+            &abrirManual, &tomarEleccionesDeCreacion, &cabezaDeCreacion};
   }
 };
 

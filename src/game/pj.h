@@ -118,7 +118,6 @@ class pj : public rt::Instance {
   bool pasoBloqueado(double tx, double ty) const;
 
  private:
-  void tomarEleccionesDeCreacion();
   void calcularTablas();
   void orientar();
   void empezarPaso();

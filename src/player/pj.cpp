@@ -8,7 +8,7 @@
 #include "data/clases.h"
 #include "data/dibujos_personaje.h"
 #include "data/razas.h"
-#include "frontend/cabeza_pj.h"
+#include "game/hooks.h"
 #include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
@@ -16,39 +16,12 @@ namespace game {
 
 namespace {
 
-// The creation screens' controls, read by their field names; each may be missing (a load, or a
-// game started without the screens).
-rt::Instance* control(int kind) { return rt::Runtime::current().firstOf(kind, true); }
-
-void quitar(int kind) {
-  rt::Runtime& r = rt::Runtime::current();
-  r.forEachKind(kind, [&](rt::Instance& i) { r.destroy(&i); }, true);
-}
-
-// A selector's choice, then the selector and its partner arrow go.
-double eleccion(int izq, int der, double def) {
-  double v = def;
-  if (rt::Instance* s = control(izq)) v = rt::fieldNumber(*s, "seleccionado", def);
-  quitar(izq);
-  quitar(der);
-  return v;
-}
-
 int indiceValido(double v, int n) {
   int i = static_cast<int>(v);
   return i >= 0 && i < n ? i : 0;
 }
 
 }  // namespace
-
-void pj::tomarEleccionesDeCreacion() {
-  quitar(kinds::crearPJ);
-  nombre = "Talvenor";
-  if (rt::Instance* n = control(kinds::nombrePJ)) {
-    if (auto f = rt::findField(*n, "nombre"); f && f->isText()) nombre = f->text();
-    quitar(kinds::nombrePJ);
-  }
-}
 
 void pj::calcularTablas() {
   for (int n = 1; n <= data::kNivelMax; ++n) {
@@ -73,7 +46,8 @@ double manaInicial(int clase, int nroRaza, double inteligencia) {
 }
 
 void pj::onCreate() {
-  tomarEleccionesDeCreacion();
+  EleccionesCreacion elegido = hooks().tomarEleccionesDeCreacion(rt());
+  nombre = elegido.nombre;
   image_speed = 0;  // the walk turns the body's frames
   mask_index = art::kSprMascaraPersonaje;  // the cell box, whatever the clothes
 
@@ -85,28 +59,19 @@ void pj::onCreate() {
   navega = 0;
   pk = 0;
 
-  genero = eleccion(kinds::flecha_sexo_izq, kinds::flecha_sexo_der, 0);
-  nroRaza = eleccion(kinds::flecha_raza_izq, kinds::flecha_raza_der, 0);
+  genero = elegido.genero;
+  nroRaza = elegido.nroRaza;
   raza = data::kNombresRaza[indiceValido(nroRaza, data::kRazas)];
-  clase = eleccion(kinds::flecha_clase_izq, kinds::flecha_clase_der, 5);
+  clase = elegido.clase;
 
   atributos.fill(18);
-  if (rt::Instance* d = control(kinds::dados)) {
-    for (int a = 0; a < data::kAtributos; ++a)
-      atributos[a] = rt::fieldNumber(*d, "dados[" + std::to_string(a) + "]", 18);
-    quitar(kinds::dados);
-  }
+  if (elegido.dados) std::copy(elegido.dados->begin(), elegido.dados->end(), atributos.begin());
   for (int a = 0; a < data::kAtributos; ++a)
     atributos[a] += data::kBonoRaza[indiceValido(nroRaza, data::kRazas)][a];
 
   ciudadanosMatados = criminalesMatados = skillsLibres = 0;
   skills.fill(0);
-  quitar(kinds::flecha_skills_izq);
-  quitar(kinds::flecha_skills_der);
-  if (rt::Instance* s = control(kinds::skills)) {
-    for (int k = 0; k < 18; ++k) skills[k] = rt::fieldNumber(*s, "skills[" + std::to_string(k) + "]", 0);
-    quitar(kinds::skills);
-  }
+  if (elegido.skills) skills = *elegido.skills;
 
   calcularTablas();
   const data::ModificadoresClase& m = data::kModificadoresClase[indiceValido(clase, data::kClases)];
@@ -118,14 +83,7 @@ void pj::onCreate() {
   modDanoArco = m.danoArco;
   modDanoLvl = 0.75;
 
-  // The picker stays: the creation screen ends with its room.
-  if (rt::Instance* c = control(kinds::cabezaPJ)) {
-    int i = static_cast<int>(rt::fieldNumber(*c, "seleccionado", 0));
-    sprCabeza = rt::fieldNumber(*c, "cabezas[" + std::to_string(i) + "]", 403);
-  } else {
-    rt().runAs(this, [&] { sprCabeza = elegirCabezaRandom(static_cast<int>(nroRaza),
-                                                           static_cast<int>(genero)); });
-  }
+  sprCabeza = hooks().cabezaDeCreacion(rt(), *this);
 
   direccion = ultimaTecla = frame = 0;
   armaActual = armaEnInv = flechaActual = flechaEnInv = escudoActual = escudoEnInv = -1;
@@ -174,7 +132,7 @@ void pj::onCreate() {
   teletransporta = 0;
 
   // The sea's loop follows whether the player sails from the next frame on.
-  if (rt::Instance* mar = control(kinds::sonido_mar)) mar->alarm[0] = 1;
+  if (rt::Instance* mar = rt().firstOf(kinds::sonido_mar, true)) mar->alarm[0] = 1;
 
   esArmada = esLegion = rangoFaccion = 0;
   maximoDopa = 4;

@@ -9,7 +9,7 @@
 #include "harness/temp_dir.h"
 #include "game/opcion_sonido.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/flechas.h"
 #include "game/opcion_sonido.h"
 #include "game/teclas.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 #include "player/alinear_pj.h"
 #include "game/pj.h"
 #include "game/persona.h"

@@ -17,7 +17,7 @@
 #include "game/flechas.h"
 #include "game/mensajes.h"
 #include "game/paneles.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
 #include "game/persona.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/sound_bank.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "data/room_table.h"
 #include "harness/scenario.h"
 #include "game/controllers.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 #include "game/pj.h"
 #include "map/casas.h"
 #include "world/clima.h"

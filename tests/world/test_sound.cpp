@@ -7,7 +7,7 @@
 #include "harness/scenario.h"
 #include "game/controllers.h"
 #include "game/opcion_sonido.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 #include "world/control_musica.h"
 #include "game/sonido.h"
 

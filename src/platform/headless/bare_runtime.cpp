@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 
 namespace platform {
 

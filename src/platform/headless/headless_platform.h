@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "art/fonts.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/common/frame_renderer.h"
 #include "runtime/audio.h"
 #include "runtime/platform.h"
 #include "runtime/sprites.h"

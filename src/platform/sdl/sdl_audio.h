@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/headless/recording_audio.h"
+#include "platform/common/recording_audio.h"
 #include "runtime/audio.h"
 
 struct Mix_Chunk;

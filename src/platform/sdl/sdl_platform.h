@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "art/fonts.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/common/frame_renderer.h"
 #include "runtime/audio.h"
 #include "runtime/platform.h"
 

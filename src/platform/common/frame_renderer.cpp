@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_renderer.h"
+#include "platform/common/frame_renderer.h"
 
 #include <SDL_ttf.h>
 
