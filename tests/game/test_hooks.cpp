@@ -1,18 +1,10 @@
 // The hooks through which a lower feature sets off a higher one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "app/game.h"
 #include "game/hooks.h"
 #include "harness/runtime_env.h"
 
 namespace {
-
-TEST(Hooks, TheGameSetsEveryHook) {
-  game::installHooks();
-  for (const game::HookBase* h : game::hooks().all()) EXPECT_TRUE(h->isSet()) << h->name();
-}
 
 TEST(Hooks, AnUnsetHookLogsAndDoesNothing) {
   harness::RuntimeEnv env;

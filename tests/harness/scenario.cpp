@@ -1,10 +1,13 @@
 #include "harness/scenario.h"
 
+#include "frontend/objetos_basicos.h"
 #include "game/pj.h"
 
 #include <gtest/gtest.h>
 
 namespace harness {
+
+void crearPlaySet(int nroPartida) { game::crearObjetosBasicos(nroPartida); }
 
 Scenario::Scenario(std::string_view setup) {
   run(setup);

@@ -19,6 +19,10 @@ class pj;
 
 namespace harness {
 
+// The play set of a new game (-1) or of save slot N, made at once in the current room, as the
+// creation and selection screens make it.
+void crearPlaySet(int nroPartida);
+
 class Scenario {
  public:
   // Set-up lines (seed, clock, storage, display) may be given here; the game starts at once.

@@ -15,7 +15,6 @@
 #include "game/teclas.h"
 #include "game/panel_trabajos.h"
 #include "game/pj.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "player/arma_escudo.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "player/alinear_pj.h"
 #include "game/pj.h"
 #include "map/casas.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -6,12 +6,11 @@
 #include "data/niveles.h"
 #include "harness/scenario.h"
 #include "game/pj.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 
 game::pj& nuevaPartida(harness::Scenario& s) {
-  game::crearObjetosBasicos(-1);
+  harness::crearPlaySet(-1);
   auto* p = s.rt().the<game::pj>();
   EXPECT_NE(p, nullptr);
   return *p;
@@ -87,7 +86,7 @@ TEST(PJ, LevelTables) {
 
 TEST(PJ, ALoadWithoutThePlayersSectionGivesTheDamagedSlotsDefaults) {
   harness::Scenario s;
-  game::crearObjetosBasicos(4);  // no such file: every key at its default
+  harness::crearPlaySet(4);  // no such file: every key at its default
   auto* p = s.rt().the<game::pj>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->nombre, "RESTAURAR_PERSONAJE");
@@ -121,7 +120,7 @@ TEST(PJCarga, AnUnknownPictureNameInTheSaveGivesTheDefault) {
   ASSERT_TRUE(game::enc("partida3.ini",
                         "[obj_pj]\nnombre=\"Ab\"\nsprite_index=\"spr_inexistente\"\n"
                         "sprCabeza=\"spr_cabeza_999\"\n"));
-  game::crearObjetosBasicos(3);
+  harness::crearPlaySet(3);
   auto* p = s.rt().the<game::pj>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->nombre, "Ab");

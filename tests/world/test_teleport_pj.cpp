@@ -11,7 +11,6 @@
 #include "game/pj.h"
 #include "world/teleport_pj.h"
 #include "map/memoria_mundo.h"
-#include "frontend/objetos_basicos.h"
 #include "runtime/field_access.h"
 #include "map/obstacles.h"
 
