@@ -154,9 +154,9 @@ void ScriptRunner::Impl::dump() {
   }
   s += "]";
 
-  auto list = [](const std::vector<int>& v) {
+  auto list = [](const std::vector<int>& numeros) {
     std::string o = "[";
-    for (size_t i = 0; i < v.size(); ++i) o += (i ? ", " : "") + std::to_string(v[i]);
+    for (size_t i = 0; i < numeros.size(); ++i) o += (i ? ", " : "") + std::to_string(numeros[i]);
     return o + "]";
   };
   s += ", \"sounds\": " + list(rt.soundLog().sounds);

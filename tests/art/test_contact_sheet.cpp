@@ -10,7 +10,6 @@
 #include <string>
 
 #include "art/sprites_base.h"
-#include "platform/headless/png.h"
 #include "harness/images.h"
 #include "runtime/sprites.h"
 
@@ -69,7 +68,7 @@ rt::Image contactSheet(const rt::SpriteBank& bank) {
   return sheet;
 }
 
-using platform::savePng;
+using harness::savePng;
 
 // Every sprite on one sheet, for a person to look at (the `review` label).
 TEST(ContactSheetReview, EverySprite) {

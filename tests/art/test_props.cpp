@@ -14,7 +14,6 @@
 #include "art/palette.h"
 #include "art/props.h"
 #include "art/terrain.h"
-#include "platform/headless/png.h"
 #include "harness/images.h"
 #include "runtime/sprites.h"
 

@@ -16,7 +16,6 @@
 #include "art/bitmap_font.h"
 #include "art/palette.h"
 #include "art/sprites_frontend.h"
-#include "platform/headless/png.h"
 #include "harness/images.h"
 #include "runtime/sprites.h"
 
@@ -149,7 +148,7 @@ TEST_F(FrontendSprites, LeaveTheirTextAreasCalm) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-using platform::savePng;
+using harness::savePng;
 
 
 // Draws a frame with its top-left corner at (x, y) of the target, enlarged `scale` times.

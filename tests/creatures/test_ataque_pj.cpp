@@ -368,9 +368,9 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
       EXPECT_EQ(ia->salud, antes);
       EXPECT_TRUE(g.hayTexto("¡Defendido con escudo!"));
       EXPECT_TRUE(g.sono(49));
-      g.s.rt().forEach<game::INFO>([&](game::INFO& i) {
-        if (i.texto == "¡Defendido con escudo!") {
-          EXPECT_EQ(i.padre, ia->id) << "over the target";
+      g.s.rt().forEach<game::INFO>([&](game::INFO& info) {
+        if (info.texto == "¡Defendido con escudo!") {
+          EXPECT_EQ(info.padre, ia->id) << "over the target";
         }
       });
     } else if (ia->salud < antes) {

@@ -213,8 +213,9 @@ TEST(FixturasDePartida, EveryKeyOfTheFullSlotReachesItsField) {
     // A bag slot not worn holds 0 read or not; the worn ones show that the key is read.
     bool noPuesto = clave.first == "obj_inventario" && clave.second.rfind("equipadoInv", 0) == 0 &&
                     valor == "0";
-    if (!noPuesto)
+    if (!noPuesto) {
       EXPECT_NE(b->second, valor) << donde << ": the fixture holds what a load without it gives";
+    }
   }
 }
 

@@ -48,6 +48,8 @@ int paletteStrays(const rt::Image& img, bool whiteAllowed) {
   return strays;
 }
 
+bool savePng(const rt::Image& img, const std::string& path) { return platform::savePng(img, path); }
+
 bool saveAndReload(const rt::Image& img, const std::string& path) {
   if (!platform::savePng(img, path)) return false;
   SDL_Surface* back = IMG_Load(path.c_str());

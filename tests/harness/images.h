@@ -30,5 +30,7 @@ const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShap
 
 // Writes a review picture and reads it back; false unless it comes back at its size.
 bool saveAndReload(const rt::Image& img, const std::string& path);
+// Writes the image as a PNG file, whole or not at all.
+bool savePng(const rt::Image& img, const std::string& path);
 
 }  // namespace harness

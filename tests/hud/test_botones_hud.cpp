@@ -11,7 +11,6 @@
 #include "creatures/criatura.h"
 #include "creatures/npc_prueba.h"
 #include "game/ini_access.h"
-#include "frontend/pausa.h"
 #include "harness/scenario.h"
 #include "game/controllers.h"
 #include "game/flechas.h"
@@ -23,7 +22,6 @@
 #include "game/persona.h"
 #include "game/pausa_activa.h"
 #include "map/map_predicates.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 
@@ -36,7 +34,6 @@ class Botones : public ::testing::Test {
 
   explicit Botones(int room = kSafeRoom) : room_(room) {}
   void SetUp() override {
-    if (!s.rt().kinds().find("pausa")) game::registerPausaKinds(s.rt().kinds());
     p = s.newGame(room_);
   }
   template <class T>
@@ -292,7 +289,7 @@ TEST(BotonesCarga, ALoadedGameWithTheSafetyOffShowsItsOffFrame) {
     harness::Scenario s;
     ASSERT_TRUE(game::enc("partida3.ini", "[obj_seguro]\nactivo=\"" +
                                               std::to_string(int(guardado)) + "\"\n"));
-    game::crearObjetosBasicos(3);
+    harness::crearPlaySet(3);
     s.run("goto 83\nframes 1");
     auto& seg = *s.rt().the<game::seguro>();
     EXPECT_EQ(seg.activo, guardado);
@@ -307,7 +304,6 @@ TEST(BotonesCarga, ALoadedGameWithTheSafetyOffShowsItsOffFrame) {
 // The buttons as the overlay draws them, for review: the safety on, then off, then the pause.
 TEST(BotonesHudReview, SafetyOnThenOffThenThePause) {
   harness::Scenario s;
-  if (!s.rt().kinds().find("pausa")) game::registerPausaKinds(s.rt().kinds());
   s.newGame();
   const std::string dir = ::testing::TempDir();
   s.run("screenshot " + dir + "botones_hud.png");

@@ -13,7 +13,6 @@
 #include "game/mensajes.h"
 #include "game/pj.h"
 #include "towns/personajes_pueblo.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "game/hechizos.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
-#include "frontend/objetos_basicos.h"
 
 namespace {
 

@@ -199,23 +199,23 @@ TEST_F(Libro, TapsSelectDeselectPickUpAndPutDown) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    harness::Scenario s;
-    game::pj* p = s.newGame();
-    s.run("tap tecla_hechizos\nframes 2");
-    auto* libro = s.rt().the<game::hechizos>();
-    libro->llenarSlot(0, 5);
-    libro->llenarSlot(1, 6);
-    p->atacaConHechizo = 1;
-    p->muerto = c.muerto ? 1 : 0;
-    s.run(c.toques);
-    EXPECT_EQ(libro->seleccionado, c.seleccionado);
-    EXPECT_EQ(libro->moviendoHechizo, c.moviendo);
-    EXPECT_EQ(p->atacaConHechizo, c.armado);
+    harness::Scenario juego;
+    game::pj* jugador = juego.newGame();
+    juego.run("tap tecla_hechizos\nframes 2");
+    auto* libroDelCaso = juego.rt().the<game::hechizos>();
+    libroDelCaso->llenarSlot(0, 5);
+    libroDelCaso->llenarSlot(1, 6);
+    jugador->atacaConHechizo = 1;
+    jugador->muerto = c.muerto ? 1 : 0;
+    juego.run(c.toques);
+    EXPECT_EQ(libroDelCaso->seleccionado, c.seleccionado);
+    EXPECT_EQ(libroDelCaso->moviendoHechizo, c.moviendo);
+    EXPECT_EQ(jugador->atacaConHechizo, c.armado);
     for (int k = 0; k < 5; ++k) {
-      EXPECT_EQ(libro->indiceHechizos[k], c.slots[k]) << "slot " << k;
-      esperarFila(*libro, k, c.slots[k]);
+      EXPECT_EQ(libroDelCaso->indiceHechizos[k], c.slots[k]) << "slot " << k;
+      esperarFila(*libroDelCaso, k, c.slots[k]);
     }
-    for (double d : s.rt().the<game::control_devices>()->devicesL) EXPECT_EQ(d, 0);
+    for (double d : juego.rt().the<game::control_devices>()->devicesL) EXPECT_EQ(d, 0);
   }
 }
 
