@@ -11,6 +11,7 @@
 
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
+#include "runtime/runtime.h"
 
 namespace game {
 
@@ -28,6 +29,11 @@ class skills_libres : public rt::Instance {
   void cerrar() { mostrado = 0; }
   bool abierto() const { return mostrado > 0.5; }
 };
+
+// Hides the panel, when there is one: a level-up, the spell book and the use key close it.
+inline void cerrarSkillsLibres(rt::Runtime& r) {
+  if (auto* s = r.the<skills_libres>()) s->cerrar();
+}
 
 class boton_panel_skills : public rt::Instance {
  public:

@@ -79,10 +79,6 @@ const char* const kTextoRunaEnMovimiento = "¡No podés usar la runa en movimien
 
 void sonar(int n) { reproducirSonido(n, false, false); }
 
-void cerrarPanelSkills() {
-  if (auto* sk = rt::Runtime::current().the<skills_libres>()) sk->mostrado = 0;
-}
-
 // One unit less; the last unit empties the slot and drops the selection, while the slot cursor
 // stays (an empty slot draws no border).
 void consumirUno(inventario& inv, int s) {
@@ -190,7 +186,7 @@ void beberPocion(inventario& inv, pj& p, int s) {
 // stays on its cell, and the walk then lets it onto the water or the land.
 void usarBarca(pj& p) {
   rt::Runtime& r = rt::Runtime::current();
-  cerrarPanelSkills();
+  cerrarSkillsLibres(r);
   if (p.nivel < kNivelBarca) {
     mostrarInfo(kTextoNivelBarca);
     return;
@@ -247,7 +243,7 @@ void usarRunaDelInventario(pj& p) {
 // not be worn. Gathering tools work where they are used, not from the key.
 void usarHerramienta(inventario& inv, int s) {
   rt::Runtime& r = rt::Runtime::current();
-  cerrarPanelSkills();
+  cerrarSkillsLibres(r);
   const int k = static_cast<int>(inv.indiceInv[s]);
   if (k != kSerrucho && k != kMartillo && k != kCosturero) return;
   auto* panel = r.the<panel_trabajos>();

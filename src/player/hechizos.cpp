@@ -31,10 +31,6 @@ bool algunToqueAbajo(const rt::Input& in) {
   return false;
 }
 
-void cerrarSkillsLibres(rt::Runtime& r) {
-  if (auto* sk = r.the<skills_libres>()) sk->mostrado = 0;
-}
-
 // Claims the touch point while a handler runs, so the keys and the map leave it alone.
 template <class Accion>
 void conPuntoTomado(rt::Runtime& r, int d, Accion accion) {

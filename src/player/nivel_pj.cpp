@@ -25,10 +25,6 @@ int acotado(double v, int n) {
   return i >= 0 && i < n ? i : 0;
 }
 
-void cerrarSkillsLibres() {
-  if (auto* s = rt::Runtime::current().the<skills_libres>()) s->mostrado = 0;
-}
-
 // A Constitución outside what creation can give (a hand-edited save) takes the nearest end.
 double chancesVida(double constitucion) {
   int c = std::clamp(static_cast<int>(constitucion), data::kConstitucionMin, data::kConstitucionMax);
@@ -52,7 +48,7 @@ void subirNivel() {
   rt::Runtime& r = rt::Runtime::current();
   auto* p = r.the<pj>();
   if (!p || p->nivel >= p->nivelMax) return;
-  cerrarSkillsLibres();
+  cerrarSkillsLibres(r);
   p->experiencia = 0;
   p->nivel += 1;
   p->modDanoLvl += kModDanoPorNivel;
@@ -92,7 +88,7 @@ bool subirSkillPorUso(int k, double umbral) {
   int n = std::clamp(static_cast<int>(p->nivel), 0, static_cast<int>(p->skillsNaturales.size()) - 1);
   if (p->skills[k] >= p->skillsNaturales[n] || !r.random().chance(umbral)) return false;
   p->skills[k] += 1;
-  cerrarSkillsLibres();
+  cerrarSkillsLibres(r);
   mostrarSubirSkill(k);
   return true;
 }
