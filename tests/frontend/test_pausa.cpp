@@ -359,11 +359,12 @@ TEST(PausaBotones, EachButtonAnswersOnItsBoundsAndNotPastThem) {
     s.run("tap boton_pausa\nframes 2");
     auto* z = s.rt().the<game::pausa>();
     ASSERT_NE(z, nullptr);
+    const rt::InstanceId id = z->id;
     const rt::View& v = s.rt().view(0);
     s.run("touch down 0 " + rt::Ini::formatNumber(v.x + c.x) + " " +
           rt::Ini::formatNumber(v.y + c.y) + "\nframes 1\ntouch up 0\nframes 1");
-    const bool sigue = s.rt().get(z->id) != nullptr;
-    EXPECT_EQ(sigue && z->dibuja == 1, c.efecto == kGuarda);
+    auto* sigue = s.rt().get<game::pausa>(id);  // the exit frees it
+    EXPECT_EQ(sigue && sigue->dibuja == 1, c.efecto == kGuarda);
     EXPECT_EQ(s.rt().room() == data::kRmMenuPrincipal, c.efecto == kSale);
     EXPECT_EQ(!sigue && s.rt().room() == kRingville, c.efecto == kReanuda);
   }

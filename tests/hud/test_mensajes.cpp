@@ -111,13 +111,13 @@ TEST_F(Mensajes, ThePlayerCarriesTwoTextsAndOtherEntitiesOne) {
 
 // A creator that makes the message itself and sets `padre` afterwards still gets a place.
 TEST_F(Mensajes, AMessageMadeByHandTakesItsPlaceAtItsFirstUpdate) {
-  INFO* a = game::mostrarInfo("uno");
-  INFO* b = game::mostrarInfo("dos");
+  const rt::InstanceId a = game::mostrarInfo("uno")->id;
+  const rt::InstanceId b = game::mostrarInfo("dos")->id;
   auto* c = s.rt().create<INFO>(0, 0);
   c->texto = "tres";
   s.frames(1);
-  EXPECT_FALSE(vivo(a->id));
-  EXPECT_TRUE(vivo(b->id));
+  EXPECT_FALSE(vivo(a));
+  EXPECT_TRUE(vivo(b));
   EXPECT_EQ(c->limite, 12);
   EXPECT_EQ(c->x, p->x);
   EXPECT_EQ(c->y, p->y);
@@ -384,21 +384,22 @@ TEST_F(Mensajes, ABubbleWrapsItsWordsAboveTheSpeaker) {
 
 TEST_F(Mensajes, ANewBubbleOnTheSameSpotReplacesTheOld) {
   auto* primero = game::mostrarMsg(*banquero, "Hola");
-  auto* lejos = s.rt().create<game::msg>(banquero->x + 1, banquero->y);
+  const rt::InstanceId lejos = s.rt().create<game::msg>(banquero->x + 1, banquero->y)->id;
   s.frames(10);
   rt::InstanceId id = primero->id;
   auto* segundo = game::mostrarMsg(*banquero, "¿Qué necesitás?");
+  const rt::InstanceId idSegundo = segundo->id;
   EXPECT_FALSE(vivo(id));
-  EXPECT_TRUE(vivo(lejos->id));
+  EXPECT_TRUE(vivo(lejos));
   // A bubble does not move with its speaker.
   banquero->x += 32;
   s.frames(1);
   EXPECT_EQ(segundo->x, banquero->x - 32);
   s.frames(300);
-  EXPECT_TRUE(vivo(segundo->id));
-  EXPECT_FALSE(vivo(lejos->id));
+  EXPECT_TRUE(vivo(idSegundo));
+  EXPECT_FALSE(vivo(lejos));
   s.frames(1);
-  EXPECT_FALSE(vivo(segundo->id));
+  EXPECT_FALSE(vivo(idSegundo));
 }
 
 TEST(MensajesArte, TheBubblePlateHugsItsText) {

@@ -1,5 +1,6 @@
 // The free skill points panel: spending and taking back points through real taps, the bounds,
 // the closers, what a dump shows, and the drawing at the layout's places.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -340,10 +341,10 @@ TEST_F(DibujoSkillsLibres, ALevelUpShowsItsPointsAtTheNextOpening) {
   EXPECT_EQ(leer().sprites.size(), 1u) << "closed";
   abrir();
   s.frames(1);
-  const rt::DrawCmd* libres = nullptr;
+  std::optional<rt::DrawCmd> libres;
   for (const rt::DrawCmd& c : leer().textos)
-    if (c.font == rt::Font::Bold6) libres = &c;
-  ASSERT_NE(libres, nullptr);
+    if (c.font == rt::Font::Bold6) libres = c;
+  ASSERT_TRUE(libres.has_value());
   EXPECT_EQ(libres->text, "5");
 }
 

@@ -252,9 +252,10 @@ TEST_F(Clima, ADropFallsLeftWrapsInTheViewAndSplashesSomewhereInIt) {
   EXPECT_TRUE(v.contains(sp->x, sp->y));
   EXPECT_EQ(sp->image_xscale, 1.25);
   EXPECT_EQ(sp->image_speed, 0.15);
+  const rt::InstanceId id = sp->id;
   // It plays once: five frames at 0.15 a frame.
   s.frames(35);
-  EXPECT_EQ(s.rt().get(sp->id), nullptr);
+  EXPECT_EQ(s.rt().get(id), nullptr);
 }
 
 TEST_F(Clima, ASplashOnARoofFollowsTheRoofsWhileThePlayerIsUnderOne) {

@@ -90,10 +90,11 @@ TEST_F(Teleport, TheZaaCikGateRefusesLevelTwentySevenAndLetsTwentyEightPass) {
   p->nivel = 28;
   p->x = gate->x + 16;
   p->y = gate->y + 32;
+  const double xTP = gate->xTP, yTP = gate->yTP;  // the gate ends with its room
   s.frames(2);
   EXPECT_EQ(s.rt().room(), 92);
-  EXPECT_EQ(p->x, gate->xTP);
-  EXPECT_EQ(p->y, gate->yTP);
+  EXPECT_EQ(p->x, xTP);
+  EXPECT_EQ(p->y, yTP);
 }
 
 TEST_F(Teleport, AZerokTrapMovesThePlayerWithoutARoomChange) {
