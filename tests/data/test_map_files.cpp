@@ -2,7 +2,6 @@
 // veins of the world's tables, free arrival cells, room for creatures, and edges that join.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/flood_fill.h"
 #include "data/room_table.h"
 #include "data/world_grid.h"
 
@@ -201,23 +201,8 @@ int cellOf(int pixel) { return (pixel - 16) / 32; }
 int reached(const MapFile& m, int c0, int r0) {
   if (!m.free(c0, r0)) return 0;
   int lastRow = m.cols == 58 ? m.edges[3] : m.rows;
-  std::vector<char> seen(m.cols * m.rows, 0);
-  std::deque<std::pair<int, int>> q{{c0, r0}};
-  seen[r0 * m.cols + c0] = 1;
-  int n = 1;
-  while (!q.empty()) {
-    auto [c, r] = q.front();
-    q.pop_front();
-    const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      int nc = c + dc[k], nr = r + dr[k];
-      if (nr >= lastRow || !m.free(nc, nr) || seen[nr * m.cols + nc]) continue;
-      seen[nr * m.cols + nc] = 1;
-      ++n;
-      q.push_back({nc, nr});
-    }
-  }
-  return n;
+  return data::floodFill(m.cols, m.rows, c0, r0,
+                         [&](int c, int r) { return r < lastRow && m.free(c, r); });
 }
 
 bool isOcean(int room) { return std::string_view(data::nombreRegion(room)) == data::kOceano; }

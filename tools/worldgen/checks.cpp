@@ -1,11 +1,11 @@
 // What every generated map must satisfy before it is written: the doors of the table, free
 // arrival cells, room for the creatures to spawn, and crossings that land on free cells.
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/flood_fill.h"
 #include "data/room_table.h"
 #include "data/world_grid.h"
 #include "generators.h"
@@ -20,29 +20,13 @@ constexpr std::string_view kObjectChars = ".#TW!Pp";
 
 std::string where(const Map& m) { return data::roomName(m.room) + " (room " + std::to_string(m.room) + ")"; }
 
-// The free cells reached from (c, r), tiles and veins in the way.
-int reach(const Map& m, int c0, int r0, std::vector<uint8_t>* seenOut = nullptr) {
-  std::vector<uint8_t> seen(m.cols * m.rows, 0);
+// The free cells reached from (c, r), tiles and veins in the way; below the south strip an outdoor
+// map is scenery nobody walks.
+int reach(const Map& m, int c0, int r0) {
   if (!freeCell(m, c0, r0)) return 0;
-  std::deque<std::pair<int, int>> q{{c0, r0}};
-  seen[r0 * m.cols + c0] = 1;
-  int count = 1;
-  while (!q.empty()) {
-    auto [c, r] = q.front();
-    q.pop_front();
-    const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      int nc = c + dc[k], nr = r + dr[k];
-      if (!freeCell(m, nc, nr) || seen[nr * m.cols + nc]) continue;
-      // Below the south strip an outdoor map is scenery nobody walks.
-      if (m.cols == 58 && nr >= m.south) continue;
-      seen[nr * m.cols + nc] = 1;
-      ++count;
-      q.push_back({nc, nr});
-    }
-  }
-  if (seenOut) *seenOut = std::move(seen);
-  return count;
+  int lastRow = m.cols == 58 ? m.south : m.rows;
+  return data::floodFill(m.cols, m.rows, c0, r0,
+                         [&](int c, int r) { return r < lastRow && freeCell(m, c, r); });
 }
 
 void checkShape(const Map& m, std::vector<std::string>& out) {
@@ -134,9 +118,7 @@ void checkArrivals(const std::map<int, const Map*>& byRoom, std::vector<std::str
       }
       int n = reach(m, c, r);
       if (data::isUndergroundRoom(m.room)) {
-        int total = 0;
-        for (int rr = 0; rr < m.rows; ++rr)
-          for (int cc = 0; cc < m.cols; ++cc) total += freeCell(m, cc, rr);
+        int total = freeCells(m);
         if (n != total) out.push_back(at + " reaches " + std::to_string(n) + " of " + std::to_string(total) + " cells");
       } else if (n < 300) {
         out.push_back(at + " reaches only " + std::to_string(n) + " cells");

@@ -70,6 +70,14 @@ inline bool freeCell(const Map& m, int c, int r) {
          !m.isTeleport(c, r) && !m.isVein(c, r) && !m.isBuilt(c, r);
 }
 
+// How many cells of the map are free.
+inline int freeCells(const Map& m) {
+  int total = 0;
+  for (int r = 0; r < m.rows; ++r)
+    for (int c = 0; c < m.cols; ++c) total += freeCell(m, c, r);
+  return total;
+}
+
 std::string mapText(const Map& m, const std::string& header);
 
 }  // namespace worldgen

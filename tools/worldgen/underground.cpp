@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/flood_fill.h"
 #include "data/world_grid.h"
 #include "generators.h"
 #include "noise.h"
@@ -191,20 +191,9 @@ std::vector<std::pair<int, int>> planLinks(const std::vector<Rect>& rooms) {
 
 // Floor cells that cannot be reached from (c, r) become rock again.
 void fillPockets(Map& m, int c0, int r0) {
-  std::vector<uint8_t> seen(kCols * kRows, 0);
-  std::deque<std::pair<int, int>> q{{c0, r0}};
-  seen[r0 * kCols + c0] = 1;
-  while (!q.empty()) {
-    auto [c, r] = q.front();
-    q.pop_front();
-    const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      int nc = c + dc[k], nr = r + dr[k];
-      if (!m.inside(nc, nr) || seen[nr * kCols + nc] || !walkableGround(m.groundAt(nc, nr))) continue;
-      seen[nr * kCols + nc] = 1;
-      q.push_back({nc, nr});
-    }
-  }
+  std::vector<uint8_t> seen;
+  data::floodFill(kCols, kRows, c0, r0, seen,
+                  [&](int c, int r) { return walkableGround(m.groundAt(c, r)); });
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c)
       if (!seen[r * kCols + c] && walkableGround(m.groundAt(c, r))) {
@@ -215,26 +204,8 @@ void fillPockets(Map& m, int c0, int r0) {
 
 // Whether every free floor cell is still reached from (c, r) with tiles and veins in the way.
 bool oneComponent(const Map& m, int c0, int r0) {
-  int total = 0;
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) total += freeCell(m, c, r);
-  std::vector<uint8_t> seen(kCols * kRows, 0);
-  std::deque<std::pair<int, int>> q{{c0, r0}};
-  seen[r0 * kCols + c0] = 1;
-  int reached = 1;
-  while (!q.empty()) {
-    auto [c, r] = q.front();
-    q.pop_front();
-    const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      int nc = c + dc[k], nr = r + dr[k];
-      if (!freeCell(m, nc, nr) || seen[nr * kCols + nc]) continue;
-      seen[nr * kCols + nc] = 1;
-      ++reached;
-      q.push_back({nc, nr});
-    }
-  }
-  return reached == total;
+  return data::floodFill(kCols, kRows, c0, r0, [&](int c, int r) { return freeCell(m, c, r); }) ==
+         freeCells(m);
 }
 
 bool nearDoor(int room, int c, int r, int reach) {
