@@ -8,6 +8,7 @@
 #include "art/hud_gui.h"
 #include "art/hud_teclas.h"
 #include "art/items.h"
+#include "data/clases.h"
 #include "data/room_table.h"
 #include "data/world_grid.h"
 #include "game/botones_hud.h"
@@ -117,9 +118,7 @@ int celdaX(double x) { return static_cast<int>(std::floor((x - 608) / 32)) + 9; 
 int celdaY(double y) { return static_cast<int>(std::floor((y - 400) / 32)) + 7; }
 
 const char* nombreClase(int clase) {
-  static constexpr const char* kClases[] = {"Arquero", "Asesino",  "Bardo", "Cazador", "Clérigo",
-                                            "Druida",  "Guerrero", "Mago",  "Paladín"};
-  return clase >= 0 && clase < 9 ? kClases[clase] : "";
+  return clase >= 0 && clase < data::kClases ? data::kNombresClase[clase] : "";
 }
 
 std::string lineaEstadistica(int linea) {
