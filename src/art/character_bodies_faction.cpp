@@ -2,7 +2,7 @@
 // black, dark red and bone. Four sets by class (A light armour, B heavy plate, C a robe, D
 // mail) in three ranks; each rank keeps the one before and adds to it, so a higher rank reads
 // as the same uniform, richer.
-#include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -124,16 +124,16 @@ Look setD(const Colours& c, int rank) {
 }
 
 std::vector<Entry> makeTable(const Colours& c, const char* prefix) {
-  static std::array<std::string, 48> names;  // the entries point at these
-  static int used = 0;
+  // The entries point at these: a deque keeps its strings in place as it grows.
+  static std::deque<std::string> names;
   using SetFn = Look (*)(const Colours&, int);
   constexpr SetFn kSets[] = {setA, setB, setC, setD};
   std::vector<Entry> table;
   for (int size = 0; size < 2; ++size)
     for (int set = 0; set < 4; ++set)
       for (int rank = 1; rank <= 3; ++rank) {
-        std::string& name = names[size_t(used++)];
-        name = std::string(prefix) + std::to_string(table.size() + 1);
+        const std::string& name =
+            names.emplace_back(std::string(prefix) + std::to_string(table.size() + 1));
         Look k = kSets[set](c, rank);
         table.push_back({name.c_str(), size ? builds::kShortMan : builds::kTallMan, k});
       }
