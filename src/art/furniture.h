@@ -86,6 +86,15 @@ inline constexpr uint32_t kLeaf[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kF
 inline constexpr uint32_t kClay[] = {pal::kEarth[0], pal::kClothRed[0], pal::kEarth[2], pal::kEarth[3]};
 inline constexpr uint32_t kLinen[] = {pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2]};
 inline constexpr uint32_t kBread[] = {pal::kEarth[1], pal::kEarth[2], pal::kSand[1], pal::kSand[2]};
+// The potions' coloured glass, one ramp a colour.
+inline constexpr uint32_t kPotionGlass[][3] = {
+    {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]},
+    {pal::kClothBlue[0], pal::kClothBlue[1], pal::kClothBlue[2]},
+    {pal::kClothGreen[0], pal::kClothGreen[1], pal::kClothGreen[2]},
+    {pal::kMagic[0], pal::kMagic[1], pal::kMagic[2]},
+    {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]},
+    {pal::kGold[0], pal::kGold[1], pal::kGold[2]},
+};
 using Ramp = std::span<const uint32_t>;
 
 // furniture_shapes.cpp

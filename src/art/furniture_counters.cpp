@@ -144,17 +144,10 @@ void paintPotions(rt::Image& img, Feet f) {
   for (int y = f.y - 6; y < f.y + 6; ++y)
     for (int x = f.x - 44; x < f.x - 4; ++x)
       setPixel(img, x, y, kGreen[std::clamp(props::litIndex(3, 0.6 + grain(x, y, 0x9072u) * 0.3, x, y, 4) - 1 + (y == f.y - 6), 0, 2)]);
-  static constexpr uint32_t kGlass[][3] = {
-      {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]},
-      {pal::kClothBlue[0], pal::kClothBlue[1], pal::kClothBlue[2]},
-      {pal::kClothGreen[0], pal::kClothGreen[1], pal::kClothGreen[2]},
-      {pal::kMagic[0], pal::kMagic[1], pal::kMagic[2]},
-      {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]},
-  };
   const int spots[][4] = {{-40, 2, 4, 12}, {-34, 4, 6, 11}, {-26, 2, 3, 14}, {-21, 5, 5, 9},
                           {-14, 3, 4, 12}, {-8, 6, 3, 8},   {20, 1, 4, 13},  {27, 4, 6, 10}};
   for (int i = 0; i < 8; ++i)
-    bottle(img, f.x + spots[i][0], f.y + spots[i][1], spots[i][2], spots[i][3], kGlass[i % 5],
+    bottle(img, f.x + spots[i][0], f.y + spots[i][1], spots[i][2], spots[i][3], kPotionGlass[i % 5],
            spots[i][2] >= 6);
   // The mortar and its pestle.
   blob(img, f.x + 5.5, f.y + 2, 6, 4.5, kStone, 8);

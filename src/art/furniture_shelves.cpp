@@ -58,14 +58,6 @@ void crystal(rt::Image& img, int cx, int bottom) {
 }
 
 void potionRow(rt::Image& img, int x0, int x1, int bottom, int height, uint32_t seed) {
-  static constexpr uint32_t kGlass[][3] = {
-      {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]},
-      {pal::kClothBlue[0], pal::kClothBlue[1], pal::kClothBlue[2]},
-      {pal::kClothGreen[0], pal::kClothGreen[1], pal::kClothGreen[2]},
-      {pal::kMagic[0], pal::kMagic[1], pal::kMagic[2]},
-      {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]},
-      {pal::kGold[0], pal::kGold[1], pal::kGold[2]},
-  };
   int x = x0 + 2, i = 0;
   while (x < x1 - 2) {
     uint32_t h = hash2(i++, 3, seed);
@@ -73,7 +65,7 @@ void potionRow(rt::Image& img, int x0, int x1, int bottom, int height, uint32_t 
     int body = flask ? 5 : 3 + static_cast<int>((h >> 3) % 2);
     int tall = height - static_cast<int>((h >> 5) % 4);
     if (x + body / 2 + 1 >= x1) break;
-    bottle(img, x + body / 2, bottom, body, tall, kGlass[(h >> 9) % 6], flask);
+    bottle(img, x + body / 2, bottom, body, tall, kPotionGlass[(h >> 9) % 6], flask);
     x += body + 1 + static_cast<int>((h >> 12) % 2);
   }
 }
