@@ -30,7 +30,7 @@ bool enPantallaCreacion();
 void terminarFueraDeCreacion(rt::Instance& control);
 // The sprite of that name, or -1 (drawn as nothing) while the art has not been painted.
 int spriteCreacion(const char* nombre);
-// Draws a head, or the bank's placeholder until the head sprite exists.
+// Draws a head, or the bank's placeholder when the bank has no such sprite.
 void dibujarCabeza(int sprite, double x, double y);
 
 }  // namespace game

@@ -28,8 +28,7 @@ bool apretadaDe(int kind) {
   return f && f->apretada > 0.5;
 }
 
-// Sets a number field when the kind and its field exist; the panels grow these fields as they
-// are built, and until then there is nothing to close.
+// Sets a number field of the kind's instance, when one is in the room.
 void ponerCampo(int kind, const char* campo, double valor) {
   if (rt::Instance* i = rt::Runtime::current().firstOf(kind, true))
     rt::setFieldNumber(*i, campo, valor);

@@ -5,8 +5,8 @@
 namespace game {
 
 namespace {
-// The player heads come with the character drawing; until a head exists the merchants wear
-// their own, so no one stands headless or under a placeholder.
+// A head missing from the bank is replaced by the merchants' own, so no one stands headless or
+// under a placeholder.
 constexpr const char* kCabezaSustituta = "spr_cabeza_comerciantes";
 }  // namespace
 
