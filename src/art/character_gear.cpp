@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "art/painter.h"
+
 namespace art {
 
 namespace gear {
@@ -30,11 +32,8 @@ constexpr WeaponDesign kWeapons[kWeaponCount] = {
 static_assert(kSprEscudo1 + kShieldCount - 1 <= kLastGearSprite);
 
 rt::Sprite& addSprite(rt::SpriteBank& bank, const std::string& name, int number) {
-  rt::Sprite& s = bank.add(name, number, kGearSize, kGearSize, kGearOriginX, kGearOriginY);
-  s.maskLeft = s.maskTop = 0;
-  s.maskRight = s.maskBottom = kGearSize;
-  s.frames.assign(kGearFrames, rt::Image(kGearSize, kGearSize));
-  return s;
+  return addBoxedSprite(bank, name, number, kGearSize, kGearSize, kGearOriginX, kGearOriginY,
+                        kGearFrames);
 }
 
 }  // namespace

@@ -69,11 +69,7 @@ namespace {
 
 rt::Sprite& addSprite(rt::SpriteBank& bank, const std::string& name, int number, int size,
                       int ox, int oy, int frames) {
-  rt::Sprite& s = bank.add(name, number, size, size, ox, oy);
-  s.maskLeft = s.maskTop = 0;
-  s.maskRight = s.maskBottom = size;
-  for (int f = 0; f < frames; ++f) s.frames.emplace_back(size, size);
-  return s;
+  return addBoxedSprite(bank, name, number, size, size, ox, oy, frames);
 }
 
 }  // namespace

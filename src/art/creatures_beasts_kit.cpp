@@ -104,14 +104,10 @@ void Pen::eyes(double cx, int y, int gap, uint32_t colour, bool glowing) {
 }
 
 void addKind(rt::SpriteBank& bank, const Kind& k) {
-  rt::Sprite& s = bank.add(std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo);
-  cajaDePersonaje(s);
-  s.frames.reserve(size_t(4 * k.n));
-  for (int d = 0; d < 4; ++d)
-    for (int f = 0; f < k.n; ++f) {
-      s.frames.emplace_back(k.w, k.h);
-      k.paint(s.frames.back(), Pose{d, f, k.n, k.cycle});
-    }
+  addFourWaySprite(bank, std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo, k.n,
+                   [&](rt::Image& img, int d, int f) {
+                     k.paint(img, Pose{d, f, k.n, k.cycle});
+                   });
 }
 
 namespace {

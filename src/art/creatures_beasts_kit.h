@@ -9,6 +9,7 @@
 #include <span>
 
 #include "art/character_bodies.h"
+#include "art/painter.h"
 #include "art/palette.h"
 #include "runtime/sprites.h"
 
@@ -17,8 +18,6 @@ namespace art::beasts {
 using Ramp = std::span<const uint32_t>;
 using Pt = bodies::Canvas::Point;
 using bodies::Surface;
-
-constexpr double kTau = 6.283185307179586;
 
 // Which frame is painted: facing d (0 down, 1 up, 2 left, 3 right), frame f of n. The walk
 // loops over the first `cycle` frames; later ones are a kind's extra pose.

@@ -10,8 +10,6 @@ namespace {
 
 using namespace ramps;
 
-constexpr double kTau = 6.283185307179586;
-
 // --- the bat -------------------------------------------------------------------------------
 
 void wing(Pen& pen, double cx, double cy, double sg, double up, double span, int layer) {

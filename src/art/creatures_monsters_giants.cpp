@@ -9,8 +9,6 @@ namespace {
 
 using namespace ramps;
 
-constexpr double kTau = 6.283185307179586;
-
 }  // namespace
 
 void paintBeholder(rt::Image& img, const Pose& p) {

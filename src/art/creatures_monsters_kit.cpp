@@ -105,7 +105,7 @@ Joints walk(const Biped& b, const Pose& p) {
     }
     return j;
   }
-  const double c = std::cos(p.phase() * 6.283185307179586);
+  const double c = std::cos(p.phase() * kTau);
   for (int i = 0; i < 2; ++i) {
     const double sg = i == 1 ? -1 : 1;  // the near foot steps forward (left) on +s
     const double lift = p.f == 0 ? 0 : std::round(std::max(0.0, i == 1 ? c : -c) * 2);
@@ -163,14 +163,10 @@ void eyes(Pen& pen, double cx, int y, int gap, uint32_t colour, bool glowing) {
 }
 
 void addKind(rt::SpriteBank& bank, const Kind& k) {
-  rt::Sprite& s = bank.add(std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo);
-  cajaDePersonaje(s);
-  s.frames.reserve(size_t(4 * k.n));
-  for (int d = 0; d < 4; ++d)
-    for (int f = 0; f < k.n; ++f) {
-      s.frames.emplace_back(k.w, k.h);
-      k.paint(s.frames.back(), Pose{d, f, k.n});
-    }
+  addFourWaySprite(bank, std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo, k.n,
+                   [&](rt::Image& img, int d, int f) {
+                     k.paint(img, Pose{d, f, k.n});
+                   });
 }
 
 }  // namespace art::monsters

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "art/character_bodies.h"
+#include "art/painter.h"
 #include "art/palette.h"
 #include "runtime/sprites.h"
 
@@ -26,9 +27,9 @@ struct Pose {
   bool side() const { return dir >= 2; }
   double phase() const { return n > 0 ? double(f) / n : 0.0; }
   // The stride, -1..1: 0 standing, +1 one foot forward, -1 the other.
-  double swing() const { return std::sin(phase() * 6.283185307179586); }
+  double swing() const { return std::sin(phase() * kTau); }
   // 0..1, a beat twice per cycle (wings, bobbing).
-  double beat() const { return 0.5 - 0.5 * std::cos(phase() * 12.566370614359172); }
+  double beat() const { return 0.5 - 0.5 * std::cos(phase() * (2 * kTau)); }
 };
 
 // Shapes go on the label canvas in shape coordinates, drawn facing left in profile; facing

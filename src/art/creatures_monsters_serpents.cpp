@@ -10,8 +10,6 @@ namespace {
 
 using namespace ramps;
 
-constexpr double kTau = 6.283185307179586;
-
 void medusa(rt::Image& img, const Pose& p, double k, bool queen) {
   Pen pen(img, p);
   const double cx = img.w / 2.0, ground = img.h - 2.0;

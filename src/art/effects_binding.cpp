@@ -10,7 +10,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr double kCx = 24, kFeet = 56;
 
 constexpr uint32_t kBinding[] = {pal::kMagic[0], pal::kClothBlue[2], pal::kMagic[1], pal::kMagic[2],

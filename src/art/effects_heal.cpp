@@ -12,7 +12,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr double kCx = 24, kFeet = 56, kChest = 36;
 
 constexpr uint32_t kGreenLight[] = {pal::kClothGreen[1], pal::kFoliage[2], pal::kClothGreen[2],

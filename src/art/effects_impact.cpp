@@ -11,7 +11,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr double kCx = 24, kCy = 24;
 
 // Violet-white: the dart must stand out over grass and skin alike, so its light is cold and

@@ -11,8 +11,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
 constexpr uint32_t kGoldLight[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2], pal::kUiLight[2],
                                    pal::kWhite};
 constexpr uint32_t kPaleBlue[] = {pal::kWater[1], pal::kWater[3], pal::kMagic[2], pal::kWhite};

@@ -10,8 +10,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
 // Opacity steps of the rims: a glow fades out in a few hard steps, like the rest of the art.
 constexpr uint8_t kRimAlpha[] = {0x50, 0x90, 0xC8, 0xFF};
 

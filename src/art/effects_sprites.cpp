@@ -1,21 +1,15 @@
 // The table of effect pictures: name, number, size, origin, length and painter of each.
 #include "art/effects.h"
 
+#include "art/painter.h"
+
 namespace art {
 
 namespace {
 
-using Painter = void (*)(rt::Image&, int, int);
-
-struct EffectSprite {
-  const char* name;
-  int number, w, h, xo, yo, frames;
-  Painter paint;
-};
-
 // Bursts on the body centre their light 22 pixels above the feet, at a character's chest; the
 // missile's blast is the largest of them.
-constexpr EffectSprite kEffects[] = {
+constexpr AnimatedSprite kEffects[] = {
     {"spr_efecto_subir_lvl", kSprEfectoSubirLvl, 64, 96, 32, 80, 16, fx::paintLevelUp},
     {"spr_efecto_login", kSprEfectoLogin, 48, 80, 24, 70, 12, fx::paintArrival},
     {"spr_curar_veneno", kSprCurarVeneno, 48, 64, 24, 56, 12, fx::paintPoisonCure},
@@ -34,14 +28,6 @@ constexpr EffectSprite kEffects[] = {
 
 }  // namespace
 
-void paintEffectSprites(rt::SpriteBank& bank) {
-  for (const EffectSprite& e : kEffects) {
-    rt::Sprite& s = bank.add(e.name, e.number, e.w, e.h, e.xo, e.yo);
-    for (int f = 0; f < e.frames; ++f) {
-      s.frames.emplace_back(e.w, e.h);
-      e.paint(s.frames.back(), f, e.frames);
-    }
-  }
-}
+void paintEffectSprites(rt::SpriteBank& bank) { addAnimatedSprites(bank, kEffects); }
 
 }  // namespace art

@@ -10,8 +10,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
 // Cold to hot, as the flames of the hearths, stopping at gold: pale shades turn to grey
 // through the effect's transparency, and fire must read red, orange and yellow.
 constexpr uint32_t kHeat[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2],

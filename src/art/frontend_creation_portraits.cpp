@@ -33,28 +33,11 @@ uint32_t darker(uint32_t c) {
   return shade(f, i - 1);
 }
 
-// The painter's shaded ellipse, kept on the palette: outline and far side one shade darker,
-// a highlight towards the top left one shade lighter.
+// The painter's shaded ellipse, kept on the palette and painted over what is beneath: a deep
+// outline, the far side one shade darker, a highlight towards the top left one shade lighter.
 void oval(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
-  const uint32_t dark = darker(fill), light = lighterInFamily(fill);
-  const int shift = std::max(1, std::min(w, h) / 5);
-  const int hx = x + w / 5, hy = y + h / 5, hw = std::max(1, w * 2 / 5),
-            hh = std::max(1, h * 2 / 5);
-  for (int py = y; py < y + h; ++py)
-    for (int px = x; px < x + w; ++px) {
-      if (!insideEllipse(x, y, w, h, px, py)) continue;
-      bool edge = !insideEllipse(x, y, w, h, px - 1, py) ||
-                  !insideEllipse(x, y, w, h, px + 1, py) ||
-                  !insideEllipse(x, y, w, h, px, py - 1) || !insideEllipse(x, y, w, h, px, py + 1);
-      uint32_t c = fill;
-      if (edge)
-        c = pal::kUiDark[0];
-      else if (!insideEllipse(x, y, w, h, px + shift, py + shift))
-        c = dark;
-      else if (insideEllipse(hx, hy, hw, hh, px, py))
-        c = light;
-      setPixel(img, px, py, c);
-    }
+  shadedEllipse(img, x, y, w, h, {fill, pal::kUiDark[0], darker(fill), lighterInFamily(fill)},
+                true);
 }
 
 // The backdrop: a dithered glow behind the head fading into the class colour.

@@ -218,10 +218,10 @@ void compass(rt::Image& img, int cx, int cy, int r) {
   flatEllipse(img, cx - r + 2, cy - r + 2, 2 * r, 2 * r, withAlpha(pal::kUiDark[0], 0x90));
   const double c = cx + 0.5, m = cy + 0.5;
   for (int k = 0; k < 8; ++k) {
-    double a = k * M_PI / 4, len = k % 2 ? r * 0.6 : r, half = k % 2 ? 3 : 4.5;
+    double a = k * kPi / 4, len = k % 2 ? r * 0.6 : r, half = k % 2 ? 3 : 4.5;
     double tx = c + std::sin(a) * len, ty = m - std::cos(a) * len;
-    double lx = c + std::sin(a - M_PI / 2) * half, ly = m - std::cos(a - M_PI / 2) * half;
-    double rx = c + std::sin(a + M_PI / 2) * half, ry = m - std::cos(a + M_PI / 2) * half;
+    double lx = c + std::sin(a - kPi / 2) * half, ly = m - std::cos(a - kPi / 2) * half;
+    double rx = c + std::sin(a + kPi / 2) * half, ry = m - std::cos(a + kPi / 2) * half;
     bool main = k % 2 == 0;
     triangle(img, c, m, tx, ty, lx, ly, main ? pal::kGold[2] : pal::kUiLight[1]);
     triangle(img, c, m, tx, ty, rx, ry, main ? pal::kGold[0] : pal::kStone[1]);

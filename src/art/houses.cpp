@@ -2,20 +2,11 @@
 // houses_roof.cpp and the floor in houses_floor.cpp.
 #include "art/houses.h"
 
+#include "art/painter.h"
+
 namespace art {
 
 namespace {
-
-rt::Sprite& addHouse(rt::SpriteBank& bank, const char* name, int number, int w, int h, int xo,
-                     int yo, int frames) {
-  rt::Sprite& s = bank.add(name, number, w, h, xo, yo);
-  s.maskLeft = 0;
-  s.maskTop = 0;
-  s.maskRight = w;
-  s.maskBottom = h;
-  for (int i = 0; i < frames; ++i) s.frames.emplace_back(w, h);
-  return s;
-}
 
 // The game asks "is there a roof over the player" with this box: the interior and the door
 // row, from the inside of the west wall to the inside of the east wall.
@@ -30,23 +21,24 @@ void setRoofMask(rt::Sprite& s) {
 }  // namespace
 
 void paintHouseSprites(rt::SpriteBank& bank) {
-  rt::Sprite& stone = addHouse(bank, "spr_casa_p1", kSprCasaP1, kShellW, kShellH, kShellXOrigin,
-                               kShellYOrigin, kCasaP1Frames);
+  rt::Sprite& stone = addBoxedSprite(bank, "spr_casa_p1", kSprCasaP1, kShellW, kShellH,
+                                     kShellXOrigin, kShellYOrigin, kCasaP1Frames);
   houses::paintShell(stone.frames[0], houses::Build::Planks);
   houses::paintShell(stone.frames[kCasaStoneFrame], houses::Build::Stone);
-  rt::Sprite& timber =
-      addHouse(bank, "spr_casa_p2", kSprCasaP2, kShellW, kShellH, kShellXOrigin, kShellYOrigin, 1);
+  rt::Sprite& timber = addBoxedSprite(bank, "spr_casa_p2", kSprCasaP2, kShellW, kShellH,
+                                      kShellXOrigin, kShellYOrigin, 1);
   houses::paintShell(timber.frames[0], houses::Build::Timber);
 
   const char* roofNames[kRoofStyles] = {"spr_techo_1", "spr_techo_2", "spr_techo_3", "spr_techo_4"};
   for (int r = 0; r < kRoofStyles; ++r) {
-    rt::Sprite& roof =
-        addHouse(bank, roofNames[r], kSprTecho1 + r, kRoofW, kRoofH, kRoofXOrigin, kRoofYOrigin, 1);
+    rt::Sprite& roof = addBoxedSprite(bank, roofNames[r], kSprTecho1 + r, kRoofW, kRoofH,
+                                      kRoofXOrigin, kRoofYOrigin, 1);
     setRoofMask(roof);
     houses::paintRoof(roof.frames[0], static_cast<houses::Roof>(r));
   }
 
-  rt::Sprite& floor = addHouse(bank, "spr_piso_casa", kSprPisoCasa, kFloorW, kFloorH, 0, 0, 1);
+  rt::Sprite& floor =
+      addBoxedSprite(bank, "spr_piso_casa", kSprPisoCasa, kFloorW, kFloorH, 0, 0, 1);
   houses::paintFloor(floor.frames[0]);
 }
 

@@ -17,8 +17,6 @@ namespace art::houses {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 constexpr int kW = kRoofW, kH = kRoofH;
 constexpr int kRidgeY = 40;                     // the ridge, in picture rows
 constexpr int kRidgeL = 68, kRidgeR = kW - 68;  // where the hips meet it

@@ -13,8 +13,6 @@ namespace {
 
 using namespace buttons;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A thin coloured line just inside a plate's frame: the safety's state, the help's glow.
 void plateRim(rt::Image& img, int x, int y, int w, int h, uint32_t colour) {
   for (int px = x + 2; px <= x + w - 3; ++px) {

@@ -1,6 +1,8 @@
 // Registers spr_items and sends each item to the painter of its family.
 #include "art/items.h"
 
+#include "art/painter.h"
+
 namespace art {
 
 namespace items {
@@ -26,10 +28,8 @@ void paintItemSprites(rt::SpriteBank& bank) {
   using namespace items;
   // Drawn standing on the middle of its cell's bottom edge: the point the bar draws a slot at,
   // and a pile's feet on the ground.
-  rt::Sprite& s = bank.add("spr_items", kSprItems, kItemSize, kItemSize, 16, 32);
-  s.maskLeft = s.maskTop = 0;
-  s.maskRight = s.maskBottom = kItemSize;
-  s.frames.assign(kItemCount, rt::Image(kItemSize, kItemSize));
+  rt::Sprite& s =
+      addBoxedSprite(bank, "spr_items", kSprItems, kItemSize, kItemSize, 16, 32, kItemCount);
   for (int i = 0; i < kItemCount; ++i) {
     rt::Image& img = s.frames[size_t(i)];
     switch (familyOf(i)) {

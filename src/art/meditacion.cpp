@@ -18,9 +18,6 @@ using fx::Glow;
 using fx::progress;
 using fx::sparkle;
 
-constexpr double kTau = 6.283185307179586;
-constexpr double kPi = kTau / 2;
-
 // One canvas for every glow, so the higher ranks have room to spread: the feet at (40, 84),
 // the head's top near y 38, the chest near y 62.
 constexpr int kW = 80, kH = 96, kXo = 40, kYo = 84;
@@ -229,15 +226,7 @@ void paintInvisibility(rt::Image& img, int frame, int frames) {
   }
 }
 
-using Painter = void (*)(rt::Image&, int, int);
-
-struct GlowSprite {
-  const char* name;
-  int number, w, h, xo, yo, frames;
-  Painter paint;
-};
-
-constexpr GlowSprite kSprites[] = {
+constexpr AnimatedSprite kSprites[] = {
     {"spr_meditacion_1", kSprMeditacion1, kW, kH, kXo, kYo, kLoop, paintRank1},
     {"spr_meditacion_2", kSprMeditacion2, kW, kH, kXo, kYo, kLoop, paintRank2},
     {"spr_meditacion_3", kSprMeditacion3, kW, kH, kXo, kYo, kLoop, paintRank3},
@@ -248,14 +237,6 @@ constexpr GlowSprite kSprites[] = {
 
 }  // namespace
 
-void paintMeditationSprites(rt::SpriteBank& bank) {
-  for (const GlowSprite& e : kSprites) {
-    rt::Sprite& s = bank.add(e.name, e.number, e.w, e.h, e.xo, e.yo);
-    for (int f = 0; f < e.frames; ++f) {
-      s.frames.emplace_back(e.w, e.h);
-      e.paint(s.frames.back(), f, e.frames);
-    }
-  }
-}
+void paintMeditationSprites(rt::SpriteBank& bank) { addAnimatedSprites(bank, kSprites); }
 
 }  // namespace art

@@ -64,6 +64,27 @@ int octaveNoise(int x, int y, int cell, int wrap, uint32_t seed) {
 
 }  // namespace
 
+rt::Sprite& addBoxedSprite(rt::SpriteBank& bank, const std::string& name, int number, int w, int h,
+                           int xorigin, int yorigin, int frames) {
+  rt::Sprite& s = bank.add(name, number, w, h, xorigin, yorigin);
+  s.maskLeft = 0;
+  s.maskTop = 0;
+  s.maskRight = w;
+  s.maskBottom = h;
+  for (int i = 0; i < frames; ++i) s.frames.emplace_back(w, h);
+  return s;
+}
+
+void addAnimatedSprites(rt::SpriteBank& bank, std::span<const AnimatedSprite> table) {
+  for (const AnimatedSprite& e : table) {
+    rt::Sprite& s = bank.add(e.name, e.number, e.w, e.h, e.xo, e.yo);
+    for (int f = 0; f < e.frames; ++f) {
+      s.frames.emplace_back(e.w, e.h);
+      e.paint(s.frames.back(), f, e.frames);
+    }
+  }
+}
+
 void blendPixel(rt::Image& img, int x, int y, uint32_t colour) {
   if (!inside(img, x, y)) return;
   img.at(x, y) = over(colour, img.at(x, y));
@@ -126,8 +147,8 @@ void flatEllipse(rt::Image& img, int x, int y, int w, int h, uint32_t colour) {
       if (insideEllipse(x, y, w, h, px, py)) blendPixel(img, px, py, colour);
 }
 
-void ellipse(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
-  uint32_t dark = outlineOf(fill), light = highlightOf(fill);
+void shadedEllipse(rt::Image& img, int x, int y, int w, int h, const EllipseShades& shades,
+                   bool overwrite) {
   int shift = std::max(1, std::min(w, h) / 5);
   int hx = x + w / 5, hy = y + h / 5, hw = std::max(1, w * 2 / 5), hh = std::max(1, h * 2 / 5);
   for (int py = y; py < y + h; ++py) {
@@ -136,14 +157,24 @@ void ellipse(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
       bool edge = !insideEllipse(x, y, w, h, px - 1, py) ||
                   !insideEllipse(x, y, w, h, px + 1, py) ||
                   !insideEllipse(x, y, w, h, px, py - 1) || !insideEllipse(x, y, w, h, px, py + 1);
-      uint32_t c = fill;
-      if (edge || !insideEllipse(x, y, w, h, px + shift, py + shift))
-        c = dark;  // the outline, and the side turned away from the light
+      uint32_t c = shades.fill;
+      if (edge)
+        c = shades.outline;
+      else if (!insideEllipse(x, y, w, h, px + shift, py + shift))
+        c = shades.shadow;  // the side turned away from the light
       else if (insideEllipse(hx, hy, hw, hh, px, py))
-        c = light;
-      blendPixel(img, px, py, c);
+        c = shades.light;
+      if (overwrite)
+        setPixel(img, px, py, c);
+      else
+        blendPixel(img, px, py, c);
     }
   }
+}
+
+void ellipse(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
+  uint32_t dark = outlineOf(fill);
+  shadedEllipse(img, x, y, w, h, {fill, dark, dark, highlightOf(fill)});
 }
 
 void roundedPlate(rt::Image& img, int x, int y, int w, int h, uint8_t alpha) {

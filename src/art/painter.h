@@ -1,15 +1,35 @@
 // Drawing primitives on rt::Image that every painter is composed from. All of them clip to the
 // image, blend by the colour's alpha, and are deterministic: noise comes from our own integer
 // hash, never from the standard library's generators, so the same call paints the same pixels
-// on every machine.
+// on every machine. Also the few ways the families register their sprites in the bank.
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <span>
+#include <string>
 
 #include "runtime/sprites.h"
 
 namespace art {
+
+// Half a turn and a whole one, in radians.
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTau = 2 * std::numbers::pi;
+
+// --- sprites -------------------------------------------------------------------------------
+// A sprite whose mask is its whole picture, with `frames` blank frames to paint.
+rt::Sprite& addBoxedSprite(rt::SpriteBank& bank, const std::string& name, int number, int w, int h,
+                           int xorigin, int yorigin, int frames);
+
+// One animation of a table: frame f of `frames` is painted by paint(img, f, frames).
+struct AnimatedSprite {
+  const char* name;
+  int number, w, h, xo, yo, frames;
+  void (*paint)(rt::Image& img, int frame, int frames);
+};
+// Registers every animation of the table and paints its frames.
+void addAnimatedSprites(rt::SpriteBank& bank, std::span<const AnimatedSprite> table);
 
 // --- pixels --------------------------------------------------------------------------------
 // Source-over blend of `colour` onto the pixel; outside the image does nothing.
@@ -31,6 +51,14 @@ void ellipse(rt::Image& img, int x, int y, int w, int h, uint32_t fill);
 void flatEllipse(rt::Image& img, int x, int y, int w, int h, uint32_t colour);
 // Whether pixel (px, py) lies inside the ellipse inscribed in the w x h box at (x, y).
 bool insideEllipse(int x, int y, int w, int h, int px, int py);
+// The colours of such an ellipse: its body, its one-pixel outline, the crescent on the side
+// turned from the light and the highlight.
+struct EllipseShades {
+  uint32_t fill, outline, shadow, light;
+};
+// ellipse() in the colours given; `overwrite` sets the pixels instead of blending them.
+void shadedEllipse(rt::Image& img, int x, int y, int w, int h, const EllipseShades& shades,
+                   bool overwrite = false);
 // A HUD panel: a framed, slightly translucent dark plate with rounded corners.
 void roundedPlate(rt::Image& img, int x, int y, int w, int h, uint8_t alpha = 0xD8);
 

@@ -10,8 +10,6 @@ namespace art::props {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 constexpr uint32_t kRockGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2],
                                   pal::kStone[3]};
 constexpr uint32_t kRockSand[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2],

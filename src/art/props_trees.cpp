@@ -16,8 +16,6 @@ namespace art::props {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The origin of spr_arbol_1 and of spr_arbol_20.
 constexpr int kTreeX = 24, kTreeBase = 76;
 constexpr int kWideX = 80, kWideBase = 106;

@@ -2,18 +2,13 @@
 #include "art/sprites_frontend.h"
 
 #include "art/frontend_painters.h"
+#include "art/painter.h"
 
 namespace art {
 
 rt::Sprite& addFrontendSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h,
                               int frames, bool centred) {
-  rt::Sprite& s = bank.add(name, number, w, h, centred ? w / 2 : 0, centred ? h / 2 : 0);
-  s.maskLeft = 0;
-  s.maskTop = 0;
-  s.maskRight = w;
-  s.maskBottom = h;
-  for (int i = 0; i < frames; ++i) s.frames.emplace_back(w, h);
-  return s;
+  return addBoxedSprite(bank, name, number, w, h, centred ? w / 2 : 0, centred ? h / 2 : 0, frames);
 }
 
 void paintFrontendSprites(rt::SpriteBank& bank) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Echo repeats quieter than this are dropped.
 constexpr double kEchoFloor = 0.01;
 constexpr int kMaxEchoRepeats = 12;
@@ -109,7 +109,7 @@ void addNote(std::vector<double>& buf, size_t start, double gate, double hz0, do
 }
 
 double lowPassCoefficient(double cutoffHz) {
-  return 1 - std::exp(-2 * kPi * cutoffHz / kSampleRate);
+  return 1 - std::exp(-2 * std::numbers::pi * cutoffHz / kSampleRate);
 }
 
 void lowPass(std::vector<double>& buf, double cutoffHz) {

@@ -89,17 +89,6 @@ constexpr Painter kRowPainters[kTerrainRowCount] = {
     terrain::paintSnow,  terrain::paintSwamp,  terrain::paintPaved,
     terrain::paintCave,  terrain::paintMine,   terrain::paintRock};
 
-rt::Sprite& addSprite(rt::SpriteBank& bank, const char* name, int number, int w, int h,
-                      int frames) {
-  rt::Sprite& s = bank.add(name, number, w, h, 0, 0);
-  s.maskLeft = 0;
-  s.maskTop = 0;
-  s.maskRight = w;
-  s.maskBottom = h;
-  for (int i = 0; i < frames; ++i) s.frames.emplace_back(w, h);
-  return s;
-}
-
 }  // namespace
 
 TileCut terrainCut(char terrain, int variant) {
@@ -120,19 +109,22 @@ int terrainVariant(int worldCol, int worldRow) {
 }
 
 void paintTerrainSprites(rt::SpriteBank& bank) {
-  rt::Image& atlas = addSprite(bank, "spr_terreno", kSprTerreno, kTerrainTile * kTerrainVariants,
-                               kTerrainTile * kTerrainRowCount, 1)
-                         .frames[0];
+  rt::Image& atlas =
+      addBoxedSprite(bank, "spr_terreno", kSprTerreno, kTerrainTile * kTerrainVariants,
+                     kTerrainTile * kTerrainRowCount, 0, 0, 1)
+          .frames[0];
   for (int row = 0; row < kTerrainRowCount; ++row)
     for (int v = 0; v < kTerrainVariants; ++v)
       kRowPainters[row]({atlas, v * kTerrainTile, row * kTerrainTile, v});
 
   terrain::paintCoast(
-      addSprite(bank, "spr_costa", kSprCosta, 16 * kTerrainTile, kTerrainTile, 1).frames[0]);
-  rt::Sprite& water = addSprite(bank, "spr_agua", kSprAgua, kWaterSize, kWaterSize, 2);
+      addBoxedSprite(bank, "spr_costa", kSprCosta, 16 * kTerrainTile, kTerrainTile, 0, 0, 1)
+          .frames[0]);
+  rt::Sprite& water = addBoxedSprite(bank, "spr_agua", kSprAgua, kWaterSize, kWaterSize, 0, 0, 2);
   for (int f = 0; f < 2; ++f) terrain::paintWater(water.frames[f], f);
   terrain::paintBridge(
-      addSprite(bank, "spr_puente", kSprPuente, 2 * kTerrainTile, kTerrainTile, 1).frames[0]);
+      addBoxedSprite(bank, "spr_puente", kSprPuente, 2 * kTerrainTile, kTerrainTile, 0, 0, 1)
+          .frames[0]);
 }
 
 }  // namespace art

@@ -2,6 +2,7 @@
 // standing on its feet with the collision box of a character.
 #include <iterator>
 
+#include "art/painter.h"
 #include "art/townsfolk.h"
 
 namespace art {
@@ -37,12 +38,9 @@ static_assert(kSprCuerpoPescador <= kLastTownsfolkSprite);
 }  // namespace
 
 void paintTownsfolkSprites(rt::SpriteBank& bank) {
-  rt::Sprite& head = bank.add("spr_cabeza_comerciantes", kSprCabezaComerciantes,
-                              kTownsfolkHeadSize, kTownsfolkHeadSize, kTownsfolkHeadCentre,
-                              kTownsfolkHeadCentre);
-  head.maskLeft = head.maskTop = 0;
-  head.maskRight = head.maskBottom = kTownsfolkHeadSize;
-  head.frames.emplace_back(kTownsfolkHeadSize, kTownsfolkHeadSize);
+  rt::Sprite& head =
+      addBoxedSprite(bank, "spr_cabeza_comerciantes", kSprCabezaComerciantes, kTownsfolkHeadSize,
+                     kTownsfolkHeadSize, kTownsfolkHeadCentre, kTownsfolkHeadCentre, 1);
   townsfolk::paintHead(head.frames[0], townsfolk::merchantHead(), kTownsfolkHeadCentre,
                        kTownsfolkHeadCentre);
 
