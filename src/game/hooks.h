@@ -5,8 +5,8 @@
 // tests run alone.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include "game/elecciones_creacion.h"
@@ -20,6 +20,8 @@ class pj;
 class HookBase {
  public:
   explicit constexpr HookBase(const char* name) : name_(name) {}
+  // A hook of a set joins the set's list, so the list cannot miss one.
+  HookBase(std::vector<const HookBase*>& set, const char* name) : name_(name) { set.push_back(this); }
   const char* name() const { return name_; }
   virtual bool isSet() const = 0;
 
@@ -41,6 +43,7 @@ class Hook<R(rt::Runtime&, Args...)> final : public HookBase {
  public:
   using Fn = R (*)(rt::Runtime&, Args...);
   explicit constexpr Hook(const char* name) : HookBase(name) {}
+  Hook(std::vector<const HookBase*>& set, const char* name) : HookBase(set, name) {}
 
   // The first setting holds; a second one is a wiring mistake and is refused.
   bool set(Fn fn) {
@@ -61,29 +64,33 @@ class Hook<R(rt::Runtime&, Args...)> final : public HookBase {
 };
 
 struct Hooks {
+  Hooks() = default;
+  Hooks(const Hooks&) = delete;
+  Hooks& operator=(const Hooks&) = delete;
+
+  // Every hook below, in declaration order; declared first, so it exists before they join it.
+  std::vector<const HookBase*> todos;
+
   // The dead player's trip home by the rune: the room goes to the memories and the home room is
   // asked for; the caller then puts the player at its home point.
-  Hook<void(rt::Runtime&)> viajePorRuna{"viajePorRuna"};
+  Hook<void(rt::Runtime&)> viajePorRuna{todos, "viajePorRuna"};
   // The player dies: sound, panels closed, equipment and pets gone, the bag about to fall.
-  Hook<void(rt::Runtime&)> muertePJ{"muertePJ"};
+  Hook<void(rt::Runtime&)> muertePJ{todos, "muertePJ"};
   // A summoning spell's cast: 1 when the creatures came, 0 after a refusal or when nothing came.
   Hook<int(rt::Runtime&, double consumoMana, int NPCHechizo, int cantidadInvocaciones,
            int device)>
-      invocarCriatura{"invocarCriatura"};
+      invocarCriatura{todos, "invocarCriatura"};
   // The spell that calls the tamed pets back or sends them home.
-  Hook<int(rt::Runtime&, int device)> invocarGuardarMascotas{"invocarGuardarMascotas"};
+  Hook<int(rt::Runtime&, int device)> invocarGuardarMascotas{todos, "invocarGuardarMascotas"};
   // The manual's first page, over the game.
-  Hook<void(rt::Runtime&)> abrirManual{"abrirManual"};
+  Hook<void(rt::Runtime&)> abrirManual{todos, "abrirManual"};
   // The creation screens' choices for the player being made; their controls go with them.
-  Hook<EleccionesCreacion(rt::Runtime&)> tomarEleccionesDeCreacion{"tomarEleccionesDeCreacion"};
+  Hook<EleccionesCreacion(rt::Runtime&)> tomarEleccionesDeCreacion{todos, "tomarEleccionesDeCreacion"};
   // The head's sprite number: the picker's choice, or a random head of the player's race and
   // gender (drawn as the player) when there is no picker.
-  Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{"cabezaDeCreacion"};
+  Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{todos, "cabezaDeCreacion"};
 
-  std::array<const HookBase*, 7> all() const {
-    return {&viajePorRuna,           &muertePJ,    &invocarCriatura,           &invocarGuardarMascotas,
-            &abrirManual, &tomarEleccionesDeCreacion, &cabezaDeCreacion};
-  }
+  const std::vector<const HookBase*>& all() const { return todos; }
 };
 
 // The one set of hooks of the program.
