@@ -15,12 +15,14 @@ namespace rt {
 class Runtime;
 struct AsyncEvent;
 
-// Declares a kind inside its class: its stable number, its name, its parent kind.
+// Declares a kind inside its class: its stable number, its name, its parent kind. The name is
+// read only where the kind is registered, so a test's stand-in that is never registered leaves
+// it unused.
 #define RT_KIND(Self, ParentKind, Number)                           \
  public:                                                            \
   using Parent = ParentKind;                                        \
   static constexpr int kKind = (Number);                            \
-  static constexpr const char* kName = #Self;                       \
+  [[maybe_unused]] static constexpr const char* kName = #Self;      \
   int kindNumber() const override { return kKind; }                 \
                                                                     \
  private:
