@@ -79,36 +79,14 @@ uint32_t Pen::at(int x, int y) const {
 }
 
 void Pen::shadow(double cx, double cy, double rx, double ry, uint8_t alpha) {
-  cx += dx_, cy += dy_;
-  const double mx = pose_.dir == 3 ? img_.w - cx : cx;
-  flatEllipse(img_, int(std::lround(mx - rx)), int(std::lround(cy - ry)), int(std::lround(2 * rx)),
-              int(std::lround(2 * ry)), withAlpha(pal::kUiDark[0], alpha));
+  creatureShadow(img_, pose_, cx + dx_, cy + dy_, rx, ry, alpha);
 }
 
 void Pen::eyes(double cx, int y, int gap, uint32_t colour, bool glowing) {
-  if (pose_.back()) return;
-  auto one = [&](int x) {
-    if (glowing)
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          if (dx || dy) blend(x + dx, y + dy, withAlpha(colour, (dx && dy) ? 0x30 : 0x70));
-    dot(x, y, colour);
-  };
-  if (pose_.side()) {
-    one(int(std::floor(cx)));
-    return;
-  }
-  const int left = int(std::floor(cx - gap / 2.0));
-  one(left);
-  one(left + gap);
+  creatureEyes(*this, cx, y, gap, colour, glowing);
 }
 
-void addKind(rt::SpriteBank& bank, const Kind& k) {
-  addFourWaySprite(bank, std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo, k.n,
-                   [&](rt::Image& img, int d, int f) {
-                     k.paint(img, Pose{d, f, k.n, k.cycle});
-                   });
-}
+void addKind(rt::SpriteBank& bank, const Kind& k) { addCreatureKind(bank, k, k.cycle); }
 
 namespace {
 

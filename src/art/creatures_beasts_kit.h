@@ -9,6 +9,7 @@
 #include <span>
 
 #include "art/character_bodies.h"
+#include "art/creatures_kit.h"
 #include "art/painter.h"
 #include "art/palette.h"
 #include "runtime/sprites.h"
@@ -19,26 +20,7 @@ using Ramp = std::span<const uint32_t>;
 using Pt = bodies::Canvas::Point;
 using bodies::Surface;
 
-// Which frame is painted: facing d (0 down, 1 up, 2 left, 3 right), frame f of n. The walk
-// loops over the first `cycle` frames; later ones are a kind's extra pose.
-struct Pose {
-  int dir = 0, f = 0, n = 1, cycle = 1;
-  bool front() const { return dir == 0; }
-  bool back() const { return dir == 1; }
-  bool side() const { return dir >= 2; }
-  bool extra() const { return f >= cycle; }
-  double phase() const { return extra() ? 0.25 : double(f) / cycle; }
-  // The stride, -1..1: 0 standing, +1 one foot forward, -1 the other.
-  double swing() const { return std::sin(phase() * kTau); }
-  // 0..1, twice per cycle (bobbing); 0 standing.
-  double beat() const { return 0.5 - 0.5 * std::cos(phase() * 2 * kTau); }
-  // The body drops a pixel at full stride and rises one as the legs pass; 0 standing.
-  int bob() const {
-    if (f == 0 || extra()) return 0;
-    const double b = beat();
-    return b > 0.45 ? 1 : b < 0.2 ? -1 : 0;
-  }
-};
+using Pose = CreaturePose;
 
 // Shapes go on the label canvas in shape coordinates, drawn facing left in profile; facing
 // right the canvas mirrors them and the light still falls from the top left.

@@ -81,9 +81,7 @@ void Pen::glow(double cx, double cy, double r, uint32_t colour) {
 }
 
 void Pen::shadow(double cx, double cy, double rx, double ry, uint8_t alpha) {
-  const double mx = pose_.dir == 3 ? img_.w - cx : cx;
-  flatEllipse(img_, int(std::lround(mx - rx)), int(std::lround(cy - ry)), int(std::lround(2 * rx)),
-              int(std::lround(2 * ry)), withAlpha(pal::kUiDark[0], alpha));
+  creatureShadow(img_, pose_, cx, cy, rx, ry, alpha);
 }
 
 Joints walk(const Biped& b, const Pose& p) {
@@ -143,31 +141,10 @@ void arm(Pen& pen, const Joints& j, int i, double thick, Ramp ramp, Ramp hand, S
 }
 
 void eyes(Pen& pen, double cx, int y, int gap, uint32_t colour, bool glowing) {
-  const Pose& p = pen.pose();
-  if (p.back()) return;
-  auto one = [&](int x) {
-    if (glowing) {
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          if (dx || dy) pen.blend(x + dx, y + dy, withAlpha(colour, (dx && dy) ? 0x30 : 0x70));
-    }
-    pen.dot(x, y, colour);
-  };
-  if (p.side()) {
-    one(int(std::floor(cx)));
-    return;
-  }
-  const int left = int(std::floor(cx - gap / 2.0));
-  one(left);
-  one(left + gap);
+  creatureEyes(pen, cx, y, gap, colour, glowing);
 }
 
-void addKind(rt::SpriteBank& bank, const Kind& k) {
-  addFourWaySprite(bank, std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo, k.n,
-                   [&](rt::Image& img, int d, int f) {
-                     k.paint(img, Pose{d, f, k.n});
-                   });
-}
+void addKind(rt::SpriteBank& bank, const Kind& k) { addCreatureKind(bank, k, k.n); }
 
 }  // namespace art::monsters
 

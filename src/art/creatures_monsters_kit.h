@@ -9,6 +9,7 @@
 #include <span>
 
 #include "art/character_bodies.h"
+#include "art/creatures_kit.h"
 #include "art/painter.h"
 #include "art/palette.h"
 #include "runtime/sprites.h"
@@ -19,18 +20,8 @@ using Ramp = std::span<const uint32_t>;
 using Pt = bodies::Canvas::Point;
 using bodies::Surface;
 
-// Which frame is painted: facing d (0 down, 1 up, 2 left, 3 right), walk frame f of n.
-struct Pose {
-  int dir = 0, f = 0, n = 1;
-  bool front() const { return dir == 0; }
-  bool back() const { return dir == 1; }
-  bool side() const { return dir >= 2; }
-  double phase() const { return n > 0 ? double(f) / n : 0.0; }
-  // The stride, -1..1: 0 standing, +1 one foot forward, -1 the other.
-  double swing() const { return std::sin(phase() * kTau); }
-  // 0..1, a beat twice per cycle (wings, bobbing).
-  double beat() const { return 0.5 - 0.5 * std::cos(phase() * (2 * kTau)); }
-};
+// A monster walks through all its frames: its pose's cycle is its frame count.
+using Pose = CreaturePose;
 
 // Shapes go on the label canvas in shape coordinates, drawn facing left in profile; facing
 // right the canvas mirrors them and the light still falls from the top left.
