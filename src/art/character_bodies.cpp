@@ -2,40 +2,34 @@
 // ghost and the boats, each with the cell box of a character at its origin as its mask.
 #include "art/character_bodies.h"
 
+#include "art/masks.h"
+
 namespace art {
 
 namespace {
 
 using namespace bodies;
 
-rt::Sprite& addBody(rt::SpriteBank& bank, const char* name, int number) {
-  rt::Sprite& s = bank.add(name, number, kBodyW, kBodyH, kBodyX, kBodyY);
-  s.maskLeft = kBodyX - 16;
-  s.maskRight = kBodyX + 16;
-  s.maskTop = kBodyY - 32;
-  s.maskBottom = kBodyY;
-  s.frames.assign(kBodyFrames, rt::Image(kBodyW, kBodyH));
-  return s;
+// Each picture walks like a character: four facings of kBodySteps frames, in bodyFrame's order.
+static_assert(kBodyFrames == 4 * kBodySteps && kBoatFrames == 4 * kBodySteps);
+static_assert(bodyFrame(1, 0) == kBodySteps);
+
+template <class Paint>
+void addBody(rt::SpriteBank& bank, const char* name, int number, const Paint& paint) {
+  addFourWaySprite(bank, name, number, kBodyW, kBodyH, kBodyX, kBodyY, kBodySteps, paint);
 }
 
 void addTable(rt::SpriteBank& bank, std::span<const Entry> table, int first) {
   for (size_t i = 0; i < table.size(); ++i) {
     const Entry& e = table[i];
-    rt::Sprite& s = addBody(bank, e.name, first + static_cast<int>(i));
-    for (int d = 0; d < 4; ++d)
-      for (int f = 0; f < kBodySteps; ++f) paintBody(s.frames[bodyFrame(d, f)], e.build, e.look, d, f);
+    addBody(bank, e.name, first + static_cast<int>(i),
+            [&](rt::Image& img, int d, int f) { paintBody(img, e.build, e.look, d, f); });
   }
 }
 
 void addBoat(rt::SpriteBank& bank, const char* name, int number, Boat boat) {
-  rt::Sprite& s = bank.add(name, number, kBoatSize, kBoatSize, kBoatX, kBoatY);
-  s.maskLeft = kBoatX - 16;
-  s.maskRight = kBoatX + 16;
-  s.maskTop = kBoatY - 32;
-  s.maskBottom = kBoatY;
-  s.frames.assign(kBoatFrames, rt::Image(kBoatSize, kBoatSize));
-  for (int d = 0; d < 4; ++d)
-    for (int f = 0; f < kBodySteps; ++f) paintBoat(s.frames[bodyFrame(d, f)], boat, d, f);
+  addFourWaySprite(bank, name, number, kBoatSize, kBoatSize, kBoatX, kBoatY, kBodySteps,
+                   [&](rt::Image& img, int d, int f) { paintBoat(img, boat, d, f); });
 }
 
 }  // namespace
@@ -47,9 +41,7 @@ void paintCharacterBodies(rt::SpriteBank& bank) {
   addTable(bank, armourBodies(), kSprArmadura1);
   addTable(bank, armadaBodies(), kSprArmada1);
   addTable(bank, legionBodies(), kSprLegion1);
-  rt::Sprite& ghost = addBody(bank, "spr_muerto", kSprMuerto);
-  for (int d = 0; d < 4; ++d)
-    for (int f = 0; f < kBodySteps; ++f) paintGhost(ghost.frames[bodyFrame(d, f)], d, f);
+  addBody(bank, "spr_muerto", kSprMuerto, paintGhost);
   addBoat(bank, "spr_barca", kSprBarca, Boat::Plain);
   addBoat(bank, "spr_barca_Ciuda", kSprBarcaCiuda, Boat::Armada);
   addBoat(bank, "spr_barca_PK", kSprBarcaPK, Boat::Legion);

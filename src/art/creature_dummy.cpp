@@ -2,6 +2,7 @@
 // on its chest and stitched eyes; the post stands in a small mound of earth.
 #include "art/creature_dummy.h"
 
+#include "art/masks.h"
 #include "art/painter.h"
 #include "art/palette.h"
 
@@ -48,10 +49,7 @@ void paintCreatureDummy(rt::SpriteBank& bank) {
   rt::Sprite& s = bank.add("spr_muneco_prueba", kSprMunecoPrueba, 32, 48, 16, 46);
   s.frames.emplace_back(32, 48);
   paintDummy(s.frames[0]);
-  s.maskLeft = 0;
-  s.maskRight = 32;
-  s.maskTop = 14;
-  s.maskBottom = 46;
+  cajaDePersonaje(s);
 }
 
 }  // namespace art

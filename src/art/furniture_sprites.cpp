@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "art/furniture.h"
+#include "art/masks.h"
 
 namespace art {
 
@@ -25,14 +26,12 @@ struct Piece {
 };
 
 void setMask(rt::Sprite& s, int cells, Base base) {
-  const int half = 16 * cells;
-  s.maskLeft = std::max(0, s.xorigin - half);
-  s.maskRight = std::min(s.w, s.xorigin + half);
+  cajaDeBase(s, cells);
+  if (base != Base::Counter) return;
   // A counter stands one row south of its keeper, whose feet are the origin; the box of that
   // row is half a cell above its tile, so it starts right at the origin.
-  const int top = base == Base::Counter ? s.yorigin : s.yorigin - 32;
-  s.maskTop = std::max(0, top);
-  s.maskBottom = std::min(s.h, top + 32);
+  s.maskTop = std::max(0, s.yorigin);
+  s.maskBottom = std::min(s.h, s.yorigin + 32);
 }
 
 std::vector<Piece> pieces() {

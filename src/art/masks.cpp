@@ -20,11 +20,14 @@ void paintMasks(rt::SpriteBank& bank) {
   addMask(bank, "spr_mascara_personaje", kSprMascaraPersonaje, 16, 32);
 }
 
-void cajaDePersonaje(rt::Sprite& s) {
-  s.maskLeft = std::max(0, s.xorigin - 16);
-  s.maskRight = std::min(s.w, s.xorigin + 16);
+void cajaDeBase(rt::Sprite& s, int cells) {
+  const int half = 16 * cells;
+  s.maskLeft = std::max(0, s.xorigin - half);
+  s.maskRight = std::min(s.w, s.xorigin + half);
   s.maskTop = std::max(0, s.yorigin - 32);
   s.maskBottom = std::min(s.h, s.yorigin);
 }
+
+void cajaDePersonaje(rt::Sprite& s) { cajaDeBase(s, 1); }
 
 }  // namespace art

@@ -14,6 +14,9 @@ namespace art {
 constexpr int kSprMascaraCelda = 9090;      // "spr_mascara_celda": 32 x 32 box, origin (0, 0)
 constexpr int kSprMascaraPersonaje = 9091;  // "spr_mascara_personaje": 32 x 32 box, origin (16, 32)
 
+// The mask of a picture standing at its origin on a base `cells` cells wide: centred on the
+// origin, one cell deep above it, clipped to the picture.
+void cajaDeBase(rt::Sprite& s, int cells);
 // A character picture's mask: the one-cell box of a character standing at the picture's origin,
 // clipped to the picture.
 void cajaDePersonaje(rt::Sprite& s);

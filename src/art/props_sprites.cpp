@@ -1,28 +1,17 @@
 // Registers the prop sprites with their origins at their feet and their masks on the grid,
 // and picks the look of a tree from where it stands. The painters live in props_trees.cpp,
 // props_town.cpp and props_lights.cpp.
-#include <algorithm>
-
+#include "art/masks.h"
 #include "art/props.h"
 
 namespace art {
 
 namespace {
 
-// The base's footprint: `cells` cells wide, centred on the origin, one cell deep above it,
-// clipped to the picture.
-void setFootprint(rt::Sprite& s, int cells) {
-  const int half = 16 * cells;
-  s.maskLeft = std::max(0, s.xorigin - half);
-  s.maskRight = std::min(s.w, s.xorigin + half);
-  s.maskTop = std::max(0, s.yorigin - 32);
-  s.maskBottom = std::min(s.h, s.yorigin);
-}
-
 rt::Sprite& addProp(rt::SpriteBank& bank, const char* name, int number, int w, int h, int xo,
                     int yo, int frames, int cells) {
   rt::Sprite& s = bank.add(name, number, w, h, xo, yo);
-  setFootprint(s, cells);
+  cajaDeBase(s, cells);
   for (int i = 0; i < frames; ++i) s.frames.emplace_back(w, h);
   return s;
 }

@@ -2,6 +2,7 @@
 // standing on its feet with the collision box of a character.
 #include <iterator>
 
+#include "art/masks.h"
 #include "art/painter.h"
 #include "art/townsfolk.h"
 
@@ -48,11 +49,7 @@ void paintTownsfolkSprites(rt::SpriteBank& bank) {
     const int number = kSprCuerpoBanquero + static_cast<int>(i);
     rt::Sprite& s = bank.add(kBodies[i].name, number, kTownsfolkBodyW, kTownsfolkBodyH,
                              kTownsfolkBodyX, kTownsfolkBodyY);
-    // The cell box a character standing at the origin occupies.
-    s.maskLeft = kTownsfolkBodyX - 16;
-    s.maskRight = kTownsfolkBodyX + 16;
-    s.maskTop = kTownsfolkBodyY - 32;
-    s.maskBottom = kTownsfolkBodyY;
+    cajaDePersonaje(s);
     s.frames.emplace_back(kTownsfolkBodyW, kTownsfolkBodyH);
     kBodies[i].paint(s.frames[0]);
   }
