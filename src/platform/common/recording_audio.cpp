@@ -6,11 +6,6 @@
 
 namespace platform {
 
-namespace {
-// Below this a fade counts as finished, so float sums of frame times still land exactly.
-constexpr double kFadeEpsilonMs = 1e-6;
-}  // namespace
-
 RecordingAudio::RecordingAudio(const art::SoundBank* bank) : bank_(bank) {}
 
 RecordingAudio::Voice* RecordingAudio::live(rt::SoundHandle h) {
@@ -30,7 +25,7 @@ void RecordingAudio::record(rt::AudioCall::Op op, rt::SoundHandle h, int sound) 
   c.frame = frame_;
   if (const Voice* v = live(h)) {
     c.loop = v->loop;
-    c.gain = v->gain;
+    c.gain = v->fade.gain;
   }
   calls_.push_back(c);
 }
@@ -92,14 +87,7 @@ bool RecordingAudio::isPaused(rt::SoundHandle h) const {
 void RecordingAudio::setGain(rt::SoundHandle h, double gain, double ms) {
   Voice* v = live(h);
   if (!v) return;
-  gain = std::clamp(gain, 0.0, 1.0);
-  if (ms > 0) {
-    v->fadeTarget = gain;
-    v->fadeLeftMs = ms;
-  } else {
-    v->gain = v->fadeTarget = gain;
-    v->fadeLeftMs = 0;
-  }
+  gain = v->fade.set(gain, ms);
   rt::AudioCall c{rt::AudioCall::Gain};
   c.handle = h;
   c.sound = v->sound;
@@ -112,19 +100,7 @@ void RecordingAudio::setGain(rt::SoundHandle h, double gain, double ms) {
 
 double RecordingAudio::gain(rt::SoundHandle h) const {
   const Voice* v = live(h);
-  return v ? v->gain : 0.0;
-}
-
-void RecordingAudio::advanceFade(Voice& v, double ms) {
-  if (v.fadeLeftMs <= 0) return;
-  if (ms >= v.fadeLeftMs - kFadeEpsilonMs) {
-    v.gain = v.fadeTarget;
-    v.fadeLeftMs = 0;
-    return;
-  }
-  // Linear: cover this step's share of the distance that is left.
-  v.gain += (v.fadeTarget - v.gain) * (ms / v.fadeLeftMs);
-  v.fadeLeftMs -= ms;
+  return v ? v->fade.gain : 0.0;
 }
 
 void RecordingAudio::advance(double ms) {
@@ -132,9 +108,9 @@ void RecordingAudio::advance(double ms) {
   if (ms <= 0) return;
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& v = it->second;
-    advanceFade(v, ms);
+    v.fade.advance(ms);
     if (!v.paused) v.playedMs += ms;
-    if (!v.loop && v.playedMs >= v.lengthMs - kFadeEpsilonMs)
+    if (!v.loop && v.playedMs >= v.lengthMs - kTimeEpsilonMs)
       it = voices_.erase(it);
     else
       ++it;

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/common/gain_fade.h"
 #include "runtime/audio.h"
 
 namespace art {
@@ -54,14 +55,11 @@ class RecordingAudio : public rt::Audio {
     bool paused = false;
     double lengthMs = kDefaultLengthMs;
     double playedMs = 0;
-    double gain = 1;
-    double fadeTarget = 1;
-    double fadeLeftMs = 0;
+    GainFade fade;
   };
   Voice* live(rt::SoundHandle h);
   const Voice* live(rt::SoundHandle h) const;
   void record(rt::AudioCall::Op op, rt::SoundHandle h, int sound = -1);
-  static void advanceFade(Voice& v, double ms);
 
   const art::SoundBank* bank_;
   std::map<rt::SoundHandle, Voice> voices_;  // live ones only

@@ -13,7 +13,6 @@
 namespace platform {
 
 namespace {
-constexpr double kFadeEpsilonMs = 1e-6;
 
 // Said once per run, however many backends are made (tests, restarts of the audio).
 void reportSilence(const char* why) {
@@ -93,7 +92,7 @@ const SdlAudio::Voice* SdlAudio::live(rt::SoundHandle h) const {
 }
 
 void SdlAudio::applyGain(const Voice& v) const {
-  Mix_Volume(v.channel, static_cast<int>(std::lround(v.gain * MIX_MAX_VOLUME)));
+  Mix_Volume(v.channel, static_cast<int>(std::lround(v.fade.gain * MIX_MAX_VOLUME)));
 }
 
 rt::SoundHandle SdlAudio::play(int sound, bool loop) {
@@ -158,21 +157,14 @@ void SdlAudio::setGain(rt::SoundHandle h, double gain, double ms) {
   if (!open_) return silent_.setGain(h, gain, ms);
   Voice* v = live(h);
   if (!v) return;
-  gain = std::clamp(gain, 0.0, 1.0);
-  if (ms > 0) {
-    v->fadeTarget = gain;
-    v->fadeLeftMs = ms;
-    return;
-  }
-  v->gain = v->fadeTarget = gain;
-  v->fadeLeftMs = 0;
-  applyGain(*v);
+  v->fade.set(gain, ms);
+  if (ms <= 0) applyGain(*v);
 }
 
 double SdlAudio::gain(rt::SoundHandle h) const {
   if (!open_) return silent_.gain(h);
   const Voice* v = live(h);
-  return v ? v->gain : 0.0;
+  return v ? v->fade.gain : 0.0;
 }
 
 void SdlAudio::advance(double ms) {
@@ -183,16 +175,7 @@ void SdlAudio::advance(double ms) {
       it = voices_.erase(it);
       continue;
     }
-    if (v.fadeLeftMs > 0 && ms > 0) {
-      if (ms >= v.fadeLeftMs - kFadeEpsilonMs) {
-        v.gain = v.fadeTarget;
-        v.fadeLeftMs = 0;
-      } else {
-        v.gain += (v.fadeTarget - v.gain) * (ms / v.fadeLeftMs);
-        v.fadeLeftMs -= ms;
-      }
-      applyGain(v);
-    }
+    if (v.fade.advance(ms)) applyGain(v);
     ++it;
   }
 }

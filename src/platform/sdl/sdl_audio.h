@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/common/gain_fade.h"
 #include "platform/common/recording_audio.h"
 #include "runtime/audio.h"
 
@@ -53,9 +54,7 @@ class SdlAudio : public rt::Audio {
   struct Voice {
     int channel = -1;
     uint64_t generation = 0;
-    double gain = 1;
-    double fadeTarget = 1;
-    double fadeLeftMs = 0;
+    GainFade fade;
   };
   Mix_Chunk* chunkFor(int sound);
   int freeChannel() const;
