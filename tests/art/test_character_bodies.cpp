@@ -267,13 +267,8 @@ TEST_F(CharacterBodies, ShortBodiesAreShorterAndNoTwoPicturesAlike) {
 // --- review sheets --------------------------------------------------------------------------
 
 rt::Image ground(rt::SpriteBank& bank, int w, int h, char terrain) {
-  const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
   rt::Image img(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      art::TileCut cut = art::terrainCut(terrain, art::terrainVariant(x / 32, y / 32));
-      img.at(x, y) = atlas.at(cut.sx + x % 32, cut.sy + y % 32);
-    }
+  harness::paintGround(img, bank, terrain, 0, 0, w, h);
   return img;
 }
 

@@ -257,20 +257,6 @@ TEST_F(Furniture, ForgeAroundTheFireplaceReadsAsOneFurnace) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-constexpr int kT = art::kTerrainTile;
-
-void ground(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w, int h,
-            int scale) {
-  const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
-  for (int py = 0; py < h; ++py)
-    for (int px = 0; px < w; ++px) {
-      int wx = px / scale, wy = py / scale;
-      art::TileCut cut = art::terrainCut(terrain, art::terrainVariant(wx / kT, wy / kT));
-      if (x + px < target.w && y + py < target.h)
-        target.at(x + px, y + py) = atlas.at(cut.sx + wx % kT, cut.sy + wy % kT);
-    }
-}
-
 // Pictures for a person to look at, run apart from the checks (the `review` label).
 using FurnitureReview = Furniture;
 
@@ -285,7 +271,7 @@ TEST_F(FurnitureReview, Sheet) {
       y += rowHeight + kGap;
       rowHeight = 0;
     }
-    ground(sheet, bank, '+', x, y, e.w * kScale, e.h * kScale, kScale);
+    harness::paintGround(sheet, bank, '+', x, y, e.w * kScale, e.h * kScale, kScale);
     blit(sheet, frame(e.number), 0, 0, e.w, e.h, x, y, kScale);
     // The origin, marked in the margin below.
     const rt::Sprite& s = sprite(e.number);

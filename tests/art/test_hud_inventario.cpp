@@ -17,12 +17,7 @@ TEST(InventorySprites, CellsStandOnTheMiddleOfTheirBottomEdgeInPaletteColours) {
       {"spr_numpad", art::kSprNumpad, 48, 90, 24, 45, 1, 0, 0, 48, 90},
       {"spr_mover_inventario", art::kSprMoverInventario, 24, 24, 0, 0, 1, 0, 0, 24, 24},
   };
-  EXPECT_EQ(bank.numbers().size(), std::size(shapes));
-  for (const auto& e : shapes) {
-    const rt::Sprite* s = harness::expectSpriteShape(bank, e);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(harness::paletteStrays(s->frames[0], false), 0) << e.name;
-  }
+  ASSERT_TRUE(harness::expectPaintedFamily(bank, shapes));
   // The frames leave the cell's middle clear for the item; the two frames differ in colour.
   const rt::Image& borde = bank.get(art::kSprBordeInv)->frames[0];
   EXPECT_EQ(borde.at(16, 16) >> 24, 0u);

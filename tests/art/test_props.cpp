@@ -275,19 +275,6 @@ TEST(PropsTreeFrame, FrameFollowsGroundThenRegion) {
 
 constexpr int kT = art::kTerrainTile;
 
-// Fills the w x h box at (x, y) with a ground's tiles, as a map would, `scale` times larger.
-void ground(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w,
-            int h, int scale) {
-  const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
-  for (int py = 0; py < h; ++py)
-    for (int px = 0; px < w; ++px) {
-      int wx = px / scale, wy = py / scale;
-      art::TileCut cut = art::terrainCut(terrain, art::terrainVariant(wx / kT, wy / kT));
-      if (x + px < target.w && y + py < target.h)
-        target.at(x + px, y + py) = atlas.at(cut.sx + wx % kT, cut.sy + wy % kT);
-    }
-}
-
 // Pictures for a person to look at, run apart from the checks (the `review` label).
 using PropsSpritesReview = PropsSprites;
 
@@ -316,7 +303,7 @@ TEST_F(PropsSpritesReview, Sheet) {
       if (e.number == art::kSprArbol1 && f == art::kTreeJungle) t = '%';
       if (e.number == art::kSprRoca && f == 2) t = ':';
       if (e.number == art::kSprRoca && f == 3) t = '*';
-      ground(sheet, bank, t, x, y, e.w * kScale, e.h * kScale, kScale);
+      harness::paintGround(sheet, bank, t, x, y, e.w * kScale, e.h * kScale, kScale);
       blit(sheet, frame(e.number, f), 0, 0, e.w, e.h, x, y, kScale);
     }
     y += e.h * kScale + kGap;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/sprites_base.h"
+#include "harness/images.h"
 #include "runtime/log.h"
 #include "runtime/sprites.h"
 
@@ -16,34 +17,16 @@ class BaseSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-struct Expected {
-  const char* name;
-  int number, w, h, xorigin, yorigin;
-};
-
 TEST_F(BaseSprites, HaveTheirFixedNumbersSizesAndOrigins) {
-  const Expected table[] = {
-      {"spr_placeholder", art::kSprPlaceholder, 32, 32, 16, 16},
-      {"spr_test_block", art::kSprTestBlock, 32, 32, 0, 0},
-      {"spr_test_mover", art::kSprTestMover, 32, 32, 16, 16},
-      {"spr_test_tiles", art::kSprTestTiles, 128, 128, 0, 0},
-      {"spr_pixel", art::kSprPixel, 1, 1, 0, 0},
+  // The whole cell is the mask, so a mover at (x, y) has the box [x-16, x+16) x [y-16, y+16).
+  const harness::SpriteShape table[] = {
+      {"spr_placeholder", art::kSprPlaceholder, 32, 32, 16, 16, 1, 0, 0, 32, 32},
+      {"spr_test_block", art::kSprTestBlock, 32, 32, 0, 0, 1, 0, 0, 32, 32},
+      {"spr_test_mover", art::kSprTestMover, 32, 32, 16, 16, 1, 0, 0, 32, 32},
+      {"spr_test_tiles", art::kSprTestTiles, 128, 128, 0, 0, 1, 0, 0, 128, 128},
+      {"spr_pixel", art::kSprPixel, 1, 1, 0, 0, 1, 0, 0, 1, 1},
   };
-  for (const Expected& e : table) {
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, e.xorigin);
-    EXPECT_EQ(s->yorigin, e.yorigin);
-    // The whole cell is the mask, so a mover at (x, y) has the box [x-16, x+16) x [y-16, y+16).
-    EXPECT_EQ(s->maskLeft, 0);
-    EXPECT_EQ(s->maskTop, 0);
-    EXPECT_EQ(s->maskRight, e.w);
-    EXPECT_EQ(s->maskBottom, e.h);
-  }
+  for (const harness::SpriteShape& e : table) harness::expectSpriteShape(bank, e);
   for (int n : bank.numbers()) {
     EXPECT_GE(n, art::kFirstBaseSprite);
     EXPECT_LE(n, art::kLastBaseSprite);

@@ -56,22 +56,8 @@ TEST_F(FrontendSprites, HaveTheirNumbersSizesOriginsAndWholeMasks) {
   for (const Expected& e : kTable) {
     SCOPED_TRACE(e.name);
     ASSERT_TRUE(bank.has(e.name));
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, e.xorigin);
-    EXPECT_EQ(s->yorigin, e.yorigin);
-    EXPECT_EQ(s->frameCount(), e.frames);
-    EXPECT_EQ(s->maskLeft, 0);
-    EXPECT_EQ(s->maskTop, 0);
-    EXPECT_EQ(s->maskRight, e.w);
-    EXPECT_EQ(s->maskBottom, e.h);
-    for (const rt::Image& f : s->frames) {
-      EXPECT_EQ(f.w, e.w);
-      EXPECT_EQ(f.h, e.h);
-    }
+    harness::expectSpriteShape(
+        bank, {e.name, e.number, e.w, e.h, e.xorigin, e.yorigin, e.frames, 0, 0, e.w, e.h});
     EXPECT_GE(e.number, art::kFirstFrontendSprite);
     EXPECT_LE(e.number, art::kLastFrontendSprite);
   }

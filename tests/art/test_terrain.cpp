@@ -71,31 +71,19 @@ void expectSeamless(const Cut& a, const Cut& b, bool vertical, const std::string
       << what << (vertical ? " (top to bottom)" : " (left to right)");
 }
 
-struct Expected {
-  const char* name;
-  int number, w, h, frames;
-};
-
 TEST_F(TerrainSprites, HaveTheirNumbersSizesOriginsAndFrames) {
-  const Expected table[] = {
-      {"spr_terreno", art::kSprTerreno, 128, 288, 1},
-      {"spr_costa", art::kSprCosta, 512, 32, 1},
-      {"spr_agua", art::kSprAgua, 128, 128, 2},
-      {"spr_puente", art::kSprPuente, 64, 32, 1},
+  // Sheets of tiles, cut by their users: origin at the top-left, the whole sheet as the mask.
+  const harness::SpriteShape table[] = {
+      {"spr_terreno", art::kSprTerreno, 128, 288, 0, 0, 1, 0, 0, 128, 288},
+      {"spr_costa", art::kSprCosta, 512, 32, 0, 0, 1, 0, 0, 512, 32},
+      {"spr_agua", art::kSprAgua, 128, 128, 0, 0, 2, 0, 0, 128, 128},
+      {"spr_puente", art::kSprPuente, 64, 32, 0, 0, 1, 0, 0, 64, 32},
   };
   ASSERT_EQ(bank.numbers().size(), std::size(table));
-  for (const Expected& e : table) {
+  for (const harness::SpriteShape& e : table) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
+    const rt::Sprite* s = harness::expectSpriteShape(bank, e);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, 0);
-    EXPECT_EQ(s->yorigin, 0);
-    EXPECT_EQ(s->maskRight, e.w);
-    EXPECT_EQ(s->maskBottom, e.h);
-    ASSERT_EQ(s->frameCount(), e.frames);
     for (const rt::Image& f : s->frames) EXPECT_EQ(f.px.size(), size_t(e.w) * e.h);
     EXPECT_GE(e.number, art::kFirstTerrainSprite);
     EXPECT_LE(e.number, art::kLastTerrainSprite);

@@ -62,26 +62,9 @@ TEST_F(Townsfolk, HaveTheirNamesNumbersSizesOriginsAndMasks) {
   EXPECT_EQ(head.xorigin, 12);
   EXPECT_EQ(head.yorigin, 12);
   ASSERT_EQ(head.frameCount(), 1);
-  for (const Expected& e : kBodies) {
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, 32);
-    EXPECT_EQ(s->h, 48);
-    EXPECT_EQ(s->xorigin, 16);
-    EXPECT_EQ(s->yorigin, 46);
-    // The cell box of a character standing at the origin.
-    EXPECT_EQ(s->maskLeft, 0);
-    EXPECT_EQ(s->maskRight, 32);
-    EXPECT_EQ(s->maskTop, 14);
-    EXPECT_EQ(s->maskBottom, 46);
-    EXPECT_EQ(s->maskRight - s->maskLeft, 32);
-    EXPECT_EQ(s->maskBottom - s->maskTop, 32);
-    ASSERT_EQ(s->frameCount(), 1) << "shopkeepers stand still";
-    EXPECT_EQ(s->frames[0].w, 32);
-    EXPECT_EQ(s->frames[0].h, 48);
-  }
+  // Shopkeepers stand still, in the cell box of a character standing at the origin.
+  for (const Expected& e : kBodies)
+    harness::expectSpriteShape(bank, {e.name, e.number, 32, 48, 16, 46, 1, 0, 14, 32, 46});
 }
 
 TEST_F(Townsfolk, PaintTheSamePixelsEveryTime) {
@@ -227,17 +210,12 @@ using TownsfolkReview = Townsfolk;
 
 TEST_F(TownsfolkReview, Sheet) {
   art::paintTerrainSprites(bank);
-  const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
   const rt::Image& head = frame(art::kSprCabezaComerciantes);
   constexpr int kCell = 40, kPerRow = 6;
   // The picture at 1x, each keeper standing on the middle of a ground cell.
   const int rows = (int(std::size(kBodies)) + 1 + kPerRow - 1) / kPerRow;
   rt::Image small(kPerRow * kCell, rows * 56);
-  for (int y = 0; y < small.h; ++y)
-    for (int x = 0; x < small.w; ++x) {
-      art::TileCut cut = art::terrainCut('.', art::terrainVariant(x / 32, y / 32));
-      small.at(x, y) = atlas.at(cut.sx + x % 32, cut.sy + y % 32);
-    }
+  harness::paintGround(small, bank, '.', 0, 0, small.w, small.h);
   for (size_t i = 0; i <= std::size(kBodies); ++i) {
     int fx = int(i % kPerRow) * kCell + kCell / 2, fy = int(i / kPerRow) * 56 + 50;
     if (i == std::size(kBodies)) {  // the head alone, at the end

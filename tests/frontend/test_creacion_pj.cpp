@@ -446,15 +446,10 @@ TEST(CreacionPJArte, SpritesHaveTheirNumbersSizesAndWholeMasks) {
   ASSERT_EQ(bank.numbers().size(), std::size(tabla));
   for (const Esperado& e : tabla) {
     SCOPED_TRACE(e.name);
-    ASSERT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* sp = bank.get(e.number);
-    EXPECT_EQ(sp->w, e.w);
-    EXPECT_EQ(sp->h, e.h);
-    EXPECT_EQ(sp->xorigin, e.xorigin);
-    EXPECT_EQ(sp->yorigin, e.yorigin);
+    const rt::Sprite* sp = harness::expectSpriteShape(
+        bank, {e.name, e.number, e.w, e.h, e.xorigin, e.yorigin, e.frames, 0, 0, e.w, e.h});
+    ASSERT_NE(sp, nullptr);
     ASSERT_EQ(sp->frameCount(), e.frames);
-    EXPECT_EQ(sp->maskRight - sp->maskLeft, e.w);
-    EXPECT_EQ(sp->maskBottom - sp->maskTop, e.h);
     EXPECT_GE(e.number, art::kFirstCreationSprite);
     EXPECT_LE(e.number, art::kLastCreationSprite);
     for (int f = 0; f < sp->frameCount(); ++f) {

@@ -55,21 +55,13 @@ TEST_F(EffectsArt, EverySpriteHasItsShapeNameAndPaletteColours) {
   ASSERT_EQ(bank.numbers().size(), std::size(kShapes));
   for (const Shape& e : kShapes) {
     SCOPED_TRACE(e.name);
-    const rt::Sprite* s = bank.get(e.number);
+    const rt::Sprite* s = harness::expectSpriteShape(
+        bank, {e.name, e.number, e.w, e.h, e.xo, e.yo, e.frames, 0, 0, e.w, e.h});
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(bank.number(e.name), e.number);
     EXPECT_GE(e.number, art::kFirstEffectSprite);
     EXPECT_LE(e.number, art::kLastEffectSprite);
-    EXPECT_EQ(s->w, e.w);
-    EXPECT_EQ(s->h, e.h);
-    EXPECT_EQ(s->xorigin, e.xo);
-    EXPECT_EQ(s->yorigin, e.yo);
-    ASSERT_EQ(s->frameCount(), e.frames);
-    for (int f = 0; f < s->frameCount(); ++f) {
-      EXPECT_EQ(s->frames[f].w, e.w);
-      EXPECT_EQ(s->frames[f].h, e.h);
+    for (int f = 0; f < s->frameCount(); ++f)
       EXPECT_EQ(harness::paletteStrays(s->frames[f], true), 0) << "frame " << f;
-    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "art/palette.h"
+#include "art/terrain.h"
 #include "platform/headless/png.h"
 
 namespace harness {
@@ -84,6 +85,33 @@ const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShap
     EXPECT_EQ(f.h, e.h);
   }
   return s;
+}
+
+bool expectPaintedFamily(const rt::SpriteBank& bank, std::span<const SpriteShape> shapes,
+                         bool whiteAllowed) {
+  EXPECT_EQ(bank.numbers().size(), shapes.size());
+  bool whole = true;
+  for (const SpriteShape& e : shapes) {
+    const rt::Sprite* s = expectSpriteShape(bank, e);
+    if (!s || s->frameCount() < e.frames) whole = false;
+    if (!s) continue;
+    for (size_t f = 0; f < s->frames.size(); ++f)
+      EXPECT_EQ(paletteStrays(s->frames[f], whiteAllowed), 0) << e.name << " frame " << f;
+  }
+  return whole;
+}
+
+void paintGround(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w,
+                 int h, int scale) {
+  constexpr int kT = art::kTerrainTile;
+  const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px) {
+      int wx = px / scale, wy = py / scale;
+      art::TileCut cut = art::terrainCut(terrain, art::terrainVariant(wx / kT, wy / kT));
+      if (x + px < target.w && y + py < target.h)
+        target.at(x + px, y + py) = atlas.at(cut.sx + wx % kT, cut.sy + wy % kT);
+    }
 }
 
 }  // namespace harness

@@ -1,7 +1,9 @@
-// Small image tools the art tests share: a checksum, alpha compositing, review pictures.
+// Small image tools the art tests share: a checksum, alpha compositing, a sprite's expected
+// shape, a ground to stand pictures on, review pictures.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "runtime/sprites.h"
@@ -27,6 +29,15 @@ struct SpriteShape {
 };
 // Checks a sprite against its shape with gtest expectations; returns it (nullptr if missing).
 const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShape& e);
+// Checks that the bank holds these sprites and no others, each of its shape and every frame in
+// the palette's colours; false if one is missing or short of frames, so a test can stop there.
+bool expectPaintedFamily(const rt::SpriteBank& bank, std::span<const SpriteShape> shapes,
+                         bool whiteAllowed = false);
+
+// Fills the w x h box at (x, y) with a ground's tiles from the bank's terrain sprite, `scale`
+// times larger, laid as a map lays them from the box's top-left.
+void paintGround(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w,
+                 int h, int scale = 1);
 
 // Writes a review picture and reads it back; false unless it comes back at its size.
 bool saveAndReload(const rt::Image& img, const std::string& path);

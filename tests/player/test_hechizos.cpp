@@ -336,13 +336,10 @@ TEST(LibroDibujos, ThePicturesFitTheCellsTheBookDrawsThemAt) {
       {"spr_moviendo_hechizo", art::kSprMoviendoHechizo, 64, 32, 33, 16, 1, 0, 0, 64, 32},
       {"spr_cambiar_vista_hechizos", art::kSprCambiarVistaHechizos, 24, 24, 0, 0, 2, 0, 0, 24, 24},
   };
-  EXPECT_EQ(bank.numbers().size(), std::size(shapes));
+  ASSERT_TRUE(harness::expectPaintedFamily(bank, shapes));
   for (const auto& e : shapes) {
-    const rt::Sprite* sp = harness::expectSpriteShape(bank, e);
-    ASSERT_NE(sp, nullptr);
-    EXPECT_GE(e.number, art::kFirstSpellBookSprite);
-    EXPECT_LE(e.number, art::kLastSpellBookSprite);
-    for (const rt::Image& f : sp->frames) EXPECT_EQ(harness::paletteStrays(f, false), 0) << e.name;
+    EXPECT_GE(e.number, art::kFirstSpellBookSprite) << e.name;
+    EXPECT_LE(e.number, art::kLastSpellBookSprite) << e.name;
   }
   // The selection frame leaves the name's middle clear; the two button frames differ.
   EXPECT_EQ(bank.get(art::kSprBordeHechizos)->frames[0].at(32, 12) >> 24, 0u);
