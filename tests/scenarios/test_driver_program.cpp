@@ -74,11 +74,17 @@ std::vector<harness::Json> dumpsOf(const std::string& out) {
   return dumps;
 }
 
+// Runs a committed script in `dir`, which it must end with status 0; the dumps it printed.
+std::vector<harness::Json> runScript(const std::string& name, const harness::TempDir& dir) {
+  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/" + name, dir.path());
+  EXPECT_EQ(r.status, 0) << name;
+  if (r.status != 0) return {};
+  return dumpsOf(r.out);
+}
+
 TEST(DriverProgram, ANewGameFromTheMenuStartsInRingvilleWithTheChoicesMade) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/nueva_partida.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("nueva_partida.txt", dir);
   ASSERT_EQ(d.size(), 2u);
   const harness::Json& eleccion = d[0]["objects"];
   EXPECT_EQ(eleccion["flecha_clase_izq"]["seleccionado"].n, 2);
@@ -115,9 +121,7 @@ TEST(DriverProgram, ANewGameFromTheMenuStartsInRingvilleWithTheChoicesMade) {
 
 TEST(DriverProgram, WalkingOutOfRingvilleThroughEachEdgeAndBack) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/cruzar_bordes.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("cruzar_bordes.txt", dir);
   ASSERT_EQ(d.size(), 8u);
   // Ringville is row 9, column 6 of the grid: south 57, north 84, west 59, east 53.
   struct Leg {
@@ -134,9 +138,7 @@ TEST(DriverProgram, WalkingOutOfRingvilleThroughEachEdgeAndBack) {
 
 TEST(DriverProgram, APileDroppedWithThePadIsStillThereAfterAWalk) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/soltar_con_pad.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("soltar_con_pad.txt", dir);
   ASSERT_EQ(d.size(), 4u);
   ASSERT_EQ(d[0]["instances"].size(), 1u) << "the pad opened";
   for (size_t k : {1u, 2u}) {
@@ -158,9 +160,7 @@ TEST(DriverProgram, ANameASavedCharacterBearsIsRefused) {
   FILE* f = fopen((dir.path() + "/partidas/partida1.ini").c_str(), "w");
   fputs("W29ial9wal0=\nbm9tYnJlPSJBYiI=\n", f);  // [obj_pj] nombre="Ab", encoded line by line
   fclose(f);
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/nombre_usado.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("nombre_usado.txt", dir);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["roomName"].s, "rm_nombrePJ");
   bool rechazo = false;
@@ -178,9 +178,7 @@ bool hayTexto(const harness::Json& dump, const std::string& texto) {
 
 TEST(DriverProgram, TheAttackKeyWithElevenEnergySaysSoAndSpendsNothing) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/atacar_sin_energia.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("atacar_sin_energia.txt", dir);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(hayTexto(d[0], "¡Energía menor a 12!"));
   harness::Json pj = d[0]["objects"]["pj"];
@@ -190,9 +188,7 @@ TEST(DriverProgram, TheAttackKeyWithElevenEnergySaysSoAndSpendsNothing) {
 
 TEST(DriverProgram, AKilledPlayerFindsItsBagOnTheGroundAndKeepsTheRune) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/muerte_deja_la_bolsa.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("muerte_deja_la_bolsa.txt", dir);
   ASSERT_EQ(d.size(), 3u);
   harness::Json pj = d[0]["instances"][0];
   EXPECT_EQ(pj["muerto"].n, 1);
@@ -214,9 +210,7 @@ TEST(DriverProgram, AKilledPlayerFindsItsBagOnTheGroundAndKeepsTheRune) {
 
 TEST(DriverProgram, AFightWithTheAttackKeyHitsTheDummyAndEarnsExperience) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/pelea.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("pelea.txt", dir);
   ASSERT_EQ(d.size(), 2u);
   harness::Json pj = d[0]["objects"]["pj"];
   EXPECT_GT(pj["experiencia"].n, 0);
@@ -234,9 +228,7 @@ std::map<std::string, int> contarKinds(const harness::Json& dumpKind) {
 
 TEST(DriverProgram, SpawnRoomsFillAsTheirTableSaysOnCellCentres) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/criaturas_por_room.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("criaturas_por_room.txt", dir);
   ASSERT_EQ(d.size(), 8u);
   using M = std::map<std::string, int>;
   const M esperado[] = {
@@ -261,9 +253,7 @@ TEST(DriverProgram, SpawnRoomsFillAsTheirTableSaysOnCellCentres) {
 
 TEST(DriverProgram, AWolfComesUpToAStillPlayerAndStrikesOnItsClock) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/lobo_ataca.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("lobo_ataca.txt", dir);
   ASSERT_EQ(d.size(), 2u);
   harness::Json lobo = d[0]["instances"][0];
   EXPECT_EQ(lobo["x"].n, 880);
@@ -275,9 +265,7 @@ TEST(DriverProgram, AWolfComesUpToAStillPlayerAndStrikesOnItsClock) {
 
 TEST(DriverProgram, AKilledBanditLeavesGoldAndRagsAndAnotherAppears) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/muerte_de_criatura.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("muerte_de_criatura.txt", dir);
   ASSERT_EQ(d.size(), 3u);
   harness::Json antes = d[0]["instances"][0], despues = d[1]["instances"][0];
   ASSERT_EQ(d[1]["instances"].size(), 1u);
@@ -295,9 +283,7 @@ TEST(DriverProgram, AKilledBanditLeavesGoldAndRagsAndAnotherAppears) {
 
 TEST(DriverProgram, TheCreaturesOfARoomComeBackWithTheirHealthAndPlaces) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/memoria_de_criaturas.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("memoria_de_criaturas.txt", dir);
   ASSERT_EQ(d.size(), 3u);
   EXPECT_NE(d[1]["room"].n, 67);
   harness::Json antes = d[0]["instances"], despues = d[2]["instances"];
@@ -313,9 +299,7 @@ TEST(DriverProgram, TheCreaturesOfARoomComeBackWithTheirHealthAndPlaces) {
 
 TEST(DriverProgram, AScrollLearnedCastsADartThatKillsThenTheDruidMeditates) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/aprender_y_lanzar.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("aprender_y_lanzar.txt", dir);
   ASSERT_EQ(d.size(), 4u);
   harness::Json libro = d[0]["instances"][0];
   EXPECT_EQ(libro["indiceHechizos"][0].n, 5) << "Dardo Mágico in the first slot";
@@ -336,9 +320,7 @@ TEST(DriverProgram, AScrollLearnedCastsADartThatKillsThenTheDruidMeditates) {
 
 TEST(DriverProgram, OptionsSwitchedOffAndOnAgainLeaveTheWorldAsItWas) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/opciones_ida_y_vuelta.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("opciones_ida_y_vuelta.txt", dir);
   ASSERT_EQ(d.size(), 3u);
   auto cuenta = [&](size_t k, const char* kind) {
     harness::Json c = d[k]["counts"];
@@ -369,9 +351,7 @@ bool mismoValor(const harness::Json& a, const harness::Json& b) {
 
 TEST(DriverProgram, AGameSavedFromThePauseIsTheGamePlayedFromTheSelectionScreen) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/guardar_y_cargar.txt", dir.path());
-  ASSERT_EQ(r.status, 0);
-  std::vector<harness::Json> d = dumpsOf(r.out);
+  std::vector<harness::Json> d = runScript("guardar_y_cargar.txt", dir);
   ASSERT_EQ(d.size(), 4u);
   const harness::Json& antes = d[0];
   const harness::Json& guardada = d[1];
