@@ -244,6 +244,9 @@ inline constexpr uint32_t kRedPlate[] = {pal::kUiDark[1], pal::kClothRed[0], pal
                                          pal::kClothRed[2], pal::kSkinLight[1]};
 inline constexpr uint32_t kDragon[] = {pal::kUiDark[1], pal::kMagic[0], pal::kWater[1],
                                        pal::kMagic[1]};
+// The ghost's see-through body, walking or rowing.
+inline constexpr uint32_t kSpirit[] = {pal::kWater[2], pal::kMagic[1], pal::kMagic[2],
+                                       pal::kUiLight[2]};
 }  // namespace cloth
 
 // The figures of the table.

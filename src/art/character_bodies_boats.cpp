@@ -16,7 +16,6 @@ namespace {
 using Point = Canvas::Point;
 using namespace cloth;
 constexpr int kMid = kBoatX;
-constexpr uint32_t kSpirit[] = {pal::kWater[2], pal::kMagic[1], pal::kMagic[2], pal::kUiLight[2]};
 constexpr uint32_t kPale[] = {pal::kWater[1], pal::kStone[2], pal::kStone[3], pal::kUiLight[1]};
 constexpr uint32_t kHair[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2]};
 

@@ -14,7 +14,7 @@ namespace {
 
 using Point = Canvas::Point;
 constexpr int kMid = kBodyX;
-constexpr uint32_t kSpirit[] = {pal::kWater[2], pal::kMagic[1], pal::kMagic[2], pal::kUiLight[2]};
+using cloth::kSpirit;
 constexpr uint8_t kBodyAlpha = 0xB8, kWispAlpha = 0x88;
 constexpr int kShoulder = kGhostNeckRow + 2, kWaist = kGhostNeckRow + 8, kTip = 43;
 
