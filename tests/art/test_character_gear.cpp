@@ -76,9 +76,7 @@ TEST_F(CharacterGear, HaveTheirNamesNumbersSizesAndFrames) {
 TEST_F(CharacterGear, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintCharacterGear(again);
-  for (int n : bank->numbers())
-    for (int f = 0; f < 16; ++f)
-      EXPECT_EQ(sprite(n).frames[f].px, again.get(n)->frames[f].px) << bank->name(n) << " " << f;
+  harness::expectSamePixels(*bank, again);
 }
 
 TEST_F(CharacterGear, EveryPaintedPixelIsAPaletteColour) {

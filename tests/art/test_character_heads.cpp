@@ -114,9 +114,7 @@ TEST_F(CharacterHeads, KeepTheirNumbersInTheWholeBank) {
 TEST_F(CharacterHeads, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintCharacterHeads(again);
-  for (int n : bank.numbers())
-    for (int f = 0; f < bank.get(n)->frameCount(); ++f)
-      EXPECT_EQ(bank.get(n)->frames[f].px, again.get(n)->frames[f].px) << bank.name(n) << " " << f;
+  harness::expectSamePixels(bank, again);
 }
 
 TEST_F(CharacterHeads, EveryPaintedPixelIsAPaletteColour) {

@@ -110,7 +110,7 @@ TEST_F(Furniture, CounterAndForgeMasksSitOnTheirCells) {
 TEST_F(Furniture, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintFurnitureSprites(again);
-  for (int n : bank.numbers()) EXPECT_EQ(frame(n).px, again.get(n)->frames[0].px) << bank.name(n);
+  harness::expectSamePixels(bank, again);
 }
 
 TEST_F(Furniture, EveryPaintedPixelIsAPaletteColour) {

@@ -81,10 +81,7 @@ TEST_F(HousesSprites, RoofMaskIsTheInteriorAndDoorRowOnTheMap) {
 TEST_F(HousesSprites, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintHouseSprites(again);
-  for (int n : bank.numbers())
-    for (int f = 0; f < sprite(n).frameCount(); ++f)
-      EXPECT_EQ(sprite(n).frames[f].px, again.get(n)->frames[f].px)
-          << bank.name(n) << " frame " << f;
+  harness::expectSamePixels(bank, again);
 }
 
 TEST_F(HousesSprites, EveryPaintedPixelIsAPaletteColour) {

@@ -87,9 +87,7 @@ TEST_F(PropsSprites, TreeMasksMatchTheBlockersOfTheirTrunks) {
 TEST_F(PropsSprites, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintPropSprites(again);
-  for (int n : bank.numbers())
-    for (int f = 0; f < sprite(n).frameCount(); ++f)
-      EXPECT_EQ(frame(n, f).px, again.get(n)->frames[f].px) << bank.name(n) << " frame " << f;
+  harness::expectSamePixels(bank, again);
 }
 
 // Change this only together with a deliberate change of the tree painters.

@@ -66,14 +66,7 @@ TEST_F(FrontendSprites, HaveTheirNumbersSizesOriginsAndWholeMasks) {
 TEST_F(FrontendSprites, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintFrontendSprites(again);
-  for (int n : bank.numbers()) {
-    const rt::Sprite* a = bank.get(n);
-    const rt::Sprite* b = again.get(n);
-    ASSERT_NE(b, nullptr) << a->name;
-    ASSERT_EQ(a->frameCount(), b->frameCount()) << a->name;
-    for (int f = 0; f < a->frameCount(); ++f)
-      EXPECT_EQ(a->frames[f].px, b->frames[f].px) << a->name << " frame " << f;
-  }
+  harness::expectSamePixels(bank, again);
 }
 
 TEST_F(FrontendSprites, ButtonFramesDifferVisibly) {

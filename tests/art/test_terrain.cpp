@@ -140,9 +140,7 @@ TEST(TerrainCuts, VariantsFollowAFixedWeightedHash) {
 TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintTerrainSprites(again);
-  for (int n : bank.numbers())
-    for (int f = 0; f < bank.get(n)->frameCount(); ++f)
-      EXPECT_EQ(frame(n, f).px, again.get(n)->frames[f].px) << bank.name(n);
+  harness::expectSamePixels(bank, again);
 }
 
 // Change this only together with a deliberate change of the ground painters.

@@ -70,7 +70,7 @@ TEST_F(Townsfolk, HaveTheirNamesNumbersSizesOriginsAndMasks) {
 TEST_F(Townsfolk, PaintTheSamePixelsEveryTime) {
   rt::SpriteBank again;
   art::paintTownsfolkSprites(again);
-  for (int n : bank.numbers()) EXPECT_EQ(frame(n).px, again.get(n)->frames[0].px) << bank.name(n);
+  harness::expectSamePixels(bank, again);
 }
 
 TEST_F(Townsfolk, EveryPaintedPixelIsAPaletteColour) {

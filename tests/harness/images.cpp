@@ -101,6 +101,18 @@ bool expectPaintedFamily(const rt::SpriteBank& bank, std::span<const SpriteShape
   return whole;
 }
 
+void expectSamePixels(const rt::SpriteBank& first, const rt::SpriteBank& again) {
+  for (int n : first.numbers()) {
+    const rt::Sprite* a = first.get(n);
+    const rt::Sprite* b = again.get(n);
+    EXPECT_NE(b, nullptr) << a->name;
+    if (!b) continue;
+    EXPECT_EQ(a->frameCount(), b->frameCount()) << a->name;
+    for (size_t f = 0; f < a->frames.size() && f < b->frames.size(); ++f)
+      EXPECT_TRUE(a->frames[f].px == b->frames[f].px) << a->name << " frame " << f;
+  }
+}
+
 void paintGround(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w,
                  int h, int scale) {
   constexpr int kT = art::kTerrainTile;

@@ -34,6 +34,10 @@ const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShap
 bool expectPaintedFamily(const rt::SpriteBank& bank, std::span<const SpriteShape> shapes,
                          bool whiteAllowed = false);
 
+// Checks that `again`, a second painting of the same family, holds every sprite of `first` with
+// the same frames, pixel for pixel.
+void expectSamePixels(const rt::SpriteBank& first, const rt::SpriteBank& again);
+
 // Fills the w x h box at (x, y) with a ground's tiles from the bank's terrain sprite, `scale`
 // times larger, laid as a map lays them from the box's top-left.
 void paintGround(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w,
