@@ -68,19 +68,11 @@ TEST_F(CharacterHeads, HaveTheirNamesNumbersSizesOriginsAndFrames) {
   EXPECT_EQ(art::headSprite(65), 467);
   for (const Expected& e : table) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(bank.number(e.name), e.number);
-    const rt::Sprite* s = bank.get(e.number);
+    const rt::Sprite* s = harness::expectSpriteShape(bank, {e.name.c_str(), e.number, e.size,
+                                                            e.size, e.ox, e.oy, e.frames, 0, 0,
+                                                            e.size, e.size});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->name, e.name);
-    EXPECT_EQ(s->w, e.size);
-    EXPECT_EQ(s->h, e.size);
-    EXPECT_EQ(s->xorigin, e.ox);
-    EXPECT_EQ(s->yorigin, e.oy);
-    ASSERT_EQ(s->frameCount(), e.frames);
-    for (const rt::Image& f : s->frames) {
-      EXPECT_EQ(f.w, e.size);
-      EXPECT_EQ(f.h, e.size);
-    }
     if (e.number > 467) {
       EXPECT_GE(e.number, art::kFirstCharacterHeadSprite);
       EXPECT_LE(e.number, art::kLastCharacterHeadSprite);
