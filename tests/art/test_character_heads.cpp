@@ -68,9 +68,9 @@ TEST_F(CharacterHeads, HaveTheirNamesNumbersSizesOriginsAndFrames) {
   EXPECT_EQ(art::headSprite(65), 467);
   for (const Expected& e : table) {
     SCOPED_TRACE(e.name);
-    const rt::Sprite* s = harness::expectSpriteShape(bank, {e.name.c_str(), e.number, e.size,
-                                                            e.size, e.ox, e.oy, e.frames, 0, 0,
-                                                            e.size, e.size});
+    const rt::Sprite* s = harness::expectSpriteShape(
+        bank,
+        {e.name.c_str(), e.number, e.size, e.size, e.ox, e.oy, e.frames, 0, 0, e.size, e.size});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->name, e.name);
     if (e.number > 467) {
