@@ -48,7 +48,7 @@ void npc_prueba::golpearAlLado() {
   double min = rt::roundHalfEven(ataque * 0.5), max = rt::roundHalfEven(ataque * 0.65);
   int dano = calcularDanoFisicoNPC(rt().random().uniform(min, max), *this);
   mostrarDano(dano, *p);
-  vibrarPantalla();
+  vibrarPantalla(rt());
   if (p->salud - dano < 1)
     muertePJ();
   else

@@ -24,7 +24,7 @@ constexpr double kFundidoFinLluvia = 17000;  // ms
 
 bool encendida(double v) { return v >= 0.5; }
 
-bool mundoEnJuego() { return esMapaJugable() && noEstaEnPausa(); }
+bool mundoEnJuego(rt::Runtime& r) { return esMapaJugable() && noEstaEnPausa(r); }
 }  // namespace
 
 void opciones::fields(rt::Fields& f) {
@@ -78,7 +78,7 @@ void opciones::onRoomStart() {
     quitarNubes();
     return;
   }
-  if (!noEstaEnPausa()) return;
+  if (!noEstaEnPausa(rt())) return;
   if (encendida(opcionAnimacionAgua) && encendida(opcionPeces)) quitarPeces();
   if (encendida(opcionParticulas)) {
     quitarParticulas();
@@ -97,7 +97,7 @@ void opciones::onRoomStart() {
 void opciones::onAlarm(int t) {
   switch (t) {
     case kAlarmaReconstruir:
-      if (mundoEnJuego()) reconstruir();
+      if (mundoEnJuego(rt())) reconstruir();
       break;
     case kAlarmaPeces:
       pecesDePesca();
@@ -148,7 +148,7 @@ void opciones::relojLluvia() {
     alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
     return;
   }
-  if (noEstaEnPausa() && esMapaJugable() && esMapaDescubierto()) empezarLluvia();
+  if (noEstaEnPausa(rt()) && esMapaJugable() && esMapaDescubierto()) empezarLluvia();
   alarm[kAlarmaLluvia] = std::floor(intervaloLluvia() / 2);
 }
 
@@ -162,7 +162,7 @@ void opciones::empezarLluvia() {
 }
 
 void opciones::pecesDePesca() {
-  if (!mundoEnJuego() || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
+  if (!mundoEnJuego(rt()) || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
   auto* p = rt().firstOf(kinds::pj, false);
   if (!p || rt::fieldNumber(*p, "trabajaPesca", 0) < 0.5) return;
   if (rt().count<pez>() >= kMaxPeces) return;

@@ -44,7 +44,7 @@ bool teclaDesdePantalla() {
 }
 
 void sonar(pj& p, int sonido) {
-  p.rt().runAs(&p, [sonido] { reproducirSonido(sonido, false, false); });
+  p.rt().runAs(&p, [&p, sonido] { reproducirSonido(p.rt(), sonido, false, false); });
 }
 
 int skillDeArma(const pj& p) { return p.armaActual >= 0 ? kSkillArmas : kSkillSinArmas; }
@@ -97,7 +97,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   }
   objetivo.salud -= dano;
   sonar(p, ia ? kSndGolpePersona : kSndGolpeCriatura);
-  vibrarPantalla();
+  vibrarPantalla(p.rt());
   despuesDelGolpe(p, objetivo, exp);
 }
 
@@ -114,7 +114,7 @@ void pj::atacar() {
   bool armaValida = armaActual >= -1 && armaActual <= kUltimaArmaCuerpoACuerpo;
   if (teclaDesdePantalla() && muerto < 0.5 && meditando < 0.5 && puedeAtacar > 0.5 && armaValida) {
     if (energia < kEnergiaGolpe) {
-      mostrarInfo("¡Energía menor a 12!");
+      mostrarInfo(rt(), "¡Energía menor a 12!");
     } else {
       if (invisible > 0.5) {
         invisible = 0;
@@ -147,10 +147,10 @@ void pj::lanzarGolpe(npc_basic* objetivo) {
   energia = std::max(0.0, energia - kEnergiaGolpe);
 
   if (falla) {
-    mostrarInfo("¡Fallás!", kRojo);
+    mostrarInfo(rt(), "¡Fallás!", kRojo);
     sonar(*this, kSndFallo);
   } else if (bloquea) {
-    mostrarInfo("¡Defendido con escudo!", kRojo, -1, objetivo);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, objetivo);
     sonar(*this, kSndEscudo);
   } else {
     golpear(*this, *objetivo, ia);

@@ -19,7 +19,7 @@ void control_inmo_pj::onAlarm(int t) {
   // Freed earlier by a spell or a potion: nothing left to undo.
   if (!p || p->inmovilizado < 0.5) return;
   p->inmovilizado = 0;
-  mostrarInfo(kTextoRemovido, colorRGB(211, 90, 211), kTiempoRemovido);
+  mostrarInfo(rt(), kTextoRemovido, colorRGB(211, 90, 211), kTiempoRemovido);
 }
 
 void inmovilizarPJ() {

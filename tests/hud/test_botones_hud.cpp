@@ -59,7 +59,7 @@ class Botones : public ::testing::Test {
     s.rt().forEach<game::INFO>([&](game::INFO& i) { t.push_back(i.texto); });
     return t;
   }
-  bool pausado() { return !game::noEstaEnPausa(); }
+  bool pausado() { return !game::noEstaEnPausa(s.rt()); }
 
  private:
   int room_;

@@ -50,7 +50,7 @@ class SoundTest : public ::testing::Test {
   rt::SoundHandle playAs(double x, double y, int sonido, bool forzar = false) {
     auto* f = s.rt().create<s_fuente>(x, y);
     rt::SoundHandle h = rt::kNoSound;
-    s.rt().runAs(f, [&] { h = game::reproducirSonido(sonido, false, forzar); });
+    s.rt().runAs(f, [&] { h = game::reproducirSonido(s.rt(), sonido, false, forzar); });
     s.rt().destroy(f);
     return h;
   }
@@ -91,7 +91,7 @@ TEST_F(SoundTest, FootstepsOfSimulatedPlayers) {
   p->sprite_index = spr;
   auto paso = [&](bool barca) {
     s.rt().soundLog().clear();
-    s.rt().runAs(p, [&] { game::reproducirPaso(barca); });
+    s.rt().runAs(p, [&] { game::reproducirPaso(s.rt(), barca); });
     return s.rt().soundLog().sounds;
   };
   EXPECT_EQ(paso(false), std::vector<int>{47});
