@@ -47,7 +47,7 @@ void criatura::golpear() {
         if (idAliado != -1)
           if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado))) aliado->targetNPC = this->id;
     }
-    double agilidad = obtenerAtributoAgilidadPJ() / 22;
+    double agilidad = obtenerAtributoAgilidadPJ(jugadorODefecto(rt())) / 22;
     bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
     if (conEscudo && azar.uniform(0, 10) > umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
       mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, p);
@@ -57,7 +57,7 @@ void criatura::golpear() {
       mostrarInfo(rt(), "¡Falla!", kRojo, -1, this);
       subirSkillPorUso(kSkillTacticas, kUmbralSubida);
     } else {
-      int danoTotal = calcularDanoFisicoNPC(danoBase(), *this);
+      int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, danoBase(), *this);
       mostrarDano(danoTotal, *p);
       reproducirSonido(rt(), kSndGolpePersona, false, false);
       vibrarPantalla(rt());
@@ -81,7 +81,7 @@ void criatura::golpear() {
   } else if (azar.uniform(0, 10) > umbral(skillTacticas, evasion)) {
     mostrarInfo(rt(), "¡Falla!", kRojo, -1, ia);
   } else {
-    int danoTotal = calcularDanoFisicoNPCaIA(danoBase(), *ia);
+    int danoTotal = calcularDanoFisicoNPCaIA(azar, danoBase(), *ia);
     mostrarDano(danoTotal, *ia);
     ia->salud -= danoTotal;
     reproducirSonido(rt(), kSndGolpePersona, false, false);

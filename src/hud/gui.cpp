@@ -129,9 +129,9 @@ std::string lineaEstadistica(int linea) {
     case 0:
       return "Experiencia: " + entero(p->experiencia) + "/" + entero(p->expLvl[n]);
     case 1:
-      return "Fuerza: " + entero(obtenerAtributoFuerzaPJ());
+      return "Fuerza: " + entero(obtenerAtributoFuerzaPJ(*p));
     case 2:
-      return "Agilidad: " + entero(obtenerAtributoAgilidadPJ());
+      return "Agilidad: " + entero(obtenerAtributoAgilidadPJ(*p));
     case 3:
       return "Inteligencia: " + entero(p->atributos[2]);
     case 4:

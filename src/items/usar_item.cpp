@@ -155,7 +155,7 @@ void pocionBlanca(inventario& inv, pj& p, int s) {
 void beberPocion(inventario& inv, pj& p, int s) {
   const int k = static_cast<int>(inv.indiceInv[s]);
   if (k == kPocionNegra || k == kPocionBlanca) {
-    if (!claseGuerrera()) {
+    if (!claseGuerrera(jugadorODefecto(p.rt()))) {
       mostrarInfo(p.rt(), kTextoClase);
       return;
     }

@@ -58,7 +58,7 @@ bool puedeApunalar(const pj& p) {
 // and the bard's edge with a stabbing weapon.
 double danoDelGolpe(pj& p, npc_basic& objetivo, bool esIA) {
   double base = p.rt().random().uniform(p.danoMin, p.danoMax);
-  double dano = calcularDanoFisicoPJ(base, esIA, objetivo);
+  double dano = calcularDanoFisicoPJ(jugadorODefecto(p.rt()), p.rt().random(), base, esIA, objetivo);
   dano = std::max(1.0, std::floor(dano * p.modDanoLvl));
   bool filo = p.clase == kAsesino || (p.clase == kBardo && p.skills[kSkillApunalar] >= kSkillApunalaMin);
   if (armaApunala(p) && filo) dano = rt::roundHalfEven(dano * kFactorAsesino);
@@ -105,7 +105,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
 
 double chancesDeFallo(const pj& p, const npc_basic& objetivo) {
   double skill = p.skills[skillDeArma(p)];
-  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] - obtenerAtributoAgilidadPJ() / 18 +
+  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] - obtenerAtributoAgilidadPJ(jugadorODefecto(p.rt())) / 18 +
                    objetivo.evasion * kPesoEvasion;
   return chances / (p.modProbCuerpoACuerpo > 0 ? p.modProbCuerpoACuerpo : 1);
 }

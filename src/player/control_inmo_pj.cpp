@@ -28,7 +28,7 @@ void inmovilizarPJ() {
   if (!p) return;
   p->inmovilizado = 1;
   if (auto* c = r.the<control_inmo_pj>())
-    c->alarm[kAlarmaLiberar] = claseGuerrera() ? kInmovilizadoGuerrero : kInmovilizadoOtros;
+    c->alarm[kAlarmaLiberar] = claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
 }
 
 }  // namespace game

@@ -195,7 +195,7 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
   puedeAtacar = 0;
   alarm[kAlarmaAtaque] = kIntervaloArco;
   double chances = data::kChancesFallo[data::bandaDeSkill(skills[kSkillArqueria])] -
-                   obtenerAtributoAgilidadPJ() / 18 + t.evasion * 0.0085;
+                   obtenerAtributoAgilidadPJ(jugadorODefecto(r)) / 18 + t.evasion * 0.0085;
   chances /= modProbArco > 0 ? modProbArco : 1;
   rt::Random& azar = r.random();
   if (azar.uniform(0, 10) < chances) {
@@ -224,7 +224,8 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
     return;
   }
   subirSkillPorUso(kSkillArqueria);
-  double dano = calcularDanoFisicoPJ(azar.uniform(danoMin, danoMax), esPersona(t), t);
+  double dano = calcularDanoFisicoPJ(jugadorODefecto(r), azar, azar.uniform(danoMin, danoMax),
+                                     esPersona(t), t);
   dano = std::max(1.0, std::floor(dano * modDanoLvl));
   mostrarDano(dano, t);
   double ganada = experienciaDelGolpe(t, dano);
@@ -309,8 +310,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
       return true;
     }
     rt::Random& azar = r.random();
-    double dano = calcularDanoMagicoPJ(azar.uniform(h.efectoMin, h.efectoMax), esPersona(*objetivo),
-                                       esPersona(*objetivo) ? objetivo : nullptr);
+    double dano = calcularDanoMagicoPJ(jugadorODefecto(r), azar.uniform(h.efectoMin, h.efectoMax),
+                                       esPersona(*objetivo), esPersona(*objetivo) ? objetivo : nullptr);
     mostrarDano(dano, *objetivo);
     double ganada = experienciaDelGolpe(*objetivo, dano);
     objetivo->salud -= dano;
@@ -324,7 +325,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     pagarHechizo(h, true);
     sonar(*this, h.sonido);
     animarSobre(h.animacion, *this);
-    double cura = calcularDanoMagicoPJ(r.random().uniform(h.efectoMin, h.efectoMax), false, nullptr);
+    double cura = calcularDanoMagicoPJ(jugadorODefecto(r), r.random().uniform(h.efectoMin, h.efectoMax),
+                                       false, nullptr);
     mostrarDano(cura, *this, false, true);
     salud = std::min(saludMax, salud + cura);
     return true;
