@@ -54,13 +54,13 @@ void opciones::onCreate() {
   alarm[kAlarmaPeces] = 1;
   alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
   if (!rt().storage().exists("opciones.ini")) return;
-  abrirIni("opciones.ini");
+  abrirIni(rt(), "opciones.ini");
   // Anything but a clear 0 or 1 is read as the nearer of the two.
   for (int k = 0; k < 9; ++k) {
     double& v = *opcion(k);
-    v = read("opcionesFX", kClavesOpcionesFX[k], v) > 0.5 ? 1 : 0;
+    v = read(rt(), "opcionesFX", kClavesOpcionesFX[k], v) > 0.5 ? 1 : 0;
   }
-  cerrarIni();
+  cerrarIni(rt());
 }
 
 double opciones::intervaloLluvia() {
@@ -172,9 +172,9 @@ void opciones::pecesDePesca() {
 void guardarOpciones() {
   auto* o = rt::Runtime::current().the<opciones>();
   if (!o) return;
-  abrirIni("opciones.ini");
-  for (int k = 0; k < 9; ++k) write("opcionesFX", kClavesOpcionesFX[k], *o->opcion(k));
-  cerrarIni();
+  abrirIni(o->rt(), "opciones.ini");
+  for (int k = 0; k < 9; ++k) write(o->rt(), "opcionesFX", kClavesOpcionesFX[k], *o->opcion(k));
+  cerrarIni(o->rt());
 }
 
 void aplicarOpcion(int fila) {

@@ -387,7 +387,7 @@ TEST(PausaGuardar, ARefusedSaveWritesNothingAndSaysWhy) {
     SCOPED_TRACE(c.nombre);
     harness::Scenario s;
     for (int n = 1; c.slotsLlenos && n <= game::kPartidas; ++n)
-      ASSERT_TRUE(game::enc(game::archivoPartida(n),
+      ASSERT_TRUE(game::enc(s.rt(), game::archivoPartida(n),
                             "[obj_pj]\nnombre=\"Otro" + std::to_string(n) + "\"\n"));
     game::pj* p = s.newGame(kRingville);
     if (c.reservado) p->nombre = game::kNombreReservado;

@@ -287,7 +287,7 @@ TEST_F(BotonesFuera, TheSafetyHoldsBackAttacksOnCitizens) {
 TEST(BotonesCarga, ALoadedGameWithTheSafetyOffShowsItsOffFrame) {
   for (double guardado : {0.0, 1.0}) {
     harness::Scenario s;
-    ASSERT_TRUE(game::enc("partida3.ini", "[obj_seguro]\nactivo=\"" +
+    ASSERT_TRUE(game::enc(s.rt(), "partida3.ini", "[obj_seguro]\nactivo=\"" +
                                               std::to_string(int(guardado)) + "\"\n"));
     harness::crearPlaySet(3);
     s.run("goto 83\nframes 1");
