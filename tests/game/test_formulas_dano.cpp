@@ -11,7 +11,9 @@
 #include "data/tablas_dano.h"
 #include "game/formulas_dano.h"
 #include "game/pj.h"
+#include "harness/runtime_env.h"
 #include "runtime/random.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -396,6 +398,23 @@ TEST_F(FormulasDano, EffectiveAttributesAndClassGroups) {
     EXPECT_EQ(game::claseGuerrera(*p), guerrera[c]) << c;
     EXPECT_EQ(game::claseSemiGuerrera(*p), semi[c]) << c;
   }
+}
+
+// The callers' record: the player in play, or one default record while there is none, so a
+// formula asked before the player exists still has every field at its default.
+TEST(JugadorODefecto, ThePlayerInPlayOrOneDefaultRecord) {
+  harness::RuntimeEnv env;
+  env.kinds.add<game::pj>();
+  rt::Runtime& r = env.start();
+  const game::pj& ninguno = game::jugadorODefecto(r);
+  const game::pj nuevo;
+  EXPECT_EQ(ninguno.atributos, nuevo.atributos);
+  EXPECT_EQ(ninguno.skills, nuevo.skills);
+  EXPECT_EQ(ninguno.armaActual, nuevo.armaActual);
+  EXPECT_EQ(&game::jugadorODefecto(r), &ninguno);
+  game::pj* p = r.create<game::pj>(0, 0);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(&game::jugadorODefecto(r), p);
 }
 
 }  // namespace
