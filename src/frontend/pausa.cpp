@@ -222,7 +222,8 @@ void pausa::tocarMapa(double tx, double ty) {
   if (fila < 0 || columna < 0) return;
   ponerMarcador(fila, columna);
   nombreMapaPausa =
-      data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila, columna, rt().room());
+      data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila, columna,
+                              rt().room());
 }
 
 void pausa::reanudar() {

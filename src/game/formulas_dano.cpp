@@ -68,8 +68,8 @@ double defensaPJ(const pj& p, rt::Random& azar) {
 }
 
 double defensaIA(rt::Random& azar, rt::Instance& ia, Juego juego) {
-  return defensa(azar, campo(ia, "eqRopa", -1), campo(ia, "eqCascoGorro", -1), campo(ia, "eqEscudo", -1),
-                 juego);
+  return defensa(azar, campo(ia, "eqRopa", -1), campo(ia, "eqCascoGorro", -1),
+                 campo(ia, "eqEscudo", -1), juego);
 }
 
 // A simulated player's weapon: the melee roll for class 0, else bow roll times arrow factor;
@@ -114,7 +114,8 @@ double conGorroIA(double danoTotal, rt::Instance& iaObjetivo) {
 double golpePJ(const pj& p, rt::Random& azar, double dano) {
   const int arma = static_cast<int>(p.armaActual);
   if (arma >= 0 && arma <= 17) {
-    const double t = std::floor(std::floor(sortear(azar, data::rangoArmaPJ(arma), 1)) * dano * 1.15);
+    const double roll = std::floor(sortear(azar, data::rangoArmaPJ(arma), 1));
+    const double t = std::floor(roll * dano * 1.15);
     return std::floor(t * p.modDanoCuerpoACuerpo);
   }
   if (arma == -1) return std::floor(std::floor(2 * dano) * p.modDanoCuerpoACuerpo);

@@ -162,7 +162,8 @@ void gui::fields(rt::Fields& f) {
 void gui::onRoomStart() {
   rt::Runtime& r = rt();
   if (r.backgrounds().size() > 2) r.backgrounds()[2].visible = false;
-  if (r.room() >= data::kPrimerRoomDeMapa) nombreMapa = data::obtenerNombreMapa(r.room(), -1, -1, r.room());
+  if (r.room() >= data::kPrimerRoomDeMapa)
+    nombreMapa = data::obtenerNombreMapa(r.room(), -1, -1, r.room());
 }
 
 void gui::onAlarm(int t) {
