@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the input is the file itself, as damage or an editor may leave it.
   bool crudo = size > 0 && (data[0] & 1);
   bool escrito = crudo ? r.storage().writeAtomic("partida1.ini", entrada)
-                       : game::enc("partida1.ini", entrada.substr(size > 0 ? 1 : 0));
+                       : game::enc(r, "partida1.ini", entrada.substr(size > 0 ? 1 : 0));
   check(escrito);
   game::DatosPJ filas;
   game::cargarPJs(filas, 1);

@@ -47,20 +47,20 @@ void criatura::golpear() {
         if (idAliado != -1)
           if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado))) aliado->targetNPC = this->id;
     }
-    double agilidad = obtenerAtributoAgilidadPJ() / 22;
+    double agilidad = obtenerAtributoAgilidadPJ(jugadorODefecto(rt())) / 22;
     bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
     if (conEscudo && azar.uniform(0, 10) > umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
-      mostrarInfo("¡Defendido con escudo!", kRojo, -1, p);
-      reproducirSonido(kSndEscudo, false, false);
+      mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, p);
+      reproducirSonido(rt(), kSndEscudo, false, false);
       subirSkillPorUso(kSkillEscudos, kUmbralSubida);
     } else if (azar.uniform(0, 10) > umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
-      mostrarInfo("¡Falla!", kRojo, -1, this);
+      mostrarInfo(rt(), "¡Falla!", kRojo, -1, this);
       subirSkillPorUso(kSkillTacticas, kUmbralSubida);
     } else {
-      int danoTotal = calcularDanoFisicoNPC(danoBase(), *this);
+      int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, danoBase(), *this);
       mostrarDano(danoTotal, *p);
-      reproducirSonido(kSndGolpePersona, false, false);
-      vibrarPantalla();
+      reproducirSonido(rt(), kSndGolpePersona, false, false);
+      vibrarPantalla(rt());
       if (p->salud - danoTotal >= 1)
         p->salud -= danoTotal;
       else
@@ -76,15 +76,15 @@ void criatura::golpear() {
     return;
   double skillEscudos = p ? p->skills[kSkillEscudos] : 0, skillTacticas = p ? p->skills[kSkillTacticas] : 0;
   if (ia->eqEscudo != -1 && azar.uniform(0, 10) > umbral(skillEscudos, evasion)) {
-    mostrarInfo("¡Defendido con escudo!", kRojo, -1, ia);
-    reproducirSonido(kSndEscudo, false, false);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, ia);
+    reproducirSonido(rt(), kSndEscudo, false, false);
   } else if (azar.uniform(0, 10) > umbral(skillTacticas, evasion)) {
-    mostrarInfo("¡Falla!", kRojo, -1, ia);
+    mostrarInfo(rt(), "¡Falla!", kRojo, -1, ia);
   } else {
-    int danoTotal = calcularDanoFisicoNPCaIA(danoBase(), *ia);
+    int danoTotal = calcularDanoFisicoNPCaIA(azar, danoBase(), *ia);
     mostrarDano(danoTotal, *ia);
     ia->salud -= danoTotal;
-    reproducirSonido(kSndGolpePersona, false, false);
+    reproducirSonido(rt(), kSndGolpePersona, false, false);
   }
 }
 

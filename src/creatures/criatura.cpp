@@ -220,7 +220,7 @@ void criatura::finDePausa() {
   puedeMoverse = 1;
   siguiendo = 0;
   if (inmovilizado < 0.5 && paralizado < 0.5 && celdaLibre(direccionValida(direccion)))
-    reproducirSonido(kSndPasoTierra, false, false);
+    reproducirSonido(rt(), kSndPasoTierra, false, false);
 }
 
 void criatura::animar() {
@@ -238,7 +238,7 @@ void criatura::animar() {
 
 void criatura::liberar() {
   inmovilizado = paralizado = 0;
-  mostrarInfo("¡Removido!", kVioleta, kTiempoRemovido, this);
+  mostrarInfo(rt(), "¡Removido!", kVioleta, kTiempoRemovido, this);
 }
 
 // A tap on the creature, and a second within the window, answers that it cannot be tamed. The
@@ -256,7 +256,7 @@ void criatura::revisarToques() {
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
   } else {
     const pj* j = rt().first<pj>();
-    if (domable < 0.5) mostrarInfo(j && j->muerto > 0.5 ? kTextoMuerto : "¡No podés domar a esta criatura!");
+    if (domable < 0.5) mostrarInfo(rt(), j && j->muerto > 0.5 ? kTextoMuerto : "¡No podés domar a esta criatura!");
     dobleClic = 0;
   }
   if (dev) dev->devicesL[p] = 0;

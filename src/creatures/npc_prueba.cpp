@@ -46,9 +46,10 @@ void npc_prueba::golpearAlLado() {
   if (!((dx == kCelda && dy == 0) || (dx == 0 && dy == kCelda))) return;
   // Its strength may be set after it was made, so the bounds follow it.
   double min = rt::roundHalfEven(ataque * 0.5), max = rt::roundHalfEven(ataque * 0.65);
-  int dano = calcularDanoFisicoNPC(rt().random().uniform(min, max), *this);
+  int dano = calcularDanoFisicoNPC(jugadorODefecto(rt()), rt().random(),
+                                   rt().random().uniform(min, max), *this);
   mostrarDano(dano, *p);
-  vibrarPantalla();
+  vibrarPantalla(rt());
   if (p->salud - dano < 1)
     muertePJ();
   else

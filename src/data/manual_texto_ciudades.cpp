@@ -113,7 +113,7 @@ void paginasOficios(Pluma& p) {
     if (n.find("Minas") == std::string::npos) continue;
     int f = -1, c = -1;
     celdaDeRoom(room, f, c);
-    p.fila(obtenerNombreMapa(room, f, c) + "|" +
+    p.fila(obtenerNombreMapa(room, f, c, -1) + "|" +
            (isUndergroundRoom(room) ? "bajo tierra" : "entrada al aire libre"));
   }
 

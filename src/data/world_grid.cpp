@@ -3,13 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "runtime/runtime.h"
-
 namespace data {
-
-namespace {
-int roomActual() { return rt::Runtime::hasCurrent() ? rt::Runtime::current().room() : -1; }
-}  // namespace
 
 bool celdaDeRoom(int indiceRoom, int& fila, int& columna) {
   // Column by column, then row: the order the pause screen's map is read in. Every outdoor
@@ -30,7 +24,7 @@ int numeroSubterraneo(int indiceRoom) {
   return -1;
 }
 
-std::string obtenerNombreMapa(int indiceRoom, int filaMapa, int columnaMapa) {
+std::string obtenerNombreMapa(int indiceRoom, int filaMapa, int columnaMapa, int roomActual) {
   std::string nombre = nombreRegion(indiceRoom);
   int nro = numeroSubterraneo(indiceRoom);
   if (nro < 0) {
@@ -38,7 +32,7 @@ std::string obtenerNombreMapa(int indiceRoom, int filaMapa, int columnaMapa) {
     bool celdaDada = f >= 0 && f < kGridSize && c >= 0 && c < kGridSize;
     // With no cell given, the current room's; a current room off the grid falls back to the
     // named room's own cell (no caller asks that).
-    if (celdaDada || celdaDeRoom(roomActual(), f, c) || celdaDeRoom(indiceRoom, f, c))
+    if (celdaDada || celdaDeRoom(roomActual, f, c) || celdaDeRoom(indiceRoom, f, c))
       nro = matRoomsNro[f][c];
   }
   if (nro < 0) return nombre;

@@ -116,9 +116,9 @@ bool celdaDeRoom(int indiceRoom, int& fila, int& columna);
 int numeroSubterraneo(int indiceRoom);
 
 // "Ringville - M. 115": the region name of indiceRoom and a map number. Underground rooms use
-// their own number; otherwise the given cell's number, or with (-1, -1) that of the current
-// room's cell.
-std::string obtenerNombreMapa(int indiceRoom, int filaMapa, int columnaMapa);
+// their own number; otherwise the given cell's number, or with (-1, -1) that of roomActual's
+// cell (the room in play; -1 for none).
+std::string obtenerNombreMapa(int indiceRoom, int filaMapa, int columnaMapa, int roomActual);
 
 // The room index of the cell with that outdoor map number (rounded down), -1 outside 1..144.
 int obtenerRoomIndex(double nroMapa);

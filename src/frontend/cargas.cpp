@@ -38,10 +38,11 @@ double acotarPila(double cantidad) { return cantidad > kMaxPila ? kMaxPila : sta
 }  // namespace
 
 void cargarHechizos() {
-  auto* libro = rt::Runtime::current().the<hechizos>();
+  rt::Runtime& r = rt::Runtime::current();
+  auto* libro = r.the<hechizos>();
   if (!libro) return;
   double guardado[kSlots];
-  for (int s = 0; s < kSlots; ++s) guardado[s] = read("obj_hechizos", claveIndexada("indiceHechizos", s), -1);
+  for (int s = 0; s < kSlots; ++s) guardado[s] = read(r, "obj_hechizos", claveIndexada("indiceHechizos", s), -1);
   for (int s = 0; s < kSlots; ++s) libro->llenarSlot(s, -1);
   int ultimoDardo = -1;
   for (int s = 0; s < kSlots; ++s) {
@@ -61,9 +62,9 @@ void cargarInventario() {
   if (!inv) return;
   for (int s = 0; s < kSlots; ++s) inv->vaciarSlot(s);
   double indice[kSlots], cantidad[kSlots], equipado[kSlots];
-  for (int s = 0; s < kSlots; ++s) indice[s] = read("obj_inventario", claveIndexada("indiceInv", s), -1);
-  for (int s = 0; s < kSlots; ++s) cantidad[s] = read("obj_inventario", claveIndexada("cantInv", s), -1);
-  for (int s = 0; s < kSlots; ++s) equipado[s] = read("obj_inventario", claveIndexada("equipadoInv", s), -1);
+  for (int s = 0; s < kSlots; ++s) indice[s] = read(r, "obj_inventario", claveIndexada("indiceInv", s), -1);
+  for (int s = 0; s < kSlots; ++s) cantidad[s] = read(r, "obj_inventario", claveIndexada("cantInv", s), -1);
+  for (int s = 0; s < kSlots; ++s) equipado[s] = read(r, "obj_inventario", claveIndexada("equipadoInv", s), -1);
   for (int s = 0; s < kSlots; ++s) {
     if (!pilaValida(indice[s], cantidad[s])) continue;
     inv->llenarSlot(s, static_cast<int>(indice[s]), acotarPila(cantidad[s]));
@@ -80,13 +81,14 @@ void cargarInventario() {
 }
 
 void cargarBanco() {
-  auto* b = rt::Runtime::current().the<banco>();
+  rt::Runtime& r = rt::Runtime::current();
+  auto* b = r.the<banco>();
   if (!b) return;
   double indice[kSlots], cantidad[kSlots];
   std::string nombre[kSlots];
-  for (int s = 0; s < kSlots; ++s) indice[s] = read("obj_banco", claveIndexada("indiceNpc", s), -1);
-  for (int s = 0; s < kSlots; ++s) cantidad[s] = read("obj_banco", claveIndexada("cantNpc", s), 0);
-  for (int s = 0; s < kSlots; ++s) nombre[s] = readS("obj_banco", claveIndexada("nombreNpc", s), "Vacío");
+  for (int s = 0; s < kSlots; ++s) indice[s] = read(r, "obj_banco", claveIndexada("indiceNpc", s), -1);
+  for (int s = 0; s < kSlots; ++s) cantidad[s] = read(r, "obj_banco", claveIndexada("cantNpc", s), 0);
+  for (int s = 0; s < kSlots; ++s) nombre[s] = readS(r, "obj_banco", claveIndexada("nombreNpc", s), "Vacío");
   for (int s = 0; s < kSlots; ++s) {
     bool valida = pilaValida(indice[s], cantidad[s]);
     b->indiceNpc[s] = valida ? indice[s] : -1;
@@ -96,10 +98,11 @@ void cargarBanco() {
 }
 
 void cargarPartida(int nroPartida) {
+  rt::Runtime& r = rt::Runtime::current();
   double room = data::kRmRingville;
-  if (abrirPartida(archivoPartida(nroPartida))) {
-    room = read("room", "room", data::kRmRingville);
-    cerrarPartida();
+  if (abrirPartida(r, archivoPartida(nroPartida))) {
+    room = read(r, "room", "room", data::kRmRingville);
+    cerrarPartida(r);
   }
   // Only a map room can hold the player; anything else in an edited save means Ringville.
   bool mapa = room >= data::kPrimerRoomDeMapa && room <= data::kTotalRooms && room == std::floor(room);
@@ -107,7 +110,7 @@ void cargarPartida(int nroPartida) {
   // Built before the room is asked for, so the play set is in place for the room's start handlers
   // even when no handler is running.
   crearObjetosBasicos(nroPartida);
-  rt::Runtime::current().goToRoom(indice);
+  r.goToRoom(indice);
 }
 
 }  // namespace game

@@ -212,10 +212,10 @@ double acotarValor(const ClavePartida& c, double v) {
   return c.defecto;
 }
 
-double leerClavePJ(std::string_view nombre) {
+double leerClavePJ(rt::Runtime& r, std::string_view nombre) {
   if (const SeccionPartida* s = seccionDeKind(kinds::pj))
     for (const ClavePartida& c : s->claves)
-      if (c.nombre == nombre) return acotarValor(c, read("obj_pj", c.nombre, c.defecto));
+      if (c.nombre == nombre) return acotarValor(c, read(r, "obj_pj", c.nombre, c.defecto));
   return 0;
 }
 
@@ -224,21 +224,21 @@ void escribirClave(rt::Instance& i, const std::string& seccion, const ClaveParti
   if (c.tipo == T::Dibujo) {
     double n = c.nombre == "sprite_index" ? i.sprite_index : rt::fieldNumber(i, c.nombre, -1);
     std::string_view nombre = sprites.name(static_cast<int>(n));
-    writeS(seccion, c.nombre, nombre.empty() ? std::string_view(c.textoDefecto) : nombre);
+    writeS(i.rt(), seccion, c.nombre, nombre.empty() ? std::string_view(c.textoDefecto) : nombre);
     return;
   }
   auto campo = rt::findField(i, c.nombre);
   if (!campo) return;
   if (c.tipo == T::Texto)
-    writeS(seccion, c.nombre, campo->text());
+    writeS(i.rt(), seccion, c.nombre, campo->text());
   else
-    write(seccion, c.nombre, campo->number());
+    write(i.rt(), seccion, c.nombre, campo->number());
 }
 
 void leerClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c) {
   if (c.tipo == T::Dibujo) {
     const rt::SpriteBank& sprites = i.rt().sprites();
-    std::string nombre = readS(seccion, c.nombre, c.textoDefecto);
+    std::string nombre = readS(i.rt(), seccion, c.nombre, c.textoDefecto);
     int n = sprites.number(sprites.has(nombre) ? nombre : c.textoDefecto);
     if (c.nombre == "sprite_index")
       i.sprite_index = n;
@@ -249,9 +249,9 @@ void leerClave(rt::Instance& i, const std::string& seccion, const ClavePartida& 
   auto campo = rt::findField(i, c.nombre);
   if (!campo) return;
   if (c.tipo == T::Texto)
-    campo->setText(readS(seccion, c.nombre, c.textoDefecto));
+    campo->setText(readS(i.rt(), seccion, c.nombre, c.textoDefecto));
   else
-    campo->setNumber(acotarValor(c, read(seccion, c.nombre, c.defecto)));
+    campo->setNumber(acotarValor(c, read(i.rt(), seccion, c.nombre, c.defecto)));
 }
 
 }  // namespace game

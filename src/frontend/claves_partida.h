@@ -9,6 +9,7 @@
 
 namespace rt {
 class Instance;
+class Runtime;
 }
 
 namespace game {
@@ -59,7 +60,7 @@ const SeccionPartida* seccionDeKind(int kind);
 double acotarValor(const ClavePartida& c, double leido);
 
 // One number key of "obj_pj" read from the open slot file, brought into its domain.
-double leerClavePJ(std::string_view nombre);
+double leerClavePJ(rt::Runtime& r, std::string_view nombre);
 
 // The key's value as it stands in `i` (for the writer), and storing a read value into `i`.
 void escribirClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c);

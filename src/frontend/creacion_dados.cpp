@@ -26,7 +26,7 @@ void dados::onCreate() {
 }
 
 void dados::alPresionar() {
-  reproducirSonido(kSndDados, false, false);
+  reproducirSonido(rt(), kSndDados, false, false);
   for (int& d : dados) d = tiradaNueva();
 }
 

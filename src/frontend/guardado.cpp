@@ -40,40 +40,44 @@ int guardarPartida(std::string_view nombrePJ) {
   if (nombrePJ == kNombreReservado) return 0;
   int n = elegirSlot(nombrePJ);
   if (n == 0) return 0;
+  rt::Runtime& r = rt::Runtime::current();
   // Opened in place: every key of the earlier save, and any key the game does not write, stays.
-  abrirPartidaParaGuardar(archivoPartida(n));
-  write("room", "room", rt::Runtime::current().room());
+  abrirPartidaParaGuardar(r, archivoPartida(n));
+  write(r, "room", "room", r.room());
   for (const SeccionPartida& s : seccionesPartida()) escribirSeccion(s);
   guardarInventario();
   guardarHechizos();
   guardarBanco();
-  return cerrarPartida() ? 1 : 0;
+  return cerrarPartida(r) ? 1 : 0;
 }
 
 void guardarInventario() {
-  auto* inv = rt::Runtime::current().the<inventario>();
+  rt::Runtime& r = rt::Runtime::current();
+  auto* inv = r.the<inventario>();
   if (!inv) return;
   for (int s = 0; s < kSlotsInv; ++s) {
-    write("obj_inventario", claveIndexada("indiceInv", s), inv->indiceInv[s]);
-    write("obj_inventario", claveIndexada("cantInv", s), inv->cantInv[s]);
-    write("obj_inventario", claveIndexada("equipadoInv", s), inv->equipadoInv[s]);
+    write(r, "obj_inventario", claveIndexada("indiceInv", s), inv->indiceInv[s]);
+    write(r, "obj_inventario", claveIndexada("cantInv", s), inv->cantInv[s]);
+    write(r, "obj_inventario", claveIndexada("equipadoInv", s), inv->equipadoInv[s]);
   }
 }
 
 void guardarHechizos() {
-  auto* libro = rt::Runtime::current().the<hechizos>();
+  rt::Runtime& r = rt::Runtime::current();
+  auto* libro = r.the<hechizos>();
   if (!libro) return;
   for (int s = 0; s < kSlotsHechizos; ++s)
-    write("obj_hechizos", claveIndexada("indiceHechizos", s), libro->indiceHechizos[s]);
+    write(r, "obj_hechizos", claveIndexada("indiceHechizos", s), libro->indiceHechizos[s]);
 }
 
 void guardarBanco() {
-  auto* b = rt::Runtime::current().the<banco>();
+  rt::Runtime& r = rt::Runtime::current();
+  auto* b = r.the<banco>();
   if (!b) return;
   for (int s = 0; s < kSlotsBanco; ++s) {
-    write("obj_banco", claveIndexada("indiceNpc", s), b->indiceNpc[s]);
-    write("obj_banco", claveIndexada("cantNpc", s), b->cantNpc[s]);
-    writeS("obj_banco", claveIndexada("nombreNpc", s), b->nombreNpc[s]);
+    write(r, "obj_banco", claveIndexada("indiceNpc", s), b->indiceNpc[s]);
+    write(r, "obj_banco", claveIndexada("cantNpc", s), b->cantNpc[s]);
+    writeS(r, "obj_banco", claveIndexada("nombreNpc", s), b->nombreNpc[s]);
   }
 }
 

@@ -51,7 +51,7 @@ void manual::onStep() {
     image_index = 0;
     return;
   }
-  centroVista(x, y);
+  centroVista(rt().view(0), x, y);
   image_index = pagina;
 }
 
@@ -73,7 +73,7 @@ void control_manual::onCreate() {
 void control_manual::onStep() {
   if (!manualMostrado()) return;
   double cx, cy, dx, dy;
-  centroVista(cx, cy);
+  centroVista(rt().view(0), cx, cy);
   lugar(dx, dy);
   x = cx + dx;
   y = cy + dy;

@@ -130,8 +130,8 @@ void cargarMiembro(rt::Instance& i) {
     case kinds::flecha_der:
       if (auto* p = i.rt().the<pj>())
         // The key's presence is what counts: any value but -2, a number or not, gives it.
-        p->insigniaPionero = iniActual().ini().has("obj_flecha_arriba", "deviceDefinido") &&
-                                     read("obj_flecha_arriba", "deviceDefinido", 0) != -2
+        p->insigniaPionero = iniActual(i.rt()).ini().has("obj_flecha_arriba", "deviceDefinido") &&
+                                     read(i.rt(), "obj_flecha_arriba", "deviceDefinido", 0) != -2
                                  ? 1
                                  : 0;
       break;
@@ -213,8 +213,8 @@ void crearObjetosBasicos(int nroPartida) {
   rt::Runtime& r = rt::Runtime::current();
   bool carga = nroPartida >= 1 && nroPartida <= 9;
   // A slot whose file went missing loads as a damaged one: every key at its default.
-  bool abierta = carga && abrirPartida(archivoPartida(nroPartida));
-  if (carga && !abierta) iniActual().openText("");
+  bool abierta = carga && abrirPartida(r, archivoPartida(nroPartida));
+  if (carga && !abierta) iniActual(r).openText("");
 
   for (const Miembro& m : kMiembros) {
     for (int n = 0; n < m.veces; ++n) {
@@ -241,9 +241,9 @@ void crearObjetosBasicos(int nroPartida) {
   }
   if (!carga) return;
   if (abierta)
-    cerrarPartida();
+    cerrarPartida(r);
   else
-    iniActual().close();
+    iniActual(r).close();
   auto* p = r.the<pj>();
   if (!p) return;
   // A game saved while the dead player's bag was falling comes back with the player held and

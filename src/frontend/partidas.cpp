@@ -13,9 +13,10 @@ std::string archivoBackUp(int n) { return "partida" + std::to_string(n) + "_Back
 bool existePartida(int n) { return rt::Runtime::current().storage().exists(archivoPartida(n)); }
 
 std::string nombreEnPartida(int n, std::string_view porDefecto) {
-  if (!abrirPartida(archivoPartida(n))) return std::string(porDefecto);
-  std::string nombre = readS("obj_pj", "nombre", porDefecto);
-  cerrarPartida();
+  rt::Runtime& r = rt::Runtime::current();
+  if (!abrirPartida(r, archivoPartida(n))) return std::string(porDefecto);
+  std::string nombre = readS(r, "obj_pj", "nombre", porDefecto);
+  cerrarPartida(r);
   return nombre;
 }
 

@@ -127,7 +127,7 @@ void pausa::marcarCeldaDelPJ() {
     return;
   }
   ponerMarcador(fila, columna);
-  nombreMapaPausa = data::obtenerNombreMapa(rt().room(), fila, columna);
+  nombreMapaPausa = data::obtenerNombreMapa(rt().room(), fila, columna, rt().room());
 }
 
 void pausa::copiarPJ() {
@@ -222,7 +222,8 @@ void pausa::tocarMapa(double tx, double ty) {
   if (fila < 0 || columna < 0) return;
   ponerMarcador(fila, columna);
   nombreMapaPausa =
-      data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila, columna);
+      data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila, columna,
+                              rt().room());
 }
 
 void pausa::reanudar() {

@@ -82,9 +82,10 @@ void registrarRanuras(rt::KindRegistry& k, const rt::KindRegistry::Options& o,
 }  // namespace
 
 int aptoParaTorneo(int nroPartida) {
-  if (!abrirPartida(archivoPartida(nroPartida))) return 1;
-  const double nivel = read("obj_pj", "nivel", 1);
-  cerrarPartida();
+  rt::Runtime& r = rt::Runtime::current();
+  if (!abrirPartida(r, archivoPartida(nroPartida))) return 1;
+  const double nivel = read(r, "obj_pj", "nivel", 1);
+  cerrarPartida(r);
   return nivel >= kNivelTorneo ? 1 : 0;
 }
 
@@ -141,11 +142,11 @@ void control_seleccionarPJ::jugarElegido() {
   const int n = partidaElegida();
   if (n < 0) return;
   if (modoTorneo == 1) {
-    if (abrirPartida(archivoPartida(n))) {
-      write("room", "room", kRoomTorneo);
-      write("obj_pj", "x", kXTorneo);
-      write("obj_pj", "y", kYTorneo);
-      cerrarPartida();
+    if (abrirPartida(rt(), archivoPartida(n))) {
+      write(rt(), "room", "room", kRoomTorneo);
+      write(rt(), "obj_pj", "x", kXTorneo);
+      write(rt(), "obj_pj", "y", kYTorneo);
+      cerrarPartida(rt());
     }
     terminarModoTorneo();
   }

@@ -23,19 +23,19 @@ int dibujo(std::string_view nombre) {
 }
 
 // The row of the slot file that is open.
-filaPJ leerFila() {
+filaPJ leerFila(rt::Runtime& r) {
   filaPJ f;
   f.llena = true;
   // Read as the load reads them, so the picture shows the character the slot plays.
-  auto numero = [](const char* clave) { return static_cast<int>(leerClavePJ(clave)); };
+  auto numero = [&r](const char* clave) { return static_cast<int>(leerClavePJ(r, clave)); };
   const int arma = numero("armaActual"), escudo = numero("escudoActual"),
             casco = numero("cascoActual"), ropa = numero("ropaActual");
-  f.nombre = readS("obj_pj", "nombre", kNombreReservado);
+  f.nombre = readS(r, "obj_pj", "nombre", kNombreReservado);
   f.nroRaza = numero("nroRaza");
   const int genero = numero("genero");
   const bool desnudo = numero("desnudo") == 1;
   const bool muerto = numero("muerto") == 1;
-  const std::string cabeza = readS("obj_pj", "sprCabeza", "spr_cabeza_1");
+  const std::string cabeza = readS(r, "obj_pj", "sprCabeza", "spr_cabeza_1");
   f.pk = numero("pk");
 
   if (muerto) {  // a ghost shows nothing it carries
@@ -60,9 +60,10 @@ filaPJ leerFila() {
 
 void cargarPJs(DatosPJ& datosPJ, int nroPartida) {
   if (nroPartida < 1 || nroPartida > kPartidas) return;
-  if (!abrirPartida(archivoPartida(nroPartida))) return;
-  filaPJ fila = leerFila();
-  cerrarPartida();
+  rt::Runtime& r = rt::Runtime::current();
+  if (!abrirPartida(r, archivoPartida(nroPartida))) return;
+  filaPJ fila = leerFila(r);
+  cerrarPartida(r);
   datosPJ[nroPartida] = std::move(fila);
 }
 

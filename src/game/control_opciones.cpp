@@ -8,10 +8,10 @@ namespace game {
 void control_opciones::onCreate() {
   persistent = true;
   if (!rt().storage().exists("opciones.ini")) return;
-  abrirIni("opciones.ini");
-  dificultad = read("opciones", "dificultad", 0) > 0.5 ? 1 : 0;
-  simularHorarios = read("opciones", "simularHorarios", 0) > 0.5 ? 1 : 0;
-  cerrarIni();
+  abrirIni(rt(), "opciones.ini");
+  dificultad = read(rt(), "opciones", "dificultad", 0) > 0.5 ? 1 : 0;
+  simularHorarios = read(rt(), "opciones", "simularHorarios", 0) > 0.5 ? 1 : 0;
+  cerrarIni(rt());
 }
 
 }  // namespace game

@@ -82,7 +82,7 @@ void Animacion::onAnimationEnd() { rt().destroy(this); }
 
 Animacion* crearAnimacion(int kind, rt::Instance& padre) {
   if (!datosAnimacion(kind)) return nullptr;
-  rt::Runtime& r = rt::Runtime::current();
+  rt::Runtime& r = padre.rt();
   auto* a = static_cast<Animacion*>(r.createKind(kind, padre.x, padre.y));
   if (!a) return nullptr;
   a->padre = padre.id;
@@ -145,9 +145,7 @@ void vibracion::onDestroy() {
   movida_ = false;
 }
 
-void vibrarPantalla() {
-  if (!rt::Runtime::hasCurrent()) return;
-  rt::Runtime& r = rt::Runtime::current();
+void vibrarPantalla(rt::Runtime& r) {
   // Before the options are loaded the option holds its default, which is on.
   const opciones* o = r.the<opciones>();
   if (o && o->opcionVibracion != 1) return;

@@ -155,6 +155,6 @@ class vibracion : public rt::Instance {
 constexpr double kPixelesPorPaso = 125;
 
 // A shake of the screen, unless the vibration option is off.
-void vibrarPantalla();
+void vibrarPantalla(rt::Runtime& r);
 
 }  // namespace game

@@ -6,22 +6,13 @@
 #include "data/tablas_dano.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
+#include "runtime/random.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
-
-rt::Random& azar() { return rt::Runtime::current().random(); }
-
-// The player's record; a default one when no player is in play, so a formula never fails.
-const pj& jugador() {
-  if (rt::Runtime::hasCurrent())
-    if (const pj* p = rt::Runtime::current().the<pj>()) return *p;
-  static const pj kPorDefecto;
-  return kPorDefecto;
-}
 
 int campo(rt::Instance& inst, const char* nombre, double porDefecto) {
   std::optional<rt::FieldRef> f = rt::findField(inst, nombre);
@@ -32,8 +23,8 @@ int campo(rt::Instance& inst, const char* nombre, double porDefecto) {
 bool esIA(rt::Instance& inst) { return rt::findField(inst, "eqArma").has_value(); }
 
 // A draw of the range (no draw when both ends are equal), or `sinRango` for an unlisted item.
-double sortear(std::optional<data::RangoDano> r, double sinRango) {
-  return r ? azar().uniform(r->desde, r->hasta) : sinRango;
+double sortear(rt::Random& azar, std::optional<data::RangoDano> r, double sinRango) {
+  return r ? azar.uniform(r->desde, r->hasta) : sinRango;
 }
 
 // NaN and anything below 1 give 1; an absurd amount stops at the largest int.
@@ -45,66 +36,65 @@ int minimoUno(double v) {
 // The three defence sets. Each term is drawn and rounded down on its own.
 enum class Juego { Completo, DeIA, Reducido };
 
-double defensaRopa(int ropa, Juego juego) {
+double defensaRopa(rt::Random& azar, int ropa, Juego juego) {
   if (juego == Juego::DeIA && ropa >= 164 && ropa <= 211) return 0;  // faction garments
   if (juego == Juego::Reducido && !data::ropaCuentaContraIA(ropa)) return 0;
-  return std::floor(sortear(data::rangoDefensaRopa(ropa), 0));
+  return std::floor(sortear(azar, data::rangoDefensaRopa(ropa), 0));
 }
 
-double defensaCasco(int casco, Juego juego) {
+double defensaCasco(rt::Random& azar, int casco, Juego juego) {
   if (juego == Juego::Reducido && casco != 93) return 0;
   std::optional<data::RangoDano> r = data::rangoDefensaCasco(casco);
-  return r ? std::floor(azar().uniform(r->desde, r->hasta) * 0.85) : 0;
+  return r ? std::floor(azar.uniform(r->desde, r->hasta) * 0.85) : 0;
 }
 
-double defensaEscudo(int escudo, Juego juego) {
+double defensaEscudo(rt::Random& azar, int escudo, Juego juego) {
   if (escudo == 98) return std::floor(1 * 1.5);
   if (escudo == 99)
-    return std::floor(azar().uniform(juego == Juego::Reducido ? 1 : 2, 4) * 1.5);
-  if (escudo == 100 && juego != Juego::Reducido) return std::floor(azar().uniform(4, 6) * 1.5);
+    return std::floor(azar.uniform(juego == Juego::Reducido ? 1 : 2, 4) * 1.5);
+  if (escudo == 100 && juego != Juego::Reducido) return std::floor(azar.uniform(4, 6) * 1.5);
   return 0;
 }
 
-double defensa(int ropa, int casco, int escudo, Juego juego) {
-  const double r = defensaRopa(ropa, juego);
-  const double c = defensaCasco(casco, juego);
-  return r + c + defensaEscudo(escudo, juego);
+double defensa(rt::Random& azar, int ropa, int casco, int escudo, Juego juego) {
+  const double r = defensaRopa(azar, ropa, juego);
+  const double c = defensaCasco(azar, casco, juego);
+  return r + c + defensaEscudo(azar, escudo, juego);
 }
 
-double defensaPJ() {
-  const pj& p = jugador();
-  return defensa(static_cast<int>(p.ropaActual), static_cast<int>(p.cascoActual),
+double defensaPJ(const pj& p, rt::Random& azar) {
+  return defensa(azar, static_cast<int>(p.ropaActual), static_cast<int>(p.cascoActual),
                  static_cast<int>(p.escudoActual), Juego::Completo);
 }
 
-double defensaIA(rt::Instance& ia, Juego juego) {
-  return defensa(campo(ia, "eqRopa", -1), campo(ia, "eqCascoGorro", -1), campo(ia, "eqEscudo", -1),
-                 juego);
+double defensaIA(rt::Random& azar, rt::Instance& ia, Juego juego) {
+  return defensa(azar, campo(ia, "eqRopa", -1), campo(ia, "eqCascoGorro", -1),
+                 campo(ia, "eqEscudo", -1), juego);
 }
 
 // A simulated player's weapon: the melee roll for class 0, else bow roll times arrow factor;
 // unlisted items are worth 0 here.
-double golpeIA(double dano, rt::Instance& ia) {
+double golpeIA(rt::Random& azar, double dano, rt::Instance& ia) {
   if (campo(ia, "clase", 0) == 0) {
     const int arma = campo(ia, "eqArma", -1);
-    const double roll = std::floor(sortear(data::rangoArmaCuerpoACuerpoIA(arma), 0));
+    const double roll = std::floor(sortear(azar, data::rangoArmaCuerpoACuerpoIA(arma), 0));
     return std::floor(dano * roll);
   }
-  const double arco = std::floor(sortear(data::rangoArcoIA(campo(ia, "eqArma", -1)), 0));
-  const double flecha = sortear(data::rangoFlechaIA(campo(ia, "eqFlechas", -1)), 0) / 4.5;
+  const double arco = std::floor(sortear(azar, data::rangoArcoIA(campo(ia, "eqArma", -1)), 0));
+  const double flecha = sortear(azar, data::rangoFlechaIA(campo(ia, "eqFlechas", -1)), 0) / 4.5;
   return std::floor(dano * arco * flecha);
 }
 
-double modGorroPJ() {
-  const int casco = static_cast<int>(jugador().cascoActual);
+double modGorroPJ(const pj& p) {
+  const int casco = static_cast<int>(p.cascoActual);
   return casco == 96 ? 0.95 : casco == 97 ? 0.9 : 1;
 }
 
 double modGorroIA(rt::Instance& ia) { return campo(ia, "eqCascoGorro", -1) == 96 ? 0.85 : 1; }
 
-double hechizoHostil(double dano, double modGorro, double factor) {
+double hechizoHostil(const pj& p, double dano, double modGorro, double factor) {
   const double base = std::floor(dano * modGorro);
-  const double rm = data::factorResistenciaMagica(jugador().skills[17]);
+  const double rm = data::factorResistenciaMagica(p.skills[17]);
   return rt::roundHalfEven(base * rm * factor);
 }
 
@@ -121,19 +111,19 @@ double conGorroIA(double danoTotal, rt::Instance& iaObjetivo) {
 }
 
 // The player's blow before its Fuerza factor, by the weapon in hand.
-double golpePJ(double dano) {
-  const pj& p = jugador();
+double golpePJ(const pj& p, rt::Random& azar, double dano) {
   const int arma = static_cast<int>(p.armaActual);
   if (arma >= 0 && arma <= 17) {
-    const double t = std::floor(std::floor(sortear(data::rangoArmaPJ(arma), 1)) * dano * 1.15);
+    const double roll = std::floor(sortear(azar, data::rangoArmaPJ(arma), 1));
+    const double t = std::floor(roll * dano * 1.15);
     return std::floor(t * p.modDanoCuerpoACuerpo);
   }
   if (arma == -1) return std::floor(std::floor(2 * dano) * p.modDanoCuerpoACuerpo);
   if (p.flechaActual != -1) {
     // A weapon that is no bow rolls 1 and an unknown arrow gives 1, so the blow still lands.
-    const double roll = std::floor(sortear(data::rangoArmaPJ(arma), 1));
+    const double roll = std::floor(sortear(azar, data::rangoArmaPJ(arma), 1));
     const std::optional<data::RangoDano> f = data::rangoFlechaPJ(static_cast<int>(p.flechaActual));
-    const double flecha = f ? sortear(f, 0) * 1.2 : 1;
+    const double flecha = f ? sortear(azar, f, 0) * 1.2 : 1;
     return std::floor(std::floor(roll * flecha * dano / 7) * p.modDanoArco);
   }
   return 1;  // a staff, or a bow with no arrows
@@ -141,45 +131,54 @@ double golpePJ(double dano) {
 
 }  // namespace
 
-int calcularDanoFisicoNPC(double dano, rt::Instance& atacante) {
-  double danoTotal = esIA(atacante) ? golpeIA(dano, atacante) : dano;
-  danoTotal = std::floor((danoTotal - defensaPJ()) * 1.5);
+const pj& jugadorODefecto(rt::Runtime& r) {
+  if (const pj* p = r.the<pj>()) return *p;
+  static const pj kPorDefecto;
+  return kPorDefecto;
+}
+
+int calcularDanoFisicoNPC(const pj& p, rt::Random& azar, double dano, rt::Instance& atacante) {
+  double danoTotal = esIA(atacante) ? golpeIA(azar, dano, atacante) : dano;
+  danoTotal = std::floor((danoTotal - defensaPJ(p, azar)) * 1.5);
   return minimoUno(danoTotal);
 }
 
-int calcularDanoFisicoNPCaIA(double dano, rt::Instance& iaObjetivo) {
-  return minimoUno(std::floor((dano - defensaIA(iaObjetivo, Juego::Reducido)) * 0.95));
+int calcularDanoFisicoNPCaIA(rt::Random& azar, double dano, rt::Instance& iaObjetivo) {
+  return minimoUno(std::floor((dano - defensaIA(azar, iaObjetivo, Juego::Reducido)) * 0.95));
 }
 
-int calcularDanoFisicoIAaIA(double dano, rt::Instance& iaAtacante, rt::Instance& iaObjetivo) {
-  const double danoTotal = golpeIA(dano, iaAtacante);
-  return minimoUno(std::floor((danoTotal - defensaIA(iaObjetivo, Juego::DeIA)) * 1.5));
+int calcularDanoFisicoIAaIA(rt::Random& azar, double dano, rt::Instance& iaAtacante,
+                            rt::Instance& iaObjetivo) {
+  const double danoTotal = golpeIA(azar, dano, iaAtacante);
+  return minimoUno(std::floor((danoTotal - defensaIA(azar, iaObjetivo, Juego::DeIA)) * 1.5));
 }
 
-int calcularDanoFisicoPJ(double dano, bool objetivoEsIA, rt::Instance& objetivo) {
-  double danoTotal = golpePJ(dano);
-  danoTotal = std::floor(danoTotal * obtenerAtributoFuerzaPJ() / 18);
+int calcularDanoFisicoPJ(const pj& p, rt::Random& azar, double dano, bool objetivoEsIA,
+                         rt::Instance& objetivo) {
+  double danoTotal = golpePJ(p, azar, dano);
+  danoTotal = std::floor(danoTotal * obtenerAtributoFuerzaPJ(p) / 18);
   if (objetivoEsIA)
-    danoTotal = std::floor((danoTotal - defensaIA(objetivo, Juego::Reducido)) * 0.95);
+    danoTotal = std::floor((danoTotal - defensaIA(azar, objetivo, Juego::Reducido)) * 0.95);
   return minimoUno(danoTotal);
 }
 
-int calcularDanoArcoIAaNPC(double dano, rt::Instance& iaAtacante) {
-  const double arco = std::floor(sortear(data::rangoArcoIA(campo(iaAtacante, "eqArma", -1)), 1));
-  const double flecha = sortear(data::rangoFlechaIA(campo(iaAtacante, "eqFlechas", -1)), 0) / 4.5;
+int calcularDanoArcoIAaNPC(rt::Random& azar, double dano, rt::Instance& iaAtacante) {
+  const double arco =
+      std::floor(sortear(azar, data::rangoArcoIA(campo(iaAtacante, "eqArma", -1)), 1));
+  const double flecha =
+      sortear(azar, data::rangoFlechaIA(campo(iaAtacante, "eqFlechas", -1)), 0) / 4.5;
   return minimoUno(std::floor(dano * arco * flecha));
 }
 
-int calcularDanoMagicoNPC(double dano) {
-  return minimoUno(hechizoHostil(dano, modGorroPJ(), 1.085));
+int calcularDanoMagicoNPC(const pj& p, double dano) {
+  return minimoUno(hechizoHostil(p, dano, modGorroPJ(p), 1.085));
 }
 
-int calcularDanoMagicoNPCaIA(double dano, rt::Instance& iaObjetivo) {
-  return minimoUno(hechizoHostil(dano, modGorroIA(iaObjetivo), 1.35));
+int calcularDanoMagicoNPCaIA(const pj& p, double dano, rt::Instance& iaObjetivo) {
+  return minimoUno(hechizoHostil(p, dano, modGorroIA(iaObjetivo), 1.35));
 }
 
-int calcularDanoMagicoPJ(double dano, bool objetivoEsIA, rt::Instance* iaObjetivo) {
-  const pj& p = jugador();
+int calcularDanoMagicoPJ(const pj& p, double dano, bool objetivoEsIA, rt::Instance* iaObjetivo) {
   // The lute replaces whatever staff factor the weapon would give.
   const double mod = p.laudEquipado > 0.5 ? 1.2 : modBaculo(static_cast<int>(p.armaActual), true);
   double danoTotal = std::floor(dano * 2.3 * mod);
@@ -196,17 +195,17 @@ int calcularDanoMagicoIAaIA(double dano, rt::Instance& iaAtacante, rt::Instance&
   return minimoUno(conGorroIA(danoTotal, iaObjetivo));
 }
 
-double obtenerAtributoFuerzaPJ() { return jugador().atributos[0] + jugador().dopaFuerza; }
+double obtenerAtributoFuerzaPJ(const pj& p) { return p.atributos[0] + p.dopaFuerza; }
 
-double obtenerAtributoAgilidadPJ() { return jugador().atributos[1] + jugador().dopaAgilidad; }
+double obtenerAtributoAgilidadPJ(const pj& p) { return p.atributos[1] + p.dopaAgilidad; }
 
-bool claseGuerrera() {
-  const int c = static_cast<int>(jugador().clase);
+bool claseGuerrera(const pj& p) {
+  const int c = static_cast<int>(p.clase);
   return c == 0 || c == 6;
 }
 
-bool claseSemiGuerrera() {
-  const int c = static_cast<int>(jugador().clase);
+bool claseSemiGuerrera(const pj& p) {
+  const int c = static_cast<int>(p.clase);
   return c == 1 || c == 3 || c == 8;
 }
 

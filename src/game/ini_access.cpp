@@ -8,12 +8,6 @@
 namespace game {
 
 namespace {
-// The slot open through abrirPartida, "" otherwise; it lives only within one handler.
-std::string& partidaAbierta() {
-  static std::string name;
-  return name;
-}
-
 // Calls fn on each line of text (without its end; "\r" dropped); a last line without an end
 // counts, an end at the very end adds no empty line.
 template <class F>
@@ -30,24 +24,26 @@ void porLinea(std::string_view text, F&& fn) {
 }
 }  // namespace
 
-rt::IniSession& iniActual() { return rt::Runtime::current().ini(); }
+rt::IniSession& iniActual(rt::Runtime& r) { return r.ini(); }
 
-void abrirIni(std::string_view nombreArchivo) {
-  partidaAbierta().clear();
-  iniActual().open(nombreArchivo);
+void abrirIni(rt::Runtime& r, std::string_view nombreArchivo) {
+  iniActual(r).slotName().clear();
+  iniActual(r).open(nombreArchivo);
 }
 
-bool cerrarIni() { return iniActual().close(); }
+bool cerrarIni(rt::Runtime& r) { return iniActual(r).close(); }
 
-double read(std::string_view s, std::string_view k, double def) {
-  return iniActual().read(s, k, def);
+double read(rt::Runtime& r, std::string_view s, std::string_view k, double def) {
+  return iniActual(r).read(s, k, def);
 }
-std::string readS(std::string_view s, std::string_view k, std::string_view def) {
-  return iniActual().readS(s, k, def);
+std::string readS(rt::Runtime& r, std::string_view s, std::string_view k, std::string_view def) {
+  return iniActual(r).readS(s, k, def);
 }
-void write(std::string_view s, std::string_view k, double v) { iniActual().write(s, k, v); }
-void writeS(std::string_view s, std::string_view k, std::string_view v) {
-  iniActual().writeS(s, k, v);
+void write(rt::Runtime& r, std::string_view s, std::string_view k, double v) {
+  iniActual(r).write(s, k, v);
+}
+void writeS(rt::Runtime& r, std::string_view s, std::string_view k, std::string_view v) {
+  iniActual(r).writeS(s, k, v);
 }
 
 std::string codificarLineas(std::string_view texto) {
@@ -62,38 +58,38 @@ std::string decodificarLineas(std::string_view texto) {
   return out;
 }
 
-std::optional<std::string> dec(std::string_view nombreArchivo) {
-  auto raw = rt::Runtime::current().storage().readAll(nombreArchivo);
+std::optional<std::string> dec(rt::Runtime& r, std::string_view nombreArchivo) {
+  auto raw = r.storage().readAll(nombreArchivo);
   if (!raw) return std::nullopt;
   return decodificarLineas(*raw);
 }
 
-bool enc(std::string_view nombreArchivo, std::string_view textoIni) {
-  return rt::Runtime::current().storage().writeAtomic(nombreArchivo, codificarLineas(textoIni));
+bool enc(rt::Runtime& r, std::string_view nombreArchivo, std::string_view textoIni) {
+  return r.storage().writeAtomic(nombreArchivo, codificarLineas(textoIni));
 }
 
-bool abrirPartida(std::string_view nombreArchivo) {
-  auto text = dec(nombreArchivo);
+bool abrirPartida(rt::Runtime& r, std::string_view nombreArchivo) {
+  auto text = dec(r, nombreArchivo);
   if (!text) return false;
-  iniActual().openText(*text);
-  partidaAbierta() = std::string(nombreArchivo);
+  iniActual(r).openText(*text);
+  iniActual(r).slotName() = std::string(nombreArchivo);
   return true;
 }
 
-void abrirPartidaParaGuardar(std::string_view nombreArchivo) {
-  if (abrirPartida(nombreArchivo)) return;
-  iniActual().openText("");
-  partidaAbierta() = std::string(nombreArchivo);
+void abrirPartidaParaGuardar(rt::Runtime& r, std::string_view nombreArchivo) {
+  if (abrirPartida(r, nombreArchivo)) return;
+  iniActual(r).openText("");
+  iniActual(r).slotName() = std::string(nombreArchivo);
 }
 
-bool cerrarPartida() {
-  rt::IniSession& ini = iniActual();
+bool cerrarPartida(rt::Runtime& r) {
+  rt::IniSession& ini = iniActual(r);
   bool wrote = ini.ini().dirty();
   std::string text = ini.text();
   ini.close();
-  std::string name = std::exchange(partidaAbierta(), std::string());
+  std::string name = std::exchange(ini.slotName(), std::string());
   if (!wrote || name.empty()) return true;
-  return enc(name, text);
+  return enc(r, name, text);
 }
 
 }  // namespace game

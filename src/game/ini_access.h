@@ -9,33 +9,39 @@
 
 #include "runtime/ini.h"
 
+namespace rt {
+class Runtime;
+}
+
 namespace game {
 
-// The one open INI file, on the current runtime's storage folder.
-rt::IniSession& iniActual();
-void abrirIni(std::string_view nombreArchivo);  // a missing file opens empty
-bool cerrarIni();  // false when a write could not be stored (the old file stays)
+// The one open INI file of runtime r, on its storage folder.
+rt::IniSession& iniActual(rt::Runtime& r);
+void abrirIni(rt::Runtime& r, std::string_view nombreArchivo);  // a missing file opens empty
+bool cerrarIni(rt::Runtime& r);  // false when a write could not be stored (the old file stays)
 
-double read(std::string_view seccion, std::string_view clave, double valorPorDefecto);
-std::string readS(std::string_view seccion, std::string_view clave,
+double read(rt::Runtime& r, std::string_view seccion, std::string_view clave,
+            double valorPorDefecto);
+std::string readS(rt::Runtime& r, std::string_view seccion, std::string_view clave,
                   std::string_view valorPorDefecto);
-void write(std::string_view seccion, std::string_view clave, double valor);
-void writeS(std::string_view seccion, std::string_view clave, std::string_view valor);
+void write(rt::Runtime& r, std::string_view seccion, std::string_view clave, double valor);
+void writeS(rt::Runtime& r, std::string_view seccion, std::string_view clave,
+            std::string_view valor);
 
 // Decodes an encoded file line by line, in memory; an invalid line becomes an empty line.
 // nullopt when the file is missing.
-std::optional<std::string> dec(std::string_view nombreArchivo);
+std::optional<std::string> dec(rt::Runtime& r, std::string_view nombreArchivo);
 // Encodes INI text line by line (each line ended) and writes it atomically over the file.
-bool enc(std::string_view nombreArchivo, std::string_view textoIni);
+bool enc(rt::Runtime& r, std::string_view nombreArchivo, std::string_view textoIni);
 // The encoded form of INI text, and its inverse.
 std::string codificarLineas(std::string_view texto);
 std::string decodificarLineas(std::string_view texto);
 
 // A slot file opened through its encoded form: decoded in memory, then open as INI; closing
-// encodes it back only after a write.
-bool abrirPartida(std::string_view nombreArchivo);  // false when the file is missing
+// encodes it back only after a write. Each runtime keeps its own open slot.
+bool abrirPartida(rt::Runtime& r, std::string_view nombreArchivo);  // false when it is missing
 // The same for a slot about to be written: a missing file opens empty and is created on closing.
-void abrirPartidaParaGuardar(std::string_view nombreArchivo);
-bool cerrarPartida();
+void abrirPartidaParaGuardar(rt::Runtime& r, std::string_view nombreArchivo);
+bool cerrarPartida(rt::Runtime& r);
 
 }  // namespace game

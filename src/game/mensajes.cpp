@@ -144,8 +144,8 @@ void INFO::onEndStep() {
 
 void INFO::onDraw() { dibujar(texto, colorDeNumero(color), fuenteDeInfo(fuente)); }
 
-INFO* mostrarInfo(const std::string& texto, double color, double tiempo, rt::Instance* padre) {
-  rt::Runtime& r = rt::Runtime::current();
+INFO* mostrarInfo(rt::Runtime& r, const std::string& texto, double color, double tiempo,
+                  rt::Instance* padre) {
   if (!padre) padre = jugador(r);
   double x = padre ? padre->x : 0, y = padre ? padre->y : 0;
   auto* info = r.create<INFO>(x, y);

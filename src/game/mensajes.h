@@ -186,11 +186,11 @@ constexpr double kAnchoMsg = 128, kRenglonMsg = 10;
 
 // A message over the player (or over `padre` when given), in `color`, rising and fading unless
 // `tiempo` frames are given.
-INFO* mostrarInfo(const std::string& texto, double color = colorRGB(255, 255, 255),
+INFO* mostrarInfo(rt::Runtime& r, const std::string& texto, double color = colorRGB(255, 255, 255),
                   double tiempo = -1, rt::Instance* padre = nullptr);
 // The skill notes over the player.
-efecto_subir_skill* mostrarSubirSkill(int indice);
-efecto_falta_skill* mostrarFaltaSkill(int nroSkill, double skillRequerido);
+efecto_subir_skill* mostrarSubirSkill(rt::Runtime& r, int indice);
+efecto_falta_skill* mostrarFaltaSkill(rt::Runtime& r, int nroSkill, double skillRequerido);
 // A damage number over `padre`; `apunala` for a stab, `cura` for a heal.
 efecto_dano* mostrarDano(double dano, rt::Instance& padre, bool apunala = false, bool cura = false);
 // A bubble at the speaker's position.

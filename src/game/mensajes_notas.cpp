@@ -74,16 +74,14 @@ void efecto_falta_skill::onDraw() {
   dibujar(texto, kBlanco, rt::Font::Bold7);
 }
 
-efecto_subir_skill* mostrarSubirSkill(int indice) {
-  rt::Runtime& r = rt::Runtime::current();
+efecto_subir_skill* mostrarSubirSkill(rt::Runtime& r, int indice) {
   rt::Instance* p = r.firstOf(kinds::pj, false);
   auto* nota = r.create<efecto_subir_skill>(p ? p->x : 0, p ? p->y : 0);
   if (nota) nota->indice = indice;
   return nota;
 }
 
-efecto_falta_skill* mostrarFaltaSkill(int nroSkill, double skillRequerido) {
-  rt::Runtime& r = rt::Runtime::current();
+efecto_falta_skill* mostrarFaltaSkill(rt::Runtime& r, int nroSkill, double skillRequerido) {
   rt::Instance* p = r.firstOf(kinds::pj, false);
   auto* nota = r.create<efecto_falta_skill>(p ? p->x : 0, p ? p->y : 0);
   if (nota) {

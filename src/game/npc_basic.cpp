@@ -5,7 +5,7 @@
 namespace game {
 
 double profundidadAnteJugador(const rt::Instance& personaje) {
-  rt::Instance* p = rt::Runtime::current().firstOf(kinds::pj, false);
+  rt::Instance* p = personaje.rt().firstOf(kinds::pj, false);
   return p ? p->depth + (p->y - personaje.y) + 16 : personaje.depth;
 }
 

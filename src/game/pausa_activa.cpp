@@ -5,6 +5,6 @@
 
 namespace game {
 
-bool noEstaEnPausa() { return rt::Runtime::current().firstOf(kinds::pausa, true) == nullptr; }
+bool noEstaEnPausa(rt::Runtime& r) { return r.firstOf(kinds::pausa, true) == nullptr; }
 
 }  // namespace game

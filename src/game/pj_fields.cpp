@@ -6,9 +6,8 @@
 
 namespace game {
 
-double campoPJ(const char* name, double def) {
-  if (!rt::Runtime::hasCurrent()) return def;
-  rt::Instance* p = rt::Runtime::current().firstOf(kinds::pj, true);
+double campoPJ(rt::Runtime& r, const char* name, double def) {
+  rt::Instance* p = r.firstOf(kinds::pj, true);
   if (!p) return def;
   return rt::fieldNumber(*p, name, def);
 }

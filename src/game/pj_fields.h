@@ -2,9 +2,13 @@
 // and for predicates that must hold when there is no player at all.
 #pragma once
 
+namespace rt {
+class Runtime;
+}
+
 namespace game {
 
 // The player's numeric field `name`, or `def` when there is no player or no such field.
-double campoPJ(const char* name, double def);
+double campoPJ(rt::Runtime& r, const char* name, double def);
 
 }  // namespace game

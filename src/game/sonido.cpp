@@ -29,9 +29,8 @@ bool cercaDeLaVista(const rt::View& v, double x, double y) {
 }
 }  // namespace
 
-rt::SoundHandle reproducirSonido(int sonido, bool enBucle, bool forzar) {
-  rt::Runtime& r = rt::Runtime::current();
-  if (!(sonidoActivado() || forzar) || !noEstaEnPausa()) return rt::kNoSound;
+rt::SoundHandle reproducirSonido(rt::Runtime& r, int sonido, bool enBucle, bool forzar) {
+  if (!(sonidoActivado() || forzar) || !noEstaEnPausa(r)) return rt::kNoSound;
   const rt::Instance* caller = r.self();
   if (!siempreSeOye(r, caller, sonido) && !cercaDeLaVista(r.view(0), caller->x, caller->y))
     return rt::kNoSound;
@@ -49,8 +48,7 @@ void celdaDelante(const rt::Instance& i, int direccion, double& x, double& y) {
 }
 }  // namespace
 
-void reproducirPaso(bool enBarca) {
-  rt::Runtime& r = rt::Runtime::current();
+void reproducirPaso(rt::Runtime& r, bool enBarca) {
   rt::Instance* self = r.self();
   if (!self) return;
   int sonido = enBarca ? kSndPasoAgua : kSndPasoTierra;
@@ -62,7 +60,7 @@ void reproducirPaso(bool enBarca) {
   celdaDelante(*self, static_cast<int>(rt::fieldNumber(*self, "direccion", 0)), ax, ay);
   for (int k : {kinds::bloque_basic, kinds::npc_basic, kinds::telep, kinds::pj})
     if (r.placeMeeting(*self, ax, ay, k)) return;
-  reproducirSonido(sonido, false, false);
+  reproducirSonido(r, sonido, false, false);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 // True when it acted. `accion` may take the touch point.
 template <class Accion>
 bool nuevoToque(const rt::Instance& control, Accion accion) {
-  rt::Runtime& r = rt::Runtime::current();
+  rt::Runtime& r = control.rt();
   const rt::Input& in = r.input();
   bool alguno = false;
   for (int p = 0; p < rt::kTouchPoints; ++p) alguno = alguno || in.touch(p).down;
@@ -34,9 +34,8 @@ bool nuevoToque(const rt::Instance& control, Accion accion) {
   return true;
 }
 
-// The middle of the main view, where the panels are centred.
-inline void centroVista(double& x, double& y) {
-  const rt::View& v = rt::Runtime::current().view(0);
+// The middle of view `v` (the main view), where the panels are centred.
+inline void centroVista(const rt::View& v, double& x, double& y) {
   x = v.x + v.w / 2;
   y = v.y + v.h / 2;
 }

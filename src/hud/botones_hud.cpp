@@ -53,7 +53,7 @@ void seguro::anclaEnVista(double w, double h, double& dx, double& dy) const {
 void seguro::accion() {
   activo = activo > 0.5 ? 0 : 1;
   image_index = activo;
-  mostrarInfo(activo > 0.5 ? kTextoSeguroActivado : kTextoSeguroDesactivado);
+  mostrarInfo(rt(), activo > 0.5 ? kTextoSeguroActivado : kTextoSeguroDesactivado);
 }
 
 // --- control ----------------------------------------------------------------------------------

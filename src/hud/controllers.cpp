@@ -24,7 +24,7 @@ constexpr double kFundidoFinLluvia = 17000;  // ms
 
 bool encendida(double v) { return v >= 0.5; }
 
-bool mundoEnJuego() { return esMapaJugable() && noEstaEnPausa(); }
+bool mundoEnJuego(rt::Runtime& r) { return esMapaJugable() && noEstaEnPausa(r); }
 }  // namespace
 
 void opciones::fields(rt::Fields& f) {
@@ -54,13 +54,13 @@ void opciones::onCreate() {
   alarm[kAlarmaPeces] = 1;
   alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
   if (!rt().storage().exists("opciones.ini")) return;
-  abrirIni("opciones.ini");
+  abrirIni(rt(), "opciones.ini");
   // Anything but a clear 0 or 1 is read as the nearer of the two.
   for (int k = 0; k < 9; ++k) {
     double& v = *opcion(k);
-    v = read("opcionesFX", kClavesOpcionesFX[k], v) > 0.5 ? 1 : 0;
+    v = read(rt(), "opcionesFX", kClavesOpcionesFX[k], v) > 0.5 ? 1 : 0;
   }
-  cerrarIni();
+  cerrarIni(rt());
 }
 
 double opciones::intervaloLluvia() {
@@ -78,7 +78,7 @@ void opciones::onRoomStart() {
     quitarNubes();
     return;
   }
-  if (!noEstaEnPausa()) return;
+  if (!noEstaEnPausa(rt())) return;
   if (encendida(opcionAnimacionAgua) && encendida(opcionPeces)) quitarPeces();
   if (encendida(opcionParticulas)) {
     quitarParticulas();
@@ -97,7 +97,7 @@ void opciones::onRoomStart() {
 void opciones::onAlarm(int t) {
   switch (t) {
     case kAlarmaReconstruir:
-      if (mundoEnJuego()) reconstruir();
+      if (mundoEnJuego(rt())) reconstruir();
       break;
     case kAlarmaPeces:
       pecesDePesca();
@@ -148,7 +148,7 @@ void opciones::relojLluvia() {
     alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
     return;
   }
-  if (noEstaEnPausa() && esMapaJugable() && esMapaDescubierto()) empezarLluvia();
+  if (noEstaEnPausa(rt()) && esMapaJugable() && esMapaDescubierto()) empezarLluvia();
   alarm[kAlarmaLluvia] = std::floor(intervaloLluvia() / 2);
 }
 
@@ -162,7 +162,7 @@ void opciones::empezarLluvia() {
 }
 
 void opciones::pecesDePesca() {
-  if (!mundoEnJuego() || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
+  if (!mundoEnJuego(rt()) || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
   auto* p = rt().firstOf(kinds::pj, false);
   if (!p || rt::fieldNumber(*p, "trabajaPesca", 0) < 0.5) return;
   if (rt().count<pez>() >= kMaxPeces) return;
@@ -172,9 +172,9 @@ void opciones::pecesDePesca() {
 void guardarOpciones() {
   auto* o = rt::Runtime::current().the<opciones>();
   if (!o) return;
-  abrirIni("opciones.ini");
-  for (int k = 0; k < 9; ++k) write("opcionesFX", kClavesOpcionesFX[k], *o->opcion(k));
-  cerrarIni();
+  abrirIni(o->rt(), "opciones.ini");
+  for (int k = 0; k < 9; ++k) write(o->rt(), "opcionesFX", kClavesOpcionesFX[k], *o->opcion(k));
+  cerrarIni(o->rt());
 }
 
 void aplicarOpcion(int fila) {

@@ -129,9 +129,9 @@ std::string lineaEstadistica(int linea) {
     case 0:
       return "Experiencia: " + entero(p->experiencia) + "/" + entero(p->expLvl[n]);
     case 1:
-      return "Fuerza: " + entero(obtenerAtributoFuerzaPJ());
+      return "Fuerza: " + entero(obtenerAtributoFuerzaPJ(*p));
     case 2:
-      return "Agilidad: " + entero(obtenerAtributoAgilidadPJ());
+      return "Agilidad: " + entero(obtenerAtributoAgilidadPJ(*p));
     case 3:
       return "Inteligencia: " + entero(p->atributos[2]);
     case 4:
@@ -162,7 +162,8 @@ void gui::fields(rt::Fields& f) {
 void gui::onRoomStart() {
   rt::Runtime& r = rt();
   if (r.backgrounds().size() > 2) r.backgrounds()[2].visible = false;
-  if (r.room() >= data::kPrimerRoomDeMapa) nombreMapa = data::obtenerNombreMapa(r.room(), -1, -1);
+  if (r.room() >= data::kPrimerRoomDeMapa)
+    nombreMapa = data::obtenerNombreMapa(r.room(), -1, -1, r.room());
 }
 
 void gui::onAlarm(int t) {

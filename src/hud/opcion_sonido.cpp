@@ -30,9 +30,9 @@ void interruptor_menu::iniciar(double px, double py, const char* sprite) {
   y = py;
   image_speed = 0;
   sprite_index = rt().sprites().number(sprite);
-  abrirIni(kArchivo);
-  valor() = read("opciones", clave(), 1) > 0.5 ? 1 : 0;
-  cerrarIni();
+  abrirIni(rt(), kArchivo);
+  valor() = read(rt(), "opciones", clave(), 1) > 0.5 ? 1 : 0;
+  cerrarIni(rt());
   mostrar();
 }
 
@@ -46,9 +46,9 @@ void interruptor_menu::onTouchPressed() {
   valor() = valor() > 0.5 ? 0 : 1;
   alCambiar(valor() > 0.5);
   mostrar();
-  abrirIni(kArchivo);
-  write("opciones", clave(), valor());
-  cerrarIni();
+  abrirIni(rt(), kArchivo);
+  write(rt(), "opciones", clave(), valor());
+  cerrarIni(rt());
 }
 
 void opcion_sonido::onCreate() { iniciar(kSonidoX, kSwitchY, "spr_opcion_sonido"); }

@@ -46,7 +46,7 @@ void panel_opciones::onStep() {
     if (double* valor = o && fila < kFilas ? o->opcion(fila) : nullptr) {
       *valor = *valor > 0.5 ? 0 : 1;
       aplicarOpcion(fila);
-      if (fila == kFilaCiudades && esZonaSegura()) mostrarInfo("Volvé a entrar al mapa para ver los cambios");
+      if (fila == kFilaCiudades && esZonaSegura()) mostrarInfo(rt(), "Volvé a entrar al mapa para ver los cambios");
     }
     guardarOpciones();  // a tap below the last row still writes the file
   });

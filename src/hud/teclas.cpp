@@ -68,7 +68,7 @@ bool seleccionPermitidaMuerto() {
   return false;
 }
 
-void mostrarMuerto() { mostrarInfo(kTextoMuerto); }
+void mostrarMuerto() { mostrarInfo(rt::Runtime::current(), kTextoMuerto); }
 
 template <class T>
 void mostrar(bool v) {
@@ -256,7 +256,7 @@ void tecla_f6::onStep() {
     if (!p) return;
     if (p->muerto > 0.5) return mostrarMuerto();
     if (p->puedeMoverse < 0.5 || algunaFlechaApretada()) {
-      mostrarInfo(kTextoMeditarEnMovimiento);
+      mostrarInfo(rt(), kTextoMeditarEnMovimiento);
       return;
     }
     rt().input().press(kTeclaMeditar);  // no handler takes it; the meditation lets it go

@@ -236,11 +236,11 @@ void inventario::primerToque(int s) {
   for (int c = 0; c < 9; ++c) req.claseValida[c] = static_cast<int>(claseValidaInv[c][s]);
   switch (data::puedeUsarItem(req, static_cast<int>(p->nroRaza), static_cast<int>(p->genero),
                               static_cast<int>(p->clase), p->skills)) {
-    case data::Usabilidad::Raza: mostrarInfo("¡Tu raza no puede usar este ítem!"); return;
-    case data::Usabilidad::Genero: mostrarInfo("¡Tu género no puede usar este ítem!"); return;
-    case data::Usabilidad::Clase: mostrarInfo("¡Tu clase no puede usar este ítem!"); return;
+    case data::Usabilidad::Raza: mostrarInfo(rt(), "¡Tu raza no puede usar este ítem!"); return;
+    case data::Usabilidad::Genero: mostrarInfo(rt(), "¡Tu género no puede usar este ítem!"); return;
+    case data::Usabilidad::Clase: mostrarInfo(rt(), "¡Tu clase no puede usar este ítem!"); return;
     case data::Usabilidad::Skill:
-      mostrarFaltaSkill(static_cast<int>(nroSkillInv[s]), static_cast<int>(skillRequeridoInv[s]));
+      mostrarFaltaSkill(rt(), static_cast<int>(nroSkillInv[s]), static_cast<int>(skillRequeridoInv[s]));
       return;
     case data::Usabilidad::Usable: break;
   }
@@ -260,7 +260,7 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
       if (tipoInv[k] == tipo) equipadoInv[k] = 0;
     equipadoInv[s] = 1;
     alPoner(*p, tipo);
-    if (tipo == "arma") reproducirSonido(kSndArma, false, false);
+    if (tipo == "arma") reproducirSonido(rt(), kSndArma, false, false);
     return;
   }
   // A first tap on an equipped bow only selects it.
@@ -269,7 +269,7 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
   *e.enInv = -1;
   equipadoInv[s] = 0;
   alQuitar(*p, tipo);
-  if (tipo == "arma") reproducirSonido(kSndArma, false, false);
+  if (tipo == "arma") reproducirSonido(rt(), kSndArma, false, false);
 }
 
 void inventario::mover(int t) {
@@ -343,7 +343,7 @@ bool inventario::tirar(int s, double n) {
     *e.actual = -1;
     *e.enInv = -1;
     alQuitar(*p, tipoInv[s]);
-    if (tipoInv[s] == "arma") reproducirSonido(kSndArma, false, false);
+    if (tipoInv[s] == "arma") reproducirSonido(rt(), kSndArma, false, false);
     if (tipoInv[s] == "trabajo")
       if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = 0;
   }

@@ -79,21 +79,21 @@ void inventario::relojDopa() {
   if (!p) return;
   if (p->tiempoDopa < p->tiempoDopaMax) {
     p->tiempoDopa += 1;
-    if (p->tiempoDopa == p->tiempoDopaMax - kAvisoDopa) mostrarInfo(kTextoDebilitando);
+    if (p->tiempoDopa == p->tiempoDopaMax - kAvisoDopa) mostrarInfo(rt(), kTextoDebilitando);
     alarm[kAlarmaDopa] = kPeriodoDopa;
     return;
   }
   p->tiempoDopa = p->tiempoDopaMax;
   p->dopaFuerza = p->dopaAgilidad = 0;
-  mostrarInfo(kTextoDebilitado);
+  mostrarInfo(rt(), kTextoDebilitado);
 }
 
 void inventario::frio() {
   auto* p = rt().the<pj>();
   if (p && esPolo() && !estaAbrigado() && p->salud > 0) {
     long long c = rt().random().integer(kFrioMinimo, kFrioMaximo);
-    if (INFO* i = mostrarInfo("-" + std::to_string(c), kColorFrio)) i->fuente = kFuenteInfoAlterna;
-    vibrarPantalla();
+    if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(c), kColorFrio)) i->fuente = kFuenteInfoAlterna;
+    vibrarPantalla(rt());
     if (p->salud > c)
       p->salud -= c;
     else

@@ -77,7 +77,7 @@ const char* const kTextoRunaVivo = "¡Tenés que estar muerto para usar este ít
 const char* const kTextoSinHogar = "¡No tenés asignado un hogar!";
 const char* const kTextoRunaEnMovimiento = "¡No podés usar la runa en movimiento!";
 
-void sonar(int n) { reproducirSonido(n, false, false); }
+void sonar(int n) { reproducirSonido(rt::Runtime::current(), n, false, false); }
 
 // One unit less; the last unit empties the slot and drops the selection, while the slot cursor
 // stays (an empty slot draws no border).
@@ -128,13 +128,13 @@ void pagarSalud(pj& p, double fraccion) {
 
 void pocionNegra(inventario& inv, pj& p, int s) {
   if (p.inmovilizado < 0.5) {
-    mostrarInfo(kTextoNoInmovilizado);
+    mostrarInfo(p.rt(), kTextoNoInmovilizado);
     return;
   }
   pagarSalud(p, kCostoPocionNegra);
   sonar(kSndHechizo);
   p.inmovilizado = 0;
-  mostrarInfo(kTextoRemovido, kVioleta, kDuracionRemovido);
+  mostrarInfo(p.rt(), kTextoRemovido, kVioleta, kDuracionRemovido);
   sonar(kSndPocion);
   consumirUno(inv, s);
 }
@@ -155,8 +155,8 @@ void pocionBlanca(inventario& inv, pj& p, int s) {
 void beberPocion(inventario& inv, pj& p, int s) {
   const int k = static_cast<int>(inv.indiceInv[s]);
   if (k == kPocionNegra || k == kPocionBlanca) {
-    if (!claseGuerrera()) {
-      mostrarInfo(kTextoClase);
+    if (!claseGuerrera(jugadorODefecto(p.rt()))) {
+      mostrarInfo(p.rt(), kTextoClase);
       return;
     }
     if (k == kPocionNegra)
@@ -188,11 +188,11 @@ void usarBarca(pj& p) {
   rt::Runtime& r = rt::Runtime::current();
   cerrarSkillsLibres(r);
   if (p.nivel < kNivelBarca) {
-    mostrarInfo(kTextoNivelBarca);
+    mostrarInfo(p.rt(), kTextoNivelBarca);
     return;
   }
   if (p.skills[kSkillNavegacion] < kSkillBarca) {
-    mostrarInfo(kTextoNavegacion);
+    mostrarInfo(p.rt(), kTextoNavegacion);
     return;
   }
   if (p.puedeMoverse < 0.5) return;
@@ -220,15 +220,15 @@ void usarBarca(pj& p) {
 // Only the dead travel by the rune, and only standing still.
 void usarRunaDelInventario(pj& p) {
   if (p.puedeMoverse < 0.5 || algunaFlechaApretada()) {
-    mostrarInfo(kTextoRunaEnMovimiento);
+    mostrarInfo(p.rt(), kTextoRunaEnMovimiento);
     return;
   }
   if (p.muerto < 0.5) {
-    mostrarInfo(kTextoRunaVivo);
+    mostrarInfo(p.rt(), kTextoRunaVivo);
     return;
   }
   if (p.roomRuna == -1 || p.xRuna == -1 || p.yRuna == -1) {
-    mostrarInfo(kTextoSinHogar);
+    mostrarInfo(p.rt(), kTextoSinHogar);
     return;
   }
   // A trip already under way this frame is not doubled.

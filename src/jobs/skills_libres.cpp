@@ -126,7 +126,7 @@ int boton_panel_skills::fila() const {
 void boton_panel_skills::onStep() {
   if (!panelAbierto()) return;
   double cx, cy;
-  centroVista(cx, cy);
+  centroVista(rt().view(0), cx, cy);
   x = cx + desplazamientoX();
   y = cy + lay::kBotonFilaY + filaY(fila());
   nuevoToque(*this, [&] {
@@ -181,7 +181,7 @@ void dibujarSkillsLibres() {
   double alpha = c.alpha();
   rt::Font font = c.font();
   double cx, cy;
-  centroVista(cx, cy);
+  centroVista(v, cx, cy);
   c.setAlpha(1);
   c.sprite(art::kSprPanelSkills, 0, cx, cy);
   dibujarEncabezado(c, cx, cy, *p);

@@ -26,9 +26,11 @@ bool esMapaDescubierto() { return !data::isUndergroundRoom(rt::Runtime::current(
 
 bool esMapaPolo() { return contiene(kMapasPolo, rt::Runtime::current().room()); }
 
-bool esPolo() { return campoPJ("estaEnPolo", 0) == 1; }
+bool esPolo() { return campoPJ(rt::Runtime::current(), "estaEnPolo", 0) == 1; }
 
-bool estaAbrigado() { return contiene(kRopaInvernal, campoPJ("ropaActual", -1)); }
+bool estaAbrigado() {
+  return contiene(kRopaInvernal, campoPJ(rt::Runtime::current(), "ropaActual", -1));
+}
 
 bool hayAguaEn(double xPos, double yPos) {
   const rt::Runtime& r = rt::Runtime::current();

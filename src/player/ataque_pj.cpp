@@ -44,7 +44,7 @@ bool teclaDesdePantalla() {
 }
 
 void sonar(pj& p, int sonido) {
-  p.rt().runAs(&p, [sonido] { reproducirSonido(sonido, false, false); });
+  p.rt().runAs(&p, [&p, sonido] { reproducirSonido(p.rt(), sonido, false, false); });
 }
 
 int skillDeArma(const pj& p) { return p.armaActual >= 0 ? kSkillArmas : kSkillSinArmas; }
@@ -58,7 +58,7 @@ bool puedeApunalar(const pj& p) {
 // and the bard's edge with a stabbing weapon.
 double danoDelGolpe(pj& p, npc_basic& objetivo, bool esIA) {
   double base = p.rt().random().uniform(p.danoMin, p.danoMax);
-  double dano = calcularDanoFisicoPJ(base, esIA, objetivo);
+  double dano = calcularDanoFisicoPJ(jugadorODefecto(p.rt()), p.rt().random(), base, esIA, objetivo);
   dano = std::max(1.0, std::floor(dano * p.modDanoLvl));
   bool filo = p.clase == kAsesino || (p.clase == kBardo && p.skills[kSkillApunalar] >= kSkillApunalaMin);
   if (armaApunala(p) && filo) dano = rt::roundHalfEven(dano * kFactorAsesino);
@@ -97,7 +97,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   }
   objetivo.salud -= dano;
   sonar(p, ia ? kSndGolpePersona : kSndGolpeCriatura);
-  vibrarPantalla();
+  vibrarPantalla(p.rt());
   despuesDelGolpe(p, objetivo, exp);
 }
 
@@ -105,7 +105,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
 
 double chancesDeFallo(const pj& p, const npc_basic& objetivo) {
   double skill = p.skills[skillDeArma(p)];
-  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] - obtenerAtributoAgilidadPJ() / 18 +
+  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] - obtenerAtributoAgilidadPJ(jugadorODefecto(p.rt())) / 18 +
                    objetivo.evasion * kPesoEvasion;
   return chances / (p.modProbCuerpoACuerpo > 0 ? p.modProbCuerpoACuerpo : 1);
 }
@@ -114,7 +114,7 @@ void pj::atacar() {
   bool armaValida = armaActual >= -1 && armaActual <= kUltimaArmaCuerpoACuerpo;
   if (teclaDesdePantalla() && muerto < 0.5 && meditando < 0.5 && puedeAtacar > 0.5 && armaValida) {
     if (energia < kEnergiaGolpe) {
-      mostrarInfo("¡Energía menor a 12!");
+      mostrarInfo(rt(), "¡Energía menor a 12!");
     } else {
       if (invisible > 0.5) {
         invisible = 0;
@@ -147,10 +147,10 @@ void pj::lanzarGolpe(npc_basic* objetivo) {
   energia = std::max(0.0, energia - kEnergiaGolpe);
 
   if (falla) {
-    mostrarInfo("¡Fallás!", kRojo);
+    mostrarInfo(rt(), "¡Fallás!", kRojo);
     sonar(*this, kSndFallo);
   } else if (bloquea) {
-    mostrarInfo("¡Defendido con escudo!", kRojo, -1, objetivo);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, objetivo);
     sonar(*this, kSndEscudo);
   } else {
     golpear(*this, *objetivo, ia);

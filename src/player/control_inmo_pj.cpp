@@ -19,7 +19,7 @@ void control_inmo_pj::onAlarm(int t) {
   // Freed earlier by a spell or a potion: nothing left to undo.
   if (!p || p->inmovilizado < 0.5) return;
   p->inmovilizado = 0;
-  mostrarInfo(kTextoRemovido, colorRGB(211, 90, 211), kTiempoRemovido);
+  mostrarInfo(rt(), kTextoRemovido, colorRGB(211, 90, 211), kTiempoRemovido);
 }
 
 void inmovilizarPJ() {
@@ -28,7 +28,7 @@ void inmovilizarPJ() {
   if (!p) return;
   p->inmovilizado = 1;
   if (auto* c = r.the<control_inmo_pj>())
-    c->alarm[kAlarmaLiberar] = claseGuerrera() ? kInmovilizadoGuerrero : kInmovilizadoOtros;
+    c->alarm[kAlarmaLiberar] = claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
 }
 
 }  // namespace game

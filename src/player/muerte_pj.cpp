@@ -48,7 +48,7 @@ void muertePJ() {
   rt::Runtime& r = rt::Runtime::current();
   auto* p = r.the<pj>();
   if (!p) return;
-  r.runAs(p, [] { reproducirSonido(kSndMuerte, false, false); });
+  r.runAs(p, [&r] { reproducirSonido(r, kSndMuerte, false, false); });
   cerrarPaneles(r);
 
   p->salud = 0;

@@ -68,7 +68,7 @@ void subirNivel() {
   p->manaMax += manaPorNivel(*p);
   if (p->manaMax < 1) p->manaMax = 0;
   p->mana = p->manaMax;
-  r.runAs(p, [] { reproducirSonido(kSndSubirNivel, false, false); });
+  r.runAs(p, [&r] { reproducirSonido(r, kSndSubirNivel, false, false); });
 }
 
 void otorgarExperiencia(double cantidad) {
@@ -89,7 +89,7 @@ bool subirSkillPorUso(int k, double umbral) {
   if (p->skills[k] >= p->skillsNaturales[n] || !r.random().chance(umbral)) return false;
   p->skills[k] += 1;
   cerrarSkillsLibres(r);
-  mostrarSubirSkill(k);
+  mostrarSubirSkill(r, k);
   return true;
 }
 

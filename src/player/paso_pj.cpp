@@ -78,7 +78,7 @@ void pj::empezarPaso() {
   alarm[kAlarmaAnimacion] = 1;
   x += kDx[d] * spd;
   y += kDy[d] * spd;
-  if (muerto < 0.5) reproducirSonido(navega > 0.5 ? kSndPasoAgua : kSndPasoTierra, false, false);
+  if (muerto < 0.5) reproducirSonido(rt(), navega > 0.5 ? kSndPasoAgua : kSndPasoTierra, false, false);
   pasos = 1;
   ultimaTecla = d;
 }
@@ -182,7 +182,7 @@ void pj::cortarTrabajo() {
   if (puedeMoverse > 0.5 && !flechaApretada && !sinHerramienta) return;
   trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;
   indiceMineral = -1;
-  mostrarInfo("Dejaste de trabajar");
+  mostrarInfo(rt(), "Dejaste de trabajar");
   alarm[kAlarmaTrabajo] = -1;
 }
 
@@ -193,10 +193,10 @@ void pj::pescar() {
   if (trabajaPesca < 0.5 || (herramienta != kCania && herramienta != kRed)) return;
   if (x != posPescaX || y != posPescaY) {
     trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;
-    mostrarInfo("Dejaste de trabajar");
+    mostrarInfo(rt(), "Dejaste de trabajar");
     return;
   }
-  rt().runAs(this, [] { reproducirSonido(kSndPesca, false, false); });
+  rt().runAs(this, [this] { reproducirSonido(rt(), kSndPesca, false, false); });
   alarm[kAlarmaTrabajo] = herramienta == kCania ? kTickCania : kTickRed;
 }
 
@@ -229,7 +229,7 @@ void pj::onAlarm(int t) {
     case kAlarmaFinInvisible:
       if (invisible > 0.5) {
         invisible = 0;
-        mostrarInfo("¡Visible!", kVioleta, kTiempoAviso);
+        mostrarInfo(rt(), "¡Visible!", kVioleta, kTiempoAviso);
       }
       despertarAgitados();
       break;
@@ -239,8 +239,8 @@ void pj::onAlarm(int t) {
       break;
     case kAlarmaVeneno:
       if (envenenado < 0.5) break;
-      if (INFO* i = mostrarInfo("-" + std::to_string(static_cast<int>(veneno)), kVerde)) i->fuente = 3;
-      vibrarPantalla();
+      if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(static_cast<int>(veneno)), kVerde)) i->fuente = 3;
+      vibrarPantalla(rt());
       if (salud > veneno)
         salud -= veneno;
       else

@@ -25,17 +25,17 @@ bool reglaDeAtaque(pj& p, npc_basic& t) {
   if (!ia) return true;
   if (ia->muerto > 0.5) return false;
   if (esZonaSegura()) {
-    mostrarInfo("¡No podés atacar en una zona segura!");
+    mostrarInfo(p.rt(), "¡No podés atacar en una zona segura!");
     return false;
   }
   if (p.pk > 0.5 || ia->pk > 0.5) return true;
   if (p.esArmada > 0.5) {
-    mostrarInfo("No podés atacar ciudadanos siendo de la Armada Imperial");
+    mostrarInfo(p.rt(), "No podés atacar ciudadanos siendo de la Armada Imperial");
     return false;
   }
   auto* s = p.rt().the<seguro>();
   if (s && s->activo > 0.5) {
-    mostrarInfo("Desactivá el seguro para atacar ciudadanos");
+    mostrarInfo(p.rt(), "Desactivá el seguro para atacar ciudadanos");
     return false;
   }
   return true;

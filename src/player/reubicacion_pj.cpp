@@ -58,7 +58,7 @@ void pj::reubicar() {
   r.destroy(pieza);
   if (teletransporta < 0.5) {
     r.create<efecto_login>(x, y);
-    rt().runAs(this, [] { reproducirSonido(kSndLogin, false, false); });
+    rt().runAs(this, [this] { reproducirSonido(rt(), kSndLogin, false, false); });
   }
   teletransporta = 0;
 }

@@ -52,7 +52,7 @@ bool esPersona(const rt::Instance& c) { return c.rt().isA(c, kinds::persona); }
 bool esOzgarth(const rt::Instance& c) { return c.kindNumber() == kinds::npc_ozgarth; }
 
 void sonar(pj& p, int n) {
-  p.rt().runAs(&p, [n] { reproducirSonido(n, false, false); });
+  p.rt().runAs(&p, [&p, n] { reproducirSonido(p.rt(), n, false, false); });
 }
 
 void animarSobre(const char* animacion, rt::Instance& objetivo) {
@@ -118,17 +118,17 @@ void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFl
       std::string prefijo = objetivo->domado > 0.5 ? "(Mascota) " : objetivo->invocado > 0.5 ? "(Invocado) " : "";
       std::string texto = prefijo + objetivo->nombre + " - " + rt::Ini::formatNumber(objetivo->salud) + "/" +
                           rt::Ini::formatNumber(objetivo->saludMax);
-      if (INFO* i = mostrarInfo(texto, kNaranja, -1, objetivo)) i->limite = kLimiteBajo;
+      if (INFO* i = mostrarInfo(rt(), texto, kNaranja, -1, objetivo)) i->limite = kLimiteBajo;
     }
     return;
   }
   if (empezarPesca(tx, ty)) return;
   if (item_basic* pila = static_cast<item_basic*>(r.instancePosition(tx, ty, kinds::item_basic))) {
     if (auto* it = dynamic_cast<item*>(pila))
-      mostrarInfo(data::nombreItem(static_cast<int>(it->indice)) + " (" + rt::Ini::formatNumber(it->cantidad) + ")",
+      mostrarInfo(rt(), data::nombreItem(static_cast<int>(it->indice)) + " (" + rt::Ini::formatNumber(it->cantidad) + ")",
                   colorRGB(255, 255, 255), -1, it);
     else if (auto* o = dynamic_cast<game::oro*>(pila))
-      mostrarInfo("Monedas de oro (" + rt::Ini::formatNumber(o->valor) + ")", colorRGB(255, 255, 255), -1, o);
+      mostrarInfo(rt(), "Monedas de oro (" + rt::Ini::formatNumber(o->valor) + ")", colorRGB(255, 255, 255), -1, o);
   }
 }
 
@@ -155,7 +155,7 @@ bool pj::empezarPesca(double tx, double ty) {
   trabajaMineria = trabajaFragua = trabajaTala = 0;
   trabajaPesca = trabajando = 1;
   if (auto* s = r.the<skills_libres>()) s->mostrado = 0;
-  mostrarInfo("Trabajando");
+  mostrarInfo(rt(), "Trabajando");
   alarm[kAlarmaTrabajo] = herramienta == kCania ? 240 : 180;
   return true;
 }
@@ -166,7 +166,7 @@ void pj::dispararArco(npc_basic* objetivo) {
   int slot = static_cast<int>(flechaEnInv);
   if (slot < 0 || !inv || slot >= kSlotsInv) return;
   if (energia < kEnergiaArco) {
-    mostrarInfo("¡Energía menor a 20!");
+    mostrarInfo(rt(), "¡Energía menor a 20!");
     alarm[kAlarmaFinApuntar] = 1;
     return;
   }
@@ -174,7 +174,7 @@ void pj::dispararArco(npc_basic* objetivo) {
   romperInvisibilidad();
   energia -= kEnergiaArco;
   if (!objetivo) {
-    mostrarInfo("¡Target inválido!", kVioleta);
+    mostrarInfo(rt(), "¡Target inválido!", kVioleta);
   } else if (objetivo->hostil > 0.5 && reglaDeAtaque(*this, *objetivo)) {
     volverseCriminal(*this, *objetivo);
     golpeDeArco(*objetivo, static_cast<int>(inv->indiceInv[slot]));
@@ -195,28 +195,28 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
   puedeAtacar = 0;
   alarm[kAlarmaAtaque] = kIntervaloArco;
   double chances = data::kChancesFallo[data::bandaDeSkill(skills[kSkillArqueria])] -
-                   obtenerAtributoAgilidadPJ() / 18 + t.evasion * 0.0085;
+                   obtenerAtributoAgilidadPJ(jugadorODefecto(r)) / 18 + t.evasion * 0.0085;
   chances /= modProbArco > 0 ? modProbArco : 1;
   rt::Random& azar = r.random();
   if (azar.uniform(0, 10) < chances) {
-    mostrarInfo("¡Fallás!", kRojo);
+    mostrarInfo(rt(), "¡Fallás!", kRojo);
     sonar(*this, kSndFallo);
     return;
   }
   if (esPersona(t) && static_cast<persona&>(t).eqEscudo != -1 && azar.uniform(0, 20) < chances) {
-    mostrarInfo("¡Defendido con escudo!", kRojo, -1, &t);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, &t);
     sonar(*this, kSndEscudo);
     return;
   }
   if (flecha == kFlechaParalizante) {
     if (esOzgarth(t)) {
-      mostrarInfo("¡Esta criatura es inmune a la parálisis!");
+      mostrarInfo(rt(), "¡Esta criatura es inmune a la parálisis!");
       sonar(*this, kSndFallo);
       return;
     }
     subirSkillPorUso(kSkillArqueria);
     sonar(*this, kSndGolpe);
-    vibrarPantalla();
+    vibrarPantalla(rt());
     romperInvisibilidad();
     crearAnimacion(kinds::paralizar, t);
     sonar(*this, kSndHechizo);
@@ -224,14 +224,15 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
     return;
   }
   subirSkillPorUso(kSkillArqueria);
-  double dano = calcularDanoFisicoPJ(azar.uniform(danoMin, danoMax), esPersona(t), t);
+  double dano = calcularDanoFisicoPJ(jugadorODefecto(r), azar, azar.uniform(danoMin, danoMax),
+                                     esPersona(t), t);
   dano = std::max(1.0, std::floor(dano * modDanoLvl));
   mostrarDano(dano, t);
   double ganada = experienciaDelGolpe(t, dano);
   t.salud -= dano;
   sonar(*this, kSndGolpe);
   sonar(*this, esPersona(t) ? kSndGolpePersona : kSndGolpeCriatura);
-  vibrarPantalla();
+  vibrarPantalla(rt());
   despuesDelGolpe(*this, t, ganada);
 }
 
@@ -262,17 +263,17 @@ void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bo
   int arma = static_cast<int>(armaActual);
   bool conBaculo = arma == 18 || arma == 19 || arma == 20;
   if (h->regla == data::ReglaClase::Baculo && clase == 7 && !conBaculo) {
-    mostrarInfo("¡Necesitás un báculo para lanzar este hechizo!");
+    mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
   } else if (h->regla == data::ReglaClase::Druida && clase != 5) {
-    mostrarInfo("¡Este hechizo es solo para Druidas!");
+    mostrarInfo(rt(), "¡Este hechizo es solo para Druidas!");
   } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas && arma != kArma227) {
-    mostrarInfo("¡Necesitás un báculo para lanzar este hechizo!");
+    mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
   } else if (skills[kSkillMagia] < h->skill) {
-    mostrarInfo("¡Magia menor a " + rt::Ini::formatNumber(h->skill) + "!");
+    mostrarInfo(rt(), "¡Magia menor a " + rt::Ini::formatNumber(h->skill) + "!");
   } else if (!invocacion && mana < h->mana) {
-    mostrarInfo("¡Maná menor a " + rt::Ini::formatNumber(h->mana) + "!");
+    mostrarInfo(rt(), "¡Maná menor a " + rt::Ini::formatNumber(h->mana) + "!");
   } else if (energia < h->energia) {
-    mostrarInfo("¡Energía menor a " + rt::Ini::formatNumber(h->energia) + "!");
+    mostrarInfo(rt(), "¡Energía menor a " + rt::Ini::formatNumber(h->energia) + "!");
   } else if (!efectoDeHechizo(n, *h, device, tx, ty, objetivo, enFlechas)) {
     return;  // ignored on the arrow pad: the aim stays
   }
@@ -286,18 +287,18 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
   bool sobreMi = r.instancePosition(tx, ty, kinds::pj) == this;
   auto soloSobreMi = [&] {
     if (sobreMi) return true;
-    if (!enFlechas) mostrarInfo("¡Target inválido!", kVioleta);
+    if (!enFlechas) mostrarInfo(rt(), "¡Target inválido!", kVioleta);
     return false;
   };
   if (tipo == "negro" || tipo == "paralisis") {
     if (!objetivo) {
       if (enFlechas) return false;
-      mostrarInfo("¡Target inválido!", kVioleta);
+      mostrarInfo(rt(), "¡Target inválido!", kVioleta);
       return true;
     }
     if (objetivo->hostil < 0.5 || !reglaDeAtaque(*this, *objetivo)) return true;
     if (tipo == "paralisis" && esOzgarth(*objetivo)) {
-      mostrarInfo("¡Esta criatura es inmune a este hechizo!");
+      mostrarInfo(rt(), "¡Esta criatura es inmune a este hechizo!");
       return true;
     }
     pagarHechizo(h, true);
@@ -309,12 +310,12 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
       return true;
     }
     rt::Random& azar = r.random();
-    double dano = calcularDanoMagicoPJ(azar.uniform(h.efectoMin, h.efectoMax), esPersona(*objetivo),
-                                       esPersona(*objetivo) ? objetivo : nullptr);
+    double dano = calcularDanoMagicoPJ(jugadorODefecto(r), azar.uniform(h.efectoMin, h.efectoMax),
+                                       esPersona(*objetivo), esPersona(*objetivo) ? objetivo : nullptr);
     mostrarDano(dano, *objetivo);
     double ganada = experienciaDelGolpe(*objetivo, dano);
     objetivo->salud -= dano;
-    vibrarPantalla();
+    vibrarPantalla(rt());
     if (objetivo->salud > 0) volverseCriminal(*this, *objetivo);
     despuesDelGolpe(*this, *objetivo, ganada);
     return true;
@@ -324,7 +325,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     pagarHechizo(h, true);
     sonar(*this, h.sonido);
     animarSobre(h.animacion, *this);
-    double cura = calcularDanoMagicoPJ(r.random().uniform(h.efectoMin, h.efectoMax), false, nullptr);
+    double cura = calcularDanoMagicoPJ(jugadorODefecto(r), r.random().uniform(h.efectoMin, h.efectoMax),
+                                       false, nullptr);
     mostrarDano(cura, *this, false, true);
     salud = std::min(saludMax, salud + cura);
     return true;
@@ -351,7 +353,7 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
   }
   if (tipo == "remover") {
     if (inmovilizado < 0.5) {
-      if (sobreMi) mostrarInfo("¡No estás inmovilizado ni paralizado!");
+      if (sobreMi) mostrarInfo(rt(), "¡No estás inmovilizado ni paralizado!");
       return true;
     }
     if (!soloSobreMi()) return !enFlechas;
@@ -362,14 +364,14 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
   }
   // "invocacion"
   if (puedeMoverse < 0.5 || algunaFlechaApretada()) {
-    mostrarInfo("¡No podés invocar criaturas en movimiento!");
+    mostrarInfo(rt(), "¡No podés invocar criaturas en movimiento!");
     return true;
   }
   if (n == data::hechizoInvocarMascotas) {
     bool alguna = false;
     for (const auto& m : criaturasHijas) alguna = alguna || m[kMascotaObjeto] != -1;
     if (!alguna) {
-      mostrarInfo("¡No domaste ninguna criatura!");
+      mostrarInfo(rt(), "¡No domaste ninguna criatura!");
       return true;
     }
   }

@@ -53,6 +53,9 @@ class IniSession {
   bool close();
   // The text as it stands (for encoding a slot back).
   std::string text() const { return ini_.text(); }
+  // The save slot the open text was decoded from, "" for none; the game sets it and encodes
+  // the text back there on closing. One per session, so two runtimes never share it.
+  std::string& slotName() { return slotName_; }
 
   double read(std::string_view section, std::string_view key, double def) const;
   std::string readS(std::string_view section, std::string_view key, std::string_view def) const;
@@ -64,6 +67,7 @@ class IniSession {
   Storage& storage_;
   Ini ini_;
   std::string name_;
+  std::string slotName_;
   bool open_ = false;
   bool inMemory_ = false;
 };

@@ -38,17 +38,17 @@ bool puedeInvocar(double mana, const char* textoAgua, int device) {
   const pj* p = rt::Runtime::current().the<pj>();
   if (!p) return false;
   if (p->mana < mana) {
-    mostrarInfo("¡Maná menor a " + std::to_string(static_cast<int>(mana)) + "!");
+    mostrarInfo(p->rt(), "¡Maná menor a " + std::to_string(static_cast<int>(mana)) + "!");
     return false;
   }
   if (esZonaSegura()) {
-    mostrarInfo("¡No podés invocar criaturas en una zona segura!");
+    mostrarInfo(p->rt(), "¡No podés invocar criaturas en una zona segura!");
     return false;
   }
   double x, y;
   celdaTocada(device, x, y);
   if (!hayTierra(x, y)) {
-    mostrarInfo(textoAgua);
+    mostrarInfo(p->rt(), textoAgua);
     return false;
   }
   return true;

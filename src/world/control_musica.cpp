@@ -45,16 +45,16 @@ void control_musica::onAlarm(int t) {
   } else if (t == kCambio) {
     if (musicaAnterior >= 0) audio.stop(static_cast<rt::SoundHandle>(musicaAnterior));
     indxMusicaAnterior = nuevaMusica;
-    if (musicaActivada() && noEstaEnPausa() && esMapaJugable()) {
+    if (musicaActivada() && noEstaEnPausa(rt()) && esMapaJugable()) {
       musicaAnterior = audio.play(static_cast<int>(nuevaMusica), true);
       audio.setGain(static_cast<rt::SoundHandle>(musicaAnterior), kGanancia, 0);
       rt().soundLog().music.push_back(static_cast<int>(nuevaMusica));
     }
   } else if (t == kAmbiente) {
-    if (musicaActivada() && noEstaEnPausa() && esMapaJugable() && esMapaDescubierto()) {
+    if (musicaActivada() && noEstaEnPausa(rt()) && esMapaJugable() && esMapaDescubierto()) {
       // One of the five ambient sounds, each as likely; the music switch governs it.
       int n = 50 + static_cast<int>(rt().random().amount(0, 5));
-      rt::SoundHandle h = reproducirSonido(n, false, true);
+      rt::SoundHandle h = reproducirSonido(rt(), n, false, true);
       audio.setGain(h, kGanancia, 0);
     }
     alarm[kAmbiente] = rt().random().uniform(120, 300);

@@ -15,28 +15,28 @@ constexpr int kSndMar = 55;
 constexpr int kAlarmaGanancia = 0;
 
 // Whether the player sails; false while there is no player.
-bool pjNavega() { return campoPJ("navega", 0) > 0.5; }
+bool pjNavega(rt::Runtime& r) { return campoPJ(r, "navega", 0) > 0.5; }
 }  // namespace
 
 void sonido_mar::onCreate() {
   persistent = true;
   inicioPartida = 1;
-  sonidoMar = reproducirSonido(kSndMar, true, false);
+  sonidoMar = reproducirSonido(rt(), kSndMar, true, false);
   rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoMar), 0, 0);
   alarm[kAlarmaGanancia] = 1;
 }
 
 void sonido_mar::nuevoBucle() {
   rt().audio().stop(static_cast<rt::SoundHandle>(sonidoMar));
-  sonidoMar = reproducirSonido(kSndMar, true, false);
+  sonidoMar = reproducirSonido(rt(), kSndMar, true, false);
   rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoMar), 0, 0);
 }
 
 void sonido_mar::onAlarm(int t) {
   if (t != kAlarmaGanancia) return;
-  if (!sonidoActivado() || !esMapaJugable() || !noEstaEnPausa()) return;
+  if (!sonidoActivado() || !esMapaJugable() || !noEstaEnPausa(rt())) return;
   auto h = static_cast<rt::SoundHandle>(sonidoMar);
-  if (pjNavega())
+  if (pjNavega(rt()))
     rt().audio().setGain(h, 0.5, 1500);
   else if (inicioPartida < 0.5)
     rt().audio().setGain(h, 0, 1500);

@@ -89,7 +89,7 @@ void pj::tocarTeleport(telep& t) {
     y = t.y + kAbajoDelPortal;
     alinearPJ(*this);
     alarm[kAlarmaReubicar] = 1;
-    mostrarInfo("¡Nivel menor a " + std::to_string(static_cast<int>(t.nivelRequerido)) + "!");
+    mostrarInfo(rt(), "¡Nivel menor a " + std::to_string(static_cast<int>(t.nivelRequerido)) + "!");
     return;
   }
   if (auto* p = r.the<personas_mundo>()) p->roomAnterior = r.room();

@@ -242,15 +242,15 @@ class Sondas {
     std::string v;
     if (juego == 0)
       v = defensas(
-          r_, 1000, [&](double d) { return game::calcularDanoFisicoNPC(d, bicho_); },
+          r_, 1000, [&](double d) { return game::calcularDanoFisicoNPC(*p_, r_.random(), d, bicho_); },
           [](double d, int def) { return std::floor((d - def) * 1.5); });
     else if (juego == 1)
       v = defensas(
-          r_, 1000, [&](double d) { return game::calcularDanoFisicoIAaIA(d, atacante_, ia_); },
+          r_, 1000, [&](double d) { return game::calcularDanoFisicoIAaIA(r_.random(), d, atacante_, ia_); },
           [](double d, int def) { return std::floor((std::floor(d * 9) - def) * 1.5); });
     else
       v = defensas(
-          r_, 1000, [&](double d) { return game::calcularDanoFisicoNPCaIA(d, ia_); },
+          r_, 1000, [&](double d) { return game::calcularDanoFisicoNPCaIA(r_.random(), d, ia_); },
           [](double d, int def) { return std::floor((d - def) * 0.95); });
     poner(0);
     return v;
@@ -278,7 +278,7 @@ class Sondas {
   // 100), in hand with an arrow no table lists (base 700), and as the arrow of a staff (700).
   void golpesDe(int i, HechosDeReglas& h) {
     desnudar();
-    auto golpe = [&](double base) { return game::calcularDanoFisicoPJ(base, false, bicho_); };
+    auto golpe = [&](double base) { return game::calcularDanoFisicoPJ(*p_, r_.random(), base, false, bicho_); };
     p_->armaActual = i;
     h.golpePJ[i] = extremos(r_, [&] { return golpe(100); });
     p_->flechaActual = 0;
@@ -299,13 +299,13 @@ class Sondas {
     };
     constexpr double kBase = 1e6;
     h.gorroHechizoPJ[i] = razon([&](int k) { p_->cascoActual = k; },
-                                [&] { return game::calcularDanoMagicoNPC(kBase); });
+                                [&] { return game::calcularDanoMagicoNPC(*p_, kBase); });
     h.gorroHechizoIA[i] = razon([&](int k) { ia_.eqCascoGorro = k; },
-                                [&] { return game::calcularDanoMagicoNPCaIA(kBase, ia_); });
+                                [&] { return game::calcularDanoMagicoNPCaIA(*p_, kBase, ia_); });
     h.gorroHechizoPJaIA[i] = razon([&](int k) { ia_.eqCascoGorro = k; },
-                                   [&] { return game::calcularDanoMagicoPJ(kBase, true, &ia_); });
+                                   [&] { return game::calcularDanoMagicoPJ(*p_, kBase, true, &ia_); });
     h.baculoPJ[i] = razon([&](int k) { p_->armaActual = k; },
-                          [&] { return game::calcularDanoMagicoPJ(kBase, false, nullptr); });
+                          [&] { return game::calcularDanoMagicoPJ(*p_, kBase, false, nullptr); });
     h.baculoIAaNPC[i] = razon([&](int k) { ia_.eqArma = k; },
                               [&] { return game::calcularDanoMagicoIAaNPC(kBase, ia_); });
   }

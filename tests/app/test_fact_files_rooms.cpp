@@ -120,7 +120,7 @@ std::string hechosDeRooms() {
   for (int i = 0; i < data::kRoomCount; ++i) {
     ra.goToRoom(i);
     polo[size_t(i)] = ra.room() == i ? siNo(game::esMapaPolo()) : "?";
-    nombreMapaActual[size_t(i)] = data::obtenerNombreMapa(i, -1, -1);
+    nombreMapaActual[size_t(i)] = data::obtenerNombreMapa(i, -1, -1, ra.room());
   }
 
   game::mapas_mundo mapas;

@@ -18,7 +18,7 @@ struct Backups : ::testing::Test {
 
   void guardar(int n, const std::string& nombre) {
     ASSERT_TRUE(
-        game::enc(game::archivoPartida(n), "[obj_pj]\nnombre=\"" + nombre + "\"\nnivel=\"4\"\n"));
+        game::enc(s.rt(), game::archivoPartida(n), "[obj_pj]\nnombre=\"" + nombre + "\"\nnivel=\"4\"\n"));
   }
   // A slot whose name can no longer be read.
   void danar(int n) {

@@ -22,21 +22,21 @@ struct Carga : ::testing::Test {
   // Writes the keys through the slot's own encoded form, then builds the play set from it.
   template <class Escribir>
   void cargar(Escribir escribir) {
-    ASSERT_TRUE(game::enc("partida1.ini", "[obj_pj]\nnombre=\"Ab\"\n"));
-    ASSERT_TRUE(game::abrirPartida("partida1.ini"));
+    ASSERT_TRUE(game::enc(s.rt(), "partida1.ini", "[obj_pj]\nnombre=\"Ab\"\n"));
+    ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
     escribir();
-    ASSERT_TRUE(game::cerrarPartida());
+    ASSERT_TRUE(game::cerrarPartida(s.rt()));
     game::crearObjetosBasicos(1);
   }
 };
 
 TEST_F(Carga, SpellsComeBackToTheirOwnSlotsAndTheDartOnlyToItsLast) {
-  cargar([] {
-    game::write("obj_hechizos", clave("indiceHechizos", 0), 125);  // the dart's scroll number
-    game::write("obj_hechizos", clave("indiceHechizos", 3), 9);
-    game::write("obj_hechizos", clave("indiceHechizos", 4), 9);    // a duplicate stays
-    game::write("obj_hechizos", clave("indiceHechizos", 7), 5);
-    game::write("obj_hechizos", clave("indiceHechizos", 8), 47);   // no such spell
+  cargar([this] {
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 0), 125);  // the dart's scroll number
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 3), 9);
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 4), 9);    // a duplicate stays
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 7), 5);
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 8), 47);   // no such spell
   });
   auto* h = s.rt().the<game::hechizos>();
   ASSERT_NE(h, nullptr);
@@ -47,7 +47,7 @@ TEST_F(Carga, SpellsComeBackToTheirOwnSlotsAndTheDartOnlyToItsLast) {
 }
 
 TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
-  cargar([] {
+  cargar([this] {
     struct { int slot; double indice, cantidad, equipado; } filas[] = {
         {0, 101, 37, 0},   // apples
         {1, 8, 1, 1},      // a long sword, worn
@@ -57,12 +57,12 @@ TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
         {5, 118.5, 2, 0},  // not a whole index
     };
     for (auto f : filas) {
-      game::write("obj_inventario", clave("indiceInv", f.slot), f.indice);
-      game::write("obj_inventario", clave("cantInv", f.slot), f.cantidad);
-      game::write("obj_inventario", clave("equipadoInv", f.slot), f.equipado);
+      game::write(s.rt(), "obj_inventario", clave("indiceInv", f.slot), f.indice);
+      game::write(s.rt(), "obj_inventario", clave("cantInv", f.slot), f.cantidad);
+      game::write(s.rt(), "obj_inventario", clave("equipadoInv", f.slot), f.equipado);
     }
-    game::write("obj_pj", "armaActual", 8);
-    game::write("obj_pj", "armaEnInv", 1);
+    game::write(s.rt(), "obj_pj", "armaActual", 8);
+    game::write(s.rt(), "obj_pj", "armaEnInv", 1);
   });
   auto* inv = s.rt().the<game::inventario>();
   ASSERT_NE(inv, nullptr);
@@ -82,13 +82,13 @@ TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
 }
 
 TEST_F(Carga, TheBankKeepsItsStoredNamesAndDropsWhatCannotBe) {
-  cargar([] {
-    game::write("obj_banco", clave("indiceNpc", 0), 141);
-    game::write("obj_banco", clave("cantNpc", 0), 12);
-    game::writeS("obj_banco", clave("nombreNpc", 0), "Poción Roja");
-    game::write("obj_banco", clave("indiceNpc", 1), -7);
-    game::write("obj_banco", clave("cantNpc", 1), 4);
-    game::writeS("obj_banco", clave("nombreNpc", 1), "Algo");
+  cargar([this] {
+    game::write(s.rt(), "obj_banco", clave("indiceNpc", 0), 141);
+    game::write(s.rt(), "obj_banco", clave("cantNpc", 0), 12);
+    game::writeS(s.rt(), "obj_banco", clave("nombreNpc", 0), "Poción Roja");
+    game::write(s.rt(), "obj_banco", clave("indiceNpc", 1), -7);
+    game::write(s.rt(), "obj_banco", clave("cantNpc", 1), 4);
+    game::writeS(s.rt(), "obj_banco", clave("nombreNpc", 1), "Algo");
   });
   auto* b = s.rt().the<game::banco>();
   ASSERT_NE(b, nullptr);
@@ -109,12 +109,12 @@ TEST_F(Carga, AGhostSavedMidDropIsFreedUnlessItsDropIsStillToCome) {
   } casos[] = {{1, -1, 0}, {1, 5, 1}, {0, -1, 1}};
   for (const Caso& c : casos) {
     harness::Scenario otra;
-    ASSERT_TRUE(game::enc("partida1.ini", "[obj_pj]\nnombre=\"Ab\"\n"));
-    ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-    game::write("obj_pj", "muerto", c.muerto);
-    game::write("obj_pj", "inmovilizado", 1);
-    game::write("obj_inventario", "alarm[4]", c.alarmaMuerte);
-    ASSERT_TRUE(game::cerrarPartida());
+    ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", "[obj_pj]\nnombre=\"Ab\"\n"));
+    ASSERT_TRUE(game::abrirPartida(otra.rt(), "partida1.ini"));
+    game::write(otra.rt(), "obj_pj", "muerto", c.muerto);
+    game::write(otra.rt(), "obj_pj", "inmovilizado", 1);
+    game::write(otra.rt(), "obj_inventario", "alarm[4]", c.alarmaMuerte);
+    ASSERT_TRUE(game::cerrarPartida(otra.rt()));
     game::crearObjetosBasicos(1);
     EXPECT_EQ(otra.rt().the<game::pj>()->inmovilizado, c.inmovilizado)
         << c.muerto << " " << c.alarmaMuerte;

@@ -29,17 +29,17 @@ using game::ClavePartida;
 using game::TipoClave;
 
 // The slot as INI, decoded in memory.
-rt::Ini leerSlot(int n) {
+rt::Ini leerSlot(rt::Runtime& r, int n) {
   rt::Ini ini;
-  auto texto = game::dec(game::archivoPartida(n));
+  auto texto = game::dec(r, game::archivoPartida(n));
   if (texto) ini.parse(*texto);
   return ini;
 }
 
 // Writes a slot that holds only a name (or nothing at all, for a damaged one).
-void slotCon(int n, const std::string& nombre) {
+void slotCon(rt::Runtime& r, int n, const std::string& nombre) {
   std::string texto = nombre.empty() ? "[obj_pj]\nnivel=\"3\"\n" : "[obj_pj]\nnombre=\"" + nombre + "\"\n";
-  ASSERT_TRUE(game::enc(game::archivoPartida(n), texto));
+  ASSERT_TRUE(game::enc(r, game::archivoPartida(n), texto));
 }
 
 std::string seccionDe(rt::Runtime& r, int kind) { return "obj_" + std::string(r.kinds().name(kind)); }
@@ -72,7 +72,7 @@ struct Guardado : ::testing::Test {
 
 TEST_F(Guardado, AFirstSaveWritesEighteenSectionsAndTwoHundredNinetyOneKeys) {
   ASSERT_EQ(game::guardarPartida(p->nombre), 1);
-  rt::Ini ini = leerSlot(1);
+  rt::Ini ini = leerSlot(s.rt(), 1);
   std::vector<std::string> secciones = ini.sections();
   EXPECT_EQ(secciones.size(), 18u);
   size_t claves = 0;
@@ -181,13 +181,13 @@ TEST_F(Guardado, ASaveFindsTheCharactersOwnSlotElseTheLowestFreeOne) {
   for (const Caso& c : casos) {
     for (int n = 1; n <= game::kPartidas; ++n) s.rt().storage().remove(game::archivoPartida(n));
     for (size_t n = 0; n < c.slots.size(); ++n)
-      if (!c.slots[n].empty()) slotCon(static_cast<int>(n) + 1, c.slots[n] == "?" ? "" : c.slots[n]);
+      if (!c.slots[n].empty()) slotCon(s.rt(), static_cast<int>(n) + 1, c.slots[n] == "?" ? "" : c.slots[n]);
     std::vector<std::optional<std::string>> antes;
-    for (int n = 1; n <= game::kPartidas; ++n) antes.push_back(game::dec(game::archivoPartida(n)));
+    for (int n = 1; n <= game::kPartidas; ++n) antes.push_back(game::dec(s.rt(), game::archivoPartida(n)));
 
     int escrito = game::guardarPartida("Talvenor") ? 0 : -1;
     for (int n = 1; n <= game::kPartidas; ++n) {
-      auto ahora = game::dec(game::archivoPartida(n));
+      auto ahora = game::dec(s.rt(), game::archivoPartida(n));
       if (ahora != antes[n - 1]) {
         EXPECT_EQ(escrito, 0) << "two slots changed";
         escrito = n;
@@ -195,7 +195,7 @@ TEST_F(Guardado, ASaveFindsTheCharactersOwnSlotElseTheLowestFreeOne) {
     }
     EXPECT_EQ(escrito, c.esperado == 0 ? -1 : c.esperado) << c.esperado;
     if (c.esperado) {
-      EXPECT_EQ(leerSlot(c.esperado).readText("obj_pj", "nombre", ""), "Talvenor");
+      EXPECT_EQ(leerSlot(s.rt(), c.esperado).readText("obj_pj", "nombre", ""), "Talvenor");
     }
   }
 }
@@ -206,11 +206,11 @@ TEST_F(Guardado, TheReservedNameIsNeverSaved) {
 }
 
 TEST_F(Guardado, AKeyTheGameDoesNotWriteStaysAndCarriesThePioneerBadge) {
-  ASSERT_TRUE(game::enc("partida1.ini",
+  ASSERT_TRUE(game::enc(s.rt(), "partida1.ini",
                         "[obj_pj]\nnombre=\"Talvenor\"\n[obj_flecha_arriba]\ndeviceDefinido=\"3\"\n"));
   ASSERT_EQ(game::guardarPartida("Talvenor"), 1);
   ASSERT_EQ(game::guardarPartida("Talvenor"), 1);
-  EXPECT_EQ(leerSlot(1).readNumber("obj_flecha_arriba", "deviceDefinido", -2), 3);
+  EXPECT_EQ(leerSlot(s.rt(), 1).readNumber("obj_flecha_arriba", "deviceDefinido", -2), 3);
   ASSERT_EQ(game::guardarPartida("Nuevo"), 1);  // a character first saved here has no badge
 
   for (auto [slot, insignia] : {std::pair{1, 1.0}, {2, 0.0}}) {
@@ -229,7 +229,7 @@ TEST_F(Guardado, AFailedWriteLeavesThePreviousSaveWhole) {
     p->oro = 200;
     s.rt().storage().failNextWrite(paso);
     EXPECT_EQ(game::guardarPartida(p->nombre), 0) << static_cast<int>(paso);
-    EXPECT_EQ(leerSlot(1).readNumber("obj_pj", "oro", -1), 100) << static_cast<int>(paso);
+    EXPECT_EQ(leerSlot(s.rt(), 1).readNumber("obj_pj", "oro", -1), 100) << static_cast<int>(paso);
     std::set<std::string> archivos;
     for (auto& e : std::filesystem::directory_iterator(s.rt().storage().root()))
       if (e.path().filename().string().rfind("partida", 0) == 0)
@@ -238,7 +238,7 @@ TEST_F(Guardado, AFailedWriteLeavesThePreviousSaveWhole) {
   }
   p->oro = 300;
   ASSERT_EQ(game::guardarPartida(p->nombre), 1);
-  EXPECT_EQ(leerSlot(1).readNumber("obj_pj", "oro", -1), 300);
+  EXPECT_EQ(leerSlot(s.rt(), 1).readNumber("obj_pj", "oro", -1), 300);
 }
 
 // Values an edited or damaged slot may hold are brought into their domain on loading.
@@ -260,7 +260,7 @@ TEST_F(Guardado, LoadedValuesAreClampedToTheirDomain) {
   std::string texto = "[obj_pj]\nnombre=\"Ab\"\nsaludMax=\"10\"\n";
   for (const Caso& c : casos) {
     harness::Scenario otra;
-    ASSERT_TRUE(game::enc("partida1.ini", texto + c.clave + "=\"" + c.valor + "\"\n"));
+    ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", texto + c.clave + "=\"" + c.valor + "\"\n"));
     game::cargarPartida(1);
     auto* p2 = otra.rt().the<game::pj>();
     ASSERT_NE(p2, nullptr);
@@ -296,7 +296,7 @@ TEST_F(Guardado, ThePioneerBadgeFollowsThePresenceOfItsKey) {
                {"deviceDefinido=\"\"\n", 1},  {"deviceDefinido=\"-2\"\n", 0}, {"", 0}};
   for (const Caso& c : casos) {
     harness::Scenario otra;
-    ASSERT_TRUE(game::enc("partida1.ini", std::string("[obj_flecha_arriba]\n") + c.linea));
+    ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", std::string("[obj_flecha_arriba]\n") + c.linea));
     game::cargarPartida(1);
     EXPECT_EQ(otra.rt().the<game::pj>()->insigniaPionero, c.insignia) << c.linea;
   }
@@ -310,7 +310,7 @@ TEST_F(Guardado, ARoomThatIsNoMapLoadsRingville) {
                {"sótano", 83}};
   for (const Caso& c : casos) {
     harness::Scenario otra;
-    ASSERT_TRUE(game::enc("partida1.ini", std::string("[room]\nroom=\"") + c.room + "\"\n"));
+    ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", std::string("[room]\nroom=\"") + c.room + "\"\n"));
     game::cargarPartida(1);
     EXPECT_EQ(otra.rt().room(), c.esperado) << c.room;
   }
@@ -318,7 +318,7 @@ TEST_F(Guardado, ARoomThatIsNoMapLoadsRingville) {
 
 TEST_F(Guardado, APlayerSavedOutsideItsRoomArrivesOnACellInsideIt) {
   harness::Scenario otra;
-  ASSERT_TRUE(game::enc("partida1.ini", "[obj_pj]\nnombre=\"Ab\"\nx=\"9000\"\ny=\"-400\"\n"));
+  ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", "[obj_pj]\nnombre=\"Ab\"\nx=\"9000\"\ny=\"-400\"\n"));
   game::cargarPartida(1);
   otra.frames(2);
   auto* p2 = otra.rt().the<game::pj>();
@@ -331,7 +331,7 @@ TEST_F(Guardado, APlayerSavedOutsideItsRoomArrivesOnACellInsideIt) {
 
 TEST_F(Guardado, ASlotWithNoKeysLoadsTheDefaultCharacterInRingville) {
   harness::Scenario otra;
-  ASSERT_TRUE(game::enc("partida1.ini", "basura sin sentido\n[[[\n"));
+  ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", "basura sin sentido\n[[[\n"));
   game::cargarPartida(1);
   auto* p2 = otra.rt().the<game::pj>();
   ASSERT_NE(p2, nullptr);

@@ -55,7 +55,7 @@ class NombrePJ : public ::testing::Test {
   // A save slot whose stored character bears this name, encoded as the saves are.
   void guardarPartida(int n, const std::string& nombre) {
     std::string ini = "[obj_pj]\nnombre=\"" + nombre + "\"\nnivel=\"3\"\n";
-    ASSERT_TRUE(game::enc("partida" + std::to_string(n) + ".ini", ini));
+    ASSERT_TRUE(game::enc(s.rt(), "partida" + std::to_string(n) + ".ini", ini));
   }
   std::string archivo(const std::string& nombre) {
     return s.rt().storage().readAll(nombre).value_or("<falta>");

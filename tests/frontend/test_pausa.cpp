@@ -58,7 +58,7 @@ class Pausa : public ::testing::Test {
   game::pj* p = nullptr;
 
   game::pausa* pausa() { return s.rt().the<game::pausa>(); }
-  bool pausado() { return !game::noEstaEnPausa(); }
+  bool pausado() { return !game::noEstaEnPausa(s.rt()); }
   platform::RecordingAudio& audio() {
     return *dynamic_cast<platform::RecordingAudio*>(&s.rt().audio());
   }
@@ -387,7 +387,7 @@ TEST(PausaGuardar, ARefusedSaveWritesNothingAndSaysWhy) {
     SCOPED_TRACE(c.nombre);
     harness::Scenario s;
     for (int n = 1; c.slotsLlenos && n <= game::kPartidas; ++n)
-      ASSERT_TRUE(game::enc(game::archivoPartida(n),
+      ASSERT_TRUE(game::enc(s.rt(), game::archivoPartida(n),
                             "[obj_pj]\nnombre=\"Otro" + std::to_string(n) + "\"\n"));
     game::pj* p = s.newGame(kRingville);
     if (c.reservado) p->nombre = game::kNombreReservado;
@@ -477,7 +477,7 @@ TEST(PausaReanudar, ResumeBringsBackWhatTheSwitchesAndTheWeatherAllow) {
     o->sonidoLluvia = audio.play(11, true);
     rt::SoundHandle otro = audio.play(42, true);
     s.run("tap boton_pausa\nframes 2");
-    ASSERT_FALSE(game::noEstaEnPausa());
+    ASSERT_FALSE(game::noEstaEnPausa(s.rt()));
     EXPECT_TRUE(audio.isPaused(otro));
     EXPECT_EQ(s.rt().count<game::nubes>(), 0);
     o->lloviendo = c.lloviendo;  // the rain clock runs on while paused
@@ -487,7 +487,7 @@ TEST(PausaReanudar, ResumeBringsBackWhatTheSwitchesAndTheWeatherAllow) {
     const rt::View& v = s.rt().view(0);
     s.run("touch down 0 " + std::to_string(int(v.x + 40)) + " " + std::to_string(int(v.y + 18)) +
           "\nframes 1\ntouch up 0\nframes 1");
-    ASSERT_TRUE(game::noEstaEnPausa());
+    ASSERT_TRUE(game::noEstaEnPausa(s.rt()));
     EXPECT_EQ(!audio.isPaused(otro), c.otroSuena);
     EXPECT_EQ(!audio.isPaused(static_cast<rt::SoundHandle>(o->sonidoLluvia)), c.lluviaSuena);
     EXPECT_EQ(s.rt().count<game::lluvia>(), c.gotas);
@@ -521,7 +521,7 @@ TEST_F(Pausa, ExitEndsTheGameAndANewOneStartsClean) {
   EXPECT_EQ(s.rt().the<game::control_musica>()->indxMusicaAnterior, -1);
   EXPECT_EQ(s.rt().the<game::opciones>()->lloviendo, 0);
   for (rt::InstanceId id : viejos) EXPECT_EQ(s.rt().get(id), nullptr) << id;
-  EXPECT_TRUE(game::noEstaEnPausa());
+  EXPECT_TRUE(game::noEstaEnPausa(s.rt()));
   EXPECT_EQ(s.rt().count<game::pj>(), 0);
 
   p = s.newGame(kRingville);
@@ -560,7 +560,7 @@ TEST(PausaReview, Screenshots) {
     harness::Scenario s("display 1800 1080");
     s.newGame(c.room);
     s.run("tap boton_pausa\nframes 2");
-    ASSERT_FALSE(game::noEstaEnPausa());
+    ASSERT_FALSE(game::noEstaEnPausa(s.rt()));
     if (c.guardar) {
       const rt::View& v = s.rt().view(0);
       s.run("touch down 0 " + std::to_string(int(v.x + 293)) + " " +

@@ -23,7 +23,7 @@ struct Seleccion : ::testing::Test {
   // A saved character, encoded as the saves are; `mas` adds "obj_pj" lines.
   void guardar(int n, const std::string& nombre, const std::string& mas = "") {
     std::string ini = "[room]\nroom=\"83\"\n[obj_pj]\nnombre=\"" + nombre + "\"\n" + mas;
-    ASSERT_TRUE(game::enc(game::archivoPartida(n), ini));
+    ASSERT_TRUE(game::enc(s.rt(), game::archivoPartida(n), ini));
   }
   void archivo(const std::string& nombre, const std::string& bytes) {
     ASSERT_TRUE(s.rt().storage().writeAtomic(nombre, bytes));
@@ -287,7 +287,7 @@ TEST_F(Seleccion, BackTakesTwoTouchesInTournamentModeAndOneOtherwise) {
 
 TEST_F(Seleccion, PlayLoadsTheChosenSlot) {
   guardar(1, "Ana");
-  ASSERT_TRUE(game::enc("partida2.ini",
+  ASSERT_TRUE(game::enc(s.rt(), "partida2.ini",
                         "[room]\nroom=\"85\"\n[obj_pj]\nnombre=\"Bruno\"\nx=\"400\"\ny=\"600\"\n"));
   abrir();
   tocar("seleccionarPJ_elegir");  // nothing chosen
@@ -303,11 +303,11 @@ TEST_F(Seleccion, PlayLoadsTheChosenSlot) {
 
 TEST_F(Seleccion, TournamentPlayRewritesOnlyTheRoomAndPosition) {
   guardar(1, "Ana", "x=\"400\"\ny=\"600\"\nnivel=\"33\"\nsalud=\"77\"\n");
-  ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-  game::write("room", "room", 120);
-  game::write("obj_inventario", "indiceInv[0]", 101);
-  ASSERT_TRUE(game::cerrarPartida());
-  const std::string antes = game::dec("partida1.ini").value();
+  ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
+  game::write(s.rt(), "room", "room", 120);
+  game::write(s.rt(), "obj_inventario", "indiceInv[0]", 101);
+  ASSERT_TRUE(game::cerrarPartida(s.rt()));
+  const std::string antes = game::dec(s.rt(), "partida1.ini").value();
   invitacion({1});
   abrir();
   ranura(1);
@@ -322,7 +322,7 @@ TEST_F(Seleccion, TournamentPlayRewritesOnlyTheRoomAndPosition) {
   cambiar("room=\"120\"", "room=\"83\"");
   cambiar("x=\"400\"", "x=\"1296\"");
   cambiar("y=\"600\"", "y=\"1808\"");
-  EXPECT_EQ(game::dec("partida1.ini").value(), esperado);
+  EXPECT_EQ(game::dec(s.rt(), "partida1.ini").value(), esperado);
 
   EXPECT_EQ(s.rt().room(), data::kRmRingville);
   auto* p = s.rt().the<game::pj>();

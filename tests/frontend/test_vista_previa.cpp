@@ -18,7 +18,7 @@ struct VistaPrevia : ::testing::Test {
 
   int dibujo(const char* nombre) { return nombre[0] ? s.rt().sprites().number(nombre) : -1; }
   void guardar(int n, const std::string& obj_pj) {
-    ASSERT_TRUE(game::enc(game::archivoPartida(n), "[obj_pj]\n" + obj_pj));
+    ASSERT_TRUE(game::enc(s.rt(), game::archivoPartida(n), "[obj_pj]\n" + obj_pj));
   }
   // What dibujarPJ drew for slot n, and nothing else.
   std::vector<rt::DrawCmd> dibujar(int n) {

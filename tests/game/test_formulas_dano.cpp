@@ -1,6 +1,7 @@
 // The damage formulas: worked cases, the minimum of 1, the defence sets, the class and staff
-// factors and the potion boosts. Draws are checked against a copy of the game's generator,
-// taken just before the formula runs, so each case knows the exact numbers the formula saw.
+// factors and the potion boosts. Draws are checked against a copy of the generator the formula
+// is given, taken just before it runs, so each case knows the exact numbers the formula saw.
+// No game is built: the player is a record on the stack and the generator a seeded one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,10 @@
 #include <utility>
 
 #include "data/tablas_dano.h"
-#include "harness/scenario.h"
 #include "game/formulas_dano.h"
 #include "game/pj.h"
+#include "harness/runtime_env.h"
+#include "runtime/random.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -36,13 +38,12 @@ class criatura_prueba : public rt::Instance {
 
 class FormulasDano : public ::testing::Test {
  protected:
-  harness::Scenario s;
-  game::pj* p = nullptr;
+  game::pj jugador;
+  game::pj* p = &jugador;
+  rt::Random azar{1};
   ia_prueba ia, otra;
   criatura_prueba bicho;
   void SetUp() override {
-    p = s.newGame();
-    ASSERT_NE(p, nullptr);
     // A bare player of Fuerza 18 with no boosts, so each case sets only what it tests.
     p->armaActual = p->flechaActual = p->escudoActual = p->cascoActual = p->ropaActual = -1;
     p->laudEquipado = 0;
@@ -51,7 +52,7 @@ class FormulasDano : public ::testing::Test {
     p->modDanoCuerpoACuerpo = p->modDanoArco = 1;
     p->skills[17] = 45;  // the band with factor 1
   }
-  rt::Random copia() { return s.rt().random(); }
+  rt::Random copia() { return azar; }
 };
 
 TEST_F(FormulasDano, ClothingTableRangesAndTheSetsThatDropSomeOfThem) {
@@ -107,7 +108,7 @@ TEST_F(FormulasDano, CreatureBlowOnThePlayerWithFixedDefences) {
   for (const Case& c : cases) {
     p->ropaActual = c.ropa;
     p->escudoActual = c.escudo;
-    EXPECT_EQ(game::calcularDanoFisicoNPC(c.dano, bicho), c.esperado)
+    EXPECT_EQ(game::calcularDanoFisicoNPC(*p, azar, c.dano, bicho), c.esperado)
         << c.dano << " " << c.ropa << " " << c.escudo;
   }
 }
@@ -118,12 +119,12 @@ TEST_F(FormulasDano, HelmetDrawOfFourTurnsTwentyIntoNineteen) {
   p->escudoActual = 98;
   int vistos = 0;
   for (uint64_t seed = 1; seed < 400; ++seed) {
-    s.rt().random().seed(seed);
+    azar.seed(seed);
     rt::Random r = copia();
     const double casco = std::floor(r.uniform(3, 8) * 0.85);
     ASSERT_GE(casco, 2);
     ASSERT_LE(casco, 6);
-    const int dano = game::calcularDanoFisicoNPC(20, bicho);
+    const int dano = game::calcularDanoFisicoNPC(*p, azar, 20, bicho);
     EXPECT_EQ(dano, std::floor((20 - 2 - casco - 1) * 1.5)) << seed;
     if (casco == 4) {
       EXPECT_EQ(dano, 19);
@@ -143,7 +144,7 @@ TEST_F(FormulasDano, PlayerDefenceStaysInsideItsRanges) {
     const double esperado = std::floor(
         (100 - std::floor(r.uniform(25, 35)) - std::floor(r.uniform(15, 20) * 0.85) -
          std::floor(r.uniform(4, 6) * 1.5)) * 1.5);
-    const int dano = game::calcularDanoFisicoNPC(100, bicho);
+    const int dano = game::calcularDanoFisicoNPC(*p, azar, 100, bicho);
     EXPECT_EQ(dano, esperado);
     EXPECT_GE(dano, std::floor((100 - 58) * 1.5));
     EXPECT_LE(dano, std::floor((100 - 43) * 1.5));
@@ -174,7 +175,7 @@ TEST_F(FormulasDano, SimulatedPlayerBlowOnThePlayerByClassWeaponAndArrows) {
       const double flecha = (c.flechas == 30 ? r.uniform(5, 6) : r.uniform(4, 5)) / 4.5;
       esperado = static_cast<int>(std::floor(std::floor(10 * arco * flecha) * 1.5));
     }
-    EXPECT_EQ(game::calcularDanoFisicoNPC(10, ia), esperado) << c.clase << " " << c.arma;
+    EXPECT_EQ(game::calcularDanoFisicoNPC(*p, azar, 10, ia), esperado) << c.clase << " " << c.arma;
   }
 }
 
@@ -198,7 +199,7 @@ TEST_F(FormulasDano, CreatureBlowOnASimulatedPlayerUsesTheReducedSet) {
     ia.eqRopa = c.ropa;
     ia.eqCascoGorro = c.casco;
     ia.eqEscudo = c.escudo;
-    EXPECT_EQ(game::calcularDanoFisicoNPCaIA(20, ia), c.esperado)
+    EXPECT_EQ(game::calcularDanoFisicoNPCaIA(azar, 20, ia), c.esperado)
         << c.ropa << " " << c.casco << " " << c.escudo;
   }
   // Shield 99 draws from U[1, 4) here, so a defence of 1 to 5.
@@ -207,7 +208,7 @@ TEST_F(FormulasDano, CreatureBlowOnASimulatedPlayerUsesTheReducedSet) {
   for (int i = 0; i < 200; ++i) {
     rt::Random r = copia();
     const double esperado = std::floor((20 - std::floor(r.uniform(1, 4) * 1.5)) * 0.95);
-    EXPECT_EQ(game::calcularDanoFisicoNPCaIA(20, ia), esperado);
+    EXPECT_EQ(game::calcularDanoFisicoNPCaIA(azar, 20, ia), esperado);
   }
 }
 
@@ -225,18 +226,18 @@ TEST_F(FormulasDano, SimulatedPlayerOnSimulatedPlayerDropsOnlyFactionGarments) {
   for (const Case& c : cases) {
     otra.eqRopa = c.ropa;
     otra.eqEscudo = c.escudo;
-    EXPECT_EQ(game::calcularDanoFisicoIAaIA(10, ia, otra), c.esperado) << c.ropa;
+    EXPECT_EQ(game::calcularDanoFisicoIAaIA(azar, 10, ia, otra), c.esperado) << c.ropa;
   }
   // The same garment protects the player.
   p->ropaActual = 164;
   rt::Random r = copia();
-  EXPECT_EQ(game::calcularDanoFisicoNPC(10, ia),
+  EXPECT_EQ(game::calcularDanoFisicoNPC(*p, azar, 10, ia),
             std::floor((90 - std::floor(r.uniform(12, 17))) * 1.5));
   // An archer without arrows deals 1 to another simulated player too.
   ia.clase = 2;
   ia.eqArma = 22;
   otra.eqRopa = -1;
-  EXPECT_EQ(game::calcularDanoFisicoIAaIA(10, ia, otra), 1);
+  EXPECT_EQ(game::calcularDanoFisicoIAaIA(azar, 10, ia, otra), 1);
 }
 
 TEST_F(FormulasDano, PlayerPhysicalBlowByWeaponFuerzaAndTarget) {
@@ -276,7 +277,7 @@ TEST_F(FormulasDano, PlayerPhysicalBlowByWeaponFuerzaAndTarget) {
     p->modDanoCuerpoACuerpo = c.modCuerpo;
     p->modDanoArco = c.modArco;
     ia.eqRopa = c.ropaIA;
-    EXPECT_EQ(game::calcularDanoFisicoPJ(c.dano, c.objetivoEsIA, ia), c.esperado) << c.que;
+    EXPECT_EQ(game::calcularDanoFisicoPJ(*p, azar, c.dano, c.objetivoEsIA, ia), c.esperado) << c.que;
   }
 }
 
@@ -287,7 +288,7 @@ TEST_F(FormulasDano, PlayerBowAndArrowDraws) {
     rt::Random r = copia();
     const double arco = std::floor(r.uniform(5.5, 7));
     const double flecha = r.uniform(4.5, 5) * 1.2;
-    const int dano = game::calcularDanoFisicoPJ(14, false, bicho);
+    const int dano = game::calcularDanoFisicoPJ(*p, azar, 14, false, bicho);
     EXPECT_EQ(dano, std::floor(arco * flecha * 14 / 7));
     EXPECT_GE(dano, 54);  // 5 x 5.4 x 2
     EXPECT_LE(dano, 72);  // 6 x 6 x 2
@@ -312,8 +313,8 @@ TEST_F(FormulasDano, HostileSpells) {
     p->skills[17] = c.skill;
     p->cascoActual = c.cascoPJ;
     ia.eqCascoGorro = c.gorroIA;
-    EXPECT_EQ(game::calcularDanoMagicoNPC(c.dano), c.enPJ) << c.skill << " " << c.cascoPJ;
-    EXPECT_EQ(game::calcularDanoMagicoNPCaIA(c.dano, ia), c.enIA) << c.skill << " " << c.gorroIA;
+    EXPECT_EQ(game::calcularDanoMagicoNPC(*p, c.dano), c.enPJ) << c.skill << " " << c.cascoPJ;
+    EXPECT_EQ(game::calcularDanoMagicoNPCaIA(*p, c.dano, ia), c.enIA) << c.skill << " " << c.gorroIA;
   }
 }
 
@@ -341,7 +342,7 @@ TEST_F(FormulasDano, CasterSpellsAndStaffFactors) {
     p->armaActual = c.armaPJ;
     p->laudEquipado = c.laud;
     ia.eqCascoGorro = c.gorroIA;
-    EXPECT_EQ(game::calcularDanoMagicoPJ(c.dano, c.objetivoEsIA, c.objetivoEsIA ? &ia : nullptr),
+    EXPECT_EQ(game::calcularDanoMagicoPJ(*p, c.dano, c.objetivoEsIA, c.objetivoEsIA ? &ia : nullptr),
               c.esperado)
         << c.dano << " " << c.armaPJ << " " << c.laud;
   }
@@ -368,7 +369,7 @@ TEST_F(FormulasDano, CasterSpellsAndStaffFactors) {
 TEST_F(FormulasDano, SimulatedArcherOnACreature) {
   ia.eqArma = 22;
   ia.eqFlechas = -1;
-  EXPECT_EQ(game::calcularDanoArcoIAaNPC(50, ia), 1) << "no arrows";
+  EXPECT_EQ(game::calcularDanoArcoIAaNPC(azar, 50, ia), 1) << "no arrows";
   struct Case {
     double arma, flechas, arco;
   };
@@ -378,7 +379,7 @@ TEST_F(FormulasDano, SimulatedArcherOnACreature) {
     ia.eqFlechas = c.flechas;
     rt::Random r = copia();
     const double flecha = (c.flechas == 30 ? r.uniform(5, 6) : r.uniform(4, 5)) / 4.5;
-    EXPECT_EQ(game::calcularDanoArcoIAaNPC(9, ia), std::max(1.0, std::floor(9 * c.arco * flecha)))
+    EXPECT_EQ(game::calcularDanoArcoIAaNPC(azar, 9, ia), std::max(1.0, std::floor(9 * c.arco * flecha)))
         << c.arma;
   }
 }
@@ -388,15 +389,32 @@ TEST_F(FormulasDano, EffectiveAttributesAndClassGroups) {
   p->atributos[1] = 15;
   p->dopaFuerza = 4;
   p->dopaAgilidad = 3;
-  EXPECT_EQ(game::obtenerAtributoFuerzaPJ(), 16);
-  EXPECT_EQ(game::obtenerAtributoAgilidadPJ(), 18);
+  EXPECT_EQ(game::obtenerAtributoFuerzaPJ(*p), 16);
+  EXPECT_EQ(game::obtenerAtributoAgilidadPJ(*p), 18);
   const bool guerrera[] = {true, false, false, false, false, false, true, false, false};
   const bool semi[] = {false, true, false, true, false, false, false, false, true};
   for (int c = 0; c < 9; ++c) {
     p->clase = c;
-    EXPECT_EQ(game::claseGuerrera(), guerrera[c]) << c;
-    EXPECT_EQ(game::claseSemiGuerrera(), semi[c]) << c;
+    EXPECT_EQ(game::claseGuerrera(*p), guerrera[c]) << c;
+    EXPECT_EQ(game::claseSemiGuerrera(*p), semi[c]) << c;
   }
+}
+
+// The callers' record: the player in play, or one default record while there is none, so a
+// formula asked before the player exists still has every field at its default.
+TEST(JugadorODefecto, ThePlayerInPlayOrOneDefaultRecord) {
+  harness::RuntimeEnv env;
+  env.kinds.add<game::pj>();
+  rt::Runtime& r = env.start();
+  const game::pj& ninguno = game::jugadorODefecto(r);
+  const game::pj nuevo;
+  EXPECT_EQ(ninguno.atributos, nuevo.atributos);
+  EXPECT_EQ(ninguno.skills, nuevo.skills);
+  EXPECT_EQ(ninguno.armaActual, nuevo.armaActual);
+  EXPECT_EQ(&game::jugadorODefecto(r), &ninguno);
+  game::pj* p = r.create<game::pj>(0, 0);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(&game::jugadorODefecto(r), p);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class Botones : public ::testing::Test {
     s.rt().forEach<game::INFO>([&](game::INFO& i) { t.push_back(i.texto); });
     return t;
   }
-  bool pausado() { return !game::noEstaEnPausa(); }
+  bool pausado() { return !game::noEstaEnPausa(s.rt()); }
 
  private:
   int room_;
@@ -287,7 +287,7 @@ TEST_F(BotonesFuera, TheSafetyHoldsBackAttacksOnCitizens) {
 TEST(BotonesCarga, ALoadedGameWithTheSafetyOffShowsItsOffFrame) {
   for (double guardado : {0.0, 1.0}) {
     harness::Scenario s;
-    ASSERT_TRUE(game::enc("partida3.ini", "[obj_seguro]\nactivo=\"" +
+    ASSERT_TRUE(game::enc(s.rt(), "partida3.ini", "[obj_seguro]\nactivo=\"" +
                                               std::to_string(int(guardado)) + "\"\n"));
     harness::crearPlaySet(3);
     s.run("goto 83\nframes 1");

@@ -59,7 +59,7 @@ TEST_F(Efectos, ShakeStepsComeFromTheViewSize) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
     vista().w = c.w;
     vista().h = c.h;
-    game::vibrarPantalla();
+    game::vibrarPantalla(s.rt());
     auto* v = s.rt().last<vibracion>();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->pixHor, c.pixHor);
@@ -81,7 +81,7 @@ TEST_F(Efectos, AShakeAlternatesHeldMovesAndLeavesTheViewAsItWas) {
   const double x0 = vista().x, y0 = vista().y, w0 = vista().w, h0 = vista().h;
   bool visto4 = false, visto5 = false;
   for (int intento = 0; intento < 8 && !(visto4 && visto5); ++intento) {
-    game::vibrarPantalla();
+    game::vibrarPantalla(s.rt());
     auto* v = s.rt().last<vibracion>();
     ASSERT_NE(v, nullptr);
     const rt::InstanceId id = v->id;
@@ -110,9 +110,9 @@ TEST_F(Efectos, AShakeAlternatesHeldMovesAndLeavesTheViewAsItWas) {
 }
 
 TEST_F(Efectos, TwoShakesOneFrameApartOverlapAndCancelOut) {
-  game::vibrarPantalla();
+  game::vibrarPantalla(s.rt());
   s.frames(1);
-  game::vibrarPantalla();
+  game::vibrarPantalla(s.rt());
   bool solapadas = false;
   for (int f = 0; f < 40 && s.rt().count<vibracion>() > 0; ++f) {
     s.frames(1);
@@ -128,7 +128,7 @@ TEST_F(Efectos, TwoShakesOneFrameApartOverlapAndCancelOut) {
 }
 
 TEST_F(Efectos, AShakeRemovedMidMoveTakesItsMoveBack) {
-  game::vibrarPantalla();
+  game::vibrarPantalla(s.rt());
   s.frames(1);
   ASSERT_NE(offset(), (Offset{0, 0, 0, 0}));
   s.rt().destroyAll<vibracion>();
@@ -139,19 +139,19 @@ TEST_F(Efectos, TheOptionOffMakesNoShake) {
   auto* o = s.rt().the<game::opciones>();
   ASSERT_NE(o, nullptr);
   o->opcionVibracion = 0;
-  game::vibrarPantalla();
+  game::vibrarPantalla(s.rt());
   s.frames(5);
   EXPECT_EQ(s.rt().count<vibracion>(), 0);
   EXPECT_EQ(offset(), (Offset{0, 0, 0, 0}));
   o->opcionVibracion = 1;
-  game::vibrarPantalla();
+  game::vibrarPantalla(s.rt());
   EXPECT_EQ(s.rt().count<vibracion>(), 1);
 }
 
 // The drawn frame during a move is the unshaken frame seen through the moved, smaller area.
 TEST_F(Efectos, TheShakeMovesTheDrawnFrame) {
   s.frames(2);
-  game::vibrarPantalla();
+  game::vibrarPantalla(s.rt());
   s.frames(1);
   const Offset o = offset();
   ASSERT_LT(o.x, 0);

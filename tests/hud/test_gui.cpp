@@ -238,7 +238,7 @@ TEST_F(Gui, TheGoldAmountSitsBesideItsIconInTheStrip) {
 // The caption: the map's name and the player's cell, dark green in a town and silver outside,
 // changed in the first frame of a new room.
 TEST_F(Gui, TheMapCaptionNamesTheMapAndTheCellAndMarksSafeZones) {
-  EXPECT_EQ(g().nombreMapa, data::obtenerNombreMapa(83, -1, -1));
+  EXPECT_EQ(g().nombreMapa, data::obtenerNombreMapa(83, -1, -1, s.rt().room()));
   p->x = 1296;
   p->y = 1808;
   auto d = cuadro();
@@ -254,8 +254,8 @@ TEST_F(Gui, TheMapCaptionNamesTheMapAndTheCellAndMarksSafeZones) {
   EXPECT_DOUBLE_EQ(anclaYAbajo(t[1]), v().y + v().h - 3);
 
   s.run("goto 84\nframes 1");
-  const std::string fuera = data::obtenerNombreMapa(84, -1, -1);
-  ASSERT_NE(fuera, data::obtenerNombreMapa(83, -1, -1));
+  const std::string fuera = data::obtenerNombreMapa(84, -1, -1, s.rt().room());
+  ASSERT_NE(fuera, data::obtenerNombreMapa(83, -1, -1, s.rt().room()));
   EXPECT_EQ(g().nombreMapa, fuera);
   auto d2 = dibujo();
   int k = indiceDe(d2, textoQueEmpieza(fuera + " - "));

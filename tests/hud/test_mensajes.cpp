@@ -81,16 +81,16 @@ TEST_F(Mensajes, ThePlayerCarriesTwoTextsAndOtherEntitiesOne) {
       rt::Instance* t = nullptr;
       switch (*k) {
         case 'I':
-          t = game::mostrarInfo("¡Falla!", game::colorRGB(255, 0, 0));
+          t = game::mostrarInfo(s.rt(), "¡Falla!", game::colorRGB(255, 0, 0));
           break;
         case 'S':
-          t = game::mostrarSubirSkill(6);
+          t = game::mostrarSubirSkill(s.rt(), 6);
           break;
         case 'F':
-          t = game::mostrarFaltaSkill(7, 30);
+          t = game::mostrarFaltaSkill(s.rt(), 7, 30);
           break;
         case 'C':
-          t = game::mostrarInfo("Lobo [30/30]", 0xFFA040, -1, banquero);
+          t = game::mostrarInfo(s.rt(), "Lobo [30/30]", 0xFFA040, -1, banquero);
           break;
         case 'X':
           s.rt().destroy(hechos.front());
@@ -111,8 +111,8 @@ TEST_F(Mensajes, ThePlayerCarriesTwoTextsAndOtherEntitiesOne) {
 
 // A creator that makes the message itself and sets `padre` afterwards still gets a place.
 TEST_F(Mensajes, AMessageMadeByHandTakesItsPlaceAtItsFirstUpdate) {
-  const rt::InstanceId a = game::mostrarInfo("uno")->id;
-  const rt::InstanceId b = game::mostrarInfo("dos")->id;
+  const rt::InstanceId a = game::mostrarInfo(s.rt(), "uno")->id;
+  const rt::InstanceId b = game::mostrarInfo(s.rt(), "dos")->id;
   auto* c = s.rt().create<INFO>(0, 0);
   c->texto = "tres";
   s.frames(1);
@@ -132,11 +132,11 @@ TEST_F(Mensajes, EachTextLivesItsOwnTime) {
   };
   rt::Instance* b = banquero;
   const Case cases[] = {
-      {"fading message", [] { return game::mostrarInfo("¡Falla!"); }, 66, 1 - 66 * 0.015},
-      {"message for 180", [] { return game::mostrarInfo("¡Removido!", 0xD35AD3, 180); }, 179, 1},
-      {"message for 1", [] { return game::mostrarInfo("x", 0xFFFFFF, 1); }, 0, 1},
-      {"skill rise", [] { return game::mostrarSubirSkill(0); }, 66, 1 - 66 * 0.015},
-      {"missing skill", [] { return game::mostrarFaltaSkill(0, 10); }, 66, 1 - 66 * 0.015},
+      {"fading message", [this] { return game::mostrarInfo(s.rt(), "¡Falla!"); }, 66, 1 - 66 * 0.015},
+      {"message for 180", [this] { return game::mostrarInfo(s.rt(), "¡Removido!", 0xD35AD3, 180); }, 179, 1},
+      {"message for 1", [this] { return game::mostrarInfo(s.rt(), "x", 0xFFFFFF, 1); }, 0, 1},
+      {"skill rise", [this] { return game::mostrarSubirSkill(s.rt(), 0); }, 66, 1 - 66 * 0.015},
+      {"missing skill", [this] { return game::mostrarFaltaSkill(s.rt(), 0, 10); }, 66, 1 - 66 * 0.015},
       {"damage", [b] { return game::mostrarDano(7, *b); }, 28, 1 - 28 * 0.035},
       {"bubble", [b] { return game::mostrarMsg(*b, "Hola"); }, 301, 1},
       {"priest's bubble",
@@ -161,9 +161,9 @@ TEST_F(Mensajes, EachTextLivesItsOwnTime) {
 }
 
 TEST_F(Mensajes, TextsRiseToTheirLimitAndFollowTheirEntity) {
-  INFO* alto = game::mostrarInfo("alto");
-  INFO* bajo = game::mostrarInfo("bajo");
-  INFO* suyo = game::mostrarInfo("suyo", 0xFFFFFF, -1, banquero);
+  INFO* alto = game::mostrarInfo(s.rt(), "alto");
+  INFO* bajo = game::mostrarInfo(s.rt(), "bajo");
+  INFO* suyo = game::mostrarInfo(s.rt(), "suyo", 0xFFFFFF, -1, banquero);
   const std::pair<int, std::vector<double>> pasos[] = {
       {1, {1, 1, 1}}, {2, {3, 3, 3}}, {5, {8, 3, 8}}, {4, {12, 3, 12}}, {10, {12, 3, 12}}};
   for (const auto& [frames, modY] : pasos) {
@@ -190,18 +190,18 @@ TEST_F(Mensajes, TextsRiseToTheirLimitAndFollowTheirEntity) {
 }
 
 TEST_F(Mensajes, SpellWordsSilenceMessagesAndMissingSkillNotesOnly) {
-  rt::InstanceId info = game::mostrarInfo("¡Falla!")->id;
-  rt::InstanceId falta = game::mostrarFaltaSkill(4, 20)->id;
+  rt::InstanceId info = game::mostrarInfo(s.rt(), "¡Falla!")->id;
+  rt::InstanceId falta = game::mostrarFaltaSkill(s.rt(), 4, 20)->id;
   s.frames(1);
-  rt::InstanceId subir = game::mostrarSubirSkill(3)->id;  // replaces the message
+  rt::InstanceId subir = game::mostrarSubirSkill(s.rt(), 3)->id;  // replaces the message
   EXPECT_FALSE(vivo(info));
-  info = game::mostrarInfo("otra")->id;  // replaces the missing-skill note
+  info = game::mostrarInfo(s.rt(), "otra")->id;  // replaces the missing-skill note
   EXPECT_FALSE(vivo(falta));
-  falta = game::mostrarFaltaSkill(4, 20)->id;  // replaces the skill rise
+  falta = game::mostrarFaltaSkill(s.rt(), 4, 20)->id;  // replaces the skill rise
   EXPECT_FALSE(vivo(subir));
-  subir = game::mostrarSubirSkill(3)->id;
+  subir = game::mostrarSubirSkill(s.rt(), 3)->id;
   rt::InstanceId dano = game::mostrarDano(5, *p)->id;
-  rt::InstanceId otro = game::mostrarInfo("¡Falla!", 0xFF0000, -1, banquero)->id;
+  rt::InstanceId otro = game::mostrarInfo(s.rt(), "¡Falla!", 0xFF0000, -1, banquero)->id;
   s.frames(1);
   ASSERT_TRUE(vivo(falta) && vivo(subir) && vivo(dano) && vivo(otro));
   p->dicePalabrasMagicas = 1;
@@ -213,7 +213,7 @@ TEST_F(Mensajes, SpellWordsSilenceMessagesAndMissingSkillNotesOnly) {
   EXPECT_TRUE(vivo(otro));
   // Spell words with nothing to say are no spell.
   p->palabrasMagicas.clear();
-  rt::InstanceId nuevo = game::mostrarInfo("¡Falla!")->id;
+  rt::InstanceId nuevo = game::mostrarInfo(s.rt(), "¡Falla!")->id;
   s.frames(1);
   EXPECT_TRUE(vivo(nuevo));
 }
@@ -221,8 +221,8 @@ TEST_F(Mensajes, SpellWordsSilenceMessagesAndMissingSkillNotesOnly) {
 TEST_F(Mensajes, DamageNumbersKeepTwoPlacesOverThePlayerOnly) {
   std::vector<rt::InstanceId> sobreElBanquero, sobreElJugador;
   for (int i = 0; i < 3; ++i) sobreElBanquero.push_back(game::mostrarDano(10 + i, *banquero)->id);
-  game::mostrarInfo("¡Falla!");
-  game::mostrarInfo("¡Fallás!");
+  game::mostrarInfo(s.rt(), "¡Falla!");
+  game::mostrarInfo(s.rt(), "¡Fallás!");
   for (int i = 0; i < 2; ++i) sobreElJugador.push_back(game::mostrarDano(20 + i, *p)->id);
   s.frames(1);
   sobreElJugador.push_back(game::mostrarDano(22, *p)->id);
@@ -301,7 +301,7 @@ TEST_F(Mensajes, SkillNotesNameTheSkill) {
   // The note's text follows `indice`, which its creator sets after creating it.
   auto* nota = s.rt().create<game::efecto_subir_skill>(p->x, p->y);
   nota->indice = 11;
-  auto* otra = game::mostrarFaltaSkill(12, 45);
+  auto* otra = game::mostrarFaltaSkill(s.rt(), 12, 45);
   s.frames(1);
   EXPECT_EQ(nota->texto, "Domar Animales +1");
   std::vector<rt::DrawCmd> t = textos(nota->id), u = textos(otra->id);
@@ -316,10 +316,10 @@ TEST_F(Mensajes, SkillNotesNameTheSkill) {
 // Every floating text and the bubble: the black copy first, one pixel right of and one above
 // the coloured one, drawn over every character.
 TEST_F(Mensajes, EveryTextHasItsShadowOnePixelRightAndAbove) {
-  INFO* info = game::mostrarInfo("¡Envenenado!", game::colorRGB(0, 255, 0));
-  INFO* alterna = game::mostrarInfo("-12", game::colorRGB(125, 220, 251), -1, banquero);
+  INFO* info = game::mostrarInfo(s.rt(), "¡Envenenado!", game::colorRGB(0, 255, 0));
+  INFO* alterna = game::mostrarInfo(s.rt(), "-12", game::colorRGB(125, 220, 251), -1, banquero);
   alterna->fuente = game::kFuenteInfoAlterna;
-  rt::Instance* nota = game::mostrarSubirSkill(2);
+  rt::Instance* nota = game::mostrarSubirSkill(s.rt(), 2);
   rt::Instance* dano = game::mostrarDano(3, *p);
   rt::Instance* burbuja = game::mostrarMsg(*banquero, "Bienvenido");
   s.frames(2);
@@ -442,9 +442,9 @@ using MensajesReview = Mensajes;
 
 TEST_F(MensajesReview, TextsOverCharacters) {
   banquero->y -= 64;
-  game::mostrarInfo("¡Falla!", game::colorRGB(255, 0, 0));
+  game::mostrarInfo(s.rt(), "¡Falla!", game::colorRGB(255, 0, 0));
   s.frames(4);
-  game::mostrarInfo("¡Envenenado!", game::colorRGB(0, 255, 0));
+  game::mostrarInfo(s.rt(), "¡Envenenado!", game::colorRGB(0, 255, 0));
   game::mostrarDano(23, *banquero);
   game::mostrarMsg(*banquero, "¡Hola! Soy el banquero. ¿Querés depositar tu oro?");
   s.frames(12);

@@ -117,7 +117,7 @@ namespace {
 
 TEST(PJCarga, AnUnknownPictureNameInTheSaveGivesTheDefault) {
   harness::Scenario s;
-  ASSERT_TRUE(game::enc("partida3.ini",
+  ASSERT_TRUE(game::enc(s.rt(), "partida3.ini",
                         "[obj_pj]\nnombre=\"Ab\"\nsprite_index=\"spr_inexistente\"\n"
                         "sprCabeza=\"spr_cabeza_999\"\n"));
   harness::crearPlaySet(3);
@@ -127,7 +127,7 @@ TEST(PJCarga, AnUnknownPictureNameInTheSaveGivesTheDefault) {
   EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_cuerpo_alto_h");
   EXPECT_EQ(s.rt().sprites().name(static_cast<int>(p->sprCabeza)), "spr_cabeza_1");
   // The slot rests encoded, as it was.
-  EXPECT_TRUE(game::dec("partida3.ini").has_value());
+  EXPECT_TRUE(game::dec(s.rt(), "partida3.ini").has_value());
 }
 
 }  // namespace

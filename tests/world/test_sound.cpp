@@ -50,7 +50,7 @@ class SoundTest : public ::testing::Test {
   rt::SoundHandle playAs(double x, double y, int sonido, bool forzar = false) {
     auto* f = s.rt().create<s_fuente>(x, y);
     rt::SoundHandle h = rt::kNoSound;
-    s.rt().runAs(f, [&] { h = game::reproducirSonido(sonido, false, forzar); });
+    s.rt().runAs(f, [&] { h = game::reproducirSonido(s.rt(), sonido, false, forzar); });
     s.rt().destroy(f);
     return h;
   }
@@ -91,7 +91,7 @@ TEST_F(SoundTest, FootstepsOfSimulatedPlayers) {
   p->sprite_index = spr;
   auto paso = [&](bool barca) {
     s.rt().soundLog().clear();
-    s.rt().runAs(p, [&] { game::reproducirPaso(barca); });
+    s.rt().runAs(p, [&] { game::reproducirPaso(s.rt(), barca); });
     return s.rt().soundLog().sounds;
   };
   EXPECT_EQ(paso(false), std::vector<int>{47});
@@ -156,41 +156,74 @@ TEST(TouchPoints, TheLowestPointUpAtTheLastEndStepIsTheFreeOne) {
 TEST(IniAccess, SlotsDecodeInMemoryAndWriteAtomically) {
   Scenario s;
   rt::Storage& st = s.rt().storage();
-  ASSERT_TRUE(game::enc("partida1.ini", "[room]\nroom=\"83\"\n\n[obj_pj]\nnombre=\"Talvenor\""));
+  ASSERT_TRUE(game::enc(s.rt(), "partida1.ini", "[room]\nroom=\"83\"\n\n[obj_pj]\nnombre=\"Talvenor\""));
   std::string encoded = *st.readAll("partida1.ini");
   EXPECT_EQ(encoded, "W3Jvb21d\ncm9vbT0iODMi\n\nW29ial9wal0=\nbm9tYnJlPSJUYWx2ZW5vciI=\n");
   // A read leaves the file exactly as it was.
-  ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-  EXPECT_EQ(game::read("room", "room", 83 + 1), 83);
-  EXPECT_EQ(game::readS("obj_pj", "nombre", "RESTAURAR_PERSONAJE"), "Talvenor");
-  EXPECT_EQ(game::readS("obj_pj", "clase", " "), " ");
-  EXPECT_TRUE(game::cerrarPartida());
+  ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
+  EXPECT_EQ(game::read(s.rt(), "room", "room", 83 + 1), 83);
+  EXPECT_EQ(game::readS(s.rt(), "obj_pj", "nombre", "RESTAURAR_PERSONAJE"), "Talvenor");
+  EXPECT_EQ(game::readS(s.rt(), "obj_pj", "clase", " "), " ");
+  EXPECT_TRUE(game::cerrarPartida(s.rt()));
   EXPECT_EQ(*st.readAll("partida1.ini"), encoded);
   EXPECT_FALSE(st.exists("partidaAux.dat"));
   // A damaged line loses only its own key.
   st.writeAtomic("partida1.ini", "W3Jvb21d\n!!no es base64!!\n\nW29ial9wal0=\nbm9tYnJlPSJUYWx2ZW5vciI=\n");
-  ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-  EXPECT_EQ(game::read("room", "room", 83), 83);
-  EXPECT_EQ(game::readS("obj_pj", "nombre", "RESTAURAR_PERSONAJE"), "Talvenor");
-  game::cerrarPartida();
-  EXPECT_FALSE(game::abrirPartida("partida2.ini"));  // missing
+  ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
+  EXPECT_EQ(game::read(s.rt(), "room", "room", 83), 83);
+  EXPECT_EQ(game::readS(s.rt(), "obj_pj", "nombre", "RESTAURAR_PERSONAJE"), "Talvenor");
+  game::cerrarPartida(s.rt());
+  EXPECT_FALSE(game::abrirPartida(s.rt(), "partida2.ini"));  // missing
   // A write interrupted at any step leaves the previous slot whole.
   st.writeAtomic("partida1.ini", encoded);
   for (auto step : {rt::Storage::FailStep::Open, rt::Storage::FailStep::Write,
                     rt::Storage::FailStep::Flush, rt::Storage::FailStep::Rename}) {
-    ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-    game::write("obj_pj", "nivel", 12);
+    ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
+    game::write(s.rt(), "obj_pj", "nivel", 12);
     st.failNextWrite(step);
-    EXPECT_FALSE(game::cerrarPartida());
+    EXPECT_FALSE(game::cerrarPartida(s.rt()));
     EXPECT_EQ(*st.readAll("partida1.ini"), encoded);
   }
-  ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-  game::write("obj_pj", "nivel", 12);
-  EXPECT_TRUE(game::cerrarPartida());
-  ASSERT_TRUE(game::abrirPartida("partida1.ini"));
-  EXPECT_EQ(game::read("obj_pj", "nivel", 0), 12);
-  EXPECT_EQ(game::readS("obj_pj", "nombre", ""), "Talvenor");  // kept
-  game::cerrarPartida();
+  ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
+  game::write(s.rt(), "obj_pj", "nivel", 12);
+  EXPECT_TRUE(game::cerrarPartida(s.rt()));
+  ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
+  EXPECT_EQ(game::read(s.rt(), "obj_pj", "nivel", 0), 12);
+  EXPECT_EQ(game::readS(s.rt(), "obj_pj", "nombre", ""), "Talvenor");  // kept
+  game::cerrarPartida(s.rt());
+}
+
+// Each runtime keeps its own open slot: closing one writes its text back to its own file only,
+// whatever the other has open meanwhile.
+TEST(IniAccess, TwoRuntimesKeepTheirOwnOpenSlot) {
+  Scenario a, b;
+  ASSERT_TRUE(game::enc(a.rt(), "partida1.ini", "[obj_pj]\nnivel=\"1\"\n"));
+  ASSERT_TRUE(game::enc(b.rt(), "partida2.ini", "[obj_pj]\nnivel=\"2\"\n"));
+  ASSERT_TRUE(game::abrirPartida(a.rt(), "partida1.ini"));
+  ASSERT_TRUE(game::abrirPartida(b.rt(), "partida2.ini"));
+  game::write(a.rt(), "obj_pj", "nivel", 10);
+  game::write(b.rt(), "obj_pj", "nivel", 20);
+  EXPECT_TRUE(game::cerrarPartida(a.rt()));
+  // An INI file opened on a meanwhile forgets a's slot, not b's.
+  game::abrirIni(a.rt(), "opciones.ini");
+  game::cerrarIni(a.rt());
+  EXPECT_TRUE(game::cerrarPartida(b.rt()));
+  struct Caso {
+    Scenario& s;
+    const char* archivo;
+    double nivel;  // -1: the file must not exist there
+  };
+  const Caso casos[] = {{a, "partida1.ini", 10}, {a, "partida2.ini", -1},
+                        {b, "partida2.ini", 20}, {b, "partida1.ini", -1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    auto texto = game::dec(c.s.rt(), c.archivo);
+    ASSERT_EQ(texto.has_value(), c.nivel >= 0);
+    if (!texto) continue;
+    rt::Ini ini;
+    ini.parse(*texto);
+    EXPECT_EQ(ini.readNumber("obj_pj", "nivel", 0), c.nivel);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "data/room_table.h"
 #include "data/world_grid.h"
-#include "harness/scenario.h"
 
 namespace {
 
@@ -111,16 +110,12 @@ TEST(WorldGridRegions, NamesOfSomeRoomsAndTheCounts) {
   EXPECT_EQ(cuenta.size(), 33u);
 }
 
-class WorldGridName : public ::testing::Test {
- protected:
-  harness::Scenario s;
-  std::string enRoom(int room) {
-    s.run("goto " + std::to_string(room));
-    return obtenerNombreMapa(room, -1, -1);
-  }
-};
+namespace {
+// The name of the room in play, asked with no cell.
+std::string enRoom(int room) { return obtenerNombreMapa(room, -1, -1, room); }
+}  // namespace
 
-TEST_F(WorldGridName, CurrentRoomsCellWhenNoCellIsGiven) {
+TEST(WorldGridName, CurrentRoomsCellWhenNoCellIsGiven) {
   EXPECT_EQ(enRoom(83), "Ringville - M. 115");
   EXPECT_EQ(enRoom(85), "Duhmundorth (Rey Armada Imperial) - M. 75");
   EXPECT_EQ(enRoom(19), "Bosques Maduros - M. 21");
@@ -128,28 +123,27 @@ TEST_F(WorldGridName, CurrentRoomsCellWhenNoCellIsGiven) {
   EXPECT_EQ(enRoom(162), "Océano - M. 144");
 }
 
-TEST_F(WorldGridName, UndergroundRoomsIgnoreTheCell) {
+TEST(WorldGridName, UndergroundRoomsIgnoreTheCell) {
   struct Case { int room, fila, columna; const char* texto; };
   std::vector<Case> cases = {
       {93, -1, -1, "Dungeon Wurl - M. 152"},   {94, -1, -1, "Dungeon Wurl - M. 151"},
       {93, 0, 0, "Dungeon Wurl - M. 152"},     {164, 5, 5, "Templo Imperial - M. 157"},
       {163, -1, -1, "Templo Legionario - M. 156"}, {87, 11, 11, "Minas de Hierro - M. 145"}};
-  s.run("goto 83");  // the current room must not leak into an underground name
+  // The room in play (83) must not leak into an underground name.
   for (const auto& c : cases)
-    EXPECT_EQ(obtenerNombreMapa(c.room, c.fila, c.columna), c.texto) << c.room;
+    EXPECT_EQ(obtenerNombreMapa(c.room, c.fila, c.columna, 83), c.texto) << c.room;
 }
 
-TEST_F(WorldGridName, AGivenCellGivesTheNumberWhateverRoomIsNamed) {
-  s.run("goto 83");
-  EXPECT_EQ(obtenerNombreMapa(98, 0, 0), "Océano - M. 1");
-  EXPECT_EQ(obtenerNombreMapa(21, 0, 7), "Bosques Helados - M. 8");
-  EXPECT_EQ(obtenerNombreMapa(162, 11, 11), "Océano - M. 144");
-  EXPECT_EQ(obtenerNombreMapa(83, 0, 0), "Ringville - M. 1");
+TEST(WorldGridName, AGivenCellGivesTheNumberWhateverRoomIsNamed) {
+  EXPECT_EQ(obtenerNombreMapa(98, 0, 0, 83), "Océano - M. 1");
+  EXPECT_EQ(obtenerNombreMapa(21, 0, 7, 83), "Bosques Helados - M. 8");
+  EXPECT_EQ(obtenerNombreMapa(162, 11, 11, 83), "Océano - M. 144");
+  EXPECT_EQ(obtenerNombreMapa(83, 0, 0, 83), "Ringville - M. 1");
 }
 
-TEST_F(WorldGridName, OffTheGridCurrentRoomFallsBackToTheNamedRoomsCell) {
-  s.run("goto 90");  // a mine: no cell
-  EXPECT_EQ(obtenerNombreMapa(83, -1, -1), "Ringville - M. 115");
+TEST(WorldGridName, OffTheGridCurrentRoomFallsBackToTheNamedRoomsCell) {
+  EXPECT_EQ(obtenerNombreMapa(83, -1, -1, 90), "Ringville - M. 115");  // 90, a mine: no cell
+  EXPECT_EQ(obtenerNombreMapa(83, -1, -1, -1), "Ringville - M. 115");  // no room in play
 }
 
 TEST(WorldGridIndex, MapNumberToRoom) {
