@@ -102,7 +102,7 @@ void inventario::fields(rt::Fields& f) {
 void inventario::llenarSlot(int s, int k, double n) {
   data::DatosItem d = data::configurarItem(k);
   indiceInv[s] = k;
-  tipoInv[s] = d.tipoItem;
+  tipoInv[s] = std::string(data::palabraTipo(d.tipoItem));
   cantInv[s] = n;
   nombreInv[s] = d.nombreMostradoItem;
   generoInv[s] = d.generoItem;

@@ -271,7 +271,7 @@ const Fila kEsperado[] = {
 // clang-format on
 
 void esperarRegistroVacio(const DatosItem& d) {
-  EXPECT_EQ(d.tipoItem, "");
+  EXPECT_EQ(d.tipoItem, data::TipoItem::Ninguno);
   EXPECT_EQ(d.generoItem, -1);
   EXPECT_EQ(d.razaItem, -1);
   EXPECT_EQ(d.nroSkillItem, 0);
@@ -287,7 +287,7 @@ TEST(ItemsCatalogo, EveryRecordMatchesTheTableRowByRow) {
     ASSERT_EQ(f.i, k) << "the expected table must list every index once, in order";
     SCOPED_TRACE("item " + std::to_string(k));
     const DatosItem d = data::configurarItem(k);
-    EXPECT_EQ(d.tipoItem, f.tipo);
+    EXPECT_EQ(data::palabraTipo(d.tipoItem), f.tipo);
     EXPECT_EQ(d.generoItem, f.genero);
     EXPECT_EQ(d.razaItem, f.raza);
     EXPECT_EQ(d.nroSkillItem, f.skill);
