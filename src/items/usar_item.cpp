@@ -28,6 +28,8 @@ namespace game {
 
 namespace {
 
+using T = data::TipoItem;
+
 constexpr int kSndComer = 23, kSndHechizo = 26, kSndPocion = 32, kSndBeber = 33;
 
 // What a unit of each food adds to hunger and each drink to thirst.
@@ -265,15 +267,15 @@ int slotEnUso(const inventario& inv) {
 }
 
 void usar(inventario& inv, pj& p, int s) {
-  const std::string tipo = inv.tipoInv[s];
-  if (tipo == "arma") armarArco(p);
-  else if (tipo == "comida") comer(inv, p, s);
-  else if (tipo == "bebida") beber(inv, p, s);
-  else if (tipo == "hechizo") leerPergamino(inv, s);
-  else if (tipo == "pocion") beberPocion(inv, p, s);
-  else if (tipo == "barca") usarBarca(p);
-  else if (tipo == "runa") usarRunaDelInventario(p);
-  else if (tipo == "trabajo") usarHerramienta(inv, s);
+  const data::TipoItem tipo = inv.tipoInv[s];
+  if (tipo == T::Arma) armarArco(p);
+  else if (tipo == T::Comida) comer(inv, p, s);
+  else if (tipo == T::Bebida) beber(inv, p, s);
+  else if (tipo == T::Hechizo) leerPergamino(inv, s);
+  else if (tipo == T::Pocion) beberPocion(inv, p, s);
+  else if (tipo == T::Barca) usarBarca(p);
+  else if (tipo == T::Runa) usarRunaDelInventario(p);
+  else if (tipo == T::Trabajo) usarHerramienta(inv, s);
 }
 
 }  // namespace

@@ -317,6 +317,29 @@ TEST(ItemsCatalogo, MerchantsBuyEverythingButTheFactionGarments) {
     EXPECT_EQ(data::itemVendible(i), !(i >= 164 && i <= 211)) << "item " << i;
 }
 
+// Saves and the driver hold an item's type as its word; every type goes there and back, and a
+// word that names no type is the empty slot's.
+TEST(ItemsTipo, EveryTypeGoesToItsWordAndBack) {
+  using T = data::TipoItem;
+  const struct {
+    T tipo;
+    const char* palabra;
+  } kCasos[] = {{T::Ninguno, ""},        {T::Arma, "arma"},       {T::Barca, "barca"},
+                {T::Bebida, "bebida"},   {T::Casco, "casco"},     {T::Comida, "comida"},
+                {T::Escudo, "escudo"},   {T::Flecha, "flecha"},   {T::Hechizo, "hechizo"},
+                {T::Laud, "laud"},       {T::Lena, "lena"},       {T::Lingote, "lingote"},
+                {T::Mineral, "mineral"}, {T::Pocion, "pocion"},   {T::Recogible, "recogible"},
+                {T::Ropa, "ropa"},       {T::Runa, "runa"},       {T::Trabajo, "trabajo"}};
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.palabra);
+    EXPECT_EQ(data::palabraTipo(c.tipo), c.palabra);
+    EXPECT_EQ(data::tipoDePalabra(c.palabra), c.tipo);
+  }
+  for (const char* w : {"Arma", "arma ", "armas", "leña", "poción", "?", "vacio"})
+    EXPECT_EQ(data::tipoDePalabra(w), T::Ninguno) << w;
+  EXPECT_EQ(data::palabraTipo(static_cast<T>(200)), "");
+}
+
 TEST(ItemsBandas, EachBandHoldsExactlyItsIndices) {
   struct Banda {
     const char* nombre;
