@@ -66,6 +66,7 @@ struct FilaItem {
   unsigned clases = kTodas;
   const char* descripcion = "";  // "" when the item has none
   double valor = 0;              // gold value of one unit
+  double puntos = 0;             // hunger or thirst points a food or drink restores
   FamiliaDibujo familia = FamiliaDibujo::Ninguna;
   const char* cuerpo = "";  // the body a garment dresses the wearer in
   const char* arma = "";    // the weapon picture
@@ -80,6 +81,11 @@ struct FilaItem {
   RangoItem arcoIA;        // a simulated player's bow
   RangoItem flechaIA;      // a simulated player's arrow
 };
+
+// An index held in a number field: -1 unless it is a whole number inside the catalogue.
+inline int indiceItem(double v) {
+  return v >= 0 && v < kItems && v == static_cast<int>(v) ? static_cast<int>(v) : -1;
+}
 
 // The row of an index; the empty row for any index outside the catalogue (-1 included).
 const FilaItem& filaItem(int indiceItem);
@@ -135,11 +141,10 @@ constexpr int kCascoDeHierro = 93;
 constexpr int kSombreroDePrincipiante = 96, kSombreroDeHechicero = 97;
 constexpr int kEscudoDeTortuga = 98, kEscudoDeHierro = 99, kEscudoImperial = 100;
 constexpr int kManzana = 101, kAgua = 116;
-constexpr int kPrimerPergamino = 120;  // scroll kPrimerPergamino + n teaches spell n
 constexpr int kPocionRoja = 141, kPocionAzul = 142, kPocionVioleta = 143;
 constexpr int kBarca = 144, kRuna = 145;
 constexpr int kMineralDeHierro = 148, kMineralDePlata = 149, kMineralDeOro = 150;
-constexpr int kCania = 155, kRed = 156;
+constexpr int kHachaDeTalador = 147, kPiqueteDeMinero = 154, kCania = 155, kRed = 156;
 constexpr int kSerrucho = 157, kMartillo = 158, kCosturero = 159;
 constexpr int kFlechaParalizante = 217;
 constexpr int kPocionAmarilla = 218, kPocionVerde = 219, kPocionNegra = 220, kPocionBlanca = 221;

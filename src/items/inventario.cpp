@@ -63,9 +63,9 @@ void alPoner(pj& p, data::TipoItem tipo) {
 
 int ropaInicial(int genero, int raza) {
   bool baja = raza == 3 || raza == 4;
-  if (genero == 0) return baja ? 49 : 45;
-  if (raza == 2) return 71;
-  return baja ? 50 : 48;
+  if (genero == 0) return baja ? data::item::kRopaComunEG : data::item::kRopaComun;
+  if (raza == 2) return data::item::kRopaComunMujerEO;
+  return baja ? data::item::kRopaComunMujerEG : data::item::kRopaComunMujer;
 }
 
 // The second viewport's top-left: the strip's room point.
@@ -138,10 +138,24 @@ void inventario::kitInicial() {
     int item;
     double cant;
   };
-  const std::vector<Slot> arqueros = {{ropa, 1}, {21, 1}, {30, 100}, {101, 100}, {116, 100},
-                                      {141, 150}, {142, 150}, {143, 10}, {145, 1}};
-  const std::vector<Slot> otros = {{ropa, 1}, {0, 1}, {101, 100}, {116, 100}, {141, 150},
-                                   {142, 150}, {143, 10}, {145, 1}};
+  namespace it = data::item;
+  const std::vector<Slot> arqueros = {{ropa, 1},
+                                      {it::kArcoSimple, 1},
+                                      {it::kFlechaMas1, 100},
+                                      {it::kManzana, 100},
+                                      {it::kAgua, 100},
+                                      {it::kPocionRoja, 150},
+                                      {it::kPocionAzul, 150},
+                                      {it::kPocionVioleta, 10},
+                                      {it::kRuna, 1}};
+  const std::vector<Slot> otros = {{ropa, 1},
+                                   {it::kDaga, 1},
+                                   {it::kManzana, 100},
+                                   {it::kAgua, 100},
+                                   {it::kPocionRoja, 150},
+                                   {it::kPocionAzul, 150},
+                                   {it::kPocionVioleta, 10},
+                                   {it::kRuna, 1}};
   const auto& kit = arquero ? arqueros : otros;
   for (size_t s = 0; s < kit.size(); ++s) llenarSlot(static_cast<int>(s), kit[s].item, kit[s].cant);
   equipadoInv[0] = equipadoInv[1] = 1;
@@ -153,7 +167,7 @@ void inventario::kitInicial() {
   p->armaActual = indiceInv[1];
   p->armaEnInv = 1;
   if (arquero) {
-    p->flechaActual = 30;
+    p->flechaActual = it::kFlechaMas1;
     p->flechaEnInv = 2;
   }
 }
