@@ -72,6 +72,7 @@ struct FilaItem {
   const char* arma = "";    // the weapon picture
   const char* escudo = "";
   const char* casco = "";
+  const char* prendaIcono = "";  // the body a garment's icon lays flat, when not the worn one
   unsigned rasgos = 0;
   RangoItem defensaRopa;   // clothing defence, faction garments included
   RangoItem defensaCasco;  // helmets, before their factor
@@ -133,19 +134,24 @@ namespace item {
 constexpr int kDaga = 0;
 constexpr int kVaraDeFresno = 18, kBastonNudoso = 19, kBaculoEngarzado = 20;
 constexpr int kArcoSimple = 21;
-constexpr int kFlechaMas1 = 30;
+constexpr int kPielDeLobo = 28;
+constexpr int kFlechaMas1 = 30, kFlechaIncendiaria = 32;
 constexpr int kRopaComun = 45, kRopaComunMujer = 48, kRopaComunEG = 49, kRopaComunMujerEG = 50,
               kRopaComunMujerEO = 71;
 constexpr int kRopaInvernal = 68, kRopaInvernalMujer = 69, kRopaInvernalEG = 70;
-constexpr int kCascoDeHierro = 93;
+constexpr int kCascoDeHierro = 93, kCascoDeHierroCompleto = 94;
 constexpr int kSombreroDePrincipiante = 96, kSombreroDeHechicero = 97;
 constexpr int kEscudoDeTortuga = 98, kEscudoDeHierro = 99, kEscudoImperial = 100;
-constexpr int kManzana = 101, kAgua = 116;
+constexpr int kManzana = 101, kPanDeTrigo = 104, kPanDeMaiz = 105, kQuesoDeCabra = 109,
+              kSandia = 110, kAgua = 116;
 constexpr int kPocionRoja = 141, kPocionAzul = 142, kPocionVioleta = 143;
 constexpr int kBarca = 144, kRuna = 145;
 constexpr int kMineralDeHierro = 148, kMineralDePlata = 149, kMineralDeOro = 150;
+constexpr int kLingoteDeHierro = 151;
 constexpr int kHachaDeTalador = 147, kPiqueteDeMinero = 154, kCania = 155, kRed = 156;
 constexpr int kSerrucho = 157, kMartillo = 158, kCosturero = 159;
+constexpr int kPielDeOsoPardo = 160, kPielDeOsoPolar = 161, kPielDeLoboInvernal = 162,
+              kEscamasDeOzgarth = 163;
 constexpr int kFlechaParalizante = 217;
 constexpr int kPocionAmarilla = 218, kPocionVerde = 219, kPocionNegra = 220, kPocionBlanca = 221;
 constexpr int kArmaduraOzgarth = 222, kArmaduraOzgarthMujer = 223, kArmaduraOzgarthEG = 224,
