@@ -32,8 +32,11 @@ TEST(TipoInv, ReadAndSetByNameAsWords) {
     const char* palabra;
     data::TipoItem tipo;
   };
-  for (const Caso& c : {Caso{"ropa", data::TipoItem::Ropa}, Caso{"runa", data::TipoItem::Runa},
-                        Caso{"espada", data::TipoItem::Ninguno}, Caso{"", data::TipoItem::Ninguno}}) {
+  const Caso casos[] = {{"ropa", data::TipoItem::Ropa},
+                       {"runa", data::TipoItem::Runa},
+                       {"espada", data::TipoItem::Ninguno},
+                       {"", data::TipoItem::Ninguno}};
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.palabra);
     auto ref = rt::findField(*inv, "tipoInv[1]");
     ASSERT_TRUE(ref && ref->isText());
