@@ -6,6 +6,7 @@
 #include "art/material_ramps.h"
 #include "art/painter.h"
 #include "art/palette.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -61,7 +62,7 @@ void paintFood(rt::Image& img, int item) {
         m.parts.push_back(ball(p, 2.8, p.y < 12 ? r::kRed : kBerry));
       break;
     case 104: case 105:  // loaves: wheat long, maize round and golden
-      if (item == 104) m.parts.push_back(oval({16, 17}, 13, 7, kCrust));
+      if (item == data::item::kPanDeTrigo) m.parts.push_back(oval({16, 17}, 13, 7, kCrust));
       else m.parts.push_back(oval({16, 17}, 10, 9, kCheese));
       break;
     case 106:  // a cake with cream and a cherry
@@ -117,15 +118,15 @@ void paintFood(rt::Image& img, int item) {
   }
   renderFlat(img, m);
   if (fishEye) setPixel(img, 22, 15, pal::kUiDark[0]);
-  if (item == 110)
+  if (item == data::item::kSandia)
     for (Pt p : {Pt{10, 14}, {14, 16}, {18, 16}, {22, 14}, {16, 19}}) dotOnPaint(img, int(p.x), int(p.y), pal::kUiDark[0]);
-  if (item == 104)  // the baker's cuts across the loaf
+  if (item == data::item::kPanDeTrigo)  // the baker's cuts across the loaf
     for (int c = 0; c < 3; ++c)
       for (int t = 0; t < 4; ++t) darken(img, 10 + c * 5 + t, 13 + t);
-  if (item == 105)
+  if (item == data::item::kPanDeMaiz)
     for (int y = 11; y < 24; y += 3)
       for (int x = 8; x < 25; x += 3) darken(img, x + (y / 3) % 2, y);
-  if (item == 109)
+  if (item == data::item::kQuesoDeCabra)
     for (Pt p : {Pt{10, 23}, {17, 21}, {24, 19}}) darken(img, int(p.x), int(p.y));
 }
 

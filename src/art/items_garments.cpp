@@ -4,10 +4,12 @@
 // one to three pips of rank on the chest.
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "art/character_bodies.h"
 #include "art/items.h"
 #include "art/painter.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -17,20 +19,29 @@ using bodies::Entry;
 using bodies::Look;
 using bodies::Surface;
 
-// The look of a garment item, and its faction rank (0 for none).
-const Entry& entryFor(int item, int& rank) {
+// The look of a garment item: the body its row names for the icon. A faction garment also
+// gives its rank (0 for none): the faction bodies run three ranks at a time.
+const Entry& entryFor(int item, int& rank, bool& armada) {
+  const data::FilaItem& fila = data::filaItem(item);
+  const std::string_view cuerpo = *fila.prendaIcono ? fila.prendaIcono : fila.cuerpo;
   rank = 0;
-  if (item >= 33 && item <= 44) return bodies::robeBodies()[size_t(item - 33)];
-  if (item >= 45 && item <= 71) return bodies::clothesBodies()[size_t(item - 45)];
-  if (item >= 72 && item <= 92) return bodies::armourBodies()[size_t(item - 72)];
-  if (item >= 212 && item <= 216) return bodies::armourBodies()[size_t(21 + item - 212)];
-  if (item >= 222) return bodies::armourBodies()[size_t(26 + item - 222)];
-  // Four sets of twelve; each set three ranks of the Armada then three of the Legión, each
-  // rank a tall and a short garment. The bodies list the tall ones first, set by set.
-  const int k = item - 164, set = k / 12, pair = (k % 12) / 2, small = k % 2;
-  rank = pair % 3 + 1;
-  const auto table = pair < 3 ? bodies::armadaBodies() : bodies::legionBodies();
-  return table[size_t(small * 12 + set * 3 + pair % 3)];
+  armada = false;
+  struct Tabla {
+    std::span<const Entry> bodies;
+    bool faccion, armada;
+  };
+  for (const Tabla& t : {Tabla{bodies::robeBodies(), false, false},
+                         Tabla{bodies::clothesBodies(), false, false},
+                         Tabla{bodies::armourBodies(), false, false},
+                         Tabla{bodies::armadaBodies(), true, true},
+                         Tabla{bodies::legionBodies(), true, false}})
+    for (size_t k = 0; k < t.bodies.size(); ++k)
+      if (t.bodies[k].name == cuerpo) {
+        if (t.faccion) rank = static_cast<int>(k % 3) + 1;
+        armada = t.armada;
+        return t.bodies[k];
+      }
+  return bodies::clothesBodies()[0];  // every garment's row names a body
 }
 
 struct Frame {
@@ -79,7 +90,8 @@ void texture(rt::Image& img, Surface s, int x0, int y0, int x1, int y1, const rt
 
 void paintGarment(rt::Image& img, int item) {
   int rank = 0;
-  const Entry& e = entryFor(item, rank);
+  bool armada = false;
+  const Entry& e = entryFor(item, rank, armada);
   const Look& k = e.look;
   const Frame f = frameFor(e.build);
   const Ramp body = has(k.shirt) ? k.shirt : has(k.top) ? k.top : k.skirt;
@@ -179,7 +191,6 @@ void paintGarment(rt::Image& img, int item) {
   if (k.emblem != bodies::Emblem::None)
     bodies::paintEmblem(img, k.emblem, 16, int(f.neckY) + 6, k.emblemRamp);
   // Rank: a pip of the accent per rank, in a row on the left breast.
-  const bool armada = item >= 164 && item <= 211 && (item - 164) % 12 < 6;
   for (int i = 0; i < rank; ++i) {
     const int x = 9 + i * 3, y = int(f.neckY) + 3;
     for (int dx = 0; dx < 2; ++dx) {

@@ -9,6 +9,7 @@
 #include "art/painter.h"
 #include "art/palette.h"
 #include "art/material_ramps.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -61,14 +62,14 @@ void paintHeadgear(rt::Image& img, int item) {
     default: hat(m, r::kPurple, r::kGold, 23); break;
   }
   renderFlat(img, m);
-  if (item == 93)
+  if (item == data::item::kCascoDeHierro)
     for (int x : {9, 13, 19, 23}) darken(img, x, 19);
-  if (item == 94) {
+  if (item == data::item::kCascoDeHierroCompleto) {
     for (int x = 9; x <= 23; ++x) setPixel(img, x, 16, pal::kUiDark[0]);
     for (int x = 10; x <= 22; x += 3)
       if (x < 14 || x > 18) setPixel(img, x, 22, pal::kUiDark[1]), setPixel(img, x, 24, pal::kUiDark[1]);
   }
-  if (item == 97) {
+  if (item == data::item::kSombreroDeHechicero) {
     bodies::paintEmblem(img, bodies::Emblem::Star, 15, 13, r::kGold);
     bodies::paintEmblem(img, bodies::Emblem::Moon, 17, 7, art::ramps::kLinen);
   }
@@ -77,14 +78,14 @@ void paintHeadgear(rt::Image& img, int item) {
 void paintShield(rt::Image& img, int item) {
   namespace r = gear::ramps;
   Model m;
-  if (item == 98) {  // a turtle's shell: plates in a ring round one in the middle
+  if (item == data::item::kEscudoDeTortuga) {  // a turtle's shell: plates in a ring round one in the middle
     m.parts.push_back(oval({16, 16}, 12, 11, r::kShell));
     m.parts.push_back(oval({16, 16}, 4, 3.6, r::kLeaf, 0.1));
     for (int i = 0; i < 6; ++i) {
       const double a = i * 3.14159265 / 3;
       m.parts.push_back(oval({16 + 7.5 * std::cos(a), 16 + 7 * std::sin(a)}, 2.8, 2.6, r::kLeaf));
     }
-  } else if (item == 99) {  // iron, round, with a boss and rivets
+  } else if (item == data::item::kEscudoDeHierro) {  // iron, round, with a boss and rivets
     m.parts.push_back(oval({16, 16}, 12.5, 12.5, r::kIron));
     m.parts.push_back(oval({16, 16}, 9.5, 9.5, r::kSteel, 0.05));
     m.parts.push_back(ball({16, 16}, 3, r::kIron, 0.2));
@@ -98,7 +99,7 @@ void paintShield(rt::Image& img, int item) {
     m.parts.push_back(shape({{14.5, 7}, {17.5, 7}, {17.5, 26}, {14.5, 26}}, art::ramps::kLinen));
   }
   renderFlat(img, m);
-  if (item == 100) bodies::paintEmblem(img, bodies::Emblem::Crown, 16, 13, r::kGold);
+  if (item == data::item::kEscudoImperial) bodies::paintEmblem(img, bodies::Emblem::Crown, 16, 13, r::kGold);
 }
 
 }  // namespace art::items

@@ -5,6 +5,8 @@
 #include "art/material_ramps.h"
 #include "art/painter.h"
 #include "art/palette.h"
+#include "data/hechizos_tabla.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -34,13 +36,13 @@ Ramp sealFor(int spell) {
 
 Ramp potionLiquid(int item) {
   switch (item) {
-    case 141: return kRedLiquid;
-    case 142: return kBlueLiquid;
-    case 143: return kVioletLiquid;
-    case 218: return kYellow;
-    case 219: return kGreenLiquid;
-    case 220: return kBlack;
-    case 221: return kWhite;
+    case data::item::kPocionRoja: return kRedLiquid;
+    case data::item::kPocionAzul: return kBlueLiquid;
+    case data::item::kPocionVioleta: return kVioletLiquid;
+    case data::item::kPocionAmarilla: return kYellow;
+    case data::item::kPocionVerde: return kGreenLiquid;
+    case data::item::kPocionNegra: return kBlack;
+    case data::item::kPocionBlanca: return kWhite;
     default: return {};
   }
 }
@@ -58,7 +60,7 @@ void paintPotion(rt::Image& img, int item) {
 }
 
 void paintScroll(rt::Image& img, int item) {
-  const int spell = item - 120;
+  const int spell = item - data::kPrimerPergamino;
   Model m;
   m.parts.push_back(shape({{7, 7}, {25, 7}, {25, 25}, {7, 25}}, kParchment));
   m.parts.push_back(capsule({5, 7}, 2.4, {27, 7}, 2.4, kParchment, Finish::Round, 0.1));

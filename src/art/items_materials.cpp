@@ -3,6 +3,7 @@
 #include "art/material_ramps.h"
 #include "art/painter.h"
 #include "art/palette.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -28,23 +29,29 @@ void pelt(Model& m, Ramp fur) {
 
 void paintMaterial(rt::Image& img, int item) {
   Model m;
-  if (item == 28 || (item >= 160 && item <= 162)) {
-    pelt(m, item == 28 ? kGrey : item == 160 ? kBrown : item == 161 ? kPolar : kFrost);
+  namespace it = data::item;
+  const data::TipoItem tipo = data::filaItem(item).tipo;
+  if (tipo == data::TipoItem::Recogible && item != it::kEscamasDeOzgarth) {
+    Ramp fur = kFrost;
+    if (item == it::kPielDeLobo) fur = kGrey;
+    if (item == it::kPielDeOsoPardo) fur = kBrown;
+    if (item == it::kPielDeOsoPolar) fur = kPolar;
+    pelt(m, fur);
     renderFlat(img, m);
     for (int y = 8; y < 27; ++y)
       for (int x = 6; x < 26; ++x)
         if ((x * 5 + y * 3) % 7 == 0) darken(img, x, y);
     return;
   }
-  if (item == 163) {  // scales, overlapping in rows
+  if (item == it::kEscamasDeOzgarth) {  // scales, overlapping in rows
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3 - (row == 1); ++col)
         m.parts.push_back(oval({9.5 + col * 7 + (row == 1) * 3.5, 9.0 + row * 7}, 4.5, 4.5, kDragon, 0.05 * col));
     renderFlat(img, m);
     return;
   }
-  if (item >= 148 && item <= 150) {  // ore: rock with glinting veins
-    const Ramp metal = metalFor(item - 148);
+  if (tipo == data::TipoItem::Mineral) {  // ore: rock with glinting veins
+    const Ramp metal = metalFor(item - it::kMineralDeHierro);
     for (auto [c, rad] : {std::pair{Pt{11, 20}, 7.0}, {Pt{21, 21}, 6.5}, {Pt{16, 12}, 6.5}})
       m.parts.push_back(oval(c, rad, rad * 0.85, kRock));
     for (Pt p : {Pt{9, 18}, Pt{13, 22}, Pt{20, 19}, Pt{23, 23}, Pt{15, 10}, Pt{18, 13}})
@@ -53,7 +60,7 @@ void paintMaterial(rt::Image& img, int item) {
     return;
   }
   // Ingots: a cast bar, its top face lit.
-  const Ramp metal = metalFor(item - 151);
+  const Ramp metal = metalFor(item - it::kLingoteDeHierro);
   m.parts.push_back(shape({{3, 18}, {24, 13}, {29, 17}, {29, 22}, {8, 27}, {3, 23}}, metal, -0.15));
   m.parts.push_back(shape({{5, 18}, {24, 13.5}, {28, 17}, {8, 22}}, metal, 0.25));
   m.glints.push_back({12, 18, 0});

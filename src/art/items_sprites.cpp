@@ -2,24 +2,28 @@
 #include "art/items.h"
 
 #include "art/painter.h"
+#include "data/items.h"
 
 namespace art {
 
 namespace items {
 
 ItemFamily familyOf(int item) {
-  if (item < 0 || item >= kItemCount) return ItemFamily::None;
-  if (item <= 27 || item == 227) return ItemFamily::Weapon;
-  if (item == 28 || (item >= 148 && item <= 153) || (item >= 160 && item <= 163))
-    return ItemFamily::Material;
-  if ((item >= 29 && item <= 32) || item == 217) return ItemFamily::Arrow;
-  if (item <= 92 || (item >= 164 && item <= 216) || item >= 222) return ItemFamily::Garment;
-  if (item <= 97) return ItemFamily::Headgear;
-  if (item <= 100) return ItemFamily::Shield;
-  if (item <= 119) return ItemFamily::Food;
-  if (item <= 139) return ItemFamily::Scroll;
-  if ((item >= 141 && item <= 143) || item >= 218) return ItemFamily::Potion;
-  return ItemFamily::Tool;
+  using D = data::FamiliaDibujo;
+  switch (data::filaItem(item).familia) {
+    case D::Arma: return ItemFamily::Weapon;
+    case D::Flecha: return ItemFamily::Arrow;
+    case D::Prenda: return ItemFamily::Garment;
+    case D::Tocado: return ItemFamily::Headgear;
+    case D::Escudo: return ItemFamily::Shield;
+    case D::Herramienta: return ItemFamily::Tool;
+    case D::Comida: return ItemFamily::Food;
+    case D::Pocion: return ItemFamily::Potion;
+    case D::Pergamino: return ItemFamily::Scroll;
+    case D::Material: return ItemFamily::Material;
+    case D::Ninguna: break;
+  }
+  return ItemFamily::None;
 }
 
 }  // namespace items

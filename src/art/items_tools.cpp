@@ -6,6 +6,7 @@
 #include "art/material_ramps.h"
 #include "art/painter.h"
 #include "art/palette.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -96,11 +97,11 @@ void paintTool(rt::Image& img, int item) {
       break;
   }
   renderFlat(img, m);
-  if (item == 145)  // the glowing sign on the stone
+  if (item == data::item::kRuna)  // the glowing sign on the stone
     for (Pt p : {Pt{16, 12}, {16, 13}, {16, 14}, {16, 15}, {16, 16}, {16, 17}, {16, 18}, {16, 19},
                  {16, 20}, {16, 21}, {14, 14}, {18, 14}, {13, 15}, {19, 15}, {14, 18}, {18, 18}})
       dotOnPaint(img, int(p.x), int(p.y), pal::kMagic[2]);
-  if (item == 156) {  // open the mesh between the cords, keeping the rim and the floats
+  if (item == data::item::kRed) {  // open the mesh between the cords, keeping the rim and the floats
     const rt::Image whole = img;
     for (int y = 0; y < kItemSize; ++y)
       for (int x = 0; x < kItemSize; ++x) {

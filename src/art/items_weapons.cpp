@@ -6,6 +6,7 @@
 #include "art/items.h"
 #include "art/material_ramps.h"
 #include "art/palette.h"
+#include "data/items.h"
 
 namespace art::items {
 
@@ -187,7 +188,7 @@ void paintArrow(rt::Image& img, int item) {
                                   -0.2));
   m.parts.push_back(gear::rod(-15, 10, 0.8, 0.8, r::kPaleWood));
   m.parts.push_back(gear::disc(-15.5, 0, 1.0, r::kLeather));
-  if (item == 32) m.parts.push_back(gear::rod(6, 9.5, 1.8, 1.8, r::kRed));
+  if (item == data::item::kFlechaIncendiaria) m.parts.push_back(gear::rod(6, 9.5, 1.8, 1.8, r::kRed));
   m.parts.push_back(gear::polygon({{8.5, -2.6, 0}, {15, 0, 0}, {8.5, 2.6, 0}, {9.8, 0, 0}}, head));
   if (halo) m.halos.push_back({12, 0, 7, halo, 0x70});
   renderDiagonal(img, m, 16.5, 15.5);

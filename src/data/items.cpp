@@ -1,43 +1,20 @@
 #include "data/items.h"
 
+#include "data/items_filas.h"
+
 namespace data {
-
-namespace tablas {
-
-void ponerClases(DatosItem& item, unsigned mascara) {
-  for (int c = 0; c < 9; ++c) item.claseValida[c] = static_cast<int>((mascara >> c) & 1u);
-}
-
-}  // namespace tablas
 
 namespace {
 
-bool enCatalogo(int i) { return i >= 0 && i < kItems; }
+constexpr std::array<std::string_view, 18> kPalabrasTipo = {
+    "",        "arma",   "barca",   "bebida", "casco",     "comida", "escudo", "flecha", "hechizo",
+    "laud",    "lena",   "lingote", "mineral", "pocion", "recogible", "ropa", "runa", "trabajo"};
 
-// Built once: every entry starts as the empty record and each table overrides its own items.
-const tablas::Catalogo& catalogo() {
-  static const tablas::Catalogo c = [] {
-    tablas::Catalogo t{};
-    tablas::ponerArmas(t);
-    tablas::ponerRopas(t);
-    tablas::ponerPrendasFaccion(t);
-    tablas::ponerCascosEscudos(t);
-    tablas::ponerPergaminos(t);
-    tablas::ponerOtros(t);
-    return t;
-  }();
-  return c;
-}
-
-const tablas::Descripciones& descripciones() {
-  static const tablas::Descripciones d = [] {
-    tablas::Descripciones t{};
-    tablas::ponerPartesDescripcion(t);
-    tablas::ponerFrases(t);
-    tablas::ponerDefensaFaccion(t);
-    return t;
-  }();
-  return d;
+// The rows sit at their own index; a row out of place would hand one item's facts to another.
+bool filasEnOrden() {
+  for (int i = 0; i < kItems; ++i)
+    if (kFilasItem[size_t(i)].indice != i) return false;
+  return true;
 }
 
 bool razaAdmitida(int razaItem, int nroRaza) {
@@ -66,14 +43,41 @@ bool skillAlcanzado(const DatosItem& item, const std::array<double, 18>& skills)
 
 }  // namespace
 
+std::string_view palabraTipo(TipoItem t) {
+  const auto k = static_cast<size_t>(t);
+  return k < kPalabrasTipo.size() ? kPalabrasTipo[k] : "";
+}
+
+TipoItem tipoDePalabra(std::string_view palabra) {
+  for (size_t k = 1; k < kPalabrasTipo.size(); ++k)
+    if (kPalabrasTipo[k] == palabra) return static_cast<TipoItem>(k);
+  return TipoItem::Ninguno;
+}
+
+const FilaItem& filaItem(int indiceItem) {
+  static const FilaItem kVacia{};
+  static const bool enOrden = filasEnOrden();
+  if (!enOrden || indiceItem < 0 || indiceItem >= kItems) return kVacia;
+  return kFilasItem[size_t(indiceItem)];
+}
+
 DatosItem configurarItem(int indiceItem) {
-  if (!enCatalogo(indiceItem)) return DatosItem{};
-  return catalogo()[indiceItem];
+  const FilaItem& f = filaItem(indiceItem);
+  if (f.indice < 0) return DatosItem{};
+  DatosItem d;
+  d.tipoItem = f.tipo;
+  d.generoItem = f.genero;
+  d.razaItem = f.raza;
+  d.nroSkillItem = f.skill;
+  d.skillRequeridoItem = f.nivel;
+  for (int c = 0; c < 9; ++c) d.claseValida[size_t(c)] = static_cast<int>((f.clases >> c) & 1u);
+  d.nombreMostradoItem = f.nombre;
+  return d;
 }
 
 std::string nombreItem(int indiceItem) {
-  if (!enCatalogo(indiceItem)) return "";
-  return catalogo()[indiceItem].nombreMostradoItem;
+  const FilaItem& f = filaItem(indiceItem);
+  return f.indice < 0 ? "" : f.nombre;
 }
 
 bool itemVendible(int indiceItem) { return !esPrendaDeFaccion(indiceItem); }
@@ -91,33 +95,14 @@ int elegirArmaduraOzgarth(int clase, int nroRaza, int genero) {
   const bool enanoOGnomo = nroRaza == 3 || nroRaza == 4;
   // Bardo, Druida and Mago wear the tunic; every other class the armour.
   const bool tunica = clase == 2 || clase == 5 || clase == 7;
-  if (tunica) return enanoOGnomo ? 226 : 225;
-  if (enanoOGnomo) return 224;
-  return genero == 1 ? 223 : 222;
+  if (tunica) return enanoOGnomo ? item::kTunicaOzgarthEG : item::kTunicaOzgarth;
+  if (enanoOGnomo) return item::kArmaduraOzgarthEG;
+  return genero == 1 ? item::kArmaduraOzgarthMujer : item::kArmaduraOzgarth;
 }
 
 datosDescripcion descripcionItem(int indiceItem) {
-  if (!enCatalogo(indiceItem)) return {};
-  const tablas::ParteDescripcion& p = descripciones()[indiceItem];
-  if (!p.definida) return {};
-  return {tablas::prefijoDescripcion(indiceItem) + p.parte, p.valor};
+  const FilaItem& f = filaItem(indiceItem);
+  return {f.descripcion, f.valor};
 }
-
-namespace tablas {
-
-std::string prefijoDescripcion(int i) {
-  if ((i >= 0 && i <= 17) || (i >= 21 && i <= 32 && i != 28)) return "Ataque: ";
-  if ((i >= 18 && i <= 20) || i == 140 || i == 227) return "Poder mágico: ";
-  if ((i >= 33 && i <= 95) || (i >= 98 && i <= 100) || (i >= 164 && i <= 216) ||
-      (i >= 222 && i <= 226))
-    return "Defensa: ";
-  if (i == 96 || i == 97) return "Defensa mágica: ";
-  if (i >= 101 && i <= 115) return "Puntos de hambre: ";
-  if (i >= 116 && i <= 119) return "Puntos de sed: ";
-  if (esPergamino(i)) return "Descripción detallada en manual";
-  return "";
-}
-
-}  // namespace tablas
 
 }  // namespace data

@@ -56,7 +56,8 @@ void escribirMundo(Pluma& p) {
   p.en(113).seccion("Bajo tierra");
   p.columnas({22, 64, 190});
   p.cabecera("Mapa|Lugar|Criaturas");
-  for (const NumeroSubterraneo& s : kNumerosSubterraneos) filaDeMapa(p, s.room, s.nro);
+  for (const FilaRoom& r : kFilasRoom)
+    if (r.subterraneo) filaDeMapa(p, r.indice, r.nroMapa);
 
   p.en(114).seccion("Últimos consejos");
   p.vineta(

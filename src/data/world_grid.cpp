@@ -6,22 +6,16 @@
 namespace data {
 
 bool celdaDeRoom(int indiceRoom, int& fila, int& columna) {
-  // Column by column, then row: the order the pause screen's map is read in. Every outdoor
-  // index stands in one cell, so the first match is the only one.
-  for (int c = 0; c < kGridSize; ++c)
-    for (int f = 0; f < kGridSize; ++f)
-      if (matRoomsIndx[f][c] == indiceRoom) {
-        fila = f;
-        columna = c;
-        return true;
-      }
-  return false;
+  const FilaRoom* r = filaRoom(indiceRoom);
+  if (!r || r->fila < 0) return false;
+  fila = r->fila;
+  columna = r->columna;
+  return true;
 }
 
 int numeroSubterraneo(int indiceRoom) {
-  for (const NumeroSubterraneo& n : kNumerosSubterraneos)
-    if (n.room == indiceRoom) return n.nro;
-  return -1;
+  const FilaRoom* r = filaRoom(indiceRoom);
+  return r && r->subterraneo ? r->nroMapa : -1;
 }
 
 std::string obtenerNombreMapa(int indiceRoom, int filaMapa, int columnaMapa, int roomActual) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/items.h"
 #include "data/tablas_dano.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
@@ -37,22 +38,23 @@ int minimoUno(double v) {
 enum class Juego { Completo, DeIA, Reducido };
 
 double defensaRopa(rt::Random& azar, int ropa, Juego juego) {
-  if (juego == Juego::DeIA && ropa >= 164 && ropa <= 211) return 0;  // faction garments
+  if (juego == Juego::DeIA && data::esPrendaDeFaccion(ropa)) return 0;
   if (juego == Juego::Reducido && !data::ropaCuentaContraIA(ropa)) return 0;
   return std::floor(sortear(azar, data::rangoDefensaRopa(ropa), 0));
 }
 
 double defensaCasco(rt::Random& azar, int casco, Juego juego) {
-  if (juego == Juego::Reducido && casco != 93) return 0;
+  if (juego == Juego::Reducido && casco != data::item::kCascoDeHierro) return 0;
   std::optional<data::RangoDano> r = data::rangoDefensaCasco(casco);
   return r ? std::floor(azar.uniform(r->desde, r->hasta) * 0.85) : 0;
 }
 
 double defensaEscudo(rt::Random& azar, int escudo, Juego juego) {
-  if (escudo == 98) return std::floor(1 * 1.5);
-  if (escudo == 99)
+  if (escudo == data::item::kEscudoDeTortuga) return std::floor(1 * 1.5);
+  if (escudo == data::item::kEscudoDeHierro)
     return std::floor(azar.uniform(juego == Juego::Reducido ? 1 : 2, 4) * 1.5);
-  if (escudo == 100 && juego != Juego::Reducido) return std::floor(azar.uniform(4, 6) * 1.5);
+  if (escudo == data::item::kEscudoImperial && juego != Juego::Reducido)
+    return std::floor(azar.uniform(4, 6) * 1.5);
   return 0;
 }
 
@@ -87,10 +89,13 @@ double golpeIA(rt::Random& azar, double dano, rt::Instance& ia) {
 
 double modGorroPJ(const pj& p) {
   const int casco = static_cast<int>(p.cascoActual);
-  return casco == 96 ? 0.95 : casco == 97 ? 0.9 : 1;
+  if (casco == data::item::kSombreroDePrincipiante) return 0.95;
+  return casco == data::item::kSombreroDeHechicero ? 0.9 : 1;
 }
 
-double modGorroIA(rt::Instance& ia) { return campo(ia, "eqCascoGorro", -1) == 96 ? 0.85 : 1; }
+double modGorroIA(rt::Instance& ia) {
+  return campo(ia, "eqCascoGorro", -1) == data::item::kSombreroDePrincipiante ? 0.85 : 1;
+}
 
 double hechizoHostil(const pj& p, double dano, double modGorro, double factor) {
   const double base = std::floor(dano * modGorro);
@@ -98,22 +103,25 @@ double hechizoHostil(const pj& p, double dano, double modGorro, double factor) {
   return rt::roundHalfEven(base * rm * factor);
 }
 
-// Staff factors; `conBaculosMayores` is whether staffs 20 and 227 count.
+// Staff factors; `conBaculosMayores` is whether the two greater staffs count.
 double modBaculo(int arma, bool conBaculosMayores) {
-  if (arma == 18) return 1.058;
-  if (arma == 19) return 1.085;
-  if (conBaculosMayores && (arma == 20 || arma == 227)) return 1.15;
+  if (arma == data::item::kVaraDeFresno) return 1.058;
+  if (arma == data::item::kBastonNudoso) return 1.085;
+  const bool mayor = arma == data::item::kBaculoEngarzado || arma == data::item::kBaculoDelideral;
+  if (conBaculosMayores && mayor) return 1.15;
   return 1;
 }
 
 double conGorroIA(double danoTotal, rt::Instance& iaObjetivo) {
-  return campo(iaObjetivo, "eqCascoGorro", -1) == 96 ? std::floor(danoTotal * 0.9) : danoTotal;
+  return campo(iaObjetivo, "eqCascoGorro", -1) == data::item::kSombreroDePrincipiante
+             ? std::floor(danoTotal * 0.9)
+             : danoTotal;
 }
 
 // The player's blow before its Fuerza factor, by the weapon in hand.
 double golpePJ(const pj& p, rt::Random& azar, double dano) {
   const int arma = static_cast<int>(p.armaActual);
-  if (arma >= 0 && arma <= 17) {
+  if (data::esArmaApunalar(arma) || data::esArmaCuerpoACuerpo(arma)) {
     const double roll = std::floor(sortear(azar, data::rangoArmaPJ(arma), 1));
     const double t = std::floor(roll * dano * 1.15);
     return std::floor(t * p.modDanoCuerpoACuerpo);

@@ -10,6 +10,13 @@
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 
+// An item's type is saved and shown as its word.
+template <>
+struct rt::WordCodec<data::TipoItem> {
+  static std::string_view toWord(data::TipoItem t) { return data::palabraTipo(t); }
+  static data::TipoItem fromWord(std::string_view w) { return data::tipoDePalabra(w); }
+};
+
 namespace game {
 
 constexpr int kSlotsInv = 20;
@@ -25,7 +32,8 @@ class inventario : public rt::Instance {
 
   double maximoInv = kSlotsInv;
   std::array<double, kSlotsInv> indiceInv{}, cantInv{}, equipadoInv{};
-  std::array<std::string, kSlotsInv> tipoInv, nombreInv;
+  std::array<data::TipoItem, kSlotsInv> tipoInv{};
+  std::array<std::string, kSlotsInv> nombreInv;
   std::array<double, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
   std::array<std::array<double, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
   double seleccionado = -1, posSeleccionado = -1;

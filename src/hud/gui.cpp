@@ -6,6 +6,7 @@
 
 #include "art/hud_botones.h"
 #include "art/hud_gui.h"
+#include "data/items.h"
 #include "art/hud_teclas.h"
 #include "art/items.h"
 #include "data/clases.h"
@@ -34,7 +35,7 @@ constexpr rt::Color kAmarillo{255, 255, 0}, kVerde{0, 255, 0}, kRojo{255, 0, 0};
 constexpr rt::Color kVerdeOscuro{0, 128, 0}, kGrisCanal{64, 64, 64};
 
 constexpr double kOpacidadPaneles = 0.85, kOpacidadFlechas = 0.15;
-constexpr int kDopaAgilidad = 218, kDopaFuerza = 219;
+constexpr int kDopaAgilidad = data::item::kPocionAmarilla, kDopaFuerza = data::item::kPocionVerde;
 constexpr double kEscalaDopa = 0.75, kPorcentajePorDosis = 25, kSegundosRojo = 80;
 constexpr double kOroIconoX = 11, kOroIconoY = 2456;
 

@@ -19,6 +19,8 @@ namespace game {
 
 namespace {
 
+using T = data::TipoItem;
+
 constexpr int kSndArma = 29;
 constexpr double kVentanaDobleToque = 15, kEsperaTirada = 120, kEsperaPad = 60;
 constexpr int kAlarmaTiraDeA1 = 1, kAlarmaPosDobleClic = 2, kAlarmaPad = 5, kAlarmaDobleClic = 6;
@@ -29,41 +31,41 @@ struct Equipo {
   double* actual;
   double* enInv;
 };
-Equipo equipoDe(pj& p, const std::string& tipo) {
-  if (tipo == "arma") return {&p.armaActual, &p.armaEnInv};
-  if (tipo == "flecha") return {&p.flechaActual, &p.flechaEnInv};
-  if (tipo == "ropa") return {&p.ropaActual, &p.ropaEnInv};
-  if (tipo == "casco") return {&p.cascoActual, &p.cascoEnInv};
-  if (tipo == "escudo") return {&p.escudoActual, &p.escudoEnInv};
-  if (tipo == "laud") return {&p.laudActual, &p.laudEnInv};
-  if (tipo == "trabajo") return {&p.trabajoActual, &p.trabajoEnInv};
+Equipo equipoDe(pj& p, data::TipoItem tipo) {
+  if (tipo == T::Arma) return {&p.armaActual, &p.armaEnInv};
+  if (tipo == T::Flecha) return {&p.flechaActual, &p.flechaEnInv};
+  if (tipo == T::Ropa) return {&p.ropaActual, &p.ropaEnInv};
+  if (tipo == T::Casco) return {&p.cascoActual, &p.cascoEnInv};
+  if (tipo == T::Escudo) return {&p.escudoActual, &p.escudoEnInv};
+  if (tipo == T::Laud) return {&p.laudActual, &p.laudEnInv};
+  if (tipo == T::Trabajo) return {&p.trabajoActual, &p.trabajoEnInv};
   return {nullptr, nullptr};
 }
 
 // What ending the equipment of a type word also does to the player.
-void alQuitar(pj& p, const std::string& tipo) {
-  if (tipo == "ropa") {
+void alQuitar(pj& p, data::TipoItem tipo) {
+  if (tipo == T::Ropa) {
     p.desnudo = 1;
     p.ropaIndexada = 0;
   }
-  if (tipo == "laud") p.laudEquipado = 0;
-  if (tipo == "trabajo") p.trabajoEquipado = 0;
+  if (tipo == T::Laud) p.laudEquipado = 0;
+  if (tipo == T::Trabajo) p.trabajoEquipado = 0;
 }
 
-void alPoner(pj& p, const std::string& tipo) {
-  if (tipo == "ropa") {
+void alPoner(pj& p, data::TipoItem tipo) {
+  if (tipo == T::Ropa) {
     p.desnudo = 0;
     p.ropaIndexada = 0;
   }
-  if (tipo == "laud") p.laudEquipado = 1;
-  if (tipo == "trabajo") p.trabajoEquipado = 1;
+  if (tipo == T::Laud) p.laudEquipado = 1;
+  if (tipo == T::Trabajo) p.trabajoEquipado = 1;
 }
 
 int ropaInicial(int genero, int raza) {
   bool baja = raza == 3 || raza == 4;
-  if (genero == 0) return baja ? 49 : 45;
-  if (raza == 2) return 71;
-  return baja ? 50 : 48;
+  if (genero == 0) return baja ? data::item::kRopaComunEG : data::item::kRopaComun;
+  if (raza == 2) return data::item::kRopaComunMujerEO;
+  return baja ? data::item::kRopaComunMujerEG : data::item::kRopaComunMujer;
 }
 
 // The second viewport's top-left: the strip's room point.
@@ -136,10 +138,24 @@ void inventario::kitInicial() {
     int item;
     double cant;
   };
-  const std::vector<Slot> arqueros = {{ropa, 1}, {21, 1}, {30, 100}, {101, 100}, {116, 100},
-                                      {141, 150}, {142, 150}, {143, 10}, {145, 1}};
-  const std::vector<Slot> otros = {{ropa, 1}, {0, 1}, {101, 100}, {116, 100}, {141, 150},
-                                   {142, 150}, {143, 10}, {145, 1}};
+  namespace it = data::item;
+  const std::vector<Slot> arqueros = {{ropa, 1},
+                                      {it::kArcoSimple, 1},
+                                      {it::kFlechaMas1, 100},
+                                      {it::kManzana, 100},
+                                      {it::kAgua, 100},
+                                      {it::kPocionRoja, 150},
+                                      {it::kPocionAzul, 150},
+                                      {it::kPocionVioleta, 10},
+                                      {it::kRuna, 1}};
+  const std::vector<Slot> otros = {{ropa, 1},
+                                   {it::kDaga, 1},
+                                   {it::kManzana, 100},
+                                   {it::kAgua, 100},
+                                   {it::kPocionRoja, 150},
+                                   {it::kPocionAzul, 150},
+                                   {it::kPocionVioleta, 10},
+                                   {it::kRuna, 1}};
   const auto& kit = arquero ? arqueros : otros;
   for (size_t s = 0; s < kit.size(); ++s) llenarSlot(static_cast<int>(s), kit[s].item, kit[s].cant);
   equipadoInv[0] = equipadoInv[1] = 1;
@@ -151,7 +167,7 @@ void inventario::kitInicial() {
   p->armaActual = indiceInv[1];
   p->armaEnInv = 1;
   if (arquero) {
-    p->flechaActual = 30;
+    p->flechaActual = it::kFlechaMas1;
     p->flechaEnInv = 2;
   }
 }
@@ -206,7 +222,7 @@ void inventario::primerToque(int s) {
   auto* p = rt().the<pj>();
   if (!p || s < 0) return;
   if (p->muerto > 0.5) {
-    if (tipoInv[s] == "barca" || tipoInv[s] == "runa") {
+    if (tipoInv[s] == T::Barca || tipoInv[s] == T::Runa) {
       seleccionado = indiceInv[s];
       posSeleccionado = s;
       if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
@@ -250,7 +266,7 @@ void inventario::primerToque(int s) {
 
 void inventario::alternarEquipo(int s, bool yaSeleccionado) {
   auto* p = rt().the<pj>();
-  const std::string tipo = tipoInv[s];
+  const data::TipoItem tipo = tipoInv[s];
   Equipo e = equipoDe(*p, tipo);
   if (!e.actual) return;
   if (*e.enInv != s) {
@@ -260,16 +276,16 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
       if (tipoInv[k] == tipo) equipadoInv[k] = 0;
     equipadoInv[s] = 1;
     alPoner(*p, tipo);
-    if (tipo == "arma") reproducirSonido(rt(), kSndArma, false, false);
+    if (tipo == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
     return;
   }
   // A first tap on an equipped bow only selects it.
-  if (tipo == "arma" && data::esArco(static_cast<int>(indiceInv[s])) && !yaSeleccionado) return;
+  if (tipo == T::Arma && data::esArco(static_cast<int>(indiceInv[s])) && !yaSeleccionado) return;
   *e.actual = -1;
   *e.enInv = -1;
   equipadoInv[s] = 0;
   alQuitar(*p, tipo);
-  if (tipo == "arma") reproducirSonido(rt(), kSndArma, false, false);
+  if (tipo == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
 }
 
 void inventario::mover(int t) {
@@ -330,7 +346,7 @@ bool inventario::tirar(int s, double n) {
     nueva->superpone = 1;
     nueva->indice = indiceInv[s];
     nueva->cantidad = n;
-    nueva->tipo = tipoInv[s];
+    nueva->tipo = data::palabraTipo(tipoInv[s]);
   }
   if (cantInv[s] > n) {
     cantInv[s] -= n;
@@ -343,8 +359,8 @@ bool inventario::tirar(int s, double n) {
     *e.actual = -1;
     *e.enInv = -1;
     alQuitar(*p, tipoInv[s]);
-    if (tipoInv[s] == "arma") reproducirSonido(rt(), kSndArma, false, false);
-    if (tipoInv[s] == "trabajo")
+    if (tipoInv[s] == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
+    if (tipoInv[s] == T::Trabajo)
       if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = 0;
   }
   vaciarSlot(s);

@@ -3,6 +3,7 @@
 // hurts a player without winter clothes every second.
 #include <string>
 
+#include "data/items.h"
 #include "game/efectos.h"
 #include "game/mensajes.h"
 #include "game/inventario.h"
@@ -18,8 +19,6 @@ namespace {
 
 // What a death never takes: the boat, the resurrection rune and the faction garments, which
 // are earned rather than found.
-constexpr double kBarca = 144, kRuna = 145, kPrimeraPrendaFaccion = 164,
-                 kUltimaPrendaFaccion = 211;
 constexpr int kUltimoSlot = kSlotsInv - 1;
 
 // The boost clock ticks once a second; the warning comes this many ticks before the end.
@@ -31,8 +30,8 @@ constexpr long long kFrioMinimo = 15, kFrioMaximo = 30;
 constexpr double kColorFrio = colorRGB(125, 220, 251);
 
 bool seConservaAlMorir(double indice) {
-  return indice == kBarca || indice == kRuna ||
-         (indice >= kPrimeraPrendaFaccion && indice <= kUltimaPrendaFaccion);
+  return indice == data::item::kBarca || indice == data::item::kRuna ||
+         data::esPrendaDeFaccion(data::indiceItem(indice));
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void inventario::tirarSlotAlMorir() {
     if (auto* pila = rt().create<item>(p->x, p->y)) {
       pila->indice = indiceInv[k];
       pila->cantidad = cantInv[k];
-      pila->tipo = tipoInv[k];
+      pila->tipo = data::palabraTipo(tipoInv[k]);
     }
     if (seleccionado == indiceInv[k]) seleccionado = -1;
     if (posSeleccionado == k) posSeleccionado = -1;

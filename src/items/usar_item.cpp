@@ -28,28 +28,19 @@ namespace game {
 
 namespace {
 
+using T = data::TipoItem;
+
 constexpr int kSndComer = 23, kSndHechizo = 26, kSndPocion = 32, kSndBeber = 33;
 
 // What a unit of each food adds to hunger and each drink to thirst.
-struct Puntos {
-  int item;
-  double puntos;
-};
-constexpr Puntos kPuntosComida[] = {
-    {101, 10}, {102, 15}, {103, 15}, {104, 20}, {105, 20}, {106, 25}, {107, 75}, {108, 50},
-    {109, 50}, {110, 25}, {111, 50}, {112, 75}, {113, 75}, {114, 75}, {115, 100},
-};
-constexpr Puntos kPuntosBebida[] = {{116, 30}, {117, 60}, {118, 90}, {119, 100}};
+// The points a food or drink restores, from its row.
+double puntosDe(double item) { return data::filaItem(data::indiceItem(item)).puntos; }
 
-template <size_t N>
-double puntosDe(const Puntos (&tabla)[N], double item) {
-  for (const Puntos& p : tabla)
-    if (p.item == item) return p.puntos;
-  return 0;
-}
-
-constexpr int kPocionRoja = 141, kPocionAzul = 142, kPocionVioleta = 143, kPocionAmarilla = 218,
-              kPocionVerde = 219, kPocionNegra = 220, kPocionBlanca = 221;
+constexpr int kPocionRoja = data::item::kPocionRoja, kPocionAzul = data::item::kPocionAzul,
+              kPocionVioleta = data::item::kPocionVioleta,
+              kPocionAmarilla = data::item::kPocionAmarilla,
+              kPocionVerde = data::item::kPocionVerde, kPocionNegra = data::item::kPocionNegra,
+              kPocionBlanca = data::item::kPocionBlanca;
 // Health and mana potions restore this share of the pool.
 constexpr double kPorcentajePocion = 15;
 // The black potion costs a third of the health left, the white one nine tenths.
@@ -63,7 +54,8 @@ constexpr double kCelda = 32;
 // The faced cell for each direction code: down, up, left, right.
 constexpr double kDx[4] = {0, 0, -1, 1}, kDy[4] = {1, -1, 0, 0};
 
-constexpr int kSerrucho = 157, kMartillo = 158, kCosturero = 159;
+constexpr int kSerrucho = data::item::kSerrucho, kMartillo = data::item::kMartillo,
+              kCosturero = data::item::kCosturero;
 // Timer 0 of the crafting panel builds its list; timer 0 of the sea sets its volume.
 constexpr int kAlarmaListaPanel = 0, kAlarmaGananciaMar = 0;
 constexpr double kEnergiaArco = 20;
@@ -92,12 +84,12 @@ void consumirUno(inventario& inv, int s) {
 
 void comer(inventario& inv, pj& p, int s) {
   sonar(kSndComer);
-  p.hambre = std::min(p.hambreMax, p.hambre + puntosDe(kPuntosComida, inv.indiceInv[s]));
+  p.hambre = std::min(p.hambreMax, p.hambre + puntosDe(inv.indiceInv[s]));
   consumirUno(inv, s);
 }
 
 void beber(inventario& inv, pj& p, int s) {
-  p.sed = std::min(p.sedMax, p.sed + puntosDe(kPuntosBebida, inv.indiceInv[s]));
+  p.sed = std::min(p.sedMax, p.sed + puntosDe(inv.indiceInv[s]));
   sonar(kSndBeber);
   consumirUno(inv, s);
 }
@@ -265,15 +257,15 @@ int slotEnUso(const inventario& inv) {
 }
 
 void usar(inventario& inv, pj& p, int s) {
-  const std::string tipo = inv.tipoInv[s];
-  if (tipo == "arma") armarArco(p);
-  else if (tipo == "comida") comer(inv, p, s);
-  else if (tipo == "bebida") beber(inv, p, s);
-  else if (tipo == "hechizo") leerPergamino(inv, s);
-  else if (tipo == "pocion") beberPocion(inv, p, s);
-  else if (tipo == "barca") usarBarca(p);
-  else if (tipo == "runa") usarRunaDelInventario(p);
-  else if (tipo == "trabajo") usarHerramienta(inv, s);
+  const data::TipoItem tipo = inv.tipoInv[s];
+  if (tipo == T::Arma) armarArco(p);
+  else if (tipo == T::Comida) comer(inv, p, s);
+  else if (tipo == T::Bebida) beber(inv, p, s);
+  else if (tipo == T::Hechizo) leerPergamino(inv, s);
+  else if (tipo == T::Pocion) beberPocion(inv, p, s);
+  else if (tipo == T::Barca) usarBarca(p);
+  else if (tipo == T::Runa) usarRunaDelInventario(p);
+  else if (tipo == T::Trabajo) usarHerramienta(inv, s);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/items.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "runtime/runtime.h"
@@ -12,7 +13,8 @@ namespace game {
 
 namespace {
 constexpr std::array<int, 10> kMapasPolo = {8, 9, 10, 11, 12, 13, 14, 16, 19, 21};
-constexpr std::array<int, 3> kRopaInvernal = {68, 69, 70};
+constexpr std::array<int, 3> kRopaInvernal = {
+    data::item::kRopaInvernal, data::item::kRopaInvernalMujer, data::item::kRopaInvernalEG};
 constexpr std::array<double, 5> kCapasAgua = {1000, 10000, 100000, 1000000, 10000000};
 
 bool contiene(const auto& lista, double v) {

@@ -14,7 +14,7 @@ bool esMapaPolo();
 // The player stands inside the polar zone (its `estaEnPolo` flag, latched by the ground
 // markers); false when there is no player.
 bool esPolo();
-// The player wears one of the three winter garments (items 68, 69, 70).
+// The player wears one of the three winter garments.
 bool estaAbrigado();
 // Water the player may fish from land: a tile on every one of the five tile layers at the
 // point.

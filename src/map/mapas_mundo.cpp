@@ -1,5 +1,6 @@
 #include "map/mapas_mundo.h"
 
+#include "data/room_filas.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -9,7 +10,10 @@ void mapas_mundo::onCreate() {
   totalRooms = data::kTotalRooms;
   primerRoomDeMapa = data::kPrimerRoomDeMapa;
   mapas.fill(0);
-  for (int room : kZonasSeguras) mapas[room] = 1;
+  // The towns Greage, Lotch, Ringville and Duhmundorth and the imperial temple; ports and the
+  // legion's temple are not.
+  for (const data::FilaRoom& f : data::kFilasRoom)
+    if (f.zonaSegura && f.indice < static_cast<int>(mapas.size())) mapas[size_t(f.indice)] = 1;
 }
 
 void mapas_mundo::fields(rt::Fields& f) {

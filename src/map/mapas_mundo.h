@@ -20,10 +20,6 @@ class mapas_mundo : public rt::Instance {
   void fields(rt::Fields& f) override;
 };
 
-// The safe zones: the towns Greage, Lotch, Ringville and Duhmundorth and the imperial temple.
-// Ports and the legion's temple are not.
-inline constexpr std::array<int, 5> kZonasSeguras = {28, 49, 83, 85, 164};
-
 // The current room's safe-zone flag; false when there is no play set.
 bool esZonaSegura();
 

@@ -2,6 +2,7 @@
 // two-key rule, the roofs over the player, and the timers of the walk and the vitals.
 #include <cmath>
 
+#include "data/items.h"
 #include "game/controllers.h"
 #include "game/efectos.h"
 #include "game/flechas.h"
@@ -28,7 +29,8 @@ constexpr double kPeriodoVeneno = 300, kTiempoAviso = 180;
 constexpr double kTickCania = 160, kTickRed = 120;
 constexpr int kSndPesca = 46;
 const double kVioleta = colorRGB(211, 90, 211), kVerde = colorRGB(0, 255, 0);
-constexpr int kHacha = 147, kPico = 154, kCania = 155, kRed = 156;
+constexpr int kHacha = data::item::kHachaDeTalador, kPico = data::item::kPiqueteDeMinero,
+              kCania = data::item::kCania, kRed = data::item::kRed;
 
 // The key held for each direction code, and the way it moves.
 constexpr int kTeclas[4] = {rt::key::kDown, rt::key::kUp, rt::key::kLeft, rt::key::kRight};
@@ -177,7 +179,8 @@ void pj::cortarTrabajo() {
     double sel = -1;
     if (rt::Instance* inv = rt().firstOf(kinds::inventario, true))
       if (auto f = rt::findField(*inv, "seleccionado")) sel = f->number();
-    sinHerramienta = sel != 148 && sel != 149 && sel != 150;
+    // The forge smelts ores only.
+    sinHerramienta = data::filaItem(data::indiceItem(sel)).tipo != data::TipoItem::Mineral;
   }
   if (puedeMoverse > 0.5 && !flechaApretada && !sinHerramienta) return;
   trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;

@@ -35,7 +35,8 @@ constexpr double kEnergiaArco = 20, kEsquinaAncho = 56, kEsquinaAlto = 32;
 constexpr double kIntervaloArco = 35, kRelojPalabras = 180, kInvisibilidad = 1800;
 constexpr double kLiberarCriatura = 7200, kLiberarPersona = 1800, kRemoverseSolo = 170;
 constexpr int kSkillMagia = 0, kSkillArqueria = 12;
-constexpr int kFlechaParalizante = 217, kCania = 155, kRed = 156, kArma227 = 227;
+constexpr int kFlechaParalizante = data::item::kFlechaParalizante, kCania = data::item::kCania,
+              kRed = data::item::kRed, kBaculoDelideral = data::item::kBaculoDelideral;
 constexpr int kSndFallo = 40, kSndGolpe = 41, kSndGolpeCriatura = 42, kSndGolpePersona = 43,
               kSndEscudo = 49, kSndHechizo = 26, kSndLogin = 30;
 const double kRojo = colorRGB(255, 0, 0), kVioleta = colorRGB(211, 90, 211),
@@ -261,12 +262,13 @@ void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bo
   std::string tipo = h->tipo;
   bool invocacion = tipo == "invocacion";
   int arma = static_cast<int>(armaActual);
-  bool conBaculo = arma == 18 || arma == 19 || arma == 20;
+  bool conBaculo = arma == data::item::kVaraDeFresno || arma == data::item::kBastonNudoso ||
+                   arma == data::item::kBaculoEngarzado;
   if (h->regla == data::ReglaClase::Baculo && clase == 7 && !conBaculo) {
     mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
   } else if (h->regla == data::ReglaClase::Druida && clase != 5) {
     mostrarInfo(rt(), "¡Este hechizo es solo para Druidas!");
-  } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas && arma != kArma227) {
+  } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas && arma != kBaculoDelideral) {
     mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
   } else if (skills[kSkillMagia] < h->skill) {
     mostrarInfo(rt(), "¡Magia menor a " + rt::Ini::formatNumber(h->skill) + "!");

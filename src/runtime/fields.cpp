@@ -10,13 +10,18 @@ void FieldRef::setNumber(double v) const {
   if (type_ == Type::Number) ops_->set(ptr_, v);
 }
 
-const std::string& FieldRef::text() const {
-  static const std::string empty;
-  return type_ == Type::Text ? *static_cast<std::string*>(ptr_) : empty;
+std::string FieldRef::text() const {
+  if (type_ != Type::Text) return {};
+  if (words_) return words_->get(ptr_);
+  return *static_cast<std::string*>(ptr_);
 }
 
 void FieldRef::setText(std::string v) const {
-  if (type_ == Type::Text) *static_cast<std::string*>(ptr_) = std::move(v);
+  if (type_ != Type::Text) return;
+  if (words_)
+    words_->set(ptr_, v);
+  else
+    *static_cast<std::string*>(ptr_) = std::move(v);
 }
 
 size_t FieldRef::size() const { return type_ == Type::Array ? ops_->size(ptr_) : 0; }

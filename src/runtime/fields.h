@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -12,6 +13,17 @@
 #include <vector>
 
 namespace rt {
+
+// A value kept in memory as its own type but saved and shown as a word (an enum, say).
+// Specialize it where the type is known, next to the field:
+//   static std::string_view toWord(T);  static T fromWord(std::string_view);
+template <class T>
+struct WordCodec;
+template <class T>
+concept WordCoded = requires(T v, std::string_view w) {
+  { WordCodec<T>::toWord(v) } -> std::convertible_to<std::string_view>;
+  { WordCodec<T>::fromWord(w) } -> std::same_as<T>;
+};
 
 // A type-erased reference to one named field: a number, a text, or an array of them
 // (arrays may nest once, for two-index fields such as "criaturasHijas[i, j]").
@@ -26,6 +38,10 @@ class FieldRef {
   FieldRef(long long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long long>()) {}
   FieldRef(bool& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<bool>()) {}
   FieldRef(std::string& v) : type_(Type::Text), ptr_(&v), ops_(nullptr) {}
+  // A word-coded value reads and writes as a text; a word it does not know sets the value
+  // its codec gives for it.
+  template <WordCoded T>
+  FieldRef(T& v) : type_(Type::Text), ptr_(&v), ops_(nullptr), words_(&wordOps<T>()) {}
   template <class T, size_t N>
   FieldRef(std::array<T, N>& a) : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::array<T, N>>()) {}
   template <class T>
@@ -40,7 +56,8 @@ class FieldRef {
 
   double number() const;             // 0 for texts and arrays
   void setNumber(double v) const;    // ignored unless a number
-  const std::string& text() const;   // "" unless a text
+  std::string text() const;          // "" unless a text
+  bool isWord() const { return words_ != nullptr; }
   void setText(std::string v) const;  // ignored unless a text
 
   size_t size() const;                 // array length, 0 otherwise
@@ -56,6 +73,18 @@ class FieldRef {
     void (*resize)(void*, size_t);
   };
   FieldRef(Type t, void* p, const Ops* o) : type_(t), ptr_(p), ops_(o) {}
+
+  struct WordOps {
+    std::string (*get)(void*);
+    void (*set)(void*, std::string_view);
+  };
+  template <class T>
+  static const WordOps& wordOps() {
+    static const WordOps ops{
+        [](void* p) { return std::string(WordCodec<T>::toWord(*static_cast<T*>(p))); },
+        [](void* p, std::string_view w) { *static_cast<T*>(p) = WordCodec<T>::fromWord(w); }};
+    return ops;
+  }
 
   template <class T>
   static const Ops& numberOps() {
@@ -89,6 +118,7 @@ class FieldRef {
   Type type_;
   void* ptr_;
   const Ops* ops_;
+  const WordOps* words_ = nullptr;
 };
 
 // What a kind's fields() receives: call it once per field, in a stable order.

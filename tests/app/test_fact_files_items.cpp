@@ -670,7 +670,7 @@ std::string hechosDeItems(harness::Scenario& s) {
   auto item = [](int i) { return data::configurarItem(i); };
   const std::vector<Columna> columnas = {
       {"indice", [](int i) { return std::to_string(i); }},
-      {"tipo", [&](int i) { return item(i).tipoItem; }},
+      {"tipo", [&](int i) { return std::string(data::palabraTipo(item(i).tipoItem)); }},
       {"nombre", [&](int i) { return item(i).nombreMostradoItem; }},
       {"nombreItem", [](int i) { return data::nombreItem(i); }},
       {"genero", [&](int i) { return std::to_string(item(i).generoItem); }},

@@ -1,6 +1,7 @@
-// The item catalogue: every record against a table typed out independently here, the
-// usability test's order of failures, the legendary armour choice, the sellable rule, the
-// index bands, and the empty record for indices outside the catalogue.
+// The item catalogue: the first and last record of every band against rows typed out
+// independently here (item-facts.tsv pins every row), the table's invariants, the usability
+// test's order of failures, the legendary armour choice, the sellable rule, the index bands,
+// and the empty record for indices outside the catalogue.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -40,238 +41,59 @@ struct Fila {
 // clang-format off
 const Fila kEsperado[] = {
   {0, "Daga", "arma", X, X, 4, 0, "*"},
-  {1, "Daga +1", "arma", X, X, 4, 20, "-7"},
-  {2, "Daga +2", "arma", X, X, 4, 35, "-7"},
-  {3, "Daga +3", "arma", X, X, 4, 50, "124"},
-  {4, "Daga +4", "arma", X, 9, 4, 55, "12"},
-  {5, "Daga Templaria", "arma", X, 8, 4, 80, "2"},
-  {6, "Daga Infernal", "arma", X, 8, 4, 87, "1"},
   {7, "Espada Corta", "arma", X, X, 4, 15, "-57"},
   {8, "Espada Larga", "arma", X, X, 2, 10, "-57"},
-  {9, "Hacha Orca", "arma", X, X, 2, 20, "-1257"},
-  {10, "Hacha Larga", "arma", X, X, 2, 25, "-57"},
-  {11, "Sable", "arma", X, X, 2, 37, "-57"},
-  {12, "Hacha Bárbara", "arma", X, X, 2, 37, "468"},
-  {13, "Hacha Doble Filo", "arma", X, X, 2, 60, "468"},
-  {14, "Cimitarra", "arma", X, X, 2, 55, "246"},
-  {15, "Espada de Plata", "arma", X, X, 2, 70, "468"},
-  {16, "Espada de Plata +1", "arma", X, X, 2, 83, "468"},
   {17, "Espada Neithan", "arma", X, X, 2, 97, "68"},
   {18, "Vara de Fresno", "arma", X, X, 0, 50, "7"},
-  {19, "Bastón Nudoso", "arma", X, X, 0, 60, "7"},
   {20, "Báculo Engarzado", "arma", X, X, 0, 100, "7"},
   {21, "Arco Simple", "arma", X, X, 12, 0, "-57"},
-  {22, "Arco Simple Reforzado", "arma", X, X, 12, 30, "-57"},
-  {23, "Arco Compuesto", "arma", X, X, 12, 60, "-2457"},
-  {24, "Arco de las Tinieblas", "arma", X, 8, 12, 70, "3"},
-  {25, "Arco de la Marca", "arma", X, X, 12, 90, "03"},
-  {26, "Arco Largo Engarzado", "arma", X, 7, 12, 90, "03"},
   {27, "Arco Élfico", "arma", X, 1, 12, 100, "0"},
   {28, "Piel de Lobo", "recogible", X, X, 0, 0, "*"},
   {29, "Flecha", "flecha", X, X, 0, 0, "*"},
-  {30, "Flecha +1", "flecha", X, X, 0, 0, "*"},
-  {31, "Flecha +2", "flecha", X, X, 0, 0, "*"},
   {32, "Flecha Incendiaria", "flecha", X, X, 0, 0, "*"},
   {33, "Túnica Roja", "ropa", X, 5, 1, 0, "2457"},
-  {34, "Túnica Roja (E/G)", "ropa", X, 6, 1, 0, "2457"},
-  {35, "Túnica de Monje", "ropa", X, 5, 1, 0, "2457"},
-  {36, "Túnica de Mago", "ropa", X, 5, 1, 0, "2457"},
-  {37, "Túnica Morghai", "ropa", X, 5, 1, 53, "2457"},
-  {38, "Túnica Morghai (E/G)", "ropa", X, 6, 1, 53, "2457"},
-  {39, "Túnica de la Cruz", "ropa", X, 5, 1, 0, "*"},
-  {40, "Túnica Azul", "ropa", X, 5, 1, 0, "2457"},
-  {41, "Túnica Legendaria", "ropa", X, 5, 1, 85, "27"},
-  {42, "Túnica Legendaria (E/G)", "ropa", X, 6, 1, 85, "27"},
-  {43, "Túnica de Druida", "ropa", X, 5, 1, 63, "2457"},
   {44, "Túnica de Druida (E/G)", "ropa", X, 6, 1, 63, "2457"},
   {45, "Ropa Común", "ropa", X, 5, 1, 0, "*"},
-  {46, "Ropa Común", "ropa", X, 5, 1, 0, "*"},
-  {47, "Ropa Común", "ropa", X, 5, 1, 0, "*"},
-  {48, "Ropa Común (M-H/E)", "ropa", M, 7, 1, 0, "*"},
-  {49, "Ropa Común (E/G)", "ropa", H, 6, 1, 0, "*"},
-  {50, "Ropa Común (M-E/G)", "ropa", M, 6, 1, 0, "*"},
-  {51, "Ropa de Clan (H/E)", "ropa", X, 7, 1, 0, "*"},
-  {52, "Vestido Azul (M-H/E)", "ropa", M, 7, 1, 0, "*"},
-  {53, "Ropa de Pordiosero (H/E)", "ropa", X, 7, 1, 0, "*"},
-  {54, "Ropa de Obispo", "ropa", X, 6, 1, 0, "*"},
-  {55, "Ropa de Campesino", "ropa", X, 5, 1, 25, "*"},
-  {56, "Ropa de Campesino (E/G)", "ropa", X, 6, 1, 25, "*"},
-  {57, "Ropa de Carpintero", "ropa", X, 5, 1, 0, "*"},
-  {58, "Ropa de Minero", "ropa", X, 5, 1, 43, "*"},
-  {59, "Ropa de Minero (E/G)", "ropa", X, 6, 1, 43, "*"},
-  {60, "Vestido Negro (M-E/G)", "ropa", M, 6, 1, 0, "*"},
-  {61, "Vestido Indulgente (M-H/E)", "ropa", M, 7, 1, 45, "*"},
-  {62, "Ropa Estuario (M-H/E)", "ropa", M, 7, 1, 25, "*"},
-  {63, "White Lady (M-H/E)", "ropa", M, 7, 1, 37, "*"},
-  {64, "Vestido de Novia Sensual (M-H/E)", "ropa", M, 7, 1, 0, "*"},
-  {65, "Vestido de Novia Sensual (M-EO)", "ropa", M, 2, 1, 0, "*"},
-  {66, "Vestido de Bruja (M-H/E)", "ropa", M, 7, 1, 45, "7"},
-  {67, "Vestido de Bruja (M-EO)", "ropa", M, 2, 1, 45, "7"},
-  {68, "Ropa Invernal", "ropa", H, 5, 1, 45, "*"},
-  {69, "Ropa Invernal (M)", "ropa", M, 5, 1, 45, "*"},
-  {70, "Ropa Invernal (E/G)", "ropa", X, 6, 1, 45, "*"},
   {71, "Ropa Común (M-EO)", "ropa", M, 2, 1, 0, "*"},
   {72, "Armadura de Cuero (H/E)", "ropa", H, 7, 1, 20, "-257"},
-  {73, "Armadura de Cuero (M-H/E)", "ropa", M, 7, 1, 20, "-257"},
-  {74, "Armadura de Cuero (E/G)", "ropa", X, 6, 1, 20, "-257"},
-  {75, "Cota de Mallas", "ropa", H, 5, 1, 30, "-257"},
-  {76, "Cota de Mallas (M-H/E)", "ropa", M, 7, 1, 30, "-257"},
-  {77, "Cota de Mallas (E/G)", "ropa", X, 6, 1, 30, "-257"},
-  {78, "Armadura de las Sombras", "ropa", X, 5, 1, 60, "1"},
-  {79, "Armadura de Placas", "ropa", X, 5, 1, 63, "468"},
-  {80, "Armadura de Placas (E/G)", "ropa", X, 6, 1, 63, "468"},
-  {81, "Armadura de Placas Azul (M)", "ropa", M, 5, 1, 75, "48"},
-  {82, "Armadura de Placas Roja (M-H/E)", "ropa", M, 7, 1, 75, "48"},
-  {83, "Armadura de Cazador (H/E)", "ropa", X, 7, 1, 63, "03"},
-  {84, "Armadura de Cazador (E/G)", "ropa", X, 6, 1, 63, "03"},
-  {85, "Armadura de Herrero", "ropa", X, 5, 1, 0, "*"},
-  {86, "Armadura de la Ciénaga", "ropa", X, 5, 1, 80, "3468"},
-  {87, "Trampa Visual (M-E/H)", "ropa", M, 7, 1, 75, "48"},
-  {88, "Armadura de Placas +1", "ropa", X, 5, 1, 80, "468"},
-  {89, "Armadura Bruñida", "ropa", X, 6, 1, 85, "468"},
-  {90, "Armadura de Placas +2", "ropa", X, 5, 1, 85, "03"},
-  {91, "Armadura Escarlata", "ropa", X, 5, 1, 100, "68"},
   {92, "Armadura Legendaria", "ropa", X, 5, 1, 100, "68"},
   {93, "Casco de Hierro", "casco", X, X, 1, 15, "-57"},
-  {94, "Casco de Hierro Completo", "casco", X, X, 1, 70, "-257"},
-  {95, "Casco de Plata", "casco", X, X, 1, 80, "-2357"},
-  {96, "Sombrero de Principiante", "casco", X, X, 17, 50, "7"},
   {97, "Sombrero de Hechicero", "casco", X, X, 17, 100, "7"},
   {98, "Escudo de Tortuga", "escudo", X, X, 6, 0, "-037"},
-  {99, "Escudo de Hierro", "escudo", X, X, 6, 50, "1468"},
   {100, "Escudo Imperial", "escudo", X, X, 6, 63, "468"},
   {101, "Manzana", "comida", X, X, 0, 0, "*"},
-  {102, "Porción de Tarta", "comida", X, X, 0, 0, "*"},
-  {103, "Frutas del Bosque", "comida", X, X, 0, 0, "*"},
-  {104, "Pan de Trigo", "comida", X, X, 0, 0, "*"},
-  {105, "Pan de Maíz", "comida", X, X, 0, 0, "*"},
-  {106, "Pastel", "comida", X, X, 0, 0, "*"},
-  {107, "Pollo", "comida", X, X, 0, 0, "*"},
-  {108, "Chuleta", "comida", X, X, 0, 0, "*"},
-  {109, "Queso de Cabra", "comida", X, X, 0, 0, "*"},
-  {110, "Sandía", "comida", X, X, 0, 0, "*"},
-  {111, "Merluza", "comida", X, X, 0, 0, "*"},
-  {112, "Pejerrey", "comida", X, X, 0, 0, "*"},
-  {113, "Pez Espada", "comida", X, X, 0, 0, "*"},
-  {114, "Salmón", "comida", X, X, 0, 0, "*"},
   {115, "Caballito de Mar", "comida", X, X, 0, 0, "*"},
   {116, "Agua", "bebida", X, X, 0, 0, "*"},
-  {117, "Cerveza", "bebida", X, X, 0, 0, "*"},
-  {118, "Vino", "bebida", X, X, 0, 0, "*"},
   {119, "Jugo de Frutas", "bebida", X, X, 0, 0, "*"},
   {120, "Curar Veneno", "hechizo", X, X, 0, 0, "-06"},
-  {121, "Curar Heridas Leves", "hechizo", X, X, 0, 0, "-06"},
-  {122, "Curar Heridas Graves", "hechizo", X, X, 0, 0, "-06"},
-  {123, "Remover Parálisis", "hechizo", X, X, 0, 0, "-06"},
-  {124, "Invisibilidad", "hechizo", X, X, 0, 0, "-06"},
-  {125, "Dardo Mágico", "hechizo", X, X, 0, 0, "-06"},
-  {126, "Flecha Mágica", "hechizo", X, X, 0, 0, "-06"},
-  {127, "Flecha Eléctrica", "hechizo", X, X, 0, 0, "-06"},
-  {128, "Misil Mágico", "hechizo", X, X, 0, 0, "-06"},
-  {129, "Tormenta de Fuego", "hechizo", X, X, 0, 0, "-06"},
-  {130, "Descarga Eléctrica", "hechizo", X, X, 0, 0, "-06"},
-  {131, "Apocalipsis", "hechizo", X, X, 0, 0, "-06"},
-  {132, "Paralizar", "hechizo", X, X, 0, 0, "-06"},
-  {133, "Inmovilizar", "hechizo", X, X, 0, 0, "-06"},
-  {134, "Llamado a la Naturaleza", "hechizo", X, X, 0, 0, "-06"},
-  {135, "Invocar Zombies", "hechizo", X, X, 0, 0, "-06"},
-  {136, "Invocar Elemental de Agua", "hechizo", X, X, 0, 0, "-06"},
-  {137, "Invocar Elemental de Tierra", "hechizo", X, X, 0, 0, "5"},
-  {138, "Invocar Elemental de Fuego", "hechizo", X, X, 0, 0, "5"},
   {139, "Invocar Mascotas", "hechizo", X, X, 0, 0, "5"},
   {140, "Laúd", "laud", X, X, 0, 0, "2"},
-  {141, "Poción Roja", "pocion", X, X, 0, 0, "*"},
-  {142, "Poción Azul", "pocion", X, X, 0, 0, "*"},
   {143, "Poción Violeta", "pocion", X, X, 0, 0, "*"},
   {144, "Barca", "barca", X, X, 14, 70, "*"},
   {145, "Runa de Resurrección", "runa", X, X, 0, 0, "*"},
-  {146, "Leña", "lena", X, X, 0, 0, "*"},
-  {147, "Hacha de Talador", "trabajo", X, X, 0, 0, "*"},
-  {148, "Minerales de Hierro", "mineral", X, X, 0, 0, "*"},
-  {149, "Minerales de Plata", "mineral", X, X, 0, 0, "*"},
-  {150, "Minerales de Oro", "mineral", X, X, 0, 0, "*"},
-  {151, "Lingote de Hierro", "lingote", X, X, 0, 0, "*"},
-  {152, "Lingote de Plata", "lingote", X, X, 0, 0, "*"},
-  {153, "Lingote de Oro", "lingote", X, X, 0, 0, "*"},
-  {154, "Piquete de Minero", "trabajo", X, X, 0, 0, "*"},
-  {155, "Caña de Pesca", "trabajo", X, X, 0, 0, "*"},
-  {156, "Red de Pesca", "trabajo", X, X, 7, 100, "*"},
-  {157, "Serrucho de Carpintero", "trabajo", X, X, 0, 0, "*"},
-  {158, "Martillo de Herrero", "trabajo", X, X, 0, 0, "*"},
   {159, "Costurero", "trabajo", X, X, 0, 0, "*"},
   {160, "Piel de Oso Pardo", "recogible", X, X, 0, 0, "*"},
-  {161, "Piel de Oso Polar", "recogible", X, X, 0, 0, "*"},
-  {162, "Piel de Lobo Invernal", "recogible", X, X, 0, 0, "*"},
   {163, "Escamas de Ozgarth", "recogible", X, X, 0, 0, "*"},
   {164, "Armadura Imperial 3° Jerarquía", "ropa", X, 5, 0, 0, "245"},
-  {165, "Armadura Imperial 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "245"},
-  {166, "Armadura Imperial 2° Jerarquía", "ropa", X, 5, 0, 0, "245"},
-  {167, "Armadura Imperial 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "245"},
-  {168, "Armadura Imperial 1° Jerarquía", "ropa", X, 5, 0, 0, "245"},
-  {169, "Armadura Imperial 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "245"},
-  {170, "Armadura Legionaria 3° Jerarquía", "ropa", X, 5, 0, 0, "245"},
-  {171, "Armadura Legionaria 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "245"},
-  {172, "Armadura Legionaria 2° Jerarquía", "ropa", X, 5, 0, 0, "245"},
-  {173, "Armadura Legionaria 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "245"},
-  {174, "Armadura Legionaria 1° Jerarquía", "ropa", X, 5, 0, 0, "245"},
   {175, "Armadura Legionaria 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "245"},
   {176, "Armadura Imperial 3° Jerarquía", "ropa", X, 5, 0, 0, "06"},
-  {177, "Armadura Imperial 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "06"},
-  {178, "Armadura Imperial 2° Jerarquía", "ropa", X, 5, 0, 0, "06"},
-  {179, "Armadura Imperial 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "06"},
-  {180, "Armadura Imperial 1° Jerarquía", "ropa", X, 5, 0, 0, "06"},
-  {181, "Armadura Imperial 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "06"},
-  {182, "Armadura Legionaria 3° Jerarquía", "ropa", X, 5, 0, 0, "06"},
-  {183, "Armadura Legionaria 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "06"},
-  {184, "Armadura Legionaria 2° Jerarquía", "ropa", X, 5, 0, 0, "06"},
-  {185, "Armadura Legionaria 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "06"},
-  {186, "Armadura Legionaria 1° Jerarquía", "ropa", X, 5, 0, 0, "06"},
-  {187, "Armadura Legionaria 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "06"},
   {188, "Túnica Imperial 3° Jerarquía", "ropa", X, 5, 0, 0, "7"},
-  {189, "Túnica Imperial 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "7"},
-  {190, "Túnica Imperial 2° Jerarquía", "ropa", X, 5, 0, 0, "7"},
-  {191, "Túnica Imperial 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "7"},
-  {192, "Túnica Imperial 1° Jerarquía", "ropa", X, 5, 0, 0, "7"},
-  {193, "Túnica Imperial 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "7"},
-  {194, "Túnica Legionaria 3° Jerarquía", "ropa", X, 5, 0, 0, "7"},
-  {195, "Túnica Legionaria 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "7"},
-  {196, "Túnica Legionaria 2° Jerarquía", "ropa", X, 5, 0, 0, "7"},
-  {197, "Túnica Legionaria 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "7"},
-  {198, "Túnica Legionaria 1° Jerarquía", "ropa", X, 5, 0, 0, "7"},
   {199, "Túnica Legionaria 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "7"},
   {200, "Armadura Imperial 3° Jerarquía", "ropa", X, 5, 0, 0, "138"},
-  {201, "Armadura Imperial 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "138"},
-  {202, "Armadura Imperial 2° Jerarquía", "ropa", X, 5, 0, 0, "138"},
-  {203, "Armadura Imperial 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "138"},
-  {204, "Armadura Imperial 1° Jerarquía", "ropa", X, 5, 0, 0, "138"},
-  {205, "Armadura Imperial 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "138"},
-  {206, "Armadura Legionaria 3° Jerarquía", "ropa", X, 5, 0, 0, "138"},
-  {207, "Armadura Legionaria 3° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "138"},
-  {208, "Armadura Legionaria 2° Jerarquía", "ropa", X, 5, 0, 0, "138"},
-  {209, "Armadura Legionaria 2° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "138"},
-  {210, "Armadura Legionaria 1° Jerarquía", "ropa", X, 5, 0, 0, "138"},
   {211, "Armadura Legionaria 1° Jerarquía (E/G)", "ropa", X, 6, 0, 0, "138"},
   {212, "Armadura de Cuero (EO)", "ropa", H, 2, 1, 20, "-257"},
-  {213, "Armadura de Cuero (M-EO)", "ropa", M, 2, 1, 20, "-257"},
-  {214, "Cota de Mallas (M-EO)", "ropa", M, 2, 1, 30, "-257"},
-  {215, "Armadura de Cazador (EO)", "ropa", X, 2, 1, 63, "03"},
   {216, "Armadura de Placas Roja (M-EO)", "ropa", M, 2, 1, 75, "48"},
   {217, "Flecha Paralizante", "flecha", X, X, 0, 0, "*"},
   {218, "Poción Amarilla", "pocion", X, X, 0, 0, "*"},
-  {219, "Poción Verde", "pocion", X, X, 0, 0, "*"},
-  {220, "Poción Negra", "pocion", X, X, 0, 0, "06"},
   {221, "Poción Blanca", "pocion", X, X, 0, 0, "06"},
   {222, "Armadura Ozgarth", "ropa", H, 5, 1, 100, "-257"},
-  {223, "Armadura Ozgarth (M)", "ropa", M, 5, 1, 100, "-257"},
-  {224, "Armadura Ozgarth (E/G)", "ropa", X, 6, 1, 100, "-257"},
-  {225, "Túnica Ozgarth", "ropa", X, 5, 1, 100, "257"},
   {226, "Túnica Ozgarth (E/G)", "ropa", X, 6, 1, 100, "257"},
   {227, "Báculo Delideral", "arma", X, X, 0, 100, "5"},
 };
 // clang-format on
 
 void esperarRegistroVacio(const DatosItem& d) {
-  EXPECT_EQ(d.tipoItem, "");
+  EXPECT_EQ(d.tipoItem, data::TipoItem::Ninguno);
   EXPECT_EQ(d.generoItem, -1);
   EXPECT_EQ(d.razaItem, -1);
   EXPECT_EQ(d.nroSkillItem, 0);
@@ -280,14 +102,12 @@ void esperarRegistroVacio(const DatosItem& d) {
   EXPECT_EQ(d.nombreMostradoItem, "Vacío");
 }
 
-TEST(ItemsCatalogo, EveryRecordMatchesTheTableRowByRow) {
-  ASSERT_EQ(std::size(kEsperado), static_cast<size_t>(data::kItems));
-  for (int k = 0; k < data::kItems; ++k) {
-    const Fila& f = kEsperado[k];
-    ASSERT_EQ(f.i, k) << "the expected table must list every index once, in order";
+TEST(ItemsCatalogo, TheEndsOfEveryBandMatchTheirRows) {
+  for (const Fila& f : kEsperado) {
+    const int k = f.i;
     SCOPED_TRACE("item " + std::to_string(k));
     const DatosItem d = data::configurarItem(k);
-    EXPECT_EQ(d.tipoItem, f.tipo);
+    EXPECT_EQ(data::palabraTipo(d.tipoItem), f.tipo);
     EXPECT_EQ(d.generoItem, f.genero);
     EXPECT_EQ(d.razaItem, f.raza);
     EXPECT_EQ(d.nroSkillItem, f.skill);
@@ -295,6 +115,60 @@ TEST(ItemsCatalogo, EveryRecordMatchesTheTableRowByRow) {
     EXPECT_EQ(d.claseValida, flags(f.clases));
     EXPECT_EQ(d.nombreMostradoItem, f.nombre);
     EXPECT_EQ(data::nombreItem(k), f.nombre);
+  }
+}
+
+// What every row of the table holds, whatever its item: each row at its own index, with a type,
+// a name, a description and a picture; each trait and range on the type it belongs to.
+TEST(ItemsCatalogo, EveryRowKeepsTheTableInvariants) {
+  using T = data::TipoItem;
+  for (int i = 0; i < data::kItems; ++i) {
+    SCOPED_TRACE("item " + std::to_string(i));
+    const data::FilaItem& f = data::filaItem(i);
+    EXPECT_EQ(f.indice, i);
+    EXPECT_NE(f.tipo, T::Ninguno);
+    EXPECT_NE(std::string(f.nombre), "");
+    EXPECT_NE(std::string(f.descripcion), "");
+    EXPECT_NE(f.familia, data::FamiliaDibujo::Ninguna);
+    const unsigned deArma = data::kApunalar | data::kCuerpoACuerpo | data::kBaculo | data::kArco |
+                            data::kArmaDePersona;
+    if (f.rasgos & deArma) {
+      EXPECT_EQ(f.tipo, T::Arma);
+    }
+    EXPECT_EQ((f.rasgos & data::kPergamino) != 0, f.tipo == T::Hechizo);
+    const unsigned deRopa =
+        data::kPrendaDeFaccion | data::kArmaduraLegendaria | data::kCuentaContraIA;
+    if (f.rasgos & deRopa) {
+      EXPECT_EQ(f.tipo, T::Ropa);
+    }
+    // A weapon is one kind of weapon at most.
+    const unsigned clases = f.rasgos & (data::kApunalar | data::kCuerpoACuerpo | data::kBaculo |
+                                        data::kArco);
+    EXPECT_EQ(clases & (clases - 1), 0u);
+    EXPECT_EQ(std::string(f.cuerpo) != "", f.tipo == T::Ropa);
+    EXPECT_EQ(std::string(f.arma) != "", f.tipo == T::Arma);
+    EXPECT_EQ(std::string(f.escudo) != "", f.tipo == T::Escudo);
+    EXPECT_EQ(std::string(f.casco) != "", f.tipo == T::Casco);
+    if (f.defensaRopa.hay) {
+      EXPECT_EQ(f.tipo, T::Ropa);
+    }
+    if (f.defensaCasco.hay) {
+      EXPECT_EQ(f.tipo, T::Casco);
+    }
+    if (f.armaPJ.hay || f.armaIA.hay || f.arcoIA.hay) {
+      EXPECT_EQ(f.tipo, T::Arma);
+    }
+    if (f.flechaPJ.hay || f.flechaIA.hay) {
+      EXPECT_EQ(f.tipo, T::Flecha);
+    }
+    for (const data::RangoItem* r : {&f.defensaRopa, &f.defensaCasco, &f.armaPJ, &f.flechaPJ,
+                                     &f.armaIA, &f.arcoIA, &f.flechaIA})
+      if (r->hay) {
+        EXPECT_LE(r->desde, r->hasta);
+      }
+    EXPECT_EQ(f.puntos > 0, f.tipo == T::Comida || f.tipo == T::Bebida);
+    // Garments handed out on enlisting are worth nothing; everything else has a price.
+    EXPECT_EQ(f.valor == 0, data::esPrendaDeFaccion(i));
   }
 }
 
@@ -315,6 +189,29 @@ TEST(ItemsCatalogo, IndicesOutsideTheCatalogueGiveTheEmptyRecord) {
 TEST(ItemsCatalogo, MerchantsBuyEverythingButTheFactionGarments) {
   for (int i = -5; i <= 235; ++i)
     EXPECT_EQ(data::itemVendible(i), !(i >= 164 && i <= 211)) << "item " << i;
+}
+
+// Saves and the driver hold an item's type as its word; every type goes there and back, and a
+// word that names no type is the empty slot's.
+TEST(ItemsTipo, EveryTypeGoesToItsWordAndBack) {
+  using T = data::TipoItem;
+  const struct {
+    T tipo;
+    const char* palabra;
+  } kCasos[] = {{T::Ninguno, ""},        {T::Arma, "arma"},       {T::Barca, "barca"},
+                {T::Bebida, "bebida"},   {T::Casco, "casco"},     {T::Comida, "comida"},
+                {T::Escudo, "escudo"},   {T::Flecha, "flecha"},   {T::Hechizo, "hechizo"},
+                {T::Laud, "laud"},       {T::Lena, "lena"},       {T::Lingote, "lingote"},
+                {T::Mineral, "mineral"}, {T::Pocion, "pocion"},   {T::Recogible, "recogible"},
+                {T::Ropa, "ropa"},       {T::Runa, "runa"},       {T::Trabajo, "trabajo"}};
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.palabra);
+    EXPECT_EQ(data::palabraTipo(c.tipo), c.palabra);
+    EXPECT_EQ(data::tipoDePalabra(c.palabra), c.tipo);
+  }
+  for (const char* w : {"Arma", "arma ", "armas", "leña", "poción", "?", "vacio"})
+    EXPECT_EQ(data::tipoDePalabra(w), T::Ninguno) << w;
+  EXPECT_EQ(data::palabraTipo(static_cast<T>(200)), "");
 }
 
 TEST(ItemsBandas, EachBandHoldsExactlyItsIndices) {

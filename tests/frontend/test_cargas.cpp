@@ -69,7 +69,7 @@ TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
   EXPECT_EQ(inv->indiceInv[0], 101);
   EXPECT_EQ(inv->cantInv[0], 37);
   EXPECT_EQ(inv->nombreInv[0], "Manzana");
-  EXPECT_EQ(inv->tipoInv[1], "arma");
+  EXPECT_EQ(inv->tipoInv[1], data::TipoItem::Arma);
   EXPECT_EQ(inv->equipadoInv[1], 1);
   for (int k : {2, 3, 5}) {
     EXPECT_EQ(inv->indiceInv[k], -1) << k;

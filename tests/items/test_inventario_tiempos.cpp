@@ -76,7 +76,8 @@ TEST_F(Tiempos, TheDropLeavesOnlyTheKeptItemsAndLaysEveryOtherStackOnTheGround) 
   std::multiset<Pila> esperadas;
   for (const Slot& b : bolsa) {
     inv->llenarSlot(b.slot, b.item, b.cant);
-    if (!b.queda) esperadas.insert({b.item, b.cant, inv->tipoInv[b.slot]});
+    if (!b.queda)
+      esperadas.insert({b.item, b.cant, std::string(data::palabraTipo(inv->tipoInv[b.slot]))});
   }
   // A dropped item selected in a slot of its own.
   inv->seleccionado = 143;
@@ -116,7 +117,7 @@ TEST_F(Tiempos, TheDropLeavesOnlyTheKeptItemsAndLaysEveryOtherStackOnTheGround) 
     EXPECT_EQ(inv->cantInv[b.slot], b.queda ? b.cant : 0);
     if (!b.queda) {
       EXPECT_EQ(inv->nombreInv[b.slot], "Vacío");
-      EXPECT_EQ(inv->tipoInv[b.slot], "");
+      EXPECT_EQ(inv->tipoInv[b.slot], data::TipoItem::Ninguno);
     }
   }
   std::multiset<Pila> suelo;

@@ -261,7 +261,7 @@ TEST_F(UsarItem, TheFirstStackIsSpentAndItsLastUnitEmptiesTheSlot) {
   ASSERT_EQ(inv->posSeleccionado, 5);
   usar();
   EXPECT_EQ(inv->indiceInv[2], -1);
-  EXPECT_EQ(inv->tipoInv[2], "");
+  EXPECT_EQ(inv->tipoInv[2], data::TipoItem::Ninguno);
   EXPECT_EQ(inv->cantInv[2], 0);
   EXPECT_EQ(inv->equipadoInv[2], 0);
   EXPECT_EQ(inv->generoInv[2], -1);

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Runs scripts/check-item-numbers on tiny trees built in a temporary folder and checks its exit
+# status and messages.
+#
+#   tests/scripts/check_item_numbers_test.sh [path/to/check-item-numbers]
+set -uo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+check="${1:-$here/../../scripts/check-item-numbers}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $case_name: $*"
+  echo "---- output:"
+  cat "$out"
+  echo "----"
+  failures=$((failures + 1))
+}
+
+# A fresh tree per case: a clean rule in game/ and an empty list of allowed lines.
+new_tree() {
+  case_name="$1"
+  tree="$work/$case_name"
+  out="$work/$case_name.out"
+  mkdir -p "$tree/src/game" "$tree/scripts"
+  printf '%s\n' 'bool f(int armaActual) { return armaActual == -1 || armaActual == 0; }' \
+    'bool g(int item) { return data::esBaculo(item) && item == data::item::kRed; }' \
+    >"$tree/src/game/ok.cpp"
+  : >"$tree/scripts/item-numbers-allowed.txt"
+}
+
+# put FILE LINES...: writes a file of the tree, one argument a line.
+put() {
+  local file="$tree/$1"
+  shift
+  mkdir -p "$(dirname "$file")"
+  printf '%s\n' "$@" >"$file"
+}
+
+run() {
+  status=0
+  bash "$check" "$tree" >"$out" 2>&1 || status=$?
+}
+
+expect_status() {
+  ((status == $1)) || fail "exit status $status, expected $1"
+}
+
+expect_line() {
+  grep -qxF -- "$1" "$out" || fail "no line '$1'"
+}
+
+expect_count() {  # the number of findings
+  local n
+  n=$(grep -c 'an item index is compared with a number' "$out")
+  ((n == $1)) || fail "$n findings, expected $1"
+}
+
+new_tree clean
+put src/game/otros.cpp 'int h(int slots) { return slots > 20 ? 1 : 0; }' \
+  'std::array<int, 3> kRopaInvernal{};'
+run
+expect_status 0
+expect_line "check-item-numbers: ok"
+
+new_tree planted
+put src/player/paso.cpp '// the forge' '  if (p.armaActual == 147) return;'
+run
+expect_status 1
+expect_line "src/player/paso.cpp:2: an item index is compared with a number: if (p.armaActual == 147) return;"
+expect_count 1
+
+# Each form a rule may take: a cast field, a literal on the left, an index range, a field read
+# by name, a bag slot.
+new_tree forms
+put src/game/formas.cpp \
+  'a = static_cast<int>(p.ropaActual) >= 164;' \
+  'b = 93 != casco;' \
+  'c = item >= 33 && item <= 44;' \
+  'd = campo(ia, "eqCascoGorro", -1) == 96;' \
+  'e = inv.indiceInv[s] != 145;' \
+  'f = sel < 2;'
+run
+expect_status 1
+expect_count 6
+expect_line 'src/game/formas.cpp:4: an item index is compared with a number: d = campo(ia, "eqCascoGorro", -1) == 96;'
+
+# The item table itself names numbers; src/data/ is not checked.
+new_tree data_folder
+put src/data/items.cpp 'bool x(int item) { return item == 145; }'
+run
+expect_status 0
+
+new_tree allowed
+put src/art/pintar.cpp '  if (item == 104) pan();'
+put scripts/item-numbers-allowed.txt "src/art/pintar.cpp	if (item == 104) pan();"
+run
+expect_status 0
+
+new_tree stale
+printf 'src/art/pintar.cpp\tif (item == 104) pan();\n' >"$tree/scripts/item-numbers-allowed.txt"
+run
+expect_status 1
+expect_line "scripts/item-numbers-allowed.txt:1: allowed line no longer found (src/art/pintar.cpp: if (item == 104) pan();); remove it"
+
+new_tree usage
+status=0
+bash "$check" "$tree" extra >"$out" 2>&1 || status=$?
+expect_status 2
+
+if ((failures > 0)); then
+  echo "check_item_numbers_test: $failures failure(s)"
+  exit 1
+fi
+echo "check_item_numbers_test: ok"
