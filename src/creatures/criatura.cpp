@@ -9,7 +9,6 @@
 #include "game/teclas.h"
 #include "items/suelo.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "game/persona.h"
@@ -142,12 +141,12 @@ void criatura::onAlarm(int t) {
 // The player, unless invisible, dead or out of this creature's sight (the main view); else, or
 // when it is strictly nearer, the nearest simulated player while it lives.
 void criatura::elegirObjetivo() {
-  rt::Instance* ia = elegirIAObjetivoNPCs(*this);
+  persona* ia = elegirIAObjetivoNPCs(*this);
   personaRoom = ia ? ia->id : -1;
   pj* p = rt().first<pj>();
   bool disponible = p && p->invisible < 0.5 && p->muerto < 0.5 && rt().view(0).contains(x, y);
   target = kTargetJugador;
-  if (ia && rt::fieldNumber(*ia, "muerto", 0) < 0.5) {
+  if (ia && ia->muerto < 0.5) {
     double d = rt().distanceBetween(*this, *ia);
     if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p)) target = ia->id;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/field_access.h"
+#include "game/pj.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 
@@ -79,10 +79,8 @@ double tomarLugar(std::vector<TextoFlotante*> otros) {
 }
 
 bool dicePalabras(rt::Instance& entidad) {
-  auto dice = rt::findField(entidad, "dicePalabrasMagicas");
-  if (!dice || dice->number() <= 0.5) return false;
-  auto palabras = rt::findField(entidad, "palabrasMagicas");
-  return palabras && !palabras->text().empty();
+  const auto* p = dynamic_cast<const pj*>(&entidad);
+  return p && p->dicePalabrasMagicas > 0.5 && !p->palabrasMagicas.empty();
 }
 
 void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color) {

@@ -9,7 +9,6 @@
 #include "data/dibujos_personaje.h"
 #include "data/razas.h"
 #include "game/hooks.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
 namespace game {

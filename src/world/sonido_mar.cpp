@@ -5,7 +5,7 @@
 #include "runtime/runtime.h"
 #include "game/pausa_activa.h"
 #include "map/map_predicates.h"
-#include "game/pj_fields.h"
+#include "game/pj.h"
 #include "game/sonido.h"
 
 namespace game {
@@ -15,7 +15,10 @@ constexpr int kSndMar = 55;
 constexpr int kAlarmaGanancia = 0;
 
 // Whether the player sails; false while there is no player.
-bool pjNavega() { return campoPJ("navega", 0) > 0.5; }
+bool pjNavega() {
+  const pj* p = rt::Runtime::hasCurrent() ? rt::Runtime::current().the<pj>() : nullptr;
+  return p && p->navega > 0.5;
+}
 }  // namespace
 
 void sonido_mar::onCreate() {

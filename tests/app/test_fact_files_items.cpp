@@ -33,6 +33,7 @@
 #include "game/formulas_dano.h"
 #include "game/hechizos.h"
 #include "player/nivel_pj.h"
+#include "game/persona.h"
 #include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/random.h"
@@ -149,15 +150,11 @@ std::string defensas(rt::Runtime& r, double base, const std::function<double(dou
 
 // --- the game as the item probes see it --------------------------------------------------------
 
-// A simulated player as the damage formulas read one: its class and equipment fields.
-class ia_sonda : public rt::Instance {
+// A simulated player as the damage formulas read one: its class and equipment.
+class ia_sonda : public game::persona {
   RT_KIND(ia_sonda, rt::Instance, 987)
  public:
-  double clase = 0, eqArma = -1, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
-  void fields(rt::Fields& f) override {
-    f("clase", clase)("eqArma", eqArma)("eqFlechas", eqFlechas)("eqRopa", eqRopa)(
-        "eqCascoGorro", eqCascoGorro)("eqEscudo", eqEscudo);
-  }
+  ia_sonda() { eqArma = -1; }
 };
 
 // A creature as they read one: no equipment fields.
