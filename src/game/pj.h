@@ -1,7 +1,7 @@
 // The player's character: one instance in the play set, holding every number that describes it
 // (identity, attributes and skills, level tables, vitals, gold, combat modifiers, equipment,
-// jobs, states, alignment, home point, pets, boosts and the walk's state). Every part of the
-// game reads and writes these fields by name.
+// jobs, states, alignment, home point, pets, boosts and the walk's state). The defaults here are
+// a new character's; its creation fills in only what the choices and the dice decide.
 #pragma once
 
 #include <array>
@@ -83,8 +83,9 @@ class pj : public rt::Instance {
   double roomRuna = 83, xRuna = 1328, yRuna = 1232;
 
   // Pets: [slot][0 live instance, 1 kind, 2 stored health, 3 home room]; live summons.
-  std::array<std::array<double, 4>, 3> criaturasHijas{};
-  std::array<double, 3> criaturasInvocadas{};
+  std::array<std::array<double, 4>, 3> criaturasHijas{
+      {{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}}};
+  std::array<double, 3> criaturasInvocadas{-1, -1, -1};
 
   // Potion boosts.
   double maximoDopa = 4, dopaFuerza = 0, dopaAgilidad = 0, tiempoDopaMax = 90, tiempoDopa = 90;
