@@ -56,7 +56,8 @@ void muertePJ() {
   p->invisible = 0;
   p->dicePalabrasMagicas = 0;
   p->palabrasMagicas.clear();
-  p->envenenado = p->veneno = 0;
+  p->envenenado = false;
+  p->veneno = 0;
   p->inmovilizado = 0;
   quitarEquipo(*p);
   p->quitarCriaturasPresentes();

@@ -346,7 +346,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     pagarHechizo(h, true);
     animarSobre(h.animacion, *this);
     sonar(*this, kSndHechizo);
-    envenenado = veneno = 0;
+    envenenado = false;
+    veneno = 0;
     return true;
   }
   if (tipo == "remover") {
