@@ -96,7 +96,9 @@ void criatura::onCreate() {
     danoMeleeMin = data::danoMeleeMin(*f);
     danoMeleeMax = data::danoMeleeMax(*f);
   }
-  paralizado = inmovilizado = dobleClic = domado = invocado = 0;
+  paralizado = inmovilizado = false;
+  dobleClic = 0;
+  domado = invocado = false;
 }
 
 // The later kinds look for a simulated player of the room as it starts; the first ones find it

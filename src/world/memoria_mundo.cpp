@@ -122,8 +122,8 @@ void npcs_mundo::onRoomStart() {
     auto* n = dynamic_cast<npc_basic*>(c);
     if (n) {
       n->salud = reg.saludNPC;
-      n->inmovilizado = reg.inmovilizadoNPC;
-      n->paralizado = reg.paralizadoNPC;
+      n->inmovilizado = reg.inmovilizadoNPC > 0.5;
+      n->paralizado = reg.paralizadoNPC > 0.5;
       n->direccion = reg.direccionNPC;
     }
     c->alarm[4] = reg.tiempoInmoNPC;
