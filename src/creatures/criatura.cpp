@@ -85,7 +85,8 @@ void criatura::onCreate() {
   xInicio = x;
   yInicio = y;
   spd = 2;
-  target = targetNPC = personaRoom = -1;
+  target = rt::InstanceOrPlayer::none();
+  targetNPC = personaRoom = rt::kNoone;
   if (const data::FilaCriatura* f = fila()) aplicarFila(*f);
   salud = saludMax;
   frame = 0;
@@ -144,15 +145,16 @@ void criatura::onAlarm(int t) {
 // when it is strictly nearer, the nearest simulated player while it lives.
 void criatura::elegirObjetivo() {
   persona* ia = elegirIAObjetivoNPCs(*this);
-  personaRoom = ia ? ia->id : -1;
+  personaRoom = ia ? ia->id : rt::kNoone;
   pj* p = rt().first<pj>();
   bool disponible = p && p->invisible < 0.5 && p->muerto < 0.5 && rt().view(0).contains(x, y);
-  target = kTargetJugador;
+  target = rt::InstanceOrPlayer::thePlayer();
   if (ia && ia->muerto < 0.5) {
     double d = rt().distanceBetween(*this, *ia);
-    if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p)) target = ia->id;
+    if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p))
+      target = rt::InstanceOrPlayer::instance(ia->id);
   }
-  if (target == kTargetJugador && !disponible) target = -1;
+  if (target.player && !disponible) target = rt::InstanceOrPlayer::none();
 }
 
 void criatura::empezarPaso() {
@@ -160,9 +162,9 @@ void criatura::empezarPaso() {
   siguiendo = 1;
   puedeMoverse = 1;
   if (moviendose > 0.5) return;
-  rt::Instance* t = target == kTargetJugador ? rt().first<pj>()
-                    : target >= 0             ? rt().get(static_cast<rt::InstanceId>(target))
-                                              : nullptr;
+  rt::Instance* t = target.player      ? rt().first<pj>()
+                    : target.id >= 0 ? rt().get(target.id)
+                                     : nullptr;
   if (!t) {
     siguiendo = 0;
     return;

@@ -30,7 +30,8 @@ class criatura : public npc_basic {
   double siguiendo = 0;
   double xInicio = 0, yInicio = 0, spd = 2;
   double envenena = 0, veneno = 0;
-  double target = -1, personaRoom = -1;
+  rt::InstanceOrPlayer target;                // whom it hunts: the player, a simulated player or none
+  rt::InstanceId personaRoom = rt::kNoone;    // the nearest simulated player, none when none
   double frame = 0;
   double intervaloAtaque = 120, ataque = 0, danoMeleeMin = 0, danoMeleeMax = 0;
   double oro = 0;        // the gold it leaves; 0 leaves none
@@ -72,8 +73,5 @@ class criatura : public npc_basic {
   int cabeza_ = -1;
   double altoCabeza_ = 36;
 };
-
-// The player is the value 30 in a creature's `target`.
-constexpr double kTargetJugador = 30;
 
 }  // namespace game

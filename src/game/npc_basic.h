@@ -18,7 +18,7 @@ class npc_basic : public rt::Instance {
   double salud = 0, saludMax = 0, experiencia = 0, evasion = 0;
   bool domado = false, invocado = false;
   double roomInicial = -1;
-  double targetNPC = -1;
+  rt::InstanceId targetNPC = rt::kNoone;
   double direccion = 0;
   std::string nombre;
   bool inmovilizado = false;  // takes no steps

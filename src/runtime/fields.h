@@ -11,10 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/types.h"
+
 namespace rt {
 
 // A type-erased reference to one named field: a number, a text, or an array of them
-// (arrays may nest once, for two-index fields such as "criaturasHijas[i, j]").
+// (arrays may nest once, for two-index fields such as "criaturasHijas[i, j]"). Flags and
+// references are numbers to the outside: a flag reads as 0 or 1 and is set true by a number
+// above 0.5; a reference that can mean the player reads and is set as InstanceOrPlayer's number.
 class FieldRef {
  public:
   enum class Type { Number, Text, Array };
@@ -25,6 +29,7 @@ class FieldRef {
   FieldRef(long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long>()) {}
   FieldRef(long long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long long>()) {}
   FieldRef(bool& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<bool>()) {}
+  FieldRef(InstanceOrPlayer& v) : type_(Type::Number), ptr_(&v), ops_(&referenceOps()) {}
   FieldRef(std::string& v) : type_(Type::Text), ptr_(&v), ops_(nullptr) {}
   template <class T, size_t N>
   FieldRef(std::array<T, N>& a) : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::array<T, N>>()) {}
@@ -57,6 +62,7 @@ class FieldRef {
   };
   FieldRef(Type t, void* p, const Ops* o) : type_(t), ptr_(p), ops_(o) {}
 
+  static const Ops& referenceOps();
   template <class T>
   static const Ops& numberOps() {
     static const Ops ops{[](void* p) { return static_cast<double>(*static_cast<T*>(p)); },
