@@ -44,9 +44,9 @@ rt::Font fuenteDeInfo(double fuente) {
 
 rt::Instance* TextoFlotante::entidad(bool jugadorPorDefecto) const {
   rt::Runtime& r = rt();
-  if (padre == kinds::pj || (jugadorPorDefecto && padre < 0)) return jugador(r);
-  if (padre < 0 || !std::isfinite(padre)) return nullptr;
-  return r.get(static_cast<rt::InstanceId>(padre));
+  if (padre.player || (jugadorPorDefecto && padre.id < 0)) return jugador(r);
+  if (padre.id < 0) return nullptr;
+  return r.get(padre.id);
 }
 
 bool TextoFlotante::seguir(bool jugadorPorDefecto, bool callaConPalabras) {
@@ -151,7 +151,7 @@ INFO* mostrarInfo(const std::string& texto, double color, double tiempo, rt::Ins
   info->texto = texto;
   info->color = color;
   info->tiempo = tiempo;
-  info->padre = padre ? padre->id : -1;
+  info->padre = padre ? rt::InstanceOrPlayer::instance(padre->id) : rt::InstanceOrPlayer::none();
   info->ocuparLugar();
   return info;
 }

@@ -89,12 +89,12 @@ void overlay_persona::onCreate() {
   for (int d = 0; d < 4; ++d)
     for (int i = 0; i < 4; ++i) index[d][i] = 4 * d + i;
   frame = 0;
-  padre = -1;
+  padre = rt::kNoone;
 }
 
 rt::Instance* overlay_persona::dueno() {
   if (padre < 0) return nullptr;  // not set yet by its maker
-  rt::Instance* p = rt().get(static_cast<rt::InstanceId>(padre));
+  rt::Instance* p = rt().get(padre);
   if (!p) rt().destroy(this);
   return p;
 }

@@ -332,7 +332,7 @@ TEST(Golpe, EvasionDecidesTheDodgeAndAHeldCreatureStillStrikes) {
       d.s.rt().forEach<game::INFO>([&](game::INFO& t) {
         if (t.texto == "¡Falla!") {
           ++fallos;
-          EXPECT_EQ(t.padre, d.lobo->id) << "over the creature";
+          EXPECT_EQ(t.padre, rt::InstanceOrPlayer::instance(d.lobo->id)) << "over the creature";
         }
       });
       EXPECT_EQ(d.lobo->alarm[game::kAlarmaGolpe], 120) << "re-armed at every firing";
