@@ -10,7 +10,7 @@ class panel_items : public rt::Instance {
   RT_KIND(panel_items, rt::Instance, kinds::panel_items)
  public:
   bool mostrado = false;
-  double idPadre = -1;  // the merchant or the bank whose slots fill the left column
+  rt::InstanceId idPadre = rt::kNoone;  // the merchant or the bank whose slots fill the left column
   void fields(rt::Fields& f) override { f("mostrado", mostrado)("idPadre", idPadre); }
 };
 

@@ -35,7 +35,7 @@ class pj : public rt::Instance {
   // Attributes and skills.
   std::array<double, 5> atributos{18, 18, 18, 18, 18};
   std::array<double, 18> skills{};
-  double skillsLibres = 0;
+  int skillsLibres = 0;
   std::array<double, data::kNivelMax + 1> skillsNaturales{};
 
   // Level and experience.
@@ -83,7 +83,8 @@ class pj : public rt::Instance {
 
   // Alignment, faction and badge.
   bool pk = false;  // a criminal
-  double puntosPK = 0, ciudadanosMatados = 0, criminalesMatados = 0;
+  double puntosPK = 0;
+  int ciudadanosMatados = 0, criminalesMatados = 0;
   bool esArmada = false, esLegion = false;
   double rangoFaccion = 0;
   bool insigniaPionero = false;

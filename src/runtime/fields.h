@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,10 +68,19 @@ class FieldRef {
   static const Ops& numberOps() {
     static const Ops ops{[](void* p) { return static_cast<double>(*static_cast<T*>(p)); },
                          [](void* p, double v) {
-                           if constexpr (std::is_same_v<T, bool>)
+                           if constexpr (std::is_same_v<T, bool>) {
                              *static_cast<T*>(p) = v > 0.5;
-                           else
+                           } else if constexpr (std::is_integral_v<T>) {
+                             // A whole count truncates; a number it cannot hold saturates, and
+                             // not-a-number gives 0, so a bad save cannot overflow it.
+                             constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+                             *static_cast<T*>(p) = v != v                          ? T{0}
+                                                   : v <= static_cast<double>(lo) ? lo
+                                                   : v >= static_cast<double>(hi) ? hi
+                                                                                  : static_cast<T>(v);
+                           } else {
                              *static_cast<T*>(p) = static_cast<T>(v);
+                           }
                          },
                          nullptr, nullptr, nullptr};
     return ops;

@@ -55,3 +55,25 @@ TEST(FieldCodecs, ANumberNoIdCanBeSetsAReferenceToNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FieldCodecs, AWholeCountTruncatesAndSaturatesWhatItCannotHold) {
+  struct Case {
+    double puesto;
+    int valor;
+  };
+  const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  for (const Case c : {Case{0, 0}, Case{3, 3}, Case{3.7, 3}, Case{-1, -1}, Case{-2.5, -2},
+                       Case{1e12, hi}, Case{-1e12, lo},
+                       Case{std::numeric_limits<double>::infinity(), hi},
+                       Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
+    int cuenta = 99;
+    rt::FieldRef ref(cuenta);
+    ref.setNumber(c.puesto);
+    EXPECT_EQ(cuenta, c.valor) << c.puesto;
+    EXPECT_EQ(ref.number(), double(c.valor)) << c.puesto;
+  }
+}
+
+}  // namespace
