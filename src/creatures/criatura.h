@@ -27,9 +27,10 @@ enum AlarmaCriatura {
 
 class criatura : public npc_basic {
  public:
-  double siguiendo = 0;
+  bool siguiendo = false;  // a step towards the target runs
   double xInicio = 0, yInicio = 0, spd = 2;
-  double envenena = 0, veneno = 0;
+  bool envenena = false;  // its blow poisons
+  double veneno = 0;
   rt::InstanceOrPlayer target;                // whom it hunts: the player, a simulated player or none
   rt::InstanceId personaRoom = rt::kNoone;    // the nearest simulated player, none when none
   double frame = 0;
@@ -37,7 +38,8 @@ class criatura : public npc_basic {
   double oro = 0;        // the gold it leaves; 0 leaves none
   double itemDrop = -1;  // the item it leaves, one unit; -1 none
   double xOro = 0, yOro = 0;
-  double dobleClic = 0, domable = 0, puntosDomaNPC = 0;
+  bool dobleClic = false, domable = false;
+  double puntosDomaNPC = 0;
   double danoHechizoMin = 0, danoHechizoMax = 0;
 
   void onCreate() override;
