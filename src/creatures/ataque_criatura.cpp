@@ -40,7 +40,7 @@ void criatura::golpear() {
   rt::Random& azar = rt().random();
   auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
 
-  if ((target == -1 || target == kTargetJugador) && p && p->muerto < 0.5 && paralizado < 0.5 &&
+  if ((target.isNone() || target.player) && p && p->muerto < 0.5 && paralizado < 0.5 &&
       alcanza(kinds::pj)) {
     for (int i = 0; i < 3; ++i) {
       for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
@@ -68,9 +68,9 @@ void criatura::golpear() {
     }
   }
   alarm[kAlarmaGolpe] = intervaloAtaque;
-  if (target == -1 || target == kTargetJugador || personaRoom == -1) return;
+  if (target.isNone() || target.player || personaRoom == rt::kNoone) return;
 
-  auto* ia = rt().get<persona>(static_cast<rt::InstanceId>(personaRoom));
+  auto* ia = rt().get<persona>(personaRoom);
   if (!ia || ia->muerto > 0.5 || paralizado > 0.5 ||
       !rt().boxAt(*this, x + kDx[d], y + kDy[d]).overlaps(rt().box(*ia)))
     return;

@@ -9,7 +9,6 @@
 #include "game/teclas.h"
 #include "items/suelo.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "game/persona.h"
@@ -86,7 +85,8 @@ void criatura::onCreate() {
   xInicio = x;
   yInicio = y;
   spd = 2;
-  target = targetNPC = personaRoom = -1;
+  target = rt::InstanceOrPlayer::none();
+  targetNPC = personaRoom = rt::kNoone;
   if (const data::FilaCriatura* f = fila()) aplicarFila(*f);
   salud = saludMax;
   frame = 0;
@@ -97,7 +97,9 @@ void criatura::onCreate() {
     danoMeleeMin = data::danoMeleeMin(*f);
     danoMeleeMax = data::danoMeleeMax(*f);
   }
-  paralizado = inmovilizado = dobleClic = domado = invocado = 0;
+  paralizado = inmovilizado = false;
+  dobleClic = 0;
+  domado = invocado = false;
 }
 
 // The later kinds look for a simulated player of the room as it starts; the first ones find it
@@ -142,16 +144,17 @@ void criatura::onAlarm(int t) {
 // The player, unless invisible, dead or out of this creature's sight (the main view); else, or
 // when it is strictly nearer, the nearest simulated player while it lives.
 void criatura::elegirObjetivo() {
-  rt::Instance* ia = elegirIAObjetivoNPCs(*this);
-  personaRoom = ia ? ia->id : -1;
+  persona* ia = elegirIAObjetivoNPCs(*this);
+  personaRoom = ia ? ia->id : rt::kNoone;
   pj* p = rt().first<pj>();
   bool disponible = p && p->invisible < 0.5 && p->muerto < 0.5 && rt().view(0).contains(x, y);
-  target = kTargetJugador;
-  if (ia && rt::fieldNumber(*ia, "muerto", 0) < 0.5) {
+  target = rt::InstanceOrPlayer::thePlayer();
+  if (ia && ia->muerto < 0.5) {
     double d = rt().distanceBetween(*this, *ia);
-    if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p)) target = ia->id;
+    if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p))
+      target = rt::InstanceOrPlayer::instance(ia->id);
   }
-  if (target == kTargetJugador && !disponible) target = -1;
+  if (target.player && !disponible) target = rt::InstanceOrPlayer::none();
 }
 
 void criatura::empezarPaso() {
@@ -159,9 +162,9 @@ void criatura::empezarPaso() {
   siguiendo = 1;
   puedeMoverse = 1;
   if (moviendose > 0.5) return;
-  rt::Instance* t = target == kTargetJugador ? rt().first<pj>()
-                    : target >= 0             ? rt().get(static_cast<rt::InstanceId>(target))
-                                              : nullptr;
+  rt::Instance* t = target.player      ? rt().first<pj>()
+                    : target.id >= 0 ? rt().get(target.id)
+                                     : nullptr;
   if (!t) {
     siguiendo = 0;
     return;

@@ -27,16 +27,19 @@ enum AlarmaCriatura {
 
 class criatura : public npc_basic {
  public:
-  double siguiendo = 0;
+  bool siguiendo = false;  // a step towards the target runs
   double xInicio = 0, yInicio = 0, spd = 2;
-  double envenena = 0, veneno = 0;
-  double target = -1, personaRoom = -1;
+  bool envenena = false;  // its blow poisons
+  double veneno = 0;
+  rt::InstanceOrPlayer target;                // whom it hunts: the player, a simulated player or none
+  rt::InstanceId personaRoom = rt::kNoone;    // the nearest simulated player, none when none
   double frame = 0;
   double intervaloAtaque = 120, ataque = 0, danoMeleeMin = 0, danoMeleeMax = 0;
   double oro = 0;        // the gold it leaves; 0 leaves none
   double itemDrop = -1;  // the item it leaves, one unit; -1 none
   double xOro = 0, yOro = 0;
-  double dobleClic = 0, domable = 0, puntosDomaNPC = 0;
+  bool dobleClic = false, domable = false;
+  double puntosDomaNPC = 0;
   double danoHechizoMin = 0, danoHechizoMax = 0;
 
   void onCreate() override;
@@ -72,8 +75,5 @@ class criatura : public npc_basic {
   int cabeza_ = -1;
   double altoCabeza_ = 36;
 };
-
-// The player is the value 30 in a creature's `target`.
-constexpr double kTargetJugador = 30;
 
 }  // namespace game

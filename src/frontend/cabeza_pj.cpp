@@ -1,7 +1,7 @@
 #include "frontend/cabeza_pj.h"
 
 #include "frontend/creacion_selectores.h"
-#include "runtime/field_access.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -11,9 +11,8 @@ namespace {
 constexpr const char* kNombreCabezaFija = "Talvenor";
 
 bool esPJConCabezaFija(rt::Instance* yo) {
-  if (!yo || !yo->rt().isA(*yo, kinds::pj)) return false;
-  auto nombre = rt::findField(*yo, "nombre");
-  return nombre && nombre->isText() && nombre->text() == kNombreCabezaFija;
+  const auto* p = dynamic_cast<const pj*>(yo);
+  return p && p->nombre == kNombreCabezaFija;
 }
 }  // namespace
 
@@ -70,10 +69,6 @@ int elegirCabezaRandom(int nroRaza, int genero) {
   rt::Instance* yo = r.self();
   if (nroRaza == 0 && genero == 0 && esPJConCabezaFija(yo)) cabeza = 1;
   const int sprite = kSpriteCabezaBase + cabeza;
-  if (yo) {
-    rt::setFieldNumber(*yo, "indiceCabeza", cabeza);
-    rt::setFieldNumber(*yo, "spriteCabeza", sprite);
-  }
   return sprite;
 }
 

@@ -51,8 +51,7 @@ class flecha_cabeza_abajo : public control_creacion {
 void refrescarCabezas();
 
 // The sprite number (402 + head) of a random head for the race and gender (0 man, 1 woman).
-// A human man who is the player character named "Talvenor" always gets head 1. Sets the
-// caller's indiceCabeza and spriteCabeza when it has them.
+// A human man who is the player character named "Talvenor" always gets head 1.
 int elegirCabezaRandom(int nroRaza, int genero);
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/controllers.h"
 #include "game/flechas.h"
 #include "game/toques.h"
-#include "runtime/field_access.h"
+#include "game/botones_hud.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace {
 
 rt::Runtime& run() { return rt::Runtime::current(); }
 
-rt::Instance* botonAyuda() { return run().firstOf(kinds::ayuda, true); }
+ayuda* botonAyuda() { return run().the<ayuda>(); }
 
 
 
@@ -24,14 +24,12 @@ void dibujarSiMostrado(rt::Instance& i) {
 }  // namespace
 
 bool manualMostrado() {
-  rt::Instance* a = botonAyuda();
-  if (!a) return false;
-  auto campo = rt::findField(*a, "mostrado");
-  return campo && campo->number() >= 0.5;
+  const ayuda* a = botonAyuda();
+  return a && a->mostrado >= 0.5;
 }
 
 void abrirManual() {
-  if (rt::Instance* a = botonAyuda()) rt::setFieldNumber(*a, "mostrado", 1);
+  if (ayuda* a = botonAyuda()) a->mostrado = 1;
   if (auto* m = run().the<manual>()) m->pagina = 0;
 }
 

@@ -23,7 +23,7 @@
 #include "game/hechizos.h"
 #include "player/meditacion.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
+#include "game/botones_hud.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 #include "simulated_players/personas_mundo.h"
@@ -226,15 +226,14 @@ void crearObjetosBasicos(int nroPartida) {
       rt::Instance* i = r.createKind(m.kind, x, y);
       if (!i) continue;
       i->persistent = true;
-      if (m.kind == kinds::boton_panel_skills_izq || m.kind == kinds::boton_panel_skills_der)
-        rt::setFieldNumber(*i, "indice", n);
+      if (auto* b = dynamic_cast<boton_panel_skills*>(i)) b->indice = n;
       if (esIndiceDelManual(m.kind)) {
         i->image_xscale = 5;
         i->image_yscale = 0.5;
       }
-      if (m.kind == kinds::ayuda && !carga) {
-        rt::setFieldNumber(*i, "titilando", 1);
-        i->alarm[0] = 1;
+      if (auto* a = dynamic_cast<ayuda*>(i); a && !carga) {
+        a->titilando = 1;
+        a->alarm[0] = 1;
       }
       if (carga) cargarMiembro(*i);
     }

@@ -53,8 +53,8 @@ class control : public rt::Instance {
 class ayuda : public BotonDeVista {
   RT_KIND(ayuda, rt::Instance, kinds::ayuda)
  public:
-  double mostrado = 0;
-  double titilando = 0;
+  bool mostrado = false;
+  bool titilando = false;
   void onCreate() override;
   void onAlarm(int t) override;
   void fields(rt::Fields& f) override { f("mostrado", mostrado)("titilando", titilando); }
@@ -69,7 +69,7 @@ constexpr double kPeriodoTitileo = 45;
 class configuracion : public BotonDeVista {
   RT_KIND(configuracion, rt::Instance, kinds::configuracion)
  public:
-  double mostrado = 0;
+  bool mostrado = false;
   void onCreate() override;
   void fields(rt::Fields& f) override { f("mostrado", mostrado); }
 

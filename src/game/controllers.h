@@ -17,7 +17,7 @@ class opciones : public rt::Instance {
   double opcionTechos = 1, opcionArboles = 1, opcionVibracion = 1, opcionAnimacionAgua = 1,
          opcionParticulas = 1, opcionNubes = 1, opcionPeces = 1, opcionOptimizarCiudades = 0,
          opcionInsigniaPionero = 1;
-  double lloviendo = 0;
+  bool lloviendo = false;
   double frecuenciaLluviaMin = 5, frecuenciaLluviaMax = 10;  // minutes between rain checks
   double probabilidadLluvia = 4;                             // tenths
   double cantidadGotasDeLluvia = 0;  // drops counted at a room start, re-made a frame later

@@ -53,12 +53,11 @@ void Animacion::onCreate() {
 rt::Instance* Animacion::seguido() const {
   rt::Runtime& r = rt();
   Seguimiento s = datos().seguimiento;
-  // The player is named by its id, or by its kind number as the floating texts allow.
-  if (s == Seguimiento::Jugador || padre == kinds::pj ||
-      (s == Seguimiento::PadreOJugador && padre < 0))
+  // The player is named by its id, or as the player as the floating texts allow.
+  if (s == Seguimiento::Jugador || padre.player || (s == Seguimiento::PadreOJugador && padre.id < 0))
     return jugador(r);
-  if (padre < 0 || !std::isfinite(padre)) return nullptr;
-  return r.get(static_cast<rt::InstanceId>(padre));
+  if (padre.id < 0) return nullptr;
+  return r.get(padre.id);
 }
 
 void Animacion::seguir() {
@@ -85,7 +84,7 @@ Animacion* crearAnimacion(int kind, rt::Instance& padre) {
   rt::Runtime& r = padre.rt();
   auto* a = static_cast<Animacion*>(r.createKind(kind, padre.x, padre.y));
   if (!a) return nullptr;
-  a->padre = padre.id;
+  a->padre = rt::InstanceOrPlayer::instance(padre.id);
   a->seguir();
   return a;
 }

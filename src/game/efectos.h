@@ -81,7 +81,7 @@ constexpr double kDelanteAlCrear = 5, kDelanteDelPadre = 2;
 
 class Animacion : public rt::Instance {
  public:
-  double padre = -1;
+  rt::InstanceOrPlayer padre;  // none until its creator sets it
 
   void onCreate() override;
   void onEndStep() override;

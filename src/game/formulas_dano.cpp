@@ -5,8 +5,8 @@
 
 #include "data/items.h"
 #include "data/tablas_dano.h"
+#include "game/persona.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
@@ -15,13 +15,19 @@ namespace game {
 
 namespace {
 
-int campo(rt::Instance& inst, const char* nombre, double porDefecto) {
-  std::optional<rt::FieldRef> f = rt::findField(inst, nombre);
-  if (!f || !f->isNumber()) return static_cast<int>(porDefecto);
-  return static_cast<int>(f->number());
+// What a simulated player fights with; anyone else counts as a fighter with nothing on.
+struct EquipoIA {
+  int clase = 0, arma = -1, flechas = -1, ropa = -1, casco = -1, escudo = -1;
+};
+EquipoIA equipoDe(const rt::Instance& inst) {
+  const auto* ia = dynamic_cast<const persona*>(&inst);
+  if (!ia) return {};
+  return {static_cast<int>(ia->clase),   static_cast<int>(ia->eqArma),
+          static_cast<int>(ia->eqFlechas), static_cast<int>(ia->eqRopa),
+          static_cast<int>(ia->eqCascoGorro), static_cast<int>(ia->eqEscudo)};
 }
 
-bool esIA(rt::Instance& inst) { return rt::findField(inst, "eqArma").has_value(); }
+bool esIA(const rt::Instance& inst) { return dynamic_cast<const persona*>(&inst) != nullptr; }
 
 // A draw of the range (no draw when both ends are equal), or `sinRango` for an unlisted item.
 double sortear(rt::Random& azar, std::optional<data::RangoDano> r, double sinRango) {
@@ -70,20 +76,20 @@ double defensaPJ(const pj& p, rt::Random& azar) {
 }
 
 double defensaIA(rt::Random& azar, rt::Instance& ia, Juego juego) {
-  return defensa(azar, campo(ia, "eqRopa", -1), campo(ia, "eqCascoGorro", -1),
-                 campo(ia, "eqEscudo", -1), juego);
+  const EquipoIA e = equipoDe(ia);
+  return defensa(azar, e.ropa, e.casco, e.escudo, juego);
 }
 
 // A simulated player's weapon: the melee roll for class 0, else bow roll times arrow factor;
 // unlisted items are worth 0 here.
 double golpeIA(rt::Random& azar, double dano, rt::Instance& ia) {
-  if (campo(ia, "clase", 0) == 0) {
-    const int arma = campo(ia, "eqArma", -1);
-    const double roll = std::floor(sortear(azar, data::rangoArmaCuerpoACuerpoIA(arma), 0));
+  const EquipoIA e = equipoDe(ia);
+  if (e.clase == 0) {
+    const double roll = std::floor(sortear(azar, data::rangoArmaCuerpoACuerpoIA(e.arma), 0));
     return std::floor(dano * roll);
   }
-  const double arco = std::floor(sortear(azar, data::rangoArcoIA(campo(ia, "eqArma", -1)), 0));
-  const double flecha = sortear(azar, data::rangoFlechaIA(campo(ia, "eqFlechas", -1)), 0) / 4.5;
+  const double arco = std::floor(sortear(azar, data::rangoArcoIA(e.arma), 0));
+  const double flecha = sortear(azar, data::rangoFlechaIA(e.flechas), 0) / 4.5;
   return std::floor(dano * arco * flecha);
 }
 
@@ -94,7 +100,7 @@ double modGorroPJ(const pj& p) {
 }
 
 double modGorroIA(rt::Instance& ia) {
-  return campo(ia, "eqCascoGorro", -1) == data::item::kSombreroDePrincipiante ? 0.85 : 1;
+  return equipoDe(ia).casco == data::item::kSombreroDePrincipiante ? 0.85 : 1;
 }
 
 double hechizoHostil(const pj& p, double dano, double modGorro, double factor) {
@@ -113,7 +119,7 @@ double modBaculo(int arma, bool conBaculosMayores) {
 }
 
 double conGorroIA(double danoTotal, rt::Instance& iaObjetivo) {
-  return campo(iaObjetivo, "eqCascoGorro", -1) == data::item::kSombreroDePrincipiante
+  return equipoDe(iaObjetivo).casco == data::item::kSombreroDePrincipiante
              ? std::floor(danoTotal * 0.9)
              : danoTotal;
 }
@@ -171,10 +177,9 @@ int calcularDanoFisicoPJ(const pj& p, rt::Random& azar, double dano, bool objeti
 }
 
 int calcularDanoArcoIAaNPC(rt::Random& azar, double dano, rt::Instance& iaAtacante) {
-  const double arco =
-      std::floor(sortear(azar, data::rangoArcoIA(campo(iaAtacante, "eqArma", -1)), 1));
-  const double flecha =
-      sortear(azar, data::rangoFlechaIA(campo(iaAtacante, "eqFlechas", -1)), 0) / 4.5;
+  const EquipoIA e = equipoDe(iaAtacante);
+  const double arco = std::floor(sortear(azar, data::rangoArcoIA(e.arma), 1));
+  const double flecha = sortear(azar, data::rangoFlechaIA(e.flechas), 0) / 4.5;
   return minimoUno(std::floor(dano * arco * flecha));
 }
 
@@ -195,11 +200,11 @@ int calcularDanoMagicoPJ(const pj& p, double dano, bool objetivoEsIA, rt::Instan
 }
 
 int calcularDanoMagicoIAaNPC(double dano, rt::Instance& iaAtacante) {
-  return minimoUno(std::floor(dano * 2 * modBaculo(campo(iaAtacante, "eqArma", -1), false)));
+  return minimoUno(std::floor(dano * 2 * modBaculo(equipoDe(iaAtacante).arma, false)));
 }
 
 int calcularDanoMagicoIAaIA(double dano, rt::Instance& iaAtacante, rt::Instance& iaObjetivo) {
-  const double danoTotal = std::floor(dano * 2 * modBaculo(campo(iaAtacante, "eqArma", -1), true));
+  const double danoTotal = std::floor(dano * 2 * modBaculo(equipoDe(iaAtacante).arma, true));
   return minimoUno(conGorroIA(danoTotal, iaObjetivo));
 }
 

@@ -25,9 +25,11 @@ class hechizos : public rt::Instance {
       skillHechizos{}, efectoMinHechizos{}, efectoMaxHechizos{};
   std::array<std::string, kSlotsHechizos> nombreHechizos, tipoHechizos, palabrasMagicasHechizos;
   double seleccionado = -1;  // the selected spell's number (not its slot), -1 none
-  double moviendoHechizo = 0, posHechizoAMover = -1;
-  double dobleClic = 0, posDobleClic = -1;
-  double primerPanel = 1;  // 1 while slots 0 to 9 are on view
+  bool moviendoHechizo = false;
+  double posHechizoAMover = -1;
+  bool dobleClic = false;
+  double posDobleClic = -1;
+  bool primerPanel = true;  // while slots 0 to 9 are on view
 
   void onCreate() override;
   void onStep() override;

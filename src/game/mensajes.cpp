@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/field_access.h"
+#include "game/pj.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 
@@ -44,9 +44,9 @@ rt::Font fuenteDeInfo(double fuente) {
 
 rt::Instance* TextoFlotante::entidad(bool jugadorPorDefecto) const {
   rt::Runtime& r = rt();
-  if (padre == kinds::pj || (jugadorPorDefecto && padre < 0)) return jugador(r);
-  if (padre < 0 || !std::isfinite(padre)) return nullptr;
-  return r.get(static_cast<rt::InstanceId>(padre));
+  if (padre.player || (jugadorPorDefecto && padre.id < 0)) return jugador(r);
+  if (padre.id < 0) return nullptr;
+  return r.get(padre.id);
 }
 
 bool TextoFlotante::seguir(bool jugadorPorDefecto, bool callaConPalabras) {
@@ -79,10 +79,8 @@ double tomarLugar(std::vector<TextoFlotante*> otros) {
 }
 
 bool dicePalabras(rt::Instance& entidad) {
-  auto dice = rt::findField(entidad, "dicePalabrasMagicas");
-  if (!dice || dice->number() <= 0.5) return false;
-  auto palabras = rt::findField(entidad, "palabrasMagicas");
-  return palabras && !palabras->text().empty();
+  const auto* p = dynamic_cast<const pj*>(&entidad);
+  return p && p->dicePalabrasMagicas > 0.5 && !p->palabrasMagicas.empty();
 }
 
 void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color) {
@@ -153,7 +151,7 @@ INFO* mostrarInfo(rt::Runtime& r, const std::string& texto, double color, double
   info->texto = texto;
   info->color = color;
   info->tiempo = tiempo;
-  info->padre = padre ? padre->id : -1;
+  info->padre = padre ? rt::InstanceOrPlayer::instance(padre->id) : rt::InstanceOrPlayer::none();
   info->ocuparLugar();
   return info;
 }

@@ -42,12 +42,12 @@ rt::Font fuenteDeInfo(double fuente);
 // rises. Not a kind of its own.
 class TextoFlotante : public rt::Instance {
  public:
-  double padre = -1;
+  rt::InstanceOrPlayer padre;  // none until its creator sets it
   double modY = 0;
   double limite = kLimiteAlto;
 
-  // The entity `padre` names (30 and, where `jugadorPorDefecto`, -1 mean the player), or
-  // nullptr when it no longer exists.
+  // The entity `padre` names (the player, and where `jugadorPorDefecto` none too), or nullptr
+  // when it no longer exists.
   rt::Instance* entidad(bool jugadorPorDefecto) const;
 
  protected:

@@ -55,7 +55,7 @@ efecto_dano* mostrarDano(double dano, rt::Instance& padre, bool apunala, bool cu
   auto* d = padre.rt().create<efecto_dano>(padre.x, padre.y);
   if (!d) return nullptr;
   d->dano = dano;
-  d->padre = padre.id;
+  d->padre = rt::InstanceOrPlayer::instance(padre.id);
   d->apunala = apunala ? 1 : 0;
   d->cura = cura ? 1 : 0;
   return d;

@@ -22,7 +22,7 @@ const char* nombreSkill(double n) {
 // A note always belongs to the player, so it takes its place as soon as it exists.
 void alJugador(TextoFlotante& nota) {
   rt::Instance* p = nota.rt().firstOf(kinds::pj, false);
-  nota.padre = p ? p->id : -1;
+  nota.padre = p ? rt::InstanceOrPlayer::instance(p->id) : rt::InstanceOrPlayer::none();
   nota.depth = kProfundidadTextos;
 }
 

@@ -14,17 +14,17 @@ namespace game {
 class npc_basic : public rt::Instance {
   RT_KIND(npc_basic, rt::Instance, kinds::npc_basic)
  public:
-  double hostil = 0;  // 1: the player's blows and spells may take it as a target
+  bool hostil = false;  // the player's blows and spells may take it as a target
   double salud = 0, saludMax = 0, experiencia = 0, evasion = 0;
-  double domado = 0, invocado = 0;
+  bool domado = false, invocado = false;
   double roomInicial = -1;
-  double targetNPC = -1;
+  rt::InstanceId targetNPC = rt::kNoone;
   double direccion = 0;
   std::string nombre;
-  double inmovilizado = 0;  // 1: takes no steps
-  double paralizado = 0;    // 1: takes no steps and deals no blows
-  double moviendose = 0;    // 1 while a step runs
-  double puedeMoverse = 1;  // 1 while free to start a step
+  bool inmovilizado = false;  // takes no steps
+  bool paralizado = false;    // takes no steps and deals no blows
+  bool moviendose = false;    // while a step runs
+  bool puedeMoverse = true;   // while free to start a step
   // The walk-frame table: index[d][f] is the picture of walk frame f facing d; a kind with N
   // frames a direction fills f < N with N·d + f.
   static constexpr int kMaxCuadros = 12;

@@ -9,8 +9,8 @@ namespace game {
 class panel_items : public rt::Instance {
   RT_KIND(panel_items, rt::Instance, kinds::panel_items)
  public:
-  double mostrado = 0;
-  double idPadre = -1;  // the merchant or the bank whose slots fill the left column
+  bool mostrado = false;
+  rt::InstanceId idPadre = rt::kNoone;  // the merchant or the bank whose slots fill the left column
   void fields(rt::Fields& f) override { f("mostrado", mostrado)("idPadre", idPadre); }
 };
 

@@ -13,16 +13,17 @@ namespace game {
 class persona : public npc_basic {
   RT_KIND(persona, npc_basic, kinds::persona)
  public:
-  double muerto = 0;  // 1 while dying: no longer a target
-  double pk = 0;      // 1 criminal, 0 citizen
+  bool muerto = false;  // while dying: no longer a target
+  bool pk = false;      // a criminal, else a citizen
   double sigue = 0;
   double clase = 0;  // 0 fighter, 1 caster, 2 archer
   double eqArma = 8, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
   double nroRaza = 0;
-  double enBarca = 0;
+  bool enBarca = false;
   double xObjetivo = 0, yObjetivo = 0;
-  double yaHablo = 0, agitando = 0, tiempoLejosPJ = 0, tiempoEnView = 0;
-  double yaHabloEnojado1 = 0, yaHabloEnojado2 = 0, yaHabloEnojado3 = 0;
+  bool yaHablo = false, agitando = false;
+  double tiempoLejosPJ = 0, tiempoEnView = 0;
+  bool yaHabloEnojado1 = false, yaHabloEnojado2 = false, yaHabloEnojado3 = false;
   std::string cabeza = "spr_cabeza_1";
 
   void onCreate() override;

@@ -1,7 +1,7 @@
 // The player's character: one instance in the play set, holding every number that describes it
 // (identity, attributes and skills, level tables, vitals, gold, combat modifiers, equipment,
-// jobs, states, alignment, home point, pets, boosts and the walk's state). Every part of the
-// game reads and writes these fields by name.
+// jobs, states, alignment, home point, pets, boosts and the walk's state). The defaults here are
+// a new character's; its creation fills in only what the choices and the dice decide.
 #pragma once
 
 #include <array>
@@ -35,7 +35,7 @@ class pj : public rt::Instance {
   // Attributes and skills.
   std::array<double, 5> atributos{18, 18, 18, 18, 18};
   std::array<double, 18> skills{};
-  double skillsLibres = 0;
+  int skillsLibres = 0;
   std::array<double, data::kNivelMax + 1> skillsNaturales{};
 
   // Level and experience.
@@ -55,42 +55,54 @@ class pj : public rt::Instance {
   double modEvasion = 1, modEvasionEscu = 1, modProbCuerpoACuerpo = 1, modDanoCuerpoACuerpo = 1,
          modProbArco = 1, modDanoArco = 1;
   double intervaloGolpe = 50, intervaloHechizo = 42.5;
-  double puedeAtacar = 1, atacaConArco = 0, atacaConHechizo = 0;
-  double defendidoConEscudo = 0;  // 1: the last swing was stopped by a shield
+  bool puedeAtacar = true, atacaConArco = false, atacaConHechizo = false;
+  bool defendidoConEscudo = false;  // the last swing was stopped by a shield
 
   // Equipment: the item equipped of each kind and the inventory slot that holds it.
   double armaActual = -1, armaEnInv = -1, flechaActual = -1, flechaEnInv = -1;
   double escudoActual = -1, escudoEnInv = -1, cascoActual = -1, cascoEnInv = -1;
-  double laudActual = -1, laudEnInv = -1, laudEquipado = 0;
+  double laudActual = -1, laudEnInv = -1;
+  bool laudEquipado = false;
   double ropaActual = -1, ropaEnInv = -1, ropaIndexada = 0;
-  double trabajoActual = -1, trabajoEnInv = -1, trabajoEquipado = 0;
+  double trabajoActual = -1, trabajoEnInv = -1;
+  bool trabajoEquipado = false;
 
   // Jobs.
-  double trabajando = 0, trabajaTala = 0, trabajaMineria = 0, trabajaFragua = 0, trabajaPesca = 0;
+  bool trabajando = false, trabajaTala = false, trabajaMineria = false, trabajaFragua = false,
+       trabajaPesca = false;
   double indiceMineral = -1, posPescaX = 0, posPescaY = 0;
 
   // States.
-  double muerto = 0, desnudo = 1, invisible = 0, meditando = 0, xMeditando = 0, yMeditando = 0;
-  double inmovilizado = 0, envenenado = 0, veneno = 0, encerrado = 0, navega = 0;
-  double teletransporta = 0, estaEnPolo = 0, dicePalabrasMagicas = 0;
+  bool muerto = false, desnudo = true, invisible = false, meditando = false;
+  double xMeditando = 0, yMeditando = 0;
+  bool inmovilizado = false, envenenado = false;
+  double veneno = 0;
+  bool encerrado = false, navega = false;
+  bool teletransporta = false, estaEnPolo = false, dicePalabrasMagicas = false;
   std::string palabrasMagicas;
 
   // Alignment, faction and badge.
-  double pk = 0, puntosPK = 0, ciudadanosMatados = 0, criminalesMatados = 0;
-  double esArmada = 0, esLegion = 0, rangoFaccion = 0, insigniaPionero = 0;
+  bool pk = false;  // a criminal
+  double puntosPK = 0;
+  int ciudadanosMatados = 0, criminalesMatados = 0;
+  bool esArmada = false, esLegion = false;
+  double rangoFaccion = 0;
+  bool insigniaPionero = false;
 
   // Home point of the resurrection rune.
   double roomRuna = 83, xRuna = 1328, yRuna = 1232;
 
   // Pets: [slot][0 live instance, 1 kind, 2 stored health, 3 home room]; live summons.
-  std::array<std::array<double, 4>, 3> criaturasHijas{};
-  std::array<double, 3> criaturasInvocadas{};
+  std::array<std::array<double, 4>, 3> criaturasHijas{
+      {{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}}};
+  std::array<double, 3> criaturasInvocadas{-1, -1, -1};
 
   // Potion boosts.
   double maximoDopa = 4, dopaFuerza = 0, dopaAgilidad = 0, tiempoDopaMax = 90, tiempoDopa = 90;
 
   // The walk.
-  double spd = 2.35, spdUltimoPaso = 1.46, pasosMax = 13, pasos = 0, puedeMoverse = 1;
+  double spd = 2.35, spdUltimoPaso = 1.46, pasosMax = 13, pasos = 0;
+  bool puedeMoverse = true;
   double xInicio = 0, yInicio = 0, ultimaTecla = 0, direccion = 0, frame = 0;
   std::array<std::array<double, 5>, 4> index{};
 

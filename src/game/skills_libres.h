@@ -18,7 +18,7 @@ namespace game {
 class skills_libres : public rt::Instance {
   RT_KIND(skills_libres, rt::Instance, kinds::skills_libres)
  public:
-  double mostrado = 0;
+  bool mostrado = false;
   void onCreate() override;
   void onStep() override;
   void onDraw() override {}

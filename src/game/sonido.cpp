@@ -2,7 +2,7 @@
 
 #include "data/kind_numbers.h"
 #include "game/opcion_sonido.h"
-#include "runtime/field_access.h"
+#include "game/persona.h"
 #include "runtime/runtime.h"
 #include "game/pausa_activa.h"
 
@@ -49,15 +49,13 @@ void celdaDelante(const rt::Instance& i, int direccion, double& x, double& y) {
 }  // namespace
 
 void reproducirPaso(rt::Runtime& r, bool enBarca) {
-  rt::Instance* self = r.self();
+  auto* self = dynamic_cast<persona*>(r.self());
   if (!self) return;
   int sonido = enBarca ? kSndPasoAgua : kSndPasoTierra;
-  if (rt::fieldNumber(*self, "inmovilizado", 0) > 0.5 || rt::fieldNumber(*self, "muerto", 0) > 0.5) return;
-  if (self->x == rt::fieldNumber(*self, "xObjetivo", self->x - 1) &&
-      self->y == rt::fieldNumber(*self, "yObjetivo", self->y - 1))
-    return;
+  if (self->inmovilizado > 0.5 || self->muerto > 0.5) return;
+  if (self->x == self->xObjetivo && self->y == self->yObjetivo) return;
   double ax, ay;
-  celdaDelante(*self, static_cast<int>(rt::fieldNumber(*self, "direccion", 0)), ax, ay);
+  celdaDelante(*self, static_cast<int>(self->direccion), ax, ay);
   for (int k : {kinds::bloque_basic, kinds::npc_basic, kinds::telep, kinds::pj})
     if (r.placeMeeting(*self, ax, ay, k)) return;
   reproducirSonido(r, sonido, false, false);

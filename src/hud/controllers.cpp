@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/ini_access.h"
-#include "runtime/field_access.h"
+#include "game/pj.h"
 #include "world/clima.h"
 #include "world/control_animacion_agua.h"
 #include "map/casas.h"
@@ -123,9 +123,8 @@ void opciones::reconstruir() {
     crearParticulas(kParticulas);
     // The drops come back where the player is heading, so the rain is already falling there.
     double dx = 0, dy = 0;
-    if (auto* p = rt().firstOf(kinds::pj, true)) {
-      auto d = rt::findField(*p, "direccion");
-      int direccion = d ? static_cast<int>(d->number()) : 0;
+    if (const pj* p = rt().the<pj>()) {
+      int direccion = static_cast<int>(p->direccion);
       if (direccion == 1) dy = 140;
       if (direccion == 2 || direccion == 3) dx = 300, dy = 140;
     }
@@ -163,8 +162,8 @@ void opciones::empezarLluvia() {
 
 void opciones::pecesDePesca() {
   if (!mundoEnJuego(rt()) || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
-  auto* p = rt().firstOf(kinds::pj, false);
-  if (!p || rt::fieldNumber(*p, "trabajaPesca", 0) < 0.5) return;
+  const pj* p = rt().first<pj>();
+  if (!p || p->trabajaPesca < 0.5) return;
   if (rt().count<pez>() >= kMaxPeces) return;
   crearPecesPescados(kPecesPorPesca);
 }

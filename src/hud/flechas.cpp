@@ -7,7 +7,8 @@
 #include "game/controllers.h"
 #include "game/teclas.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
+#include "game/botones_hud.h"
+#include "game/panel_trabajos.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -28,10 +29,10 @@ bool apretadaDe(int kind) {
   return f && f->apretada > 0.5;
 }
 
-// Sets a number field of the kind's instance, when one is in the room.
-void ponerCampo(int kind, const char* campo, double valor) {
-  if (rt::Instance* i = rt::Runtime::current().firstOf(kind, true))
-    rt::setFieldNumber(*i, campo, valor);
+// Closes the panel of that kind, when one is in the room.
+template <class Panel>
+void cerrar() {
+  if (Panel* p = rt::Runtime::current().the<Panel>()) p->mostrado = 0;
 }
 
 // Walking by touch closes whatever would sit under the walk: the quantity pad, the manual, the
@@ -40,9 +41,9 @@ void cerrarPaneles() {
   rt::Runtime& r = rt::Runtime::current();
   if (const rt::KindInfo* numpad = r.kinds().find("numpad"))
     r.forEachKind(numpad->number, [&](rt::Instance& i) { r.destroy(&i); });
-  ponerCampo(kinds::ayuda, "mostrado", 0);
-  ponerCampo(kinds::configuracion, "mostrado", 0);
-  ponerCampo(kinds::panel_trabajos, "mostrado", 0);
+  cerrar<ayuda>();
+  cerrar<configuracion>();
+  cerrar<panel_trabajos>();
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "game/skills_libres.h"
 #include "game/formulas_dano.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 #include "game/panel_items.h"
 #include "map/mapas_mundo.h"
@@ -78,7 +77,10 @@ void placaBajoTexto(rt::Canvas& c, double x, double y, rt::HAlign h, const std::
   placa(c, x1 - margen, y, x1 + w + margen);
 }
 
-bool abierto(rt::Instance* i) { return i && rt::fieldNumber(*i, "mostrado", 0) > 0.5; }
+template <class Panel>
+bool abierto(const Panel* i) {
+  return i && i->mostrado > 0.5;
+}
 
 // One bar: trough, fill from its left edge, the shine over the fill, outline, shadowed text.
 struct Barra {

@@ -9,7 +9,6 @@
 #include "game/hechizos.h"
 #include "player/meditacion.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -56,14 +55,11 @@ bool barraInventario() {
 bool seleccionPermitidaMuerto() {
   auto* inv = run().the<inventario>();
   if (!inv) return false;
-  auto sel = rt::findField(*inv, "seleccionado");
-  auto indices = rt::findField(*inv, "indiceInv");
-  auto tipos = rt::findField(*inv, "tipoInv");
-  if (!sel || !indices || !tipos || sel->number() < 0) return false;
-  for (size_t i = 0; i < indices->size() && i < tipos->size(); ++i) {
-    if (indices->at(i).number() != sel->number()) continue;
-    const std::string& tipo = tipos->at(i).text();
-    return tipo == "barca" || tipo == "runa";
+  if (inv->seleccionado < 0) return false;
+  for (size_t i = 0; i < inv->indiceInv.size(); ++i) {
+    if (inv->indiceInv[i] != inv->seleccionado) continue;
+    const data::TipoItem tipo = inv->tipoInv[i];
+    return tipo == data::TipoItem::Barca || tipo == data::TipoItem::Runa;
   }
   return false;
 }

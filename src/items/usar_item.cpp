@@ -165,7 +165,10 @@ void beberPocion(inventario& inv, pj& p, int s) {
       if (p.manaMax > 0)
         p.mana = std::min(p.manaMax, p.mana + std::floor(kPorcentajePocion * p.manaMax / 100));
       break;
-    case kPocionVioleta: p.envenenado = p.veneno = 0; break;
+    case kPocionVioleta:
+      p.envenenado = false;
+      p.veneno = 0;
+      break;
     case kPocionAmarilla: dopar(inv, p, p.dopaAgilidad); break;
     case kPocionVerde: dopar(inv, p, p.dopaFuerza); break;
     default: return;  // a potion without a rule is not drunk

@@ -6,8 +6,8 @@
 #include "data/items.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
-#include "game/pj_fields.h"
 
 namespace game {
 
@@ -20,6 +20,9 @@ constexpr std::array<double, 5> kCapasAgua = {1000, 10000, 100000, 1000000, 1000
 bool contiene(const auto& lista, double v) {
   return std::find(lista.begin(), lista.end(), v) != lista.end();
 }
+
+// The player, or nullptr when there is none (or no game at all).
+const pj* jugador() { return rt::Runtime::hasCurrent() ? rt::Runtime::current().the<pj>() : nullptr; }
 }  // namespace
 
 bool esMapaJugable() { return !data::isFrontEndRoom(rt::Runtime::current().room()); }
@@ -28,10 +31,14 @@ bool esMapaDescubierto() { return !data::isUndergroundRoom(rt::Runtime::current(
 
 bool esMapaPolo() { return contiene(kMapasPolo, rt::Runtime::current().room()); }
 
-bool esPolo() { return campoPJ(rt::Runtime::current(), "estaEnPolo", 0) == 1; }
+bool esPolo() {
+  const pj* p = jugador();
+  return p && p->estaEnPolo == 1;
+}
 
 bool estaAbrigado() {
-  return contiene(kRopaInvernal, campoPJ(rt::Runtime::current(), "ropaActual", -1));
+  const pj* p = jugador();
+  return contiene(kRopaInvernal, p ? p->ropaActual : -1);
 }
 
 bool hayAguaEn(double xPos, double yPos) {

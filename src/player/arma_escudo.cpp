@@ -1,8 +1,8 @@
 #include "player/arma_escudo.h"
 
 #include "data/dibujos_personaje.h"
+#include "game/persona.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -64,9 +64,23 @@ void escudo::onStep() {
 }
 
 namespace {
-int direccionDe(rt::Instance& i) {
-  int d = static_cast<int>(rt::fieldNumber(i, "direccion", 0));
+int direccionDe(const npc_basic& i) {
+  int d = static_cast<int>(i.direccion);
   return d >= 0 && d < 4 ? d : 0;
+}
+
+// What the overlays show of their owner. A simulated player gives its own; any other character
+// shows as one alive, on foot, of the first race and carrying nothing.
+struct Porte {
+  bool muerto = false, enBarca = false;
+  int nroRaza = 0, arma = -1;
+  double escudo = -1;
+};
+Porte porteDe(const npc_basic& dueno) {
+  const auto* ia = dynamic_cast<const persona*>(&dueno);
+  if (!ia) return {};
+  return {ia->muerto >= 0.5, ia->enBarca >= 0.5, static_cast<int>(ia->nroRaza),
+          static_cast<int>(ia->eqArma), ia->eqEscudo};
 }
 }  // namespace
 
@@ -75,31 +89,32 @@ void overlay_persona::onCreate() {
   for (int d = 0; d < 4; ++d)
     for (int i = 0; i < 4; ++i) index[d][i] = 4 * d + i;
   frame = 0;
-  padre = -1;
+  padre = rt::kNoone;
 }
 
 rt::Instance* overlay_persona::dueno() {
   if (padre < 0) return nullptr;  // not set yet by its maker
-  rt::Instance* p = rt().get(static_cast<rt::InstanceId>(padre));
+  rt::Instance* p = rt().get(padre);
   if (!p) rt().destroy(this);
   return p;
 }
 
 void arma_persona::onStep() {
-  rt::Instance* p = dueno();
+  auto* p = dynamic_cast<npc_basic*>(dueno());
   if (!p) return;
-  visible = rt::fieldNumber(*p, "muerto", 0) < 0.5 && rt::fieldNumber(*p, "enBarca", 0) < 0.5;
+  const Porte porte = porteDe(*p);
+  visible = !porte.muerto && !porte.enBarca;
   if (!visible) return;
   depth = p->depth - 1;
   x = p->x;
-  y = p->y + (data::razaBaja(static_cast<int>(rt::fieldNumber(*p, "nroRaza", 0))) ? 4 : 0);
-  std::string dibujo = data::dibujoDeArmaPersona(static_cast<int>(rt::fieldNumber(*p, "eqArma", -1)));
+  y = p->y + (data::razaBaja(porte.nroRaza) ? 4 : 0);
+  std::string dibujo = data::dibujoDeArmaPersona(porte.arma);
   if (!dibujo.empty()) sprite_index = rt().sprites().number(dibujo);
 }
 
 void arma_persona::onAlarm(int t) {
   if (t != 0) return;
-  rt::Instance* p = dueno();
+  auto* p = dynamic_cast<npc_basic*>(dueno());
   if (!p) return;
   int f = static_cast<int>(frame);
   image_index = index[direccionDe(*p)][f >= 0 && f < 4 ? f : 0];
@@ -112,10 +127,11 @@ void arma_persona::onAlarm(int t) {
 }
 
 void escudo_persona::onStep() {
-  rt::Instance* p = dueno();
+  auto* p = dynamic_cast<npc_basic*>(dueno());
   if (!p) return;
-  double eq = rt::fieldNumber(*p, "eqEscudo", -1);
-  visible = rt::fieldNumber(*p, "muerto", 0) < 0.5 && eq >= 0 && rt::fieldNumber(*p, "enBarca", 0) < 0.5;
+  const Porte porte = porteDe(*p);
+  double eq = porte.escudo;
+  visible = !porte.muerto && eq >= 0 && !porte.enBarca;
   if (!visible) return;
   int d = direccionDe(*p);
   depth = p->depth - (d == 0 || d == 2 ? 2 : 1);

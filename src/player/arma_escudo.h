@@ -38,7 +38,7 @@ class overlay_persona : public rt::Instance {
  public:
   std::array<std::array<double, 4>, 4> index{};
   double frame = 0;
-  double padre = -1;
+  rt::InstanceId padre = rt::kNoone;
   void onCreate() override;
   void fields(rt::Fields& f) override { f("index", index)("frame", frame)("padre", padre); }
 

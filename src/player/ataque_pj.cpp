@@ -92,7 +92,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   subirSkillsDeGolpe(p);
   double exp = experienciaDelGolpe(objetivo, dano);
   if (numero) {
-    numero->padre = objetivo.id;
+    numero->padre = rt::InstanceOrPlayer::instance(objetivo.id);
     numero->dano = dano;
   }
   objetivo.salud -= dano;

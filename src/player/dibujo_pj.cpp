@@ -5,8 +5,8 @@
 
 #include "data/dibujos_personaje.h"
 #include "game/controllers.h"
+#include "game/inventario.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -24,14 +24,10 @@ rt::Color colorDelNombre(const pj& p) {
 
 // The clothes worn: the first equipped slot of the inventory that holds a garment.
 int ropaEquipada(rt::Runtime& r) {
-  rt::Instance* inv = r.firstOf(kinds::inventario, true);
+  const inventario* inv = r.the<inventario>();
   if (!inv) return -1;
-  auto tipos = rt::findField(*inv, "tipoInv"), equipados = rt::findField(*inv, "equipadoInv"),
-       indices = rt::findField(*inv, "indiceInv");
-  if (!tipos || !equipados || !indices) return -1;
-  for (size_t i = 0; i < tipos->size() && i < equipados->size() && i < indices->size(); ++i)
-    if (tipos->at(i).text() == "ropa" && equipados->at(i).number() > 0.5)
-      return static_cast<int>(indices->at(i).number());
+  for (size_t i = 0; i < inv->tipoInv.size(); ++i)
+    if (inv->tipoInv[i] == data::TipoItem::Ropa && inv->equipadoInv[i] > 0.5) return static_cast<int>(inv->indiceInv[i]);
   return -1;
 }
 

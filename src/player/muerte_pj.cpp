@@ -18,7 +18,7 @@ constexpr int kSndMuerte = 38;
 void cerrarPaneles(rt::Runtime& r) {
   if (auto* p = r.the<panel_items>()) {
     p->mostrado = 0;
-    p->idPadre = -1;
+    p->idPadre = rt::kNoone;
   }
   if (auto* p = r.the<panel_trabajos>()) p->mostrado = 0;
 }
@@ -56,7 +56,8 @@ void muertePJ() {
   p->invisible = 0;
   p->dicePalabrasMagicas = 0;
   p->palabrasMagicas.clear();
-  p->envenenado = p->veneno = 0;
+  p->envenenado = false;
+  p->veneno = 0;
   p->inmovilizado = 0;
   quitarEquipo(*p);
   p->quitarCriaturasPresentes();

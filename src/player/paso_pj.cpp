@@ -10,8 +10,9 @@
 #include "game/teclas.h"
 #include "player/meditacion.h"
 #include "player/muerte_pj.h"
-#include "runtime/field_access.h"
 #include "player/arma_escudo.h"
+#include "game/inventario.h"
+#include "game/persona.h"
 #include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -138,8 +139,7 @@ void pj::onStep() {
 // The simulated players who fight choose their target again.
 void pj::despertarAgitados() {
   rt().forEachKind(kinds::npc_basic, [](rt::Instance& c) {
-    auto f = rt::findField(c, "agitando");
-    if (f && f->number() > 0.5) c.alarm[5] = 1;
+    if (auto* ia = dynamic_cast<persona*>(&c); ia && ia->agitando > 0.5) c.alarm[5] = 1;
   });
 }
 
@@ -156,10 +156,10 @@ void pj::empezarMeditacion() {
   // The first simulated player, alive and in view, marks where the meditation began.
   bool iaEnVista = false, primera = true;
   rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
-    if (!primera || rt().kinds().name(c.kindNumber()) != "persona") return;
+    auto* ia = dynamic_cast<persona*>(&c);
+    if (!primera || !ia || ia->kindNumber() != persona::kKind) return;
     primera = false;
-    auto muertoIA = rt::findField(c, "muerto");
-    iaEnVista = !(muertoIA && muertoIA->number() > 0.5) && rt().view(0).contains(c.x, c.y);
+    iaEnVista = ia->muerto <= 0.5 && rt().view(0).contains(c.x, c.y);
   });
   xMeditando = iaEnVista ? x : 0;
   yMeditando = iaEnVista ? y : 0;
@@ -177,8 +177,7 @@ void pj::cortarTrabajo() {
   if (trabajaPesca > 0.5) sinHerramienta = herramienta != kCania && herramienta != kRed;
   if (trabajaFragua > 0.5) {
     double sel = -1;
-    if (rt::Instance* inv = rt().firstOf(kinds::inventario, true))
-      if (auto f = rt::findField(*inv, "seleccionado")) sel = f->number();
+    if (const inventario* inv = rt().the<inventario>()) sel = inv->seleccionado;
     // The forge smelts ores only.
     sinHerramienta = data::filaItem(data::indiceItem(sel)).tipo != data::TipoItem::Mineral;
   }

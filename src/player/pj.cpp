@@ -9,7 +9,6 @@
 #include "data/dibujos_personaje.h"
 #include "data/razas.h"
 #include "game/hooks.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -53,24 +52,17 @@ void pj::onCreate() {
 
   xInicio = x;
   yInicio = y;
-  pasos = 0;
-  puedeMoverse = 1;
   alarm[kAlarmaReubicar] = 1;
-  navega = 0;
-  pk = 0;
 
   genero = elegido.genero;
   nroRaza = elegido.nroRaza;
   raza = data::kNombresRaza[indiceValido(nroRaza, data::kRazas)];
   clase = elegido.clase;
 
-  atributos.fill(18);
   if (elegido.dados) std::copy(elegido.dados->begin(), elegido.dados->end(), atributos.begin());
   for (int a = 0; a < data::kAtributos; ++a)
     atributos[a] += data::kBonoRaza[indiceValido(nroRaza, data::kRazas)][a];
 
-  ciudadanosMatados = criminalesMatados = skillsLibres = 0;
-  skills.fill(0);
   if (elegido.skills) skills = *elegido.skills;
 
   calcularTablas();
@@ -81,20 +73,9 @@ void pj::onCreate() {
   modDanoCuerpoACuerpo = m.danoCuerpoACuerpo;
   modProbArco = m.probArco;
   modDanoArco = m.danoArco;
-  modDanoLvl = 0.75;
 
   sprCabeza = hooks().cabezaDeCreacion(rt(), *this);
 
-  direccion = ultimaTecla = frame = 0;
-  armaActual = armaEnInv = flechaActual = flechaEnInv = escudoActual = escudoEnInv = -1;
-  cascoActual = cascoEnInv = laudActual = laudEnInv = ropaActual = ropaEnInv = -1;
-  trabajoActual = trabajoEnInv = -1;
-  laudEquipado = ropaIndexada = trabajoEquipado = 0;
-  puedeAtacar = 1;
-  atacaConArco = atacaConHechizo = 0;
-  trabajando = trabajaTala = trabajaMineria = trabajaFragua = trabajaPesca = 0;
-  indiceMineral = -1;
-  posPescaX = posPescaY = 0;
   alarm[kAlarmaAnimacion] = 1;
 
   saludMax = saludInicial(atributos[data::kAtrConstitucion]);
@@ -103,43 +84,15 @@ void pj::onCreate() {
                         atributos[data::kAtrInteligencia]);
   mana = manaMax;
 
-  energiaMax = energia = 250;
   alarm[kAlarmaEnergia] = 1;
-  hambreMax = sedMax = hambre = sed = 100;
   intervaloHambreYSed = std::floor(rt().random().uniform(10800, 14400));
   alarm[kAlarmaHambre] = intervaloHambreYSed;
-  oro = 500;
-  oroMax = 99999999;
-  muerto = invisible = meditando = 0;
-  desnudo = 1;
-  danoMin = 12.8;
-  danoMax = 14.5;
-  nivel = 1;
-  nivelMax = data::kNivelMax;
-  experiencia = 0;
-  dicePalabrasMagicas = 0;
-  palabrasMagicas.clear();
-  envenenado = veneno = 0;
-  roomRuna = 83;
-  xRuna = 1328;
-  yRuna = 1232;
-  encerrado = inmovilizado = 0;
   xMeditando = x;
   yMeditando = y;
-  puntosPK = 0;
-  for (auto& slot : criaturasHijas) slot.fill(-1);
-  criaturasInvocadas.fill(-1);
-  teletransporta = 0;
 
   // The sea's loop follows whether the player sails from the next frame on.
   if (rt::Instance* mar = rt().firstOf(kinds::sonido_mar, true)) mar->alarm[0] = 1;
 
-  esArmada = esLegion = rangoFaccion = 0;
-  maximoDopa = 4;
-  dopaFuerza = dopaAgilidad = 0;
-  tiempoDopaMax = tiempoDopa = 90;
-  estaEnPolo = 0;
-  insigniaPionero = 0;
   sprite_index = rt().sprites().number(
       data::cuerpoDesnudo(static_cast<int>(nroRaza), static_cast<int>(genero)));
 }

@@ -12,6 +12,7 @@
 #include "game/flechas.h"
 #include "game/mensajes.h"
 #include "game/paneles.h"
+#include "game/hechizos.h"
 #include "game/inventario.h"
 #include "items/suelo.h"
 #include "game/formulas_dano.h"
@@ -19,7 +20,6 @@
 #include "player/reglas_combate.h"
 #include "game/hooks.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "game/persona.h"
@@ -93,7 +93,7 @@ void pj::atenderToque() {
   Toque toque{d, t.roomX, t.roomY, v.contains(t.roomX, t.roomY),
               r.instancePosition(t.roomX, t.roomY, kinds::area_flechas) != nullptr};
   if (toque.enVista)
-    if (rt::Instance* libro = r.firstOf(kinds::hechizos, true)) rt::setFieldNumber(*libro, "moviendoHechizo", 0);
+    if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = 0;
   bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y && toque.y <= v.y + kEsquinaAlto;
   if (atacaConArco < 0.5 && atacaConHechizo < 0.5 && esquina) {
     if (auto* g = r.the<gui>()) g->panelActivo = g->panelActivo > 0.5 ? 0 : 1;
@@ -255,8 +255,8 @@ void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana
 
 void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bool enFlechas) {
   rt::Runtime& r = rt();
-  rt::Instance* libro = r.firstOf(kinds::hechizos, true);
-  int n = libro ? static_cast<int>(rt::fieldNumber(*libro, "seleccionado", -1)) : -1;
+  const hechizos* libro = r.the<hechizos>();
+  int n = libro ? static_cast<int>(libro->seleccionado) : -1;
   const data::FilaHechizo* h = data::filaHechizo(n);
   if (!h) return;
   std::string tipo = h->tipo;
@@ -350,7 +350,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     pagarHechizo(h, true);
     animarSobre(h.animacion, *this);
     sonar(*this, kSndHechizo);
-    envenenado = veneno = 0;
+    envenenado = false;
+    veneno = 0;
     return true;
   }
   if (tipo == "remover") {

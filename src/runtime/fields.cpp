@@ -24,6 +24,14 @@ void FieldRef::setText(std::string v) const {
     *static_cast<std::string*>(ptr_) = std::move(v);
 }
 
+const FieldRef::Ops& FieldRef::referenceOps() {
+  static const Ops ops{
+      [](void* p) { return static_cast<InstanceOrPlayer*>(p)->toNumber(); },
+      [](void* p, double v) { *static_cast<InstanceOrPlayer*>(p) = InstanceOrPlayer::fromNumber(v); },
+      nullptr, nullptr, nullptr};
+  return ops;
+}
+
 size_t FieldRef::size() const { return type_ == Type::Array ? ops_->size(ptr_) : 0; }
 
 FieldRef FieldRef::at(size_t i) const { return ops_->at(ptr_, i); }

@@ -7,10 +7,13 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/types.h"
 
 namespace rt {
 
@@ -26,7 +29,9 @@ concept WordCoded = requires(T v, std::string_view w) {
 };
 
 // A type-erased reference to one named field: a number, a text, or an array of them
-// (arrays may nest once, for two-index fields such as "criaturasHijas[i, j]").
+// (arrays may nest once, for two-index fields such as "criaturasHijas[i, j]"). Flags and
+// references are numbers to the outside: a flag reads as 0 or 1 and is set true by a number
+// above 0.5; a reference that can mean the player reads and is set as InstanceOrPlayer's number.
 class FieldRef {
  public:
   enum class Type { Number, Text, Array };
@@ -37,6 +42,7 @@ class FieldRef {
   FieldRef(long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long>()) {}
   FieldRef(long long& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<long long>()) {}
   FieldRef(bool& v) : type_(Type::Number), ptr_(&v), ops_(&numberOps<bool>()) {}
+  FieldRef(InstanceOrPlayer& v) : type_(Type::Number), ptr_(&v), ops_(&referenceOps()) {}
   FieldRef(std::string& v) : type_(Type::Text), ptr_(&v), ops_(nullptr) {}
   // A word-coded value reads and writes as a text; a word it does not know sets the value
   // its codec gives for it.
@@ -86,14 +92,24 @@ class FieldRef {
     return ops;
   }
 
+  static const Ops& referenceOps();
   template <class T>
   static const Ops& numberOps() {
     static const Ops ops{[](void* p) { return static_cast<double>(*static_cast<T*>(p)); },
                          [](void* p, double v) {
-                           if constexpr (std::is_same_v<T, bool>)
+                           if constexpr (std::is_same_v<T, bool>) {
                              *static_cast<T*>(p) = v > 0.5;
-                           else
+                           } else if constexpr (std::is_integral_v<T>) {
+                             // A whole count truncates; a number it cannot hold saturates, and
+                             // not-a-number gives 0, so a bad save cannot overflow it.
+                             constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+                             *static_cast<T*>(p) = v != v                          ? T{0}
+                                                   : v <= static_cast<double>(lo) ? lo
+                                                   : v >= static_cast<double>(hi) ? hi
+                                                                                  : static_cast<T>(v);
+                           } else {
                              *static_cast<T*>(p) = static_cast<T>(v);
+                           }
                          },
                          nullptr, nullptr, nullptr};
     return ops;

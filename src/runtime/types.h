@@ -11,6 +11,25 @@ using InstanceId = int32_t;
 constexpr InstanceId kNoone = -1;
 constexpr InstanceId kFirstInstanceId = 100001;
 
+// A reference that can instead mean the player (a creature's target). Saves and the driver see
+// it as one number: kPlayerRef for the player, kNoone for none, else the instance's id.
+constexpr double kPlayerRef = 30;
+struct InstanceOrPlayer {
+  InstanceId id = kNoone;
+  bool player = false;
+
+  static constexpr InstanceOrPlayer none() { return {}; }
+  static constexpr InstanceOrPlayer thePlayer() { return {kNoone, true}; }
+  static constexpr InstanceOrPlayer instance(InstanceId i) { return {i, false}; }
+  constexpr bool isNone() const { return !player && id == kNoone; }
+  constexpr bool operator==(const InstanceOrPlayer&) const = default;
+
+  double toNumber() const;
+  // kPlayerRef the player; any other number the id it truncates to, and none for a number no
+  // id can be (not finite, or beyond the id's range).
+  static InstanceOrPlayer fromNumber(double v);
+};
+
 constexpr int kTimerCount = 12;
 constexpr int kTouchPoints = 5;
 constexpr int kFramesPerSecond = 60;

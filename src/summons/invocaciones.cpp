@@ -6,7 +6,6 @@
 #include "game/mensajes.h"
 #include "game/hechizos.h"
 #include "game/pj.h"
-#include "runtime/field_access.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "map/capas.h"
@@ -67,12 +66,10 @@ int invocarGuardarMascotas(int device) {
 }
 
 int puedeInvocarMascotas() {
-  rt::Instance* libro = rt::Runtime::current().firstOf(kinds::hechizos, true);
+  const hechizos* libro = rt::Runtime::current().the<hechizos>();
   if (!libro) return 0;
-  auto slots = rt::findField(*libro, "indiceHechizos");
-  if (!slots) return 0;
-  for (size_t i = 0; i < slots->size(); ++i)
-    if (slots->at(i).number() == kHechizoMascotas) return 1;
+  for (double n : libro->indiceHechizos)
+    if (n == kHechizoMascotas) return 1;
   return 0;
 }
 

@@ -6,7 +6,6 @@
 #include "data/room_table.h"
 #include "items/suelo.h"
 #include "player/alinear_pj.h"
-#include "runtime/field_access.h"
 #include "runtime/runtime.h"
 #include "map/spawn_npcs.h"
 
@@ -44,23 +43,24 @@ void copiarCuentasDeRooms(rt::Instance& self, double& totalRooms, double& primer
 
 bool esCriaturaSalvaje(rt::Instance& c) {
   if (!c.rt().isA(c, kinds::npc_basic) || c.rt().isA(c, kinds::persona)) return false;
-  return rt::fieldNumber(c, "hostil", 0) > 0.5 && rt::fieldNumber(c, "domado", 0) < 0.5 && rt::fieldNumber(c, "invocado", 0) < 0.5;
+  const auto& n = static_cast<const npc_basic&>(c);
+  return n.hostil > 0.5 && n.domado < 0.5 && n.invocado < 0.5;
 }
 
 void actualizarNPCsXRM(rt::InstanceId idNPC) {
   rt::Runtime& r = rt::Runtime::current();
   auto* mem = r.the<npcs_mundo>();
-  rt::Instance* c = r.get(idNPC);
+  auto* c = r.get<npc_basic>(idNPC);
   if (!mem || !c || enFrontEnd()) return;
-  int d = static_cast<int>(rt::fieldNumber(*c, "direccion", 0));
-  if (rt::fieldNumber(*c, "moviendose", 0) > 0.5 || rt::fieldNumber(*c, "puedeMoverse", 0) > 0.5) alCentroPorDelante(*c, d);
+  int d = static_cast<int>(c->direccion);
+  if (c->moviendose > 0.5 || c->puedeMoverse > 0.5) alCentroPorDelante(*c, d);
   datosNPC reg;
   reg.objetoNPC = c->kindNumber();
-  reg.saludNPC = rt::fieldNumber(*c, "salud", 0);
+  reg.saludNPC = c->salud;
   reg.xNPC = c->x;
   reg.yNPC = c->y;
-  reg.inmovilizadoNPC = rt::fieldNumber(*c, "inmovilizado", 0);
-  reg.paralizadoNPC = rt::fieldNumber(*c, "paralizado", 0);
+  reg.inmovilizadoNPC = c->inmovilizado;
+  reg.paralizadoNPC = c->paralizado;
   reg.direccionNPC = d;
   reg.tiempoInmoNPC = c->alarm[4] > 0 ? c->alarm[4] : -1;
   auto& fila = mem->NPCsXRM[r.room()];
@@ -119,13 +119,16 @@ void npcs_mundo::onRoomStart() {
     if (reg.objetoNPC == -1) continue;  // only what was stored on the last departure
     rt::Instance* c = rt().createKind(static_cast<int>(reg.objetoNPC), reg.xNPC, reg.yNPC);
     if (!c) continue;
-    rt::setFieldNumber(*c, "salud", reg.saludNPC);
-    rt::setFieldNumber(*c, "inmovilizado", reg.inmovilizadoNPC);
-    rt::setFieldNumber(*c, "paralizado", reg.paralizadoNPC);
-    rt::setFieldNumber(*c, "direccion", reg.direccionNPC);
+    auto* n = dynamic_cast<npc_basic*>(c);
+    if (n) {
+      n->salud = reg.saludNPC;
+      n->inmovilizado = reg.inmovilizadoNPC > 0.5;
+      n->paralizado = reg.paralizadoNPC > 0.5;
+      n->direccion = reg.direccionNPC;
+    }
     c->alarm[4] = reg.tiempoInmoNPC;
     int d = static_cast<int>(reg.direccionNPC);
-    if (auto* n = dynamic_cast<npc_basic*>(c); n && d >= 0 && d < 4) c->image_index = n->index[d][0];
+    if (n && d >= 0 && d < 4) c->image_index = n->index[d][0];
   }
 }
 

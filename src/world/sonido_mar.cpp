@@ -5,7 +5,7 @@
 #include "runtime/runtime.h"
 #include "game/pausa_activa.h"
 #include "map/map_predicates.h"
-#include "game/pj_fields.h"
+#include "game/pj.h"
 #include "game/sonido.h"
 
 namespace game {
@@ -15,7 +15,10 @@ constexpr int kSndMar = 55;
 constexpr int kAlarmaGanancia = 0;
 
 // Whether the player sails; false while there is no player.
-bool pjNavega(rt::Runtime& r) { return campoPJ(r, "navega", 0) > 0.5; }
+bool pjNavega(rt::Runtime& r) {
+  const pj* p = r.the<pj>();
+  return p && p->navega;
+}
 }  // namespace
 
 void sonido_mar::onCreate() {

@@ -11,7 +11,7 @@
 #include "player/alinear_pj.h"
 #include "game/pj.h"
 #include "world/teleport_pj.h"
-#include "runtime/field_access.h"
+#include "game/npc_basic.h"
 #include "runtime/runtime.h"
 #include "simulated_players/personas_mundo.h"
 #include "map/memoria_mundo.h"
@@ -31,19 +31,17 @@ void guardarCriaturasEItems(rt::Runtime& r) {
   // A creature dying as the player leaves ends now, as its own step would have ended it: its
   // loot falls and its replacement is made, and both are remembered with the room.
   r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
-    auto salud = rt::findField(c, "salud");
-    auto casa = rt::findField(c, "roomInicial");
-    if (esCriaturaSalvaje(c) && salud && salud->number() <= 0 && casa && casa->number() == room) r.destroy(&c);
+    const auto& n = static_cast<const npc_basic&>(c);
+    if (esCriaturaSalvaje(c) && n.salud <= 0 && n.roomInicial == room) r.destroy(&c);
   });
   if (auto* npcs = r.the<npcs_mundo>()) {
     npcs->i = 0;
     npcs->NPCsRMActual.clear();
     r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
-      auto f = rt::findField(c, "roomInicial");
-      auto salud = rt::findField(c, "salud");
+      const auto& n = static_cast<const npc_basic&>(c);
       // A creature already dying is not remembered: it would die again on the return.
-      bool viva = !salud || salud->number() > 0;
-      if (esCriaturaSalvaje(c) && viva && f && f->number() == room) {
+      bool viva = n.salud > 0;
+      if (esCriaturaSalvaje(c) && viva && n.roomInicial == room) {
         npcs->NPCsRMActual.push_back(c.id);
         npcs->i += 1;
       }

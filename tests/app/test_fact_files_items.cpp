@@ -33,6 +33,7 @@
 #include "game/formulas_dano.h"
 #include "game/hechizos.h"
 #include "player/nivel_pj.h"
+#include "game/persona.h"
 #include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/random.h"
@@ -149,15 +150,11 @@ std::string defensas(rt::Runtime& r, double base, const std::function<double(dou
 
 // --- the game as the item probes see it --------------------------------------------------------
 
-// A simulated player as the damage formulas read one: its class and equipment fields.
-class ia_sonda : public rt::Instance {
+// A simulated player as the damage formulas read one: its class and equipment.
+class ia_sonda : public game::persona {
   RT_KIND(ia_sonda, rt::Instance, 987)
  public:
-  double clase = 0, eqArma = -1, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
-  void fields(rt::Fields& f) override {
-    f("clase", clase)("eqArma", eqArma)("eqFlechas", eqFlechas)("eqRopa", eqRopa)(
-        "eqCascoGorro", eqCascoGorro)("eqEscudo", eqEscudo);
-  }
+  ia_sonda() { eqArma = -1; }
 };
 
 // A creature as they read one: no equipment fields.
@@ -432,32 +429,32 @@ class Sondas {
 
     struct Campo {
       const char* nombre;
-      double* v;
+      rt::FieldRef v;
     };
-    const Campo campos[] = {{"salud", &p.salud},
-                            {"mana", &p.mana},
-                            {"hambre", &p.hambre},
-                            {"sed", &p.sed},
-                            {"envenenado", &p.envenenado},
-                            {"veneno", &p.veneno},
-                            {"inmovilizado", &p.inmovilizado},
-                            {"invisible", &p.invisible},
-                            {"dopaAgilidad", &p.dopaAgilidad},
-                            {"dopaFuerza", &p.dopaFuerza},
-                            {"tiempoDopa", &p.tiempoDopa},
-                            {"atacaConArco", &p.atacaConArco},
-                            {"navega", &p.navega},
-                            {"cantidad", &inv_->cantInv[0]}};
+    const Campo campos[] = {{"salud", p.salud},
+                            {"mana", p.mana},
+                            {"hambre", p.hambre},
+                            {"sed", p.sed},
+                            {"envenenado", p.envenenado},
+                            {"veneno", p.veneno},
+                            {"inmovilizado", p.inmovilizado},
+                            {"invisible", p.invisible},
+                            {"dopaAgilidad", p.dopaAgilidad},
+                            {"dopaFuerza", p.dopaFuerza},
+                            {"tiempoDopa", p.tiempoDopa},
+                            {"atacaConArco", p.atacaConArco},
+                            {"navega", p.navega},
+                            {"cantidad", inv_->cantInv[0]}};
     std::vector<double> antes;
-    for (const Campo& c : campos) antes.push_back(*c.v);
+    for (const Campo& c : campos) antes.push_back(c.v.number());
     const rt::InstanceId desde = ultimoId();
     inv_->onKeyPress(rt::key::kU);
 
     std::vector<std::string> cambios;
     for (size_t k = 0; k < std::size(campos); ++k)
-      if (*campos[k].v != antes[k])
+      if (campos[k].v.number() != antes[k])
         cambios.push_back(std::string(campos[k].nombre) + " " + num(antes[k]) + ">" +
-                          num(*campos[k].v));
+                          num(campos[k].v.number()));
     if (panel && panel->modo != -1)
       cambios.push_back("panel " + num(panel->modo) + (panel->alarm[0] == 1 ? " listado" : ""));
     for (int s = 0; s < game::kSlotsHechizos; ++s)

@@ -260,7 +260,7 @@ TEST(Ataque, AFightAgainstTheDummyMissesHitsKillsAndLeavesGold) {
     if (!g.s.rt().exists<game::npc_prueba>()) break;  // killed: it removed itself, number and all
     auto n = g.numeros();
     ASSERT_EQ(n.size(), 1u);
-    EXPECT_EQ(n[0]->padre, m->id);
+    EXPECT_EQ(n[0]->padre, rt::InstanceOrPlayer::instance(m->id));
     double dano = n[0]->dano;
     EXPECT_GE(dano, 1);
     double share = std::floor(resto / (antes / dano));
@@ -370,7 +370,7 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
       EXPECT_TRUE(g.sono(49));
       g.s.rt().forEach<game::INFO>([&](game::INFO& info) {
         if (info.texto == "¡Defendido con escudo!") {
-          EXPECT_EQ(info.padre, ia->id) << "over the target";
+          EXPECT_EQ(info.padre, rt::InstanceOrPlayer::instance(ia->id)) << "over the target";
         }
       });
     } else if (ia->salud < antes) {

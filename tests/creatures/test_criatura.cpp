@@ -153,7 +153,7 @@ TEST(Criatura, ItWalksToThePlayerACellEveryThirtyFramesAndStrikesOnItsClock) {
   auto* lobo = c.poner<game::npc_lobo>(0, 32 * 4);
   const double y0 = lobo->y;
   c.s.frames(1);
-  EXPECT_EQ(lobo->target, game::kTargetJugador);
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::thePlayer());
   EXPECT_EQ(lobo->direccion, 1);
   EXPECT_EQ(lobo->y, y0 - 4);  // the first frame of a step covers 4 pixels
   c.s.frames(14);
@@ -191,13 +191,13 @@ TEST(Criatura, AnInvisiblePlayerIsNoTargetButANearSimulatedPlayerIs) {
   auto* lobo = c.poner<game::npc_lobo>(96, 0);
   c.p->invisible = 1;
   c.s.frames(1);
-  EXPECT_EQ(lobo->target, -1);
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::none());
   auto* ia = c.poner<game::persona>(96, 32 * 5);
   c.s.frames(1);
-  EXPECT_EQ(lobo->target, ia->id);
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::instance(ia->id));
   c.p->invisible = 0;
   c.s.frames(1);
-  EXPECT_EQ(lobo->target, game::kTargetJugador);  // the player is nearer
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::thePlayer());  // the player is nearer
 }
 
 TEST(Criatura, AKilledCreatureLeavesItsLootAndANewOneComes) {
@@ -332,7 +332,7 @@ TEST(Golpe, EvasionDecidesTheDodgeAndAHeldCreatureStillStrikes) {
       d.s.rt().forEach<game::INFO>([&](game::INFO& t) {
         if (t.texto == "¡Falla!") {
           ++fallos;
-          EXPECT_EQ(t.padre, d.lobo->id) << "over the creature";
+          EXPECT_EQ(t.padre, rt::InstanceOrPlayer::instance(d.lobo->id)) << "over the creature";
         }
       });
       EXPECT_EQ(d.lobo->alarm[game::kAlarmaGolpe], 120) << "re-armed at every firing";
@@ -364,7 +364,7 @@ TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
   lobo->evasion = 1000;  // never blocked nor dodged
   lobo->direccion = 1;
   c.s.frames(1);
-  ASSERT_EQ(lobo->target, ia->id);
+  ASSERT_EQ(lobo->target, rt::InstanceOrPlayer::instance(ia->id));
   lobo->alarm[game::kAlarmaGolpe] = 1;
   c.s.frames(1);
   EXPECT_LT(ia->salud, 100000);
@@ -380,18 +380,18 @@ TEST(Criatura, TheTargetRuleAtItsEdges) {
   auto* ia = c.poner<game::persona>(96 + 32 + 250, 0);
   c.s.frames(1);
   EXPECT_EQ(c.s.rt().distanceBetween(*lobo, *ia), 250);
-  EXPECT_EQ(lobo->target, ia->id);
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::instance(ia->id));
   ia->x += 1;
   c.s.frames(1);
-  EXPECT_EQ(lobo->target, -1);
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::none());
   // Visible again, the player is the target while the creature stands in view.
   c.p->invisible = 0;
   c.s.frames(1);
-  EXPECT_EQ(lobo->target, game::kTargetJugador);
+  EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::thePlayer());
   const rt::View& v = c.s.rt().view(0);
   lobo->x = v.x + v.w + 1;  // one pixel beyond the view's right edge
   c.s.frames(1);
-  EXPECT_NE(lobo->target, game::kTargetJugador);
+  EXPECT_NE(lobo->target, rt::InstanceOrPlayer::thePlayer());
 }
 
 TEST(Criatura, KilledDuringItsPauseItDropsWhereItLastDecided) {

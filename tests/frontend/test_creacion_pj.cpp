@@ -17,6 +17,7 @@
 #include "frontend/creacion_selectores.h"
 #include "frontend/creacion_skills.h"
 #include "frontend/nombre_pj.h"
+#include "game/pj.h"
 #include "harness/images.h"
 #include "harness/runtime_env.h"
 #include "harness/scenario.h"
@@ -478,16 +479,11 @@ TEST(CreacionPJArte, SpritesHaveTheirNumbersSizesAndWholeMasks) {
 
 // --- the random head ----------------------------------------------------------------------------
 
-// Stand-ins for the player character and for someone else, with the fields the draw reads
-// and sets.
-class pj_de_prueba : public rt::Instance {
+// Stand-ins for the player character (skipping its start-up) and for someone else with a name.
+class pj_de_prueba : public game::pj {
   RT_KIND(pj_de_prueba, rt::Instance, kinds::pj)
  public:
-  std::string nombre;
-  int indiceCabeza = 0, spriteCabeza = 0;
-  void fields(rt::Fields& f) override {
-    f("nombre", nombre)("indiceCabeza", indiceCabeza)("spriteCabeza", spriteCabeza);
-  }
+  void onCreate() override {}
 };
 class otro_de_prueba : public rt::Instance {
   RT_KIND(otro_de_prueba, rt::Instance, 9991)
@@ -542,13 +538,11 @@ TEST_F(CabezaPJ, TalvenorRuleOnlyForTheHumanManPlayer) {
   auto* otro = env.r().create<otro_de_prueba>(0, 0);
   pj->nombre = otro->nombre = "Talvenor";
   EXPECT_EQ(sorteos(0, 0, 200, pj), (std::map<int, int>{{403, 200}}));
-  EXPECT_EQ(pj->indiceCabeza, 1);
-  EXPECT_EQ(pj->spriteCabeza, 403);
   // An elf, a woman, someone else of that name, or the player of another name: random heads.
-  EXPECT_EQ(sorteos(1, 0, 400, pj).size(), 7u);
-  EXPECT_GE(pj->indiceCabeza, 30);
-  EXPECT_LE(pj->indiceCabeza, 36);
-  EXPECT_EQ(pj->spriteCabeza, 402 + pj->indiceCabeza);
+  const std::map<int, int> elfo = sorteos(1, 0, 400, pj);
+  EXPECT_EQ(elfo.size(), 7u);
+  EXPECT_EQ(elfo.begin()->first, 402 + 30);
+  EXPECT_EQ(elfo.rbegin()->first, 402 + 36);
   EXPECT_EQ(sorteos(0, 1, 200, pj).size(), 5u);
   EXPECT_EQ(sorteos(0, 0, 500, otro).size(), 24u);
   pj->nombre = "talvenor";

@@ -4,6 +4,7 @@
 // reads into the wrong field or the save leaves out shows here.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -217,6 +218,39 @@ TEST(FixturasDePartida, EveryKeyOfTheFullSlotReachesItsField) {
       EXPECT_NE(b->second, valor) << donde << ": the fixture holds what a load without it gives";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every slot file of every script's fixture, its backups included: each key names a field the
+// load fills, and the field holds the file's value after a load (the keys the load does not
+// read aside), so no fixture carries a key the loader silently drops.
+TEST(FixturasDePartida, EveryKeyOfEverySlotFixtureIsRead) {
+  const std::filesystem::path raiz =
+      std::filesystem::path(REINOS_TEST_DATA) / ".." / "scenarios" / "fixtures";
+  int archivos = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+    const std::string nombre = e.path().filename().string();
+    if (!e.is_regular_file() || nombre.rfind("partida", 0) != 0 || e.path().extension() != ".ini")
+      continue;
+    ++archivos;
+    SCOPED_TRACE(e.path().string());
+    std::ifstream f(e.path(), std::ios::binary);
+    std::ostringstream crudo;
+    crudo << f.rdbuf();
+    const Claves cargado = loQueLlega(crudo.str());
+    for (const auto& [clave, valor] : clavesDelArchivo(crudo.str())) {
+      const std::string donde = clave.first + " " + clave.second;
+      auto a = cargado.find(clave);
+      ASSERT_NE(a, cargado.end()) << donde << ": a key no field stands for";
+      if (!clavesQueLaCargaNoLee().count(clave)) {
+        EXPECT_EQ(a->second, valor) << donde;
+      }
+    }
+  }
+  EXPECT_EQ(archivos, 5);
 }
 
 }  // namespace

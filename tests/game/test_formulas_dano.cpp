@@ -10,6 +10,7 @@
 
 #include "data/tablas_dano.h"
 #include "game/formulas_dano.h"
+#include "game/persona.h"
 #include "game/pj.h"
 #include "harness/runtime_env.h"
 #include "runtime/random.h"
@@ -17,15 +18,11 @@
 
 namespace {
 
-// A simulated player as the formulas see it: its class and equipment fields.
-class ia_prueba : public rt::Instance {
+// A simulated player as the formulas see it: a fighter with nothing in hand or on.
+class ia_prueba : public game::persona {
   RT_KIND(ia_prueba, rt::Instance, 985)
  public:
-  double clase = 0, eqArma = -1, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
-  void fields(rt::Fields& f) override {
-    f("clase", clase)("eqArma", eqArma)("eqFlechas", eqFlechas)("eqRopa", eqRopa)(
-        "eqCascoGorro", eqCascoGorro)("eqEscudo", eqEscudo);
-  }
+  ia_prueba() { eqArma = -1; }
 };
 
 // A creature: no equipment fields at all.

@@ -219,7 +219,7 @@ TEST_F(Efectos, ASpellFollowsItsTargetAndEndsWhereTheTargetWas) {
   ASSERT_NE(banquero, nullptr);
   game::Animacion* a = game::crearAnimacion(kinds::descarga_electrica, *banquero);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->padre, banquero->id);
+  EXPECT_EQ(a->padre, rt::InstanceOrPlayer::instance(banquero->id));
   EXPECT_EQ(a->x, banquero->x);
   const rt::InstanceId id = a->id;
   banquero->x += 32;

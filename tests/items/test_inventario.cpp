@@ -181,7 +181,7 @@ TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
     int item;
     double game::pj::*actual;
     double game::pj::*enInv;
-    double game::pj::*extra;  // the further flag the type sets, or nullptr
+    bool game::pj::*extra;  // the further flag the type sets, or nullptr
   };
   p->clase = 2;  // a bard may play the lute
   p->skills.fill(100);
@@ -200,7 +200,7 @@ TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
     EXPECT_EQ((*p).*c.enInv, 12);
     EXPECT_EQ(inv->equipadoInv[12], 1);
     if (c.extra) {
-      EXPECT_EQ((*p).*c.extra, 1);
+      EXPECT_TRUE((*p).*c.extra);
     }
     // A second of the same kind in another slot takes the mark over.
     inv->llenarSlot(13, c.item, 1);
@@ -211,7 +211,7 @@ TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
     EXPECT_EQ((*p).*c.actual, -1);
     EXPECT_EQ(inv->equipadoInv[13], 0);
     if (c.extra) {
-      EXPECT_EQ((*p).*c.extra, 0);
+      EXPECT_FALSE((*p).*c.extra);
     }
     inv->vaciarSlot(12);
     inv->vaciarSlot(13);

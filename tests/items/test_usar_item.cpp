@@ -242,7 +242,7 @@ TEST_F(UsarItem, WarriorPotionsWorkForWarriorsAndAreRefusedToOthers) {
       EXPECT_EQ(p->alarm[game::kAlarmaFinInvisible], c.gastada ? 1800 : -1);
       EXPECT_EQ(ia->yaHablo, c.gastada ? 0 : 1) << "the simulated players greet anew";
       int velos = 0;
-      s.rt().forEach<game::invisibilidad>([&](game::invisibilidad& a) { velos += a.padre == p->id; });
+      s.rt().forEach<game::invisibilidad>([&](game::invisibilidad& a) { velos += a.padre == rt::InstanceOrPlayer::instance(p->id); });
       EXPECT_EQ(velos, c.gastada ? 1 : 0) << "the shimmer plays over the player";
     }
   }

@@ -8,6 +8,7 @@
 #include "data/dibujos_personaje.h"
 #include "harness/scenario.h"
 #include "player/arma_escudo.h"
+#include "game/npc_basic.h"
 #include "game/pj.h"
 #include "runtime/field_access.h"
 
@@ -207,7 +208,7 @@ TEST_F(DibujoDelJugador, ASwingShowsTheFourImagesOfTheFacing) {
 
 namespace {
 
-// Any character stands in for a simulated player here: the overlays read its fields by name.
+// Any character stands in for a simulated player here: it shows as one alive and on foot.
 TEST(DibujoPersona, OverlaysFollowTheirOwnerAndGoTheFrameAfterIt) {
   harness::Scenario s;
   s.run("goto 83\nframes 1");
@@ -219,7 +220,7 @@ TEST(DibujoPersona, OverlaysFollowTheirOwnerAndGoTheFrameAfterIt) {
   s.frames(1);
   EXPECT_EQ(s.rt().count<game::arma_persona>(), 1) << "waits for its maker to set padre";
   a->padre = e->padre = dueno->id;
-  rt::setFieldNumber(*dueno, "direccion", 3);
+  static_cast<game::npc_basic*>(dueno)->direccion = 3;
   a->alarm[0] = 1;
   s.frames(1);
   EXPECT_EQ(a->x, 400);

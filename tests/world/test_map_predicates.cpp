@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pj.h"
 #include "harness/scenario.h"
 #include "runtime/field_access.h"
 #include "map/map_predicates.h"
@@ -13,12 +14,11 @@ namespace {
 
 using harness::Scenario;
 
-// Stand-in for the player with the two fields the polar rules read.
-class p_pj : public rt::Instance {
+// Stand-in for the player that skips its start-up: the polar rules read only its fields.
+class p_pj : public game::pj {
   RT_KIND(p_pj, rt::Instance, kinds::pj)
  public:
-  double estaEnPolo = 0, ropaActual = -1;
-  void fields(rt::Fields& f) override { f("estaEnPolo", estaEnPolo)("ropaActual", ropaActual); }
+  void onCreate() override {}
 };
 
 class MapPredicates : public ::testing::Test {

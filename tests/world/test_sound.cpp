@@ -7,6 +7,7 @@
 #include "harness/scenario.h"
 #include "game/controllers.h"
 #include "game/opcion_sonido.h"
+#include "game/persona.h"
 #include "platform/common/recording_audio.h"
 #include "world/control_musica.h"
 #include "game/sonido.h"
@@ -23,15 +24,13 @@ class s_pausa : public rt::Instance {
   RT_KIND(s_pausa, rt::Instance, kinds::pausa)
 };
 
-// Stand-ins with the numbers and fields the footstep looks at.
-class s_persona : public rt::Instance {
+// Stand-ins with the numbers and fields the footstep looks at: a simulated player facing right
+// that skips its start-up (no overlays).
+class s_persona : public game::persona {
   RT_KIND(s_persona, rt::Instance, 996)
  public:
-  double inmovilizado = 0, muerto = 0, xObjetivo = 0, yObjetivo = 0, direccion = 3;
-  void fields(rt::Fields& f) override {
-    f("inmovilizado", inmovilizado)("muerto", muerto)("xObjetivo", xObjetivo)(
-        "yObjetivo", yObjetivo)("direccion", direccion);
-  }
+  s_persona() { direccion = 3; }
+  void onCreate() override {}
 };
 class s_bloque : public rt::Instance {
   RT_KIND(s_bloque, rt::Instance, kinds::bloque_basic)
