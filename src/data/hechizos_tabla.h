@@ -39,6 +39,8 @@ constexpr int hechizoCurarVeneno = 0, hechizoCurarHeridasLeves = 1, hechizoCurar
 
 using O = ObjetivoHechizo;
 using R = ReglaClase;
+// One spell a line, as the table is read.
+// clang-format off
 inline constexpr std::array<FilaHechizo, kHechizos> kTablaHechizos = {{
     {"Curar Veneno", "curar veneno", 12, 1, 10, 0, 0, "NIHIL VED", O::Lanzador, 26, "curar_veneno", R::Ninguna},
     {"Curar Heridas Leves", "curacion", 10, 5, 15, 1, 5, "CORP SANC", O::Lanzador, 25, "curar_heridas_leves", R::Ninguna},
@@ -61,6 +63,7 @@ inline constexpr std::array<FilaHechizo, kHechizos> kTablaHechizos = {{
     {"Invocar Elemental de Fuego", "invocacion", 900, 165, 100, 0, 0, "Evarg Icrem Oth", O::Celda, 30, nullptr, R::Druida},
     {"Invocar Mascotas", "invocacion", 1000, 165, 87, 0, 0, "Tsälo Kai'Tor", O::Celda, 30, nullptr, R::Druida},
 }};
+// clang-format on
 
 // The row of spell n; nullptr outside 0 to 19.
 inline const FilaHechizo* filaHechizo(int n) {

@@ -16,6 +16,8 @@ using F = FamiliaDibujo;
 // Each row names only the facts it has; every other member keeps its default.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// One item a paragraph, its facts packed in reading order.
+// clang-format off
 const std::array<FilaItem, kItems> kFilasItem = {{
     {.indice = 0, .tipo = T::Arma, .nombre = "Daga", .skill = 4, .descripcion = "Ataque: 1/3",
      .valor = 7, .familia = F::Arma, .arma = "spr_arma_1", .rasgos = kApunalar,
@@ -746,6 +748,7 @@ const std::array<FilaItem, kItems> kFilasItem = {{
      .clases = clases({5}), .descripcion = "Poder mágico: 3", .valor = 3333, .familia = F::Arma,
      .arma = "spr_arma_26", .rasgos = kBaculo},
 }};
+// clang-format on
 #pragma GCC diagnostic pop
 
 }  // namespace data
