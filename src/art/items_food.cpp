@@ -12,6 +12,7 @@ namespace art::items {
 
 namespace {
 namespace r = gear::ramps;
+namespace it = data::item;
 inline constexpr uint32_t kCrust[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2]};
 inline constexpr uint32_t kCream[] = {pal::kSand[1], pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2]};
 inline constexpr uint32_t kCheese[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2], pal::kSand[3]};
@@ -45,67 +46,67 @@ void paintFood(rt::Image& img, int item) {
   Model m;
   bool fishEye = false;
   switch (item) {
-    case 101:  // apple
+    case it::kManzana:  // apple
       m.parts.push_back(oval({16, 18}, 9, 8.5, r::kRed));
       m.parts.push_back(capsule({16, 10}, 0.7, {17, 6}, 0.6, r::kWood));
       m.parts.push_back(oval({20, 8}, 3, 1.5, r::kLeaf));
       m.glints.push_back({12, 14, 0});
       break;
-    case 102:  // a slice of pie: crust, filling
+    case it::kPorcionDeTarta:  // a slice of pie: crust, filling
       m.parts.push_back(shape({{5, 22}, {27, 14}, {27, 22}, {5, 26}}, kCrust));
       m.parts.push_back(shape({{5, 20}, {27, 10}, {27, 14}, {5, 22}}, r::kRed));
       m.parts.push_back(shape({{5, 18}, {27, 7}, {27, 10}, {5, 20}}, kCrust, 0.1));
       break;
-    case 103:  // forest berries in a leaf
+    case it::kFrutasDelBosque:  // forest berries in a leaf
       m.parts.push_back(oval({16, 20}, 12, 6, r::kLeaf));
       for (Pt p : {Pt{11, 17}, {16, 16}, {21, 17}, {13, 13}, {19, 13}, {16, 10}})
         m.parts.push_back(ball(p, 2.8, p.y < 12 ? r::kRed : kBerry));
       break;
-    case 104: case 105:  // loaves: wheat long, maize round and golden
+    case it::kPanDeTrigo: case it::kPanDeMaiz:  // loaves: wheat long, maize round and golden
       if (item == data::item::kPanDeTrigo) m.parts.push_back(oval({16, 17}, 13, 7, kCrust));
       else m.parts.push_back(oval({16, 17}, 10, 9, kCheese));
       break;
-    case 106:  // a cake with cream and a cherry
+    case it::kPastel:  // a cake with cream and a cherry
       m.parts.push_back(shape({{5, 14}, {27, 14}, {27, 26}, {5, 26}}, kCrust));
       m.parts.push_back(oval({16, 14}, 11, 4, kCream));
       m.parts.push_back(ball({16, 10}, 2.5, r::kRed));
       break;
-    case 107:  // a chicken leg
+    case it::kPollo:  // a chicken leg
       m.parts.push_back(oval({13, 14}, 8, 7, kRoast));
       m.parts.push_back(capsule({17, 18}, 1.3, {25, 26}, 1.1, kCream));
       m.parts.push_back(ball({26, 27}, 2.0, kCream));
       break;
-    case 108:  // a chop with its bone
+    case it::kChuleta:  // a chop with its bone
       m.parts.push_back(oval({14, 16}, 10, 8, kMeat));
       m.parts.push_back(oval({12, 15}, 4, 3, kCream, 0.1));
       m.parts.push_back(capsule({22, 19}, 1.4, {29, 25}, 1.2, kCream));
       break;
-    case 109:  // a wedge of goat cheese
+    case it::kQuesoDeCabra:  // a wedge of goat cheese
       m.parts.push_back(shape({{4, 22}, {28, 14}, {28, 24}, {4, 26}}, kCheese));
       m.parts.push_back(shape({{4, 22}, {20, 9}, {28, 14}}, kCream));
       break;
-    case 110:  // a slice of watermelon
+    case it::kSandia:  // a slice of watermelon
       m.parts.push_back(shape({{3, 12}, {29, 12}, {24, 21}, {16, 24}, {8, 21}}, r::kGreen));
       m.parts.push_back(shape({{5, 12}, {27, 12}, {23, 19}, {16, 21.5}, {9, 19}}, r::kRed));
       break;
-    case 111: fish(m, {20, 8, kFish, kFish, false}), fishEye = true; break;
-    case 112: fish(m, {18, 7.5, kWater, kFish, false}), fishEye = true; break;
-    case 113: fish(m, {17, 8, kWater, r::kBlue, true}), fishEye = true; break;
-    case 114: fish(m, {21, 9, kSalmon, kFish, false}), fishEye = true; break;
-    case 115:  // a seahorse
+    case it::kMerluza: fish(m, {20, 8, kFish, kFish, false}), fishEye = true; break;
+    case it::kPejerrey: fish(m, {18, 7.5, kWater, kFish, false}), fishEye = true; break;
+    case it::kPezEspada: fish(m, {17, 8, kWater, r::kBlue, true}), fishEye = true; break;
+    case it::kSalmon: fish(m, {21, 9, kSalmon, kFish, false}), fishEye = true; break;
+    case it::kCaballitoDeMar:  // a seahorse
       m.parts.push_back(chain({{17, 6, 3.2}, {15, 12, 3.4}, {16, 18, 3.0}, {18, 23, 2.0}, {15, 27, 1.2}, {13, 25, 0.8}}, kSea));
       m.parts.push_back(capsule({18, 7}, 1.4, {23, 9}, 0.9, kSea));
       break;
-    case 116:  // water in a glass flask
+    case it::kAgua:  // water in a glass flask
       m.parts.push_back(oval({16, 19}, 9, 9, kWater));
       m.parts.push_back(shape({{13.5, 4}, {18.5, 4}, {18.5, 12}, {13.5, 12}}, kGlass));
       break;
-    case 117:  // a tankard of ale with its foam
+    case it::kCerveza:  // a tankard of ale with its foam
       m.parts.push_back(capsule({22, 12}, 1.4, {26, 20}, 1.4, r::kWood));
       m.parts.push_back(shape({{7, 10}, {23, 10}, {22, 27}, {8, 27}}, r::kWood));
       m.parts.push_back(oval({15, 10}, 9, 3, kCream, 0.1));
       break;
-    case 118:  // a bottle of wine
+    case it::kVino:  // a bottle of wine
       m.parts.push_back(shape({{9, 13}, {23, 13}, {23, 28}, {9, 28}}, r::kPurple));
       m.parts.push_back(shape({{13.5, 3}, {18.5, 3}, {18.5, 13}, {13.5, 13}}, r::kPurple));
       m.parts.push_back(shape({{10, 17}, {22, 17}, {22, 23}, {10, 23}}, kCream));

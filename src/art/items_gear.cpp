@@ -39,26 +39,27 @@ void hat(Model& m, Ramp felt, Ramp band, double tall) {
 
 void paintHeadgear(rt::Image& img, int item) {
   namespace r = gear::ramps;
+  namespace it = data::item;
   Model m;
   switch (item) {
-    case 93:  // an iron kettle helm: a round crown over a wide brim, a rivetted band
+    case it::kCascoDeHierro:  // an iron kettle helm: a round crown over a wide brim, a rivetted band
       m.parts.push_back(oval({16, 21}, 13.5, 4.5, r::kIron, -0.1));
       m.parts.push_back(dome(16, 21, 9, 13, r::kIron, 0.05));
       m.parts.push_back(shape({{7, 17.5}, {25, 17.5}, {25, 20.5}, {7, 20.5}}, r::kSteel));
       break;
-    case 94:  // the closed helm: a visor slit and breaths
+    case it::kCascoDeHierroCompleto:  // the closed helm: a visor slit and breaths
       m.parts.push_back(dome(16, 14, 10, 10, r::kIron));
       m.parts.push_back(shape({{6, 13}, {26, 13}, {25, 28}, {7, 28}}, r::kIron));
       m.parts.push_back(shape({{15, 5}, {17, 5}, {17, 28}, {15, 28}}, r::kSteel));
       break;
-    case 95:  // silver, with cheek guards and a crest
+    case it::kCascoDePlata:  // silver, with cheek guards and a crest
       m.parts.push_back(capsule({16, 4}, 1.8, {24, 8}, 1.4, r::kRed));
       m.parts.push_back(dome(16, 18, 10, 11, kBright));
       m.parts.push_back(shape({{6, 17}, {11, 17}, {11, 27}, {7.5, 25}}, kBright));
       m.parts.push_back(shape({{21, 17}, {26, 17}, {24.5, 25}, {21, 27}}, kBright));
       m.parts.push_back(shape({{5.5, 16}, {26.5, 16}, {26.5, 18.5}, {5.5, 18.5}}, r::kGold));
       break;
-    case 96: hat(m, r::kBlue, r::kLeather, 20); break;
+    case it::kSombreroDePrincipiante: hat(m, r::kBlue, r::kLeather, 20); break;
     default: hat(m, r::kPurple, r::kGold, 23); break;
   }
   renderFlat(img, m);

@@ -12,6 +12,7 @@ namespace art::items {
 
 namespace {
 namespace r = gear::ramps;
+namespace it = data::item;
 inline constexpr uint32_t kRuneStone[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2],
                                           pal::kStone[3]};
 inline constexpr uint32_t kNet[] = {pal::kEarth[1], pal::kSand[1], pal::kSand[2]};
@@ -43,36 +44,36 @@ void firewood(Model& m) {
 void paintTool(rt::Image& img, int item) {
   Model m;
   switch (item) {
-    case 140: lute(m); renderDiagonal(img, m, 12, 20); return;
-    case 144: boat(m); break;
-    case 145:
+    case it::kLaud: lute(m); renderDiagonal(img, m, 12, 20); return;
+    case it::kBarca: boat(m); break;
+    case it::kRuna:
       m.parts.push_back(oval({16, 17}, 9, 11, kRuneStone));
       m.halos.push_back({16, 17, 15, pal::kMagic[1], 0x60});
       break;
-    case 146: firewood(m); break;
-    case 147:  // the woodcutter's axe: a wide bit on a long haft
+    case it::kLena: firewood(m); break;
+    case it::kHachaDeTalador:  // the woodcutter's axe: a wide bit on a long haft
       m.parts.push_back(gear::rod(-8, 17, 1.1, 1.1, r::kPaleWood));
       m.parts.push_back(gear::polygon({{11, 0, 0}, {9, -7, 0}, {17, -8, 0}, {16, 0, 0}}, r::kSteel));
       renderDiagonal(img, m, 10, 22);
       return;
-    case 154:  // the pick: a curved head on a haft
+    case it::kPiqueteDeMinero:  // the pick: a curved head on a haft
       m.parts.push_back(gear::rod(-8, 15, 1.1, 1.1, r::kWood));
       m.parts.push_back(chain({{14, -9, 0.5}, {16, -4, 1.3}, {16, 0, 1.6}, {16, 4, 1.3}, {14, 9, 0.5}},
                               r::kIron));
       renderDiagonal(img, m, 10, 22);
       return;
-    case 155:  // the rod, its line and a float
+    case it::kCania:  // the rod, its line and a float
       m.parts.push_back(gear::rod(-8, 21, 1.4, 0.6, r::kPaleWood));
       m.parts.push_back(gear::rod(-7, -2, 1.7, 1.7, r::kLeather));
       m.parts.push_back(chain({{21, 0, 0.3}, {19, 8, 0.3}, {13, 11, 0.3}}, r::kString));
       m.parts.push_back(gear::disc(13, 11, 1.5, r::kRed));
       renderDiagonal(img, m, 9.5, 22.5);
       return;
-    case 156:  // the net, bunched, with its floats
+    case it::kRed:  // the net, bunched, with its floats
       m.parts.push_back(oval({16, 17}, 12, 9, kNet));
       for (Pt p : {Pt{7, 12}, {25, 12}, {16, 9}}) m.parts.push_back(ball(p, 1.6, r::kRed));
       break;
-    case 157:  // the saw: a toothed blade and a handle
+    case it::kSerrucho:  // the saw: a toothed blade and a handle
     {
       // The blade widens from its tip to the handle; its lower edge is a row of teeth.
       std::vector<gear::Node> blade = {{2, -4.5, 0}, {22, -2.5, 0}};
@@ -83,7 +84,7 @@ void paintTool(rt::Image& img, int item) {
       renderDiagonal(img, m, 9, 21);
       return;
     }
-    case 158:  // the smith's hammer
+    case it::kMartillo:  // the smith's hammer
       m.parts.push_back(gear::rod(-8, 14, 1.1, 1.1, r::kWood));
       m.parts.push_back(gear::polygon({{11, -6, 0}, {15.5, -6, 0}, {15.5, 5, 0}, {11, 5, 0}}, r::kIron));
       m.parts.push_back(gear::polygon({{10.5, -7.5, 0}, {16, -7.5, 0}, {16, -5, 0}, {10.5, -5, 0}}, r::kSteel));

@@ -13,6 +13,7 @@ namespace art::items {
 namespace {
 
 namespace r = gear::ramps;
+namespace it = data::item;
 inline constexpr uint32_t kBright[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2],
                                        pal::kMetal[3], pal::kUiLight[2]};
 inline constexpr uint32_t kFletch[] = {pal::kStone[1], pal::kUiLight[0], pal::kUiLight[1],
@@ -139,35 +140,35 @@ void paintWeapon(rt::Image& img, int item) {
   const bodies_gold gold = r::kGold;
   const uint32_t fire = withAlpha(pal::kClothRed[2], 0xFF), magic = pal::kMagic[1];
   switch (item) {
-    case 0: paintBlade(img, {13, 1.5, 4, 2.2, 1.1, r::kIron, r::kIron, r::kLeather}); break;
-    case 1: paintBlade(img, {13.5, 1.5, 4, 2.4, 1.1, r::kSteel, r::kIron, r::kLeather, 0, r::kBlue}); break;
-    case 2: paintBlade(img, {14, 1.6, 4, 2.6, 1.2, r::kSteel, gold, r::kLeather}); break;
-    case 3: paintBlade(img, {14.5, 1.6, 4, 2.8, 1.2, r::kSteel, gold, r::kRed, 0, r::kCrystal}); break;
-    case 4: paintBlade(img, {15, 1.7, 4, 3.2, 1.3, kBright, gold, r::kPurple, 0, r::kCrystal, magic}); break;
-    case 5: paintBlade(img, {15, 1.7, 4, 4.0, 1.3, kBright, gold, r::kBlue, 0, r::kRed}); break;
-    case 6: paintBlade(img, {15, 1.8, 4, 3.0, 1.3, r::kBlackSteel, r::kRed, r::kBlackSteel, 1.5, r::kFire, fire}); break;
-    case 7: paintBlade(img, {18, 1.8, 4.5, 3.2, 1.3, r::kSteel, r::kIron, r::kLeather}); break;
-    case 8: paintBlade(img, {22, 1.9, 6, 3.8, 1.4, r::kSteel, r::kSteel, r::kLeather}); break;
-    case 11: paintBlade(img, {21, 1.9, 5, 3.0, 1.3, r::kSteel, gold, r::kLeather, 3.0}); break;
-    case 14: paintBlade(img, {20, 2.4, 5, 3.4, 1.4, r::kSteel, gold, r::kRed, 4.5}); break;
-    case 15: paintBlade(img, {22, 2.0, 5.5, 4.0, 1.4, kBright, kBright, r::kBlue}); break;
-    case 16: paintBlade(img, {22, 2.0, 5.5, 4.2, 1.5, kBright, gold, r::kBlue, 0, r::kCrystal, magic}); break;
-    case 17: paintBlade(img, {23, 2.1, 6, 4.4, 1.5, r::kCrystal, gold, r::kPurple, 0, r::kGreen, magic}); break;
-    case 9: paintAxe(img, {14, 11, 5.5, 4, false, r::kIron, r::kWood}); break;
-    case 10: paintAxe(img, {21, 18, 5, 4, false, r::kSteel, r::kPaleWood}); break;
-    case 12: paintAxe(img, {16, 12, 7.5, 6, false, r::kSteel, r::kWood, true}); break;
-    case 13: paintAxe(img, {17, 13, 6.5, 5, true, r::kSteel, r::kLeather, true}); break;
-    case 18: paintStaff(img, {r::kPaleWood, {}, 0, 0, 0, false}); break;
-    case 19: paintStaff(img, {r::kWood, r::kWood, 4, 2.4, 0, false}); break;
-    case 20: paintStaff(img, {r::kLeather, r::kCrystal, 0, 2.3, magic, true}); break;
-    case 227: paintStaff(img, {r::kLeaf, r::kGreen, 2, 2.5, pal::kFoliage[3], true}); break;
-    case 21: paintBow(img, {12, 4.5, r::kWood, r::kLeather, {}}); break;
-    case 22: paintBow(img, {12, 4.5, r::kWood, r::kIron, r::kIron}); break;
-    case 23: paintBow(img, {12.5, 4.0, r::kLeather, r::kRed, r::kPaleWood, 2.0}); break;
-    case 24: paintBow(img, {12.5, 4.5, r::kBlackSteel, r::kPurple, r::kPurple, 1.5}); break;
-    case 25: paintBow(img, {13, 4.5, r::kRed, gold, gold}); break;
-    case 26: paintBow(img, {14.5, 4.0, r::kPaleWood, gold, gold, 0, r::kCrystal}); break;
-    case 27: paintBow(img, {13.5, 5.0, r::kPaleWood, r::kLeaf, r::kLeaf, 2.0, r::kGreen}); break;
+    case it::kDaga: paintBlade(img, {13, 1.5, 4, 2.2, 1.1, r::kIron, r::kIron, r::kLeather}); break;
+    case it::kDagaMas1: paintBlade(img, {13.5, 1.5, 4, 2.4, 1.1, r::kSteel, r::kIron, r::kLeather, 0, r::kBlue}); break;
+    case it::kDagaMas2: paintBlade(img, {14, 1.6, 4, 2.6, 1.2, r::kSteel, gold, r::kLeather}); break;
+    case it::kDagaMas3: paintBlade(img, {14.5, 1.6, 4, 2.8, 1.2, r::kSteel, gold, r::kRed, 0, r::kCrystal}); break;
+    case it::kDagaMas4: paintBlade(img, {15, 1.7, 4, 3.2, 1.3, kBright, gold, r::kPurple, 0, r::kCrystal, magic}); break;
+    case it::kDagaTemplaria: paintBlade(img, {15, 1.7, 4, 4.0, 1.3, kBright, gold, r::kBlue, 0, r::kRed}); break;
+    case it::kDagaInfernal: paintBlade(img, {15, 1.8, 4, 3.0, 1.3, r::kBlackSteel, r::kRed, r::kBlackSteel, 1.5, r::kFire, fire}); break;
+    case it::kEspadaCorta: paintBlade(img, {18, 1.8, 4.5, 3.2, 1.3, r::kSteel, r::kIron, r::kLeather}); break;
+    case it::kEspadaLarga: paintBlade(img, {22, 1.9, 6, 3.8, 1.4, r::kSteel, r::kSteel, r::kLeather}); break;
+    case it::kSable: paintBlade(img, {21, 1.9, 5, 3.0, 1.3, r::kSteel, gold, r::kLeather, 3.0}); break;
+    case it::kCimitarra: paintBlade(img, {20, 2.4, 5, 3.4, 1.4, r::kSteel, gold, r::kRed, 4.5}); break;
+    case it::kEspadaDePlata: paintBlade(img, {22, 2.0, 5.5, 4.0, 1.4, kBright, kBright, r::kBlue}); break;
+    case it::kEspadaDePlataMas1: paintBlade(img, {22, 2.0, 5.5, 4.2, 1.5, kBright, gold, r::kBlue, 0, r::kCrystal, magic}); break;
+    case it::kEspadaNeithan: paintBlade(img, {23, 2.1, 6, 4.4, 1.5, r::kCrystal, gold, r::kPurple, 0, r::kGreen, magic}); break;
+    case it::kHachaOrca: paintAxe(img, {14, 11, 5.5, 4, false, r::kIron, r::kWood}); break;
+    case it::kHachaLarga: paintAxe(img, {21, 18, 5, 4, false, r::kSteel, r::kPaleWood}); break;
+    case it::kHachaBarbara: paintAxe(img, {16, 12, 7.5, 6, false, r::kSteel, r::kWood, true}); break;
+    case it::kHachaDobleFilo: paintAxe(img, {17, 13, 6.5, 5, true, r::kSteel, r::kLeather, true}); break;
+    case it::kVaraDeFresno: paintStaff(img, {r::kPaleWood, {}, 0, 0, 0, false}); break;
+    case it::kBastonNudoso: paintStaff(img, {r::kWood, r::kWood, 4, 2.4, 0, false}); break;
+    case it::kBaculoEngarzado: paintStaff(img, {r::kLeather, r::kCrystal, 0, 2.3, magic, true}); break;
+    case it::kBaculoDelideral: paintStaff(img, {r::kLeaf, r::kGreen, 2, 2.5, pal::kFoliage[3], true}); break;
+    case it::kArcoSimple: paintBow(img, {12, 4.5, r::kWood, r::kLeather, {}}); break;
+    case it::kArcoSimpleReforzado: paintBow(img, {12, 4.5, r::kWood, r::kIron, r::kIron}); break;
+    case it::kArcoCompuesto: paintBow(img, {12.5, 4.0, r::kLeather, r::kRed, r::kPaleWood, 2.0}); break;
+    case it::kArcoDeLasTinieblas: paintBow(img, {12.5, 4.5, r::kBlackSteel, r::kPurple, r::kPurple, 1.5}); break;
+    case it::kArcoDeLaMarca: paintBow(img, {13, 4.5, r::kRed, gold, gold}); break;
+    case it::kArcoLargoEngarzado: paintBow(img, {14.5, 4.0, r::kPaleWood, gold, gold, 0, r::kCrystal}); break;
+    case it::kArcoElfico: paintBow(img, {13.5, 5.0, r::kPaleWood, r::kLeaf, r::kLeaf, 2.0, r::kGreen}); break;
     default: break;
   }
 }
@@ -176,10 +177,10 @@ void paintArrow(rt::Image& img, int item) {
   Ramp head = r::kIron, fletch = kFletch;
   uint32_t halo = 0;
   switch (item) {
-    case 30: head = r::kSteel, fletch = r::kBlue; break;
-    case 31: head = r::kGold, fletch = r::kRed; break;
-    case 32: head = r::kFire, fletch = r::kRed, halo = pal::kClothRed[2]; break;
-    case 217: head = r::kCrystal, fletch = r::kPurple, halo = pal::kMagic[1]; break;
+    case it::kFlechaMas1: head = r::kSteel, fletch = r::kBlue; break;
+    case it::kFlechaMas2: head = r::kGold, fletch = r::kRed; break;
+    case it::kFlechaIncendiaria: head = r::kFire, fletch = r::kRed, halo = pal::kClothRed[2]; break;
+    case it::kFlechaParalizante: head = r::kCrystal, fletch = r::kPurple, halo = pal::kMagic[1]; break;
     default: break;
   }
   Model m;

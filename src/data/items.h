@@ -131,21 +131,32 @@ datosDescripcion descripcionItem(int indiceItem);
 
 // The items a rule names one by one.
 namespace item {
-constexpr int kDaga = 0;
+constexpr int kDaga = 0, kDagaMas1 = 1, kDagaMas2 = 2, kDagaMas3 = 3, kDagaMas4 = 4,
+              kDagaTemplaria = 5, kDagaInfernal = 6;
+constexpr int kEspadaCorta = 7, kEspadaLarga = 8, kSable = 11, kCimitarra = 14,
+              kEspadaDePlata = 15, kEspadaDePlataMas1 = 16, kEspadaNeithan = 17;
+constexpr int kHachaOrca = 9, kHachaLarga = 10, kHachaBarbara = 12, kHachaDobleFilo = 13;
 constexpr int kVaraDeFresno = 18, kBastonNudoso = 19, kBaculoEngarzado = 20;
-constexpr int kArcoSimple = 21;
+constexpr int kArcoSimple = 21, kArcoSimpleReforzado = 22, kArcoCompuesto = 23,
+              kArcoDeLasTinieblas = 24, kArcoDeLaMarca = 25, kArcoLargoEngarzado = 26,
+              kArcoElfico = 27;
 constexpr int kPielDeLobo = 28;
-constexpr int kFlechaMas1 = 30, kFlechaIncendiaria = 32;
+constexpr int kFlechaMas1 = 30, kFlechaMas2 = 31, kFlechaIncendiaria = 32;
 constexpr int kRopaComun = 45, kRopaComunMujer = 48, kRopaComunEG = 49, kRopaComunMujerEG = 50,
               kRopaComunMujerEO = 71;
 constexpr int kRopaInvernal = 68, kRopaInvernalMujer = 69, kRopaInvernalEG = 70;
-constexpr int kCascoDeHierro = 93, kCascoDeHierroCompleto = 94;
+constexpr int kCascoDeHierro = 93, kCascoDeHierroCompleto = 94, kCascoDePlata = 95;
 constexpr int kSombreroDePrincipiante = 96, kSombreroDeHechicero = 97;
 constexpr int kEscudoDeTortuga = 98, kEscudoDeHierro = 99, kEscudoImperial = 100;
-constexpr int kManzana = 101, kPanDeTrigo = 104, kPanDeMaiz = 105, kQuesoDeCabra = 109,
-              kSandia = 110, kAgua = 116;
+constexpr int kManzana = 101, kPorcionDeTarta = 102, kFrutasDelBosque = 103, kPanDeTrigo = 104,
+              kPanDeMaiz = 105, kPastel = 106, kPollo = 107, kChuleta = 108, kQuesoDeCabra = 109,
+              kSandia = 110;
+constexpr int kMerluza = 111, kPejerrey = 112, kPezEspada = 113, kSalmon = 114,
+              kCaballitoDeMar = 115;
+constexpr int kAgua = 116, kCerveza = 117, kVino = 118;
+constexpr int kLaud = 140;
 constexpr int kPocionRoja = 141, kPocionAzul = 142, kPocionVioleta = 143;
-constexpr int kBarca = 144, kRuna = 145;
+constexpr int kBarca = 144, kRuna = 145, kLena = 146;
 constexpr int kMineralDeHierro = 148, kMineralDePlata = 149, kMineralDeOro = 150;
 constexpr int kLingoteDeHierro = 151;
 constexpr int kHachaDeTalador = 147, kPiqueteDeMinero = 154, kCania = 155, kRed = 156;

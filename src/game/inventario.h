@@ -8,14 +8,8 @@
 
 #include "data/items.h"
 #include "data/kind_numbers.h"
+#include "game/palabra_tipo_item.h"
 #include "runtime/instance.h"
-
-// An item's type is saved and shown as its word.
-template <>
-struct rt::WordCodec<data::TipoItem> {
-  static std::string_view toWord(data::TipoItem t) { return data::palabraTipo(t); }
-  static data::TipoItem fromWord(std::string_view w) { return data::tipoDePalabra(w); }
-};
 
 namespace game {
 

@@ -346,7 +346,7 @@ bool inventario::tirar(int s, double n) {
     nueva->superpone = 1;
     nueva->indice = indiceInv[s];
     nueva->cantidad = n;
-    nueva->tipo = data::palabraTipo(tipoInv[s]);
+    nueva->tipo = tipoInv[s];
   }
   if (cantInv[s] > n) {
     cantInv[s] -= n;

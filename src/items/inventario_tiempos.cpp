@@ -57,7 +57,7 @@ void inventario::tirarSlotAlMorir() {
     if (auto* pila = rt().create<item>(p->x, p->y)) {
       pila->indice = indiceInv[k];
       pila->cantidad = cantInv[k];
-      pila->tipo = data::palabraTipo(tipoInv[k]);
+      pila->tipo = tipoInv[k];
     }
     if (seleccionado == indiceInv[k]) seleccionado = -1;
     if (posSeleccionado == k) posSeleccionado = -1;

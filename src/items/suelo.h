@@ -2,9 +2,10 @@
 // moves to a free cell near it (or is lost when none is in reach) and shows itself.
 #pragma once
 
-#include <string>
 
+#include "data/items.h"
 #include "data/kind_numbers.h"
+#include "game/palabra_tipo_item.h"
 #include "runtime/instance.h"
 
 namespace game {
@@ -29,7 +30,7 @@ class item : public item_basic {
   RT_KIND(item, item_basic, kinds::item)
  public:
   double indice = 0, cantidad = 1;
-  std::string tipo;
+  data::TipoItem tipo = data::TipoItem::Ninguno;
   double superpone = 0;  // 1: dropped by the player on its own cell, where it stays
   void onCreate() override;
   void fields(rt::Fields& f) override {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
+#include "data/items.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "runtime/instance.h"
@@ -24,7 +24,7 @@ struct datosNPC {
 // A remembered pile: an item stack (`indiceItemXRM` not -1) or gold; `xItemXRM` -1 is empty.
 struct datosItemXRM {
   double xItemXRM = -1, yItemXRM = -1, indiceItemXRM = -1;
-  std::string tipoItemXRM;
+  data::TipoItem tipoItemXRM = data::TipoItem::Ninguno;
   double cantidadItemXRM = -1, valorItemXRM = -1;
 };
 

@@ -58,7 +58,7 @@ class Tiempos : public ::testing::Test {
 
 // ---- The death drop ----
 
-using Pila = std::tuple<double, double, std::string>;  // indice, cantidad, tipo
+using Pila = std::tuple<double, double, data::TipoItem>;  // indice, cantidad, tipo
 
 TEST_F(Tiempos, TheDropLeavesOnlyTheKeptItemsAndLaysEveryOtherStackOnTheGround) {
   empezar();
@@ -76,8 +76,7 @@ TEST_F(Tiempos, TheDropLeavesOnlyTheKeptItemsAndLaysEveryOtherStackOnTheGround) 
   std::multiset<Pila> esperadas;
   for (const Slot& b : bolsa) {
     inv->llenarSlot(b.slot, b.item, b.cant);
-    if (!b.queda)
-      esperadas.insert({b.item, b.cant, std::string(data::palabraTipo(inv->tipoInv[b.slot]))});
+    if (!b.queda) esperadas.insert({b.item, b.cant, inv->tipoInv[b.slot]});
   }
   // A dropped item selected in a slot of its own.
   inv->seleccionado = 143;

@@ -1,12 +1,13 @@
-// The bag's item types are an enum in memory and their words by name, as the driver's dump and
-// set reach them: a new character's kit reads as its words, and a word that names no type set
-// by name leaves the slot's type empty.
+// The bag's and the ground piles' item types are an enum in memory and their words by name, as
+// the driver's dump and set and the saves reach them: a new character's kit reads as its words,
+// and a word that names no type set by name leaves the type empty.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/inventario.h"
 #include "harness/scenario.h"
+#include "items/suelo.h"
 #include "runtime/field_access.h"
 
 namespace {
@@ -45,6 +46,32 @@ TEST(TipoInv, ReadAndSetByNameAsWords) {
     EXPECT_EQ(palabra(1), data::palabraTipo(c.tipo));
     EXPECT_EQ(inv->tipoInv[0], data::TipoItem::Arma) << "the neighbour keeps its type";
   }
+}
+
+TEST(TipoInv, APileDroppedFromTheBagKeepsTheSlotsTypeAndReadsAsItsWord) {
+  harness::Scenario s;
+  ASSERT_TRUE(s.newGame());
+  auto* inv = s.rt().the<game::inventario>();
+  ASSERT_NE(inv, nullptr);
+  s.rt().destroyAll<game::item_basic>();
+  inv->vaciarSlot(2);
+  inv->llenarSlot(2, data::item::kPocionRoja, 4);
+  ASSERT_TRUE(inv->tirar(2, 4));
+  auto* pila = s.rt().first<game::item>();
+  ASSERT_NE(pila, nullptr);
+  EXPECT_EQ(pila->tipo, data::TipoItem::Pocion);
+
+  auto ref = rt::findField(*pila, "tipo");
+  ASSERT_TRUE(ref && ref->isText());
+  EXPECT_EQ(ref->text(), "pocion");
+  for (const char* w : {"flecha", "laud", "barca", "", "pocion "}) {
+    SCOPED_TRACE(w);
+    ref->setText(w);
+    data::TipoItem esperado = data::tipoDePalabra(w);
+    EXPECT_EQ(pila->tipo, esperado);
+    EXPECT_EQ(ref->text(), data::palabraTipo(esperado));
+  }
+  EXPECT_EQ(pila->tipo, data::TipoItem::Ninguno) << "a word with a stray blank names no type";
 }
 
 }  // namespace

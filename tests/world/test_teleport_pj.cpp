@@ -121,7 +121,7 @@ TEST_F(Teleport, AZerokTrapMovesThePlayerWithoutARoomChange) {
 TEST_F(Teleport, PilesLeftBehindComeBackWhereTheyLay) {
   auto* it = s.rt().create<game::item>(1200, 1700);
   it->indice = 101;
-  it->tipo = "comida";
+  it->tipo = data::TipoItem::Comida;
   it->cantidad = 3;
   auto* o = s.rt().create<game::oro>(1232, 1700);
   o->valor = 40;
@@ -138,7 +138,7 @@ TEST_F(Teleport, PilesLeftBehindComeBackWhereTheyLay) {
   auto* de_vuelta = s.rt().first<game::item>();
   EXPECT_EQ(de_vuelta->x, 1200);
   EXPECT_EQ(de_vuelta->cantidad, 3);
-  EXPECT_EQ(de_vuelta->tipo, "comida");
+  EXPECT_EQ(de_vuelta->tipo, data::TipoItem::Comida);
   EXPECT_EQ(de_vuelta->noSetearAlarm, 1);
   ASSERT_EQ(s.rt().count<game::oro>(), 1);
   EXPECT_EQ(s.rt().first<game::oro>()->valor, 40);
