@@ -12,13 +12,14 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
   auto old = sprites_.find(number);
   if (old != sprites_.end()) {
     // Replacing: the old name no longer leads here unless the new sprite keeps it.
-    auto byOld = byName_.find(old->second.name);
+    auto byOld = byName_.find(old->second->name);
     if (byOld != byName_.end() && byOld->second == number) byName_.erase(byOld);
   } else {
     order_.push_back(number);
   }
-  Sprite& s = sprites_[number];
-  s = Sprite{};
+  auto& slot = sprites_[number];
+  slot = std::make_shared<Sprite>();
+  Sprite& s = *slot;
   s.number = number;
   s.name = name;
   s.w = w;
@@ -34,7 +35,7 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
 
 const Sprite* SpriteBank::get(int number) const {
   auto it = sprites_.find(number);
-  return it == sprites_.end() ? nullptr : &it->second;
+  return it == sprites_.end() ? nullptr : it->second.get();
 }
 
 int SpriteBank::number(std::string_view name) const {

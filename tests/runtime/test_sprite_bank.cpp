@@ -70,3 +70,22 @@ TEST(SpriteBank, UnknownNamesGiveThePlaceholderAndOneLogLinePerName) {
 }
 
 }  // namespace
+
+TEST(SpriteBank, ACopyKeepsItsOwnSpritesWhenEitherSideAddsOrReplaces) {
+  rt::SpriteBank original;
+  original.add("spr_a", 5, 2, 2, 0, 0).frames.push_back(rt::Image(2, 2, 0xFF112233));
+  rt::SpriteBank copia = original;
+
+  copia.add("spr_b", 5, 3, 3, 1, 1);            // replaces number 5 in the copy only
+  original.add("spr_c", 6, 1, 1, 0, 0);         // a new sprite in the original only
+
+  ASSERT_NE(original.get(5), nullptr);
+  EXPECT_EQ(original.get(5)->name, "spr_a");
+  EXPECT_EQ(original.get(5)->frames.at(0).at(1, 1), 0xFF112233u);
+  EXPECT_EQ(original.number("spr_a"), 5);
+  EXPECT_EQ(copia.get(5)->name, "spr_b");
+  EXPECT_EQ(copia.get(5)->w, 3);
+  EXPECT_TRUE(copia.get(5)->frames.empty());
+  EXPECT_EQ(copia.get(6), nullptr);
+  EXPECT_FALSE(copia.has("spr_a"));
+}
