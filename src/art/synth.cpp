@@ -97,13 +97,17 @@ void addNote(std::vector<double>& buf, size_t start, double gate, double hz0, do
   Oscillator osc(v.wave, v.duty, v.seed);
   double hz = hz0;
   double factor = (hz0 > 0 && hz1 > 0 && hz0 != hz1) ? std::pow(hz1 / hz0, 1.0 / n) : 1.0;
+  // The hot loops below index raw pointers: every song of a test run goes through them, and
+  // an unoptimised vector accessor (as in a sanitized test build) costs many times the maths.
+  double* const out = buf.data();
+  const size_t size = buf.size();
   for (size_t i = 0; i < n; ++i) {
     size_t at = start + i;
-    if (at >= buf.size()) {
+    if (at >= size) {
       if (!wrap) break;
-      at %= buf.size();
+      at %= size;
     }
-    buf[at] += osc.next(hz) * envelopeAt(v.env, double(i) * kSecondsPerSample, gate) * v.volume;
+    out[at] += osc.next(hz) * envelopeAt(v.env, double(i) * kSecondsPerSample, gate) * v.volume;
     hz *= factor;
   }
 }
@@ -139,12 +143,19 @@ size_t echoTail(double echoMs, double feedback) {
   return samplesOf(echoMs / 1000) * echoRepeats(feedback);
 }
 
+// Adds every sample of `from` into `to`, which holds at least as many.
+void addInto(double* to, const std::vector<double>& from) {
+  const double* const f = from.data();
+  for (size_t i = 0, n = from.size(); i < n; ++i) to[i] += f[i];
+}
+
 // Echo as a feedback delay line, over a buffer that already has room for the tail.
 void echo(std::vector<double>& buf, double echoMs, double feedback) {
   size_t d = samplesOf(echoMs / 1000);
   if (d == 0 || feedback <= 0) return;
   feedback = std::min(feedback, 0.9);
-  for (size_t i = d; i < buf.size(); ++i) buf[i] += feedback * buf[i - d];
+  double* const b = buf.data();
+  for (size_t i = d, n = buf.size(); i < n; ++i) b[i] += feedback * b[i - d];
 }
 
 // The same echo on a loop: the repeats of the end land on the start.
@@ -153,11 +164,13 @@ void echoLoop(std::vector<double>& buf, double echoMs, double feedback) {
   int repeats = echoRepeats(feedback);
   if (d == 0 || repeats == 0 || n == 0) return;
   std::vector<double> dry = buf;
+  double* const b = buf.data();
+  const double* const w = dry.data();
   double g = 1;
   for (int k = 1; k <= repeats; ++k) {
     g *= std::min(feedback, 0.9);
     size_t shift = (d * k) % n;
-    for (size_t i = 0; i < n; ++i) buf[i] += g * dry[(i + n - shift) % n];
+    for (size_t i = 0; i < n; ++i) b[i] += g * w[(i + n - shift) % n];
   }
 }
 
@@ -198,7 +211,7 @@ void addEffect(std::vector<double>& buf, const SoundParams& p) {
   addNote(own, 0, gateOf(p), p.startHz, p.endHz, voiceOf(p), false);
   lowPass(own, p.cutoffHz);
   echo(own, p.echoMs, p.echoFeedback);
-  for (size_t i = 0; i < own.size(); ++i) buf[start + i] += own[i];
+  addInto(buf.data() + start, own);
 }
 
 void addLoopLayer(std::vector<double>& buf, const SoundParams& p) {
@@ -206,7 +219,7 @@ void addLoopLayer(std::vector<double>& buf, const SoundParams& p) {
   addNote(own, samplesOf(p.delay) % buf.size(), gateOf(p), p.startHz, p.endHz, voiceOf(p), true);
   lowPassLoop(own, p.cutoffHz);
   echoLoop(own, p.echoMs, p.echoFeedback);
-  for (size_t i = 0; i < buf.size(); ++i) buf[i] += own[i];
+  addInto(buf.data(), own);
 }
 
 }  // namespace
@@ -298,7 +311,7 @@ void renderPart(std::vector<double>& mix, const Song& s, const Part& part, uint3
     lowPassLoop(buf, part.cutoffHz);
   else
     lowPass(buf, part.cutoffHz);
-  for (size_t i = 0; i < mix.size(); ++i) mix[i] += buf[i];
+  addInto(mix.data(), buf);
 }
 
 }  // namespace
