@@ -105,7 +105,7 @@ void control_seleccionarPJ::onCreate() {
   datosPJ = DatosPJ{};
   for (int n = 1; n <= kPartidas; ++n) cargarPJs(datosPJ, n);
   if (modoTorneo == 1 && t) {
-    t->recibioNotificacion = 0;
+    t->recibioNotificacion = false;
     // Already on the screen, a request for it would rebuild it and lose the mode.
     if (rt().room() != data::kRmSeleccionarPJ) rt().goToRoom(data::kRmSeleccionarPJ);
   }

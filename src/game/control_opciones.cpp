@@ -10,7 +10,7 @@ void control_opciones::onCreate() {
   if (!rt().storage().exists("opciones.ini")) return;
   abrirIni(rt(), "opciones.ini");
   dificultad = read(rt(), "opciones", "dificultad", 0) > 0.5 ? 1 : 0;
-  simularHorarios = read(rt(), "opciones", "simularHorarios", 0) > 0.5 ? 1 : 0;
+  simularHorarios = read(rt(), "opciones", "simularHorarios", 0) > 0.5;
   cerrarIni(rt());
 }
 

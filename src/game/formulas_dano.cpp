@@ -193,7 +193,7 @@ int calcularDanoMagicoNPCaIA(const pj& p, double dano, rt::Instance& iaObjetivo)
 
 int calcularDanoMagicoPJ(const pj& p, double dano, bool objetivoEsIA, rt::Instance* iaObjetivo) {
   // The lute replaces whatever staff factor the weapon would give.
-  const double mod = p.laudEquipado > 0.5 ? 1.2 : modBaculo(static_cast<int>(p.armaActual), true);
+  const double mod = p.laudEquipado ? 1.2 : modBaculo(static_cast<int>(p.armaActual), true);
   double danoTotal = std::floor(dano * 2.3 * mod);
   if (objetivoEsIA && iaObjetivo) danoTotal = conGorroIA(danoTotal, *iaObjetivo);
   return minimoUno(danoTotal);

@@ -31,14 +31,17 @@ class inventario : public rt::Instance {
   static constexpr double kPeriodoFrio = 60;
 
   double maximoInv = kSlotsInv;
-  std::array<double, kSlotsInv> indiceInv{}, cantInv{}, equipadoInv{};
+  std::array<double, kSlotsInv> indiceInv{}, cantInv{};
+  std::array<bool, kSlotsInv> equipadoInv{};
   std::array<data::TipoItem, kSlotsInv> tipoInv{};
   std::array<std::string, kSlotsInv> nombreInv;
   std::array<double, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
   std::array<std::array<double, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
   double seleccionado = -1, posSeleccionado = -1;
-  double dobleClic = 0, posDobleClic = -1, deviceDC = -1;
-  double tiraDeA1 = 0, indiceTirarItems = 0;
+  bool dobleClic = false;  // a first tap waits for its second
+  double posDobleClic = -1, deviceDC = -1;
+  bool tiraDeA1 = false;  // a drop of one unit is on show
+  double indiceTirarItems = 0;
 
   void onCreate() override;
   void onStep() override;

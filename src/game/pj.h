@@ -63,7 +63,8 @@ class pj : public rt::Instance {
   double escudoActual = -1, escudoEnInv = -1, cascoActual = -1, cascoEnInv = -1;
   double laudActual = -1, laudEnInv = -1;
   bool laudEquipado = false;
-  double ropaActual = -1, ropaEnInv = -1, ropaIndexada = 0;
+  double ropaActual = -1, ropaEnInv = -1;
+  bool ropaIndexada = false;
   double trabajoActual = -1, trabajoEnInv = -1;
   bool trabajoEquipado = false;
 

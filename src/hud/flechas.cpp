@@ -32,7 +32,7 @@ bool apretadaDe(int kind) {
 // Closes the panel of that kind, when one is in the room.
 template <class Panel>
 void cerrar() {
-  if (Panel* p = rt::Runtime::current().the<Panel>()) p->mostrado = 0;
+  if (Panel* p = rt::Runtime::current().the<Panel>()) p->mostrado = false;
 }
 
 // Walking by touch closes whatever would sit under the walk: the quantity pad, the manual, the
@@ -111,10 +111,10 @@ void flecha_basic::onDraw() {
 // keeps the player seated.
 bool flecha_basic::puedeCaminar(int punto) const {
   rt::Runtime& r = rt();
-  if (auto* p = r.the<pj>(); p && (p->atacaConArco > 0.5 || p->atacaConHechizo > 0.5)) {
+  if (auto* p = r.the<pj>(); p && (p->atacaConArco || p->atacaConHechizo)) {
     const rt::TouchPoint& t = r.input().touch(punto);
     auto* n = static_cast<npc_basic*>(r.instancePosition(t.roomX, t.roomY, kinds::npc_basic));
-    if (n && n->hostil > 0.5) return false;
+    if (n && n->hostil) return false;
   }
   auto* f6 = r.the<tecla_f6>();
   return !(f6 && f6->teclaApretada > 0.5);

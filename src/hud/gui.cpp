@@ -79,7 +79,7 @@ void placaBajoTexto(rt::Canvas& c, double x, double y, rt::HAlign h, const std::
 
 template <class Panel>
 bool abierto(const Panel* i) {
-  return i && i->mostrado > 0.5;
+  return i && i->mostrado;
 }
 
 // One bar: trough, fill from its left edge, the shine over the fill, outline, shadowed text.
@@ -338,11 +338,11 @@ void gui::dibujarLeyendaMapa() {
 void gui::dibujarCantidadTirada() {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
-  if (!inv || (inv->tiraDeA1 < 0.5 && itemTiradoVisible < 0.5)) return;
+  if (!inv || (!inv->tiraDeA1 && itemTiradoVisible < 0.5)) return;
   auto* t = r.the<tecla_T>();
   const bool teclaT = t && t->teclaApretada > 0.5;
   const int pos = static_cast<int>(inv->posSeleccionado);
-  if ((inv->tiraDeA1 > 0.5 || (itemTiradoVisible > 0.5 && teclaT)) && pos >= 0 &&
+  if ((inv->tiraDeA1 || (itemTiradoVisible > 0.5 && teclaT)) && pos >= 0 &&
       pos < static_cast<int>(inv->cantInv.size())) {
     const Marco m = marco(r);
     const std::string cantidad = entero(inv->cantInv[pos]);

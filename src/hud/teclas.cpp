@@ -42,7 +42,7 @@ bool algunPuntoSobre(const rt::Instance& t) {
 pj* jugador() { return run().the<pj>(); }
 bool vivo() {
   pj* p = jugador();
-  return p && p->muerto < 0.5;
+  return p && !p->muerto;
 }
 
 bool barraInventario() {
@@ -247,11 +247,11 @@ void tecla_f6::onCreate() { preparar(*this, art::kSprTeclaF6); }
 
 void tecla_f6::onStep() {
   pj* p = jugador();
-  image_index = p && p->meditando > 0.5 ? 1 : 0;
+  image_index = p && p->meditando ? 1 : 0;
   nuevoToque(*this, [&] {
     if (!p) return;
-    if (p->muerto > 0.5) return mostrarMuerto();
-    if (p->puedeMoverse < 0.5 || algunaFlechaApretada()) {
+    if (p->muerto) return mostrarMuerto();
+    if (!p->puedeMoverse || algunaFlechaApretada()) {
       mostrarInfo(rt(), kTextoMeditarEnMovimiento);
       return;
     }

@@ -45,20 +45,20 @@ Equipo equipoDe(pj& p, data::TipoItem tipo) {
 // What ending the equipment of a type word also does to the player.
 void alQuitar(pj& p, data::TipoItem tipo) {
   if (tipo == T::Ropa) {
-    p.desnudo = 1;
-    p.ropaIndexada = 0;
+    p.desnudo = true;
+    p.ropaIndexada = false;
   }
-  if (tipo == T::Laud) p.laudEquipado = 0;
-  if (tipo == T::Trabajo) p.trabajoEquipado = 0;
+  if (tipo == T::Laud) p.laudEquipado = false;
+  if (tipo == T::Trabajo) p.trabajoEquipado = false;
 }
 
 void alPoner(pj& p, data::TipoItem tipo) {
   if (tipo == T::Ropa) {
-    p.desnudo = 0;
-    p.ropaIndexada = 0;
+    p.desnudo = false;
+    p.ropaIndexada = false;
   }
-  if (tipo == T::Laud) p.laudEquipado = 1;
-  if (tipo == T::Trabajo) p.trabajoEquipado = 1;
+  if (tipo == T::Laud) p.laudEquipado = true;
+  if (tipo == T::Trabajo) p.trabajoEquipado = true;
 }
 
 int ropaInicial(int genero, int raza) {
@@ -116,7 +116,7 @@ void inventario::llenarSlot(int s, int k, double n) {
 
 void inventario::vaciarSlot(int s) {
   llenarSlot(s, -1, 0);
-  equipadoInv[s] = 0;
+  equipadoInv[s] = false;
 }
 
 void inventario::onCreate() {
@@ -124,7 +124,8 @@ void inventario::onCreate() {
   for (int s = 0; s < kSlotsInv; ++s) vaciarSlot(s);
   kitInicial();
   seleccionado = posSeleccionado = posDobleClic = deviceDC = -1;
-  dobleClic = tiraDeA1 = indiceTirarItems = 0;
+  dobleClic = tiraDeA1 = false;
+  indiceTirarItems = 0;
   alarm[kAlarmaFrio] = kPeriodoFrio;
 }
 
@@ -158,10 +159,10 @@ void inventario::kitInicial() {
                                    {it::kRuna, 1}};
   const auto& kit = arquero ? arqueros : otros;
   for (size_t s = 0; s < kit.size(); ++s) llenarSlot(static_cast<int>(s), kit[s].item, kit[s].cant);
-  equipadoInv[0] = equipadoInv[1] = 1;
-  if (arquero) equipadoInv[2] = 1;
+  equipadoInv[0] = equipadoInv[1] = true;
+  if (arquero) equipadoInv[2] = true;
   if (!p) return;
-  p->desnudo = 0;
+  p->desnudo = false;
   p->ropaActual = ropa;
   p->ropaEnInv = 0;
   p->armaActual = indiceInv[1];
@@ -174,9 +175,9 @@ void inventario::kitInicial() {
 
 void inventario::onAlarm(int t) {
   switch (t) {
-    case kAlarmaTiraDeA1: tiraDeA1 = 0; break;
+    case kAlarmaTiraDeA1: tiraDeA1 = false; break;
     case kAlarmaPosDobleClic: posDobleClic = -1; break;
-    case kAlarmaDobleClic: dobleClic = 0; break;
+    case kAlarmaDobleClic: dobleClic = false; break;
     case kAlarmaTirarSlot: tirarSlotAlMorir(); break;
     case kAlarmaMuerte: esperarFinDelPaso(); break;
     case kAlarmaDopa: relojDopa(); break;
@@ -211,7 +212,7 @@ void inventario::onStep() {
   int slot = visible ? slotBajo(in.touch(d).roomX, in.touch(d).roomY) : -1;
   auto* dev = r.the<control_devices>();
   if (dev) dev->devicesL[d] = 1;
-  if (dobleClic > 0.5)
+  if (dobleClic)
     segundoToque(slot, d);
   else
     primerToque(slot);
@@ -221,22 +222,22 @@ void inventario::onStep() {
 void inventario::primerToque(int s) {
   auto* p = rt().the<pj>();
   if (!p || s < 0) return;
-  if (p->muerto > 0.5) {
+  if (p->muerto) {
     if (tipoInv[s] == T::Barca || tipoInv[s] == T::Runa) {
       seleccionado = indiceInv[s];
       posSeleccionado = s;
-      if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
+      if (auto* sk = rt().the<skills_libres>()) sk->mostrado = false;
     } else {
       seleccionado = posSeleccionado = -1;
     }
     return;
   }
-  dobleClic = 1;
+  dobleClic = true;
   if (alarm[kAlarmaDobleClic] < 0) alarm[kAlarmaDobleClic] = kVentanaDobleToque;
   auto* mov = rt().the<mover_inventario>();
   if (mov && mov->moviendoItem > 0.5 && seleccionado != -1) {
     mover(s);
-    dobleClic = 0;
+    dobleClic = false;
     return;
   }
   if (indiceInv[s] == -1) return;
@@ -260,7 +261,7 @@ void inventario::primerToque(int s) {
       return;
     case data::Usabilidad::Usable: break;
   }
-  if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
+  if (auto* sk = rt().the<skills_libres>()) sk->mostrado = false;
   alternarEquipo(s, yaSeleccionado);
 }
 
@@ -273,8 +274,8 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
     *e.actual = indiceInv[s];
     *e.enInv = s;
     for (int k = 0; k < kSlotsInv; ++k)
-      if (tipoInv[k] == tipo) equipadoInv[k] = 0;
-    equipadoInv[s] = 1;
+      if (tipoInv[k] == tipo) equipadoInv[k] = false;
+    equipadoInv[s] = true;
     alPoner(*p, tipo);
     if (tipo == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
     return;
@@ -283,7 +284,7 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
   if (tipo == T::Arma && data::esArco(static_cast<int>(indiceInv[s])) && !yaSeleccionado) return;
   *e.actual = -1;
   *e.enInv = -1;
-  equipadoInv[s] = 0;
+  equipadoInv[s] = false;
   alQuitar(*p, tipo);
   if (tipo == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
 }
@@ -305,7 +306,7 @@ void inventario::mover(int t) {
     for (auto& c : claseValidaInv) intercambiar(c);
     for (int s : {o, t}) {
       Equipo e = equipoDe(*p, tipoInv[s]);
-      if (e.enInv && equipadoInv[s] > 0.5) *e.enInv = s;
+      if (e.enInv && equipadoInv[s]) *e.enInv = s;
     }
   }
   seleccionado = indiceInv[t];
@@ -315,9 +316,9 @@ void inventario::mover(int t) {
 
 void inventario::segundoToque(int s, int device) {
   alarm[kAlarmaDobleClic] = -1;
-  dobleClic = 0;
+  dobleClic = false;
   auto* p = rt().the<pj>();
-  if (!p || !visible || p->muerto > 0.5 || p->navega > 0.5 || s < 0 || indiceInv[s] == -1 ||
+  if (!p || !visible || p->muerto || p->navega || s < 0 || indiceInv[s] == -1 ||
       s != posDobleClic)
     return;
   if (rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
@@ -325,9 +326,9 @@ void inventario::segundoToque(int s, int device) {
   alarm[kAlarmaPad] = kEsperaPad;
   seleccionado = indiceInv[s];
   posSeleccionado = s;
-  if (p->puedeMoverse > 0.5 && !algunaFlechaApretada()) {
+  if (p->puedeMoverse && !algunaFlechaApretada()) {
     tirar(s, 1);
-    tiraDeA1 = 1;
+    tiraDeA1 = true;
     alarm[kAlarmaTiraDeA1] = kEsperaTirada;
   }
 }
@@ -361,7 +362,7 @@ bool inventario::tirar(int s, double n) {
     alQuitar(*p, tipoInv[s]);
     if (tipoInv[s] == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
     if (tipoInv[s] == T::Trabajo)
-      if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = 0;
+      if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = false;
   }
   vaciarSlot(s);
   return true;
@@ -390,11 +391,11 @@ void inventario::onDraw() {
     c.setHAlign(rt::HAlign::Right);
     c.setVAlign(rt::VAlign::Top);
     c.text(px + 16, py - 32 + 20, std::to_string(static_cast<long long>(cantInv[s])));
-    if (equipadoInv[s] > 0.5) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
+    if (equipadoInv[s]) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
     if (posSeleccionado == s)
       c.sprite(sb.number(mov && mov->moviendoItem > 0.5 ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
                px, py);
-    if (p && p->atacaConArco > 0.5 && p->armaEnInv == s) {
+    if (p && p->atacaConArco && p->armaEnInv == s) {
       c.setColor({255, 255, 0});
       c.setHAlign(rt::HAlign::Left);
       c.text(px - 16 + 2, py - 32, "U");

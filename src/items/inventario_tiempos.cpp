@@ -39,11 +39,11 @@ bool seConservaAlMorir(double indice) {
 // The drop waits for the step under way to end, so the piles land on a whole cell.
 void inventario::esperarFinDelPaso() {
   auto* p = rt().the<pj>();
-  if (!p || p->puedeMoverse < 0.5) {
+  if (!p || !p->puedeMoverse) {
     alarm[kAlarmaMuerte] = 1;
     return;
   }
-  p->inmovilizado = 1;
+  p->inmovilizado = true;
   alarm[kAlarmaTirarSlot] = 1;
   alarm[kAlarmaMuerte] = -1;
 }
@@ -66,7 +66,7 @@ void inventario::tirarSlotAlMorir() {
   if (k >= kUltimoSlot) {
     indiceTirarItems = 0;
     alarm[kAlarmaTirarSlot] = -1;
-    if (p) p->inmovilizado = 0;
+    if (p) p->inmovilizado = false;
     return;
   }
   indiceTirarItems = k + 1;

@@ -56,7 +56,7 @@ void numpad::pulsar(int tecla) {
   }
   auto* p = rt().the<pj>();
   auto* inv = rt().the<inventario>();
-  if (!p || !inv || p->puedeMoverse < 0.5 || algunaFlechaApretada() || inv->posSeleccionado < 0)
+  if (!p || !inv || !p->puedeMoverse || algunaFlechaApretada() || inv->posSeleccionado < 0)
     return;
   int s = static_cast<int>(inv->posSeleccionado);
   double n = std::min(std::stod(cantidadS), inv->cantInv[s]);

@@ -15,8 +15,8 @@ int dir(const pj& p) {
 
 // Shown only while the player carries the item, is alive and walks on land.
 void seguir(rt::Instance& o, const pj& p, double equipado, const std::string& dibujo) {
-  o.image_alpha = p.invisible > 0.5 ? 0.5 : 1;
-  o.visible = equipado >= 0 && p.muerto < 0.5 && p.navega < 0.5;
+  o.image_alpha = p.invisible ? 0.5 : 1;
+  o.visible = equipado >= 0 && !p.muerto && !p.navega;
   if (!o.visible) return;
   o.x = p.x;
   o.y = p.y;
@@ -44,7 +44,7 @@ void arma::onStep() {
 void arma::onAlarm(int t) {
   auto* p = rt().the<pj>();
   if (t != 0 || !p) return;
-  p->puedeAtacar = 0;
+  p->puedeAtacar = false;
   int f = static_cast<int>(frame);
   image_index = index[dir(*p)][f >= 0 && f < 5 ? f : 0];
   if (frame <= 2) {
@@ -79,7 +79,7 @@ struct Porte {
 Porte porteDe(const npc_basic& dueno) {
   const auto* ia = dynamic_cast<const persona*>(&dueno);
   if (!ia) return {};
-  return {ia->muerto >= 0.5, ia->enBarca >= 0.5, static_cast<int>(ia->nroRaza),
+  return {ia->muerto, ia->enBarca, static_cast<int>(ia->nroRaza),
           static_cast<int>(ia->eqArma), ia->eqEscudo};
 }
 }  // namespace

@@ -112,12 +112,12 @@ double chancesDeFallo(const pj& p, const npc_basic& objetivo) {
 
 void pj::atacar() {
   bool armaValida = armaActual >= -1 && armaActual <= kUltimaArmaCuerpoACuerpo;
-  if (teclaDesdePantalla() && muerto < 0.5 && meditando < 0.5 && puedeAtacar > 0.5 && armaValida) {
+  if (teclaDesdePantalla() && !muerto && !meditando && puedeAtacar && armaValida) {
     if (energia < kEnergiaGolpe) {
       mostrarInfo(rt(), "¡Energía menor a 12!");
     } else {
-      if (invisible > 0.5) {
-        invisible = 0;
+      if (invisible) {
+        invisible = false;
         despertarAgitados();
       }
       int d = std::clamp(static_cast<int>(direccion), 0, 3);
@@ -131,7 +131,7 @@ void pj::atacar() {
 
 void pj::lanzarGolpe(npc_basic* objetivo) {
   auto* ia = objetivo && rt().isA(*objetivo, kinds::persona) ? static_cast<persona*>(objetivo) : nullptr;
-  if (!objetivo || objetivo->hostil < 0.5 || (ia && ia->muerto > 0.5)) return;
+  if (!objetivo || !objetivo->hostil || (ia && ia->muerto)) return;
   if (ia && !reglaDeAtaque(*this, *ia)) return;
   // A citizen turns criminal on the swing itself, whatever it then does.
   if (ia) volverseCriminal(*this, *ia);
@@ -140,7 +140,7 @@ void pj::lanzarGolpe(npc_basic* objetivo) {
   rt::Random& azar = rt().random();
   bool falla = azar.uniform(0, 10) < chances;
   bool bloquea = !falla && ia && ia->eqEscudo != -1 && azar.uniform(0, 20) < chances;
-  defendidoConEscudo = bloquea ? 1 : 0;
+  defendidoConEscudo = bloquea;
 
   if (auto* a = rt().the<arma>()) a->alarm[0] = 1;
   alarm[kAlarmaAtaque] = intervaloGolpe;

@@ -241,8 +241,8 @@ TEST_F(Flechas, AimAndMeditationKeepANewWalkFromStarting) {
 TEST_F(Flechas, WalkingClosesThePanels) {
   auto& trabajos = *s.rt().the<game::panel_trabajos>();
   auto& opciones = *s.rt().the<game::configuracion>();  // the options panel shows while it is on
-  trabajos.mostrado = 1;
-  opciones.mostrado = 1;
+  trabajos.mostrado = true;
+  opciones.mostrado = true;
   dedo("down", 0, sobre(37));
   s.frames(3);
   EXPECT_EQ(trabajos.mostrado, 0);
