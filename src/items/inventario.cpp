@@ -28,8 +28,8 @@ constexpr double kBarraX = 120, kBarraY = 8, kBarraAncho = 320, kBarraAlto = 64,
 
 // The equipment of a type word in the player's record: the item and its slot.
 struct Equipo {
-  double* actual;
-  double* enInv;
+  int* actual;
+  int* enInv;
 };
 Equipo equipoDe(pj& p, data::TipoItem tipo) {
   if (tipo == T::Arma) return {&p.armaActual, &p.armaEnInv};

@@ -101,7 +101,7 @@ void leerPergamino(inventario& inv, int s) {
 // The next tap in the view shoots, whichever weapon is selected, when a bow and arrows are
 // worn and the player could swing now.
 void armarArco(pj& p) {
-  if (data::esArco(static_cast<int>(p.armaActual)) && p.puedeAtacar &&
+  if (data::esArco(p.armaActual) && p.puedeAtacar &&
       p.energia >= kEnergiaArco && p.flechaEnInv != -1)
     p.atacaConArco = true;
 }

@@ -36,7 +36,7 @@ void overlay_pj::onCreate() {
 void arma::onStep() {
   auto* p = rt().the<pj>();
   if (!p) return;
-  seguir(*this, *p, p->armaActual, data::dibujoDeArma(static_cast<int>(p->armaActual)));
+  seguir(*this, *p, p->armaActual, data::dibujoDeArma(p->armaActual));
   if (data::razaBaja(static_cast<int>(p->nroRaza))) y += 4;
   depth = p->depth - 1;
 }
@@ -58,7 +58,7 @@ void arma::onAlarm(int t) {
 void escudo::onStep() {
   auto* p = rt().the<pj>();
   if (!p) return;
-  seguir(*this, *p, p->escudoActual, data::dibujoDeEscudo(static_cast<int>(p->escudoActual)));
+  seguir(*this, *p, p->escudoActual, data::dibujoDeEscudo(p->escudoActual));
   int d = dir(*p);
   depth = p->depth - (d == 0 || d == 2 ? 2 : 1);
 }
@@ -73,14 +73,13 @@ int direccionDe(const npc_basic& i) {
 // shows as one alive, on foot, of the first race and carrying nothing.
 struct Porte {
   bool muerto = false, enBarca = false;
-  int nroRaza = 0, arma = -1;
-  double escudo = -1;
+  int nroRaza = 0, arma = -1, escudo = -1;
 };
 Porte porteDe(const npc_basic& dueno) {
   const auto* ia = dynamic_cast<const persona*>(&dueno);
   if (!ia) return {};
   return {ia->muerto, ia->enBarca, static_cast<int>(ia->nroRaza),
-          static_cast<int>(ia->eqArma), ia->eqEscudo};
+          ia->eqArma, ia->eqEscudo};
 }
 }  // namespace
 
@@ -130,14 +129,14 @@ void escudo_persona::onStep() {
   auto* p = dynamic_cast<npc_basic*>(dueno());
   if (!p) return;
   const Porte porte = porteDe(*p);
-  double eq = porte.escudo;
+  int eq = porte.escudo;
   visible = !porte.muerto && eq >= 0 && !porte.enBarca;
   if (!visible) return;
   int d = direccionDe(*p);
   depth = p->depth - (d == 0 || d == 2 ? 2 : 1);
   x = p->x;
   y = p->y;
-  sprite_index = rt().sprites().number(data::dibujoDeEscudoPersona(static_cast<int>(eq)));
+  sprite_index = rt().sprites().number(data::dibujoDeEscudoPersona(eq));
 }
 
 }  // namespace game

@@ -75,7 +75,7 @@ void pj::onDraw() {
     double dy = data::razaBaja(static_cast<int>(nroRaza)) ? -28 : -36;
     c.sprite(static_cast<int>(sprCabeza), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
     if (cascoActual >= 0) {
-      std::string casco = data::dibujoDeCasco(static_cast<int>(cascoActual));
+      std::string casco = data::dibujoDeCasco(cascoActual);
       if (!casco.empty()) c.sprite(s.number(casco), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
     }
   } else if (!enBarca) {

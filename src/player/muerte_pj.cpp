@@ -24,7 +24,7 @@ void cerrarPaneles(rt::Runtime& r) {
 }
 
 void quitarEquipo(pj& p) {
-  for (double* f : {&p.armaActual, &p.armaEnInv, &p.flechaActual, &p.flechaEnInv, &p.ropaActual,
+  for (int* f : {&p.armaActual, &p.armaEnInv, &p.flechaActual, &p.flechaEnInv, &p.ropaActual,
                     &p.ropaEnInv, &p.escudoActual, &p.escudoEnInv, &p.cascoActual, &p.cascoEnInv,
                     &p.laudActual, &p.laudEnInv, &p.trabajoActual, &p.trabajoEnInv})
     *f = -1;

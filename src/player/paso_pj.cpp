@@ -171,7 +171,7 @@ void pj::cortarTrabajo() {
   if (!trabajando) return;
   bool flechaApretada = algunaFlechaApretada();
   bool sinHerramienta = false;
-  int herramienta = static_cast<int>(trabajoActual);
+  int herramienta = trabajoActual;
   if (trabajaMineria) sinHerramienta = herramienta != kPico;
   if (trabajaTala) sinHerramienta = herramienta != kHacha;
   if (trabajaPesca) sinHerramienta = herramienta != kCania && herramienta != kRed;
@@ -191,7 +191,7 @@ void pj::cortarTrabajo() {
 // The fishing tick: while the player stays where it cast, the line goes on (the catch itself
 // comes with the jobs); having left, the job ends.
 void pj::pescar() {
-  int herramienta = static_cast<int>(trabajoActual);
+  int herramienta = trabajoActual;
   if (!trabajaPesca || (herramienta != kCania && herramienta != kRed)) return;
   if (x != posPescaX || y != posPescaY) {
     trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = false;

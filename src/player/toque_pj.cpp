@@ -137,7 +137,7 @@ void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFl
 // the tap; then it starts only when the tap reaches water next to the player.
 bool pj::empezarPesca(double tx, double ty) {
   rt::Runtime& r = rt();
-  int herramienta = static_cast<int>(trabajoActual);
+  int herramienta = trabajoActual;
   bool parado = puedeMoverse && !algunaFlechaApretada();
   if (!parado || (herramienta != kCania && herramienta != kRed) || r.tileAt(tx, ty, kCapaSuelo)) return false;
   if (!trabajoEquipado || trabajoEnInv == -1) return true;
@@ -164,7 +164,7 @@ bool pj::empezarPesca(double tx, double ty) {
 void pj::dispararArco(npc_basic* objetivo) {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
-  int slot = static_cast<int>(flechaEnInv);
+  int slot = flechaEnInv;
   if (slot < 0 || !inv || slot >= kSlotsInv) return;
   if (energia < kEnergiaArco) {
     mostrarInfo(rt(), "¡Energía menor a 20!");
@@ -261,7 +261,7 @@ void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bo
   if (!h) return;
   std::string tipo = h->tipo;
   bool invocacion = tipo == "invocacion";
-  int arma = static_cast<int>(armaActual);
+  int arma = armaActual;
   bool conBaculo = arma == data::item::kVaraDeFresno || arma == data::item::kBastonNudoso ||
                    arma == data::item::kBaculoEngarzado;
   if (h->regla == data::ReglaClase::Baculo && clase == 7 && !conBaculo) {

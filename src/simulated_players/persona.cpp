@@ -39,7 +39,7 @@ void persona::onDraw() {
     c.sprite(s.number("spr_muerto"), frame, x, y, 1, 1, 0, rt::kWhite, 0.5);
     c.sprite(s.number("spr_cabeza_muerto"), frame / 5, x, y - 27, 1, 1, 0, rt::kWhite, 0.5);
   } else {
-    std::string cuerpo = data::cuerpoDeRopa(static_cast<int>(eqRopa));
+    std::string cuerpo = data::cuerpoDeRopa(eqRopa);
     if (cuerpo.empty()) cuerpo = data::cuerpoDesnudo(static_cast<int>(nroRaza), 0);
     c.sprite(s.number(cuerpo), frame, x, y, 1, 1, 0, rt::kWhite, 1);
     double dy = data::razaBaja(static_cast<int>(nroRaza)) ? -28 : -36;

@@ -26,9 +26,9 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
   auto* panel = s.rt().the<game::panel_items>();
   panel->mostrado = true;
   panel->idPadre = 12345;
-  s.rt().the<game::panel_trabajos>()->mostrado = 1;
+  s.rt().the<game::panel_trabajos>()->mostrado = true;
   s.rt().the<game::hechizos>()->seleccionado = 3;
-  for (double* f : {&p->armaActual, &p->armaEnInv, &p->flechaActual, &p->flechaEnInv, &p->ropaActual,
+  for (int* f : {&p->armaActual, &p->armaEnInv, &p->flechaActual, &p->flechaEnInv, &p->ropaActual,
                     &p->ropaEnInv, &p->escudoActual, &p->escudoEnInv, &p->cascoActual, &p->cascoEnInv,
                     &p->laudActual, &p->laudEnInv, &p->trabajoActual, &p->trabajoEnInv})
     *f = 3;

@@ -179,8 +179,8 @@ namespace {
 TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
   struct Case {
     int item;
-    double game::pj::*actual;
-    double game::pj::*enInv;
+    int game::pj::*actual;
+    int game::pj::*enInv;
     bool game::pj::*extra;  // the further flag the type sets, or nullptr
   };
   p->clase = 2;  // a bard may play the lute
