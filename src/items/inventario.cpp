@@ -281,7 +281,7 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
     return;
   }
   // A first tap on an equipped bow only selects it.
-  if (tipo == T::Arma && data::esArco(static_cast<int>(indiceInv[s])) && !yaSeleccionado) return;
+  if (tipo == T::Arma && data::esArco(indiceInv[s]) && !yaSeleccionado) return;
   *e.actual = -1;
   *e.enInv = -1;
   equipadoInv[s] = false;

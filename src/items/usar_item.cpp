@@ -95,7 +95,8 @@ void beber(inventario& inv, pj& p, int s) {
 }
 
 void leerPergamino(inventario& inv, int s) {
-  if (agregarHechizo(static_cast<int>(inv.indiceInv[s])) == 1) consumirUno(inv, s);
+  const int aprendido = agregarHechizo(inv.indiceInv[s]);
+  if (aprendido == 1) consumirUno(inv, s);
 }
 
 // The next tap in the view shoots, whichever weapon is selected, when a bow and arrows are
@@ -145,7 +146,7 @@ void pocionBlanca(inventario& inv, pj& p, int s) {
 }
 
 void beberPocion(inventario& inv, pj& p, int s) {
-  const int k = static_cast<int>(inv.indiceInv[s]);
+  const int k = inv.indiceInv[s];
   if (k == kPocionNegra || k == kPocionBlanca) {
     if (!claseGuerrera(jugadorODefecto(p.rt()))) {
       mostrarInfo(p.rt(), kTextoClase);
@@ -239,7 +240,7 @@ void usarRunaDelInventario(pj& p) {
 void usarHerramienta(inventario& inv, int s) {
   rt::Runtime& r = rt::Runtime::current();
   cerrarSkillsLibres(r);
-  const int k = static_cast<int>(inv.indiceInv[s]);
+  const int k = inv.indiceInv[s];
   if (k != kSerrucho && k != kMartillo && k != kCosturero) return;
   auto* panel = r.the<panel_trabajos>();
   if (!panel) return;

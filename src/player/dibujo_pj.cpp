@@ -27,7 +27,7 @@ int ropaEquipada(rt::Runtime& r) {
   const inventario* inv = r.the<inventario>();
   if (!inv) return -1;
   for (size_t i = 0; i < inv->tipoInv.size(); ++i)
-    if (inv->tipoInv[i] == data::TipoItem::Ropa && inv->equipadoInv[i]) return static_cast<int>(inv->indiceInv[i]);
+    if (inv->tipoInv[i] == data::TipoItem::Ropa && inv->equipadoInv[i]) return inv->indiceInv[i];
   return -1;
 }
 

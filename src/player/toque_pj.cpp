@@ -178,7 +178,7 @@ void pj::dispararArco(npc_basic* objetivo) {
     mostrarInfo(rt(), "¡Target inválido!", kVioleta);
   } else if (objetivo->hostil && reglaDeAtaque(*this, *objetivo)) {
     volverseCriminal(*this, *objetivo);
-    golpeDeArco(*objetivo, static_cast<int>(inv->indiceInv[slot]));
+    golpeDeArco(*objetivo, inv->indiceInv[slot]);
   }
   alarm[kAlarmaFinApuntar] = 1;
   if (inv->cantInv[slot] > 1) {
