@@ -38,11 +38,11 @@ class inventario : public rt::Instance {
   std::array<std::string, kSlotsInv> nombreInv;
   std::array<double, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
   std::array<std::array<double, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
-  double seleccionado = -1, posSeleccionado = -1;
+  int seleccionado = -1, posSeleccionado = -1;  // the selected item and its slot
   bool dobleClic = false;  // a first tap waits for its second
-  double posDobleClic = -1, deviceDC = -1;
+  int posDobleClic = -1, deviceDC = -1;
   bool tiraDeA1 = false;  // a drop of one unit is on show
-  double indiceTirarItems = 0;
+  int indiceTirarItems = 0;
 
   void onCreate() override;
   void onStep() override;

@@ -86,7 +86,7 @@ class pj : public rt::Instance {
 
   // Alignment, faction and badge.
   bool pk = false;  // a criminal
-  double puntosPK = 0;
+  int puntosPK = 0;
   int ciudadanosMatados = 0, criminalesMatados = 0;
   bool esArmada = false, esLegion = false;
   int rangoFaccion = 0;

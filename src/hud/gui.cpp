@@ -341,7 +341,7 @@ void gui::dibujarCantidadTirada() {
   if (!inv || (!inv->tiraDeA1 && itemTiradoVisible < 0.5)) return;
   auto* t = r.the<tecla_T>();
   const bool teclaT = t && t->teclaApretada > 0.5;
-  const int pos = static_cast<int>(inv->posSeleccionado);
+  const int pos = inv->posSeleccionado;
   if ((inv->tiraDeA1 || (itemTiradoVisible > 0.5 && teclaT)) && pos >= 0 &&
       pos < static_cast<int>(inv->cantInv.size())) {
     const Marco m = marco(r);

@@ -186,7 +186,7 @@ void inventario::onAlarm(int t) {
       // A double tap held for a second opens the quantity pad; lifting the finger cancels it.
       auto* tT = rt().the<tecla_T>();
       if (tT) tT->teclaApretada = 1;
-      if (deviceDC >= 0 && rt().input().touch(static_cast<int>(deviceDC)).down && posSeleccionado >= 0) {
+      if (deviceDC >= 0 && rt().input().touch(deviceDC).down && posSeleccionado >= 0) {
         const rt::View& v = rt().view(0);
         rt().create<numpad>(v.x + v.w / 2, v.y + v.h / 2);
         if (tT) tT->teclaApretada = 0;
@@ -290,7 +290,7 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
 }
 
 void inventario::mover(int t) {
-  int o = static_cast<int>(posSeleccionado);
+  int o = posSeleccionado;
   auto* p = rt().the<pj>();
   if (o >= 0 && t != o) {
     auto intercambiar = [&](auto& a) { std::swap(a[o], a[t]); };

@@ -51,7 +51,7 @@ void inventario::esperarFinDelPaso() {
 // One slot per frame, slot 0 first; the player stays in place until the last is done.
 void inventario::tirarSlotAlMorir() {
   auto* p = rt().the<pj>();
-  int k = static_cast<int>(indiceTirarItems);
+  int k = indiceTirarItems;
   if (p && k >= 0 && k < kSlotsInv && indiceInv[k] != -1 && !seConservaAlMorir(indiceInv[k])) {
     // Made on the player's cell without `superpone`, so it moves to a free cell nearby.
     if (auto* pila = rt().create<item>(p->x, p->y)) {

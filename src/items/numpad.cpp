@@ -58,7 +58,7 @@ void numpad::pulsar(int tecla) {
   auto* inv = rt().the<inventario>();
   if (!p || !inv || !p->puedeMoverse || algunaFlechaApretada() || inv->posSeleccionado < 0)
     return;
-  int s = static_cast<int>(inv->posSeleccionado);
+  int s = inv->posSeleccionado;
   double n = std::min(std::stod(cantidadS), inv->cantInv[s]);
   if (n <= 0 || rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
   if (inv->tirar(s, n)) rt().destroy(this);

@@ -45,7 +45,7 @@ void volverseCriminal(pj& p, npc_basic& t) {
   persona* ia = comoPersona(t);
   if (!ia || p.pk || ia->pk) return;
   p.pk = true;
-  p.puntosPK += rt::roundHalfEven(p.rt().random().uniform(5, 7));
+  p.puntosPK += static_cast<int>(rt::roundHalfEven(p.rt().random().uniform(5, 7)));
   ia->yaHablo = false;
   ia->alarm[kAlarmaObjetivoPersona] = 1;
 }
