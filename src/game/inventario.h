@@ -80,7 +80,7 @@ int slotBajo(double x, double y);
 class mover_inventario : public rt::Instance {
   RT_KIND(mover_inventario, rt::Instance, kinds::mover_inventario)
  public:
-  double moviendoItem = 0;
+  bool moviendoItem = false;
   void onCreate() override;
   void onStep() override;
   void fields(rt::Fields& f) override { f("moviendoItem", moviendoItem); }

@@ -41,7 +41,7 @@ void seguro::onCreate() {
 
 // The frame follows the state however it was set: a load writes `activo` after creation.
 void seguro::onStep() {
-  image_index = activo > 0.5 ? 1 : 0;
+  image_index = activo ? 1 : 0;
   BotonDeVista::onStep();
 }
 
@@ -51,9 +51,9 @@ void seguro::anclaEnVista(double w, double h, double& dx, double& dy) const {
 }
 
 void seguro::accion() {
-  activo = activo > 0.5 ? 0 : 1;
+  activo = !activo;
   image_index = activo;
-  mostrarInfo(rt(), activo > 0.5 ? kTextoSeguroActivado : kTextoSeguroDesactivado);
+  mostrarInfo(rt(), activo ? kTextoSeguroActivado : kTextoSeguroDesactivado);
 }
 
 // --- control ----------------------------------------------------------------------------------

@@ -26,7 +26,7 @@ void reclamar(int punto, double valor) {
 
 bool apretadaDe(int kind) {
   auto* f = static_cast<flecha_basic*>(rt::Runtime::current().firstOf(kind, true));
-  return f && f->apretada > 0.5;
+  return f && f->apretada;
 }
 
 // Closes the panel of that kind, when one is in the room.
@@ -83,7 +83,7 @@ void flechasEnTeleport() {
   rt::Runtime& r = rt::Runtime::current();
   for (int k : kFlechas)
     if (auto* f = static_cast<flecha_basic*>(r.firstOf(k, true))) {
-      f->PJTelep = 1;
+      f->PJTelep = true;
       f->alarm[0] = 2;
     }
 }
@@ -99,12 +99,12 @@ void flecha_basic::onCreate() {
 }
 
 void flecha_basic::onAlarm(int t) {
-  if (t == 0) PJTelep = 0;
+  if (t == 0) PJTelep = false;
 }
 
 void flecha_basic::onDraw() {
   drawSelf();
-  if (apretada > 0.5) rt().canvas().sprite(art::kSprFlechasApretada, cuadro(), x, y);
+  if (apretada) rt().canvas().sprite(art::kSprFlechasApretada, cuadro(), x, y);
 }
 
 // An aimed bow or spell over a hostile character shoots at it instead of walking; meditation
@@ -117,11 +117,11 @@ bool flecha_basic::puedeCaminar(int punto) const {
     if (n && n->hostil) return false;
   }
   auto* f6 = r.the<tecla_f6>();
-  return !(f6 && f6->teclaApretada > 0.5);
+  return !(f6 && f6->teclaApretada);
 }
 
 void flecha_basic::caminar() {
-  apretada = 1;
+  apretada = true;
   if (!rt().input().isDown(mapeoTecla())) rt().input().press(mapeoTecla());
   cerrarPaneles();
 }
@@ -135,15 +135,15 @@ void flecha_basic::controlFlechaMovimiento(int otra1, int otra2, int otra3) {
   const rt::TouchPoint& t = in.touch(d);
   if (!sobreDibujo(*this, t.roomX, t.roomY)) {
     // Off this arrow its key goes up, whoever holds it, except just after a map change.
-    if (in.isDown(mapeoTecla()) && PJTelep < 0.5) {
+    if (in.isDown(mapeoTecla()) && !PJTelep) {
       in.release(mapeoTecla());
-      apretada = 0;
+      apretada = false;
     }
     return;
   }
   if (t.released) {
     in.release(mapeoTecla());
-    apretada = 0;
+    apretada = false;
     reclamar(d, 0);
   } else if (t.down) {
     // The claim stands for the rest of the frame, so later controls ignore this finger.

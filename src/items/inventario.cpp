@@ -185,11 +185,11 @@ void inventario::onAlarm(int t) {
     case kAlarmaPad: {
       // A double tap held for a second opens the quantity pad; lifting the finger cancels it.
       auto* tT = rt().the<tecla_T>();
-      if (tT) tT->teclaApretada = 1;
+      if (tT) tT->teclaApretada = true;
       if (deviceDC >= 0 && rt().input().touch(deviceDC).down && posSeleccionado >= 0) {
         const rt::View& v = rt().view(0);
         rt().create<numpad>(v.x + v.w / 2, v.y + v.h / 2);
-        if (tT) tT->teclaApretada = 0;
+        if (tT) tT->teclaApretada = false;
         deviceDC = -1;
       }
       break;
@@ -202,11 +202,11 @@ void inventario::onStep() {
   rt::Runtime& r = rt();
   const rt::Input& in = r.input();
   if (in.touch(0).pressed || in.touch(0).released) {
-    if (auto* t = r.the<tecla_T>()) t->teclaApretada = 0;
+    if (auto* t = r.the<tecla_T>()) t->teclaApretada = false;
     deviceDC = -1;
   }
   auto* t = r.the<tecla_T>();
-  if (t && t->teclaApretada > 0.5) return;
+  if (t && t->teclaApretada) return;
   int d = elegirDeviceLibre();
   if (d < 0 || !in.touch(d).pressed) return;
   int slot = visible ? slotBajo(in.touch(d).roomX, in.touch(d).roomY) : -1;
@@ -235,7 +235,7 @@ void inventario::primerToque(int s) {
   dobleClic = true;
   if (alarm[kAlarmaDobleClic] < 0) alarm[kAlarmaDobleClic] = kVentanaDobleToque;
   auto* mov = rt().the<mover_inventario>();
-  if (mov && mov->moviendoItem > 0.5 && seleccionado != -1) {
+  if (mov && mov->moviendoItem && seleccionado != -1) {
     mover(s);
     dobleClic = false;
     return;
@@ -311,7 +311,7 @@ void inventario::mover(int t) {
   }
   seleccionado = indiceInv[t];
   posSeleccionado = t;
-  if (auto* mov = rt().the<mover_inventario>()) mov->moviendoItem = 0;
+  if (auto* mov = rt().the<mover_inventario>()) mov->moviendoItem = false;
 }
 
 void inventario::segundoToque(int s, int device) {
@@ -393,7 +393,7 @@ void inventario::onDraw() {
     c.text(px + 16, py - 32 + 20, std::to_string(static_cast<long long>(cantInv[s])));
     if (equipadoInv[s]) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
     if (posSeleccionado == s)
-      c.sprite(sb.number(mov && mov->moviendoItem > 0.5 ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
+      c.sprite(sb.number(mov && mov->moviendoItem ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
                px, py);
     if (p && p->atacaConArco && p->armaEnInv == s) {
       c.setColor({255, 255, 0});
@@ -421,7 +421,7 @@ void mover_inventario::onStep() {
   rt::Box caja = r.box(*this);
   if (!t.pressed || !caja.contains(t.roomX, t.roomY)) return;
   if (!visible) return;  // taken and ignored while the spell bar shows
-  moviendoItem = inv->seleccionado != -1 ? (moviendoItem > 0.5 ? 0 : 1) : 0;
+  moviendoItem = inv->seleccionado != -1 && !moviendoItem;
 }
 
 }  // namespace game

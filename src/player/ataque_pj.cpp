@@ -40,7 +40,7 @@ constexpr double kDx[] = {0, 0, -kCelda, kCelda}, kDy[] = {kCelda, -kCelda, 0, 0
 
 bool teclaDesdePantalla() {
   auto* t = rt::Runtime::current().the<tecla_ctrl>();
-  return t && t->teclaApretada > 0.5;
+  return t && t->teclaApretada;
 }
 
 void sonar(pj& p, int sonido) {

@@ -147,7 +147,7 @@ void hechizos::segundoToque(int slot) {
   dobleClic = false;
   alarm[kAlarmaDobleClic] = -1;
   auto* t = rt().the<tecla_T>();
-  bool soltando = t && t->teclaApretada > 0.5;
+  bool soltando = t && t->teclaApretada;
   if (!visible || soltando || slot < 0) return;
   cerrarSkillsLibres(rt());
   seleccionado = -1;

@@ -150,7 +150,7 @@ void pj::onRoomStart() {
 
 void pj::empezarMeditacion() {
   auto* f6 = rt().the<tecla_f6>();
-  if (meditando || !f6 || f6->teclaApretada < 0.5) return;
+  if (meditando || !f6 || !f6->teclaApretada) return;
   rt().create<meditacion>(x, y);
   meditando = true;
   // The first simulated player, alive and in view, marks where the meditation began.

@@ -34,7 +34,7 @@ bool reglaDeAtaque(pj& p, npc_basic& t) {
     return false;
   }
   auto* s = p.rt().the<seguro>();
-  if (s && s->activo > 0.5) {
+  if (s && s->activo) {
     mostrarInfo(p.rt(), "Desactivá el seguro para atacar ciudadanos");
     return false;
   }

@@ -96,7 +96,7 @@ void pj::atenderToque() {
     if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = false;
   bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y && toque.y <= v.y + kEsquinaAlto;
   if (!atacaConArco && !atacaConHechizo && esquina) {
-    if (auto* g = r.the<gui>()) g->panelActivo = g->panelActivo > 0.5 ? 0 : 1;
+    if (auto* g = r.the<gui>()) g->panelActivo = !g->panelActivo;
   } else if (!muerto) {
     accionDeToque(toque.device, toque.x, toque.y, toque.enVista, toque.enFlechas);
   }

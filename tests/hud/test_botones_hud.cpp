@@ -239,10 +239,10 @@ TEST_F(Botones, ThePauseButtonWaitsForAStandingPlayerAndFreeArrows) {
   ASSERT_EQ(p->puedeMoverse, 1);
   // An arrow of the pad held (as a finger on it leaves it).
   auto& abajo = una<game::flecha_abajo>();
-  abajo.apretada = 1;
+  abajo.apretada = true;
   tap(boton);
   EXPECT_FALSE(pausado());
-  abajo.apretada = 0;
+  abajo.apretada = false;
   tap(boton);
   EXPECT_TRUE(pausado());
   rt::Instance* pausa = s.rt().firstOf(kinds::pausa, true);

@@ -228,7 +228,7 @@ TEST_F(Flechas, AimAndMeditationKeepANewWalkFromStarting) {
     t.run("touch down 0 " + punto + "\nframes " + (c.yaCaminaba ? "3" : "0"));
     p.atacaConArco = c.apunta ? 1 : 0;
     p.alarm[game::kAlarmaFinApuntar] = -1;
-    f6->teclaApretada = c.medita ? 1 : 0;
+    f6->teclaApretada = c.medita;
     p.mana = 0;  // with mana to gain, meditation keeps its switch on
     p.manaMax = 20;
     t.run("frames 3");

@@ -92,7 +92,7 @@ std::vector<rt::DrawCmd> textos(const std::vector<rt::DrawCmd>& d, const std::st
 TEST_F(Gui, EveryStepDrawsInItsOrder) {
   p->dopaAgilidad = 2;
   p->tiempoDopa = 30;
-  g().panelActivo = 1;
+  g().panelActivo = true;
   auto* l = s.rt().the<game::limpieza_mundo>();
   l->contando = 1;
   l->segundos = 9;
@@ -454,7 +454,7 @@ TEST_F(Gui, TheDropAmountOutlivesTheDropWhileTheDropKeyHolds) {
 
   inv->tiraDeA1 = false;
   EXPECT_TRUE(textos(cuadro(), siete).empty());
-  t->teclaApretada = 1;
+  t->teclaApretada = true;
   EXPECT_EQ(textos(cuadro(), siete).size(), 2u);
   EXPECT_GT(g().alarm[0], 0);
   s.frames(115);
@@ -462,7 +462,7 @@ TEST_F(Gui, TheDropAmountOutlivesTheDropWhileTheDropKeyHolds) {
   s.frames(6);
   EXPECT_TRUE(textos(dibujo(), siete).empty());
   EXPECT_EQ(g().ultimaCantItemTirado, 0);
-  t->teclaApretada = 0;
+  t->teclaApretada = false;
 }
 
 // The whole flow: a double tap drops a unit, the amount left shows at once, and the drop key's
@@ -511,7 +511,7 @@ TEST(GuiReview, ScreenshotsOfPlay) {
     p->hambre = 64;
     p->sed = 41;
     p->oro = 12500;
-    s.rt().the<game::gui>()->panelActivo = pueblo ? 1 : 0;
+    s.rt().the<game::gui>()->panelActivo = pueblo;
     auto* l = s.rt().the<game::limpieza_mundo>();
     l->contando = 1;
     l->segundos = pueblo ? 9 : 0;

@@ -272,7 +272,7 @@ TEST(TeclasMeditar, SwitchRules) {
     pj& p = *t.newGame();
     auto& f6 = *t.rt().the<game::tecla_f6>();
     f6.teclaApretada = c.antes;
-    t.rt().the<game::flecha_izq>()->apretada = c.flecha ? 1 : 0;
+    t.rt().the<game::flecha_izq>()->apretada = c.flecha;
     p.muerto = c.muerto;
     p.mana = c.mana;
     p.manaMax = c.manaMax;

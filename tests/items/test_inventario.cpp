@@ -151,7 +151,7 @@ TEST_F(Inventario, MovingTheWornWeaponOntoAnotherSlotExchangesThem) {
   auto* mov = s.rt().the<game::mover_inventario>();
   s.run(toque(1) + "frames 20");  // select (and take off) the dagger
   s.run(toque(1) + "frames 20");  // and wear it again
-  mov->moviendoItem = 1;
+  mov->moviendoItem = true;
   s.run(toque(5) + "frames 20");
   EXPECT_EQ(inv->indiceInv[5], 0);
   EXPECT_TRUE(inv->equipadoInv[5]);
