@@ -208,7 +208,7 @@ void usarBarca(pj& p) {
   }
   if (!cambia) return;
   if (auto* mar = r.the<sonido_mar>()) {
-    mar->inicioPartida = 0;
+    mar->inicioPartida = false;
     mar->alarm[kAlarmaGananciaMar] = 1;
   }
 }

@@ -87,7 +87,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   efecto_dano* numero = p.rt().create<efecto_dano>(objetivo.x, objetivo.y);
   if (p.armaActual >= 0 && intentaApunalar(p)) {
     dano = rt::roundHalfEven(dano * kFactorApunalada);
-    if (numero) numero->apunala = 1;
+    if (numero) numero->apunala = true;
   }
   subirSkillsDeGolpe(p);
   double exp = experienciaDelGolpe(objetivo, dano);

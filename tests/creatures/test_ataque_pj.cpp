@@ -338,7 +338,7 @@ TEST(Ataque, StabsAndTheAssassinsEdgeFollowWeaponClassAndSkill) {
       g.golpe();
       auto n = g.numeros();
       ASSERT_EQ(n.size(), 1u);
-      if (n[0]->apunala > 0.5) {
+      if (n[0]->apunala) {
         ++apunaladas;
         EXPECT_EQ(n[0]->dano, c.apunala);
       } else {

@@ -383,7 +383,7 @@ TEST_F(UsarItem, TheBoatBoardsOntoWaterAndLandsOnTheShore) {
     p->direccion = c.direccion;
     for (int k : c.enFrente) enFrente(k);
     s.rt().create<game::numpad>(p->x, p->y);
-    mar->inicioPartida = 1;
+    mar->inicioPartida = true;
     mar->alarm[0] = -1;
     s.rt().the<game::skills_libres>()->mostrado = 1;
     const double x = p->x, y = p->y;

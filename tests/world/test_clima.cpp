@@ -403,7 +403,7 @@ TEST_F(Clima, WhileThePlayerFishesHookedFishCircleAndFadeOutAfterAboutSixHundred
   int enganchados = 0;
   rt::InstanceId uno = rt::kNoone;
   s.rt().forEach<game::pez>([&](game::pez& f) {
-    if (f.esPescado < 0.5) return;
+    if (!f.esPescado) return;
     ++enganchados;
     uno = f.id;
     EXPECT_EQ(f.path_endaction, 2);
@@ -417,7 +417,7 @@ TEST_F(Clima, WhileThePlayerFishesHookedFishCircleAndFadeOutAfterAboutSixHundred
   EXPECT_NEAR(std::hypot(f->x - x, f->y - y), 18.5, 4);  // 1.85 a frame along the loop
   EXPECT_LE(std::hypot(f->x - p->x, f->y - p->y), 130);  // never far from the player
   s.rt().forEach<game::pez>([&](game::pez& g) {
-    if (g.esPescado < 0.5) s.rt().destroy(&g);
+    if (!g.esPescado) s.rt().destroy(&g);
   });
   p->trabajaPesca = false;
   s.frames(590);
@@ -455,8 +455,8 @@ TEST_F(Clima, TheWaterLayerDriftsBackAndForthWhileItsAnimationIsOn) {
   EXPECT_LT(agua()->picture, art::kSprAguaAnimada + art::kAguaAnimadaFases);
   auto* a = s.rt().the<game::control_animacion_agua>();
   EXPECT_EQ(a->alarm[0], 300);
-  a->direccionX = 0;
-  a->direccionY = 0;
+  a->direccionX = false;
+  a->direccionY = false;
   a->alarm[0] = -1;
   double h = agua()->hspeed, v = agua()->vspeed;
   s.frames(100);
