@@ -253,7 +253,7 @@ void criatura::revisarToques() {
   if (!t.pressed) return;
   if (!rt().box(*this).contains(t.roomX, t.roomY)) return;
   auto* dev = rt().the<control_devices>();
-  if (dev) dev->devicesL[p] = 1;
+  if (dev) dev->devicesL[p] = true;
   if (!dobleClic) {
     dobleClic = true;
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
@@ -262,7 +262,7 @@ void criatura::revisarToques() {
     if (!domable) mostrarInfo(rt(), j && j->muerto ? kTextoMuerto : "¡No podés domar a esta criatura!");
     dobleClic = false;
   }
-  if (dev) dev->devicesL[p] = 0;
+  if (dev) dev->devicesL[p] = false;
 }
 
 // Killed, it leaves its loot on the cell of its last decision, or the one it was stepping into,

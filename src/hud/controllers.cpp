@@ -262,18 +262,18 @@ void control_devices::onCreate() {
   // Our touch input never turns a double tap into a second-button click, so there is no
   // emulation to switch off.
   persistent = true;
-  devicesL.fill(0);
+  devicesL.fill(false);
 }
 
 void control_devices::actualizarDevices() {
-  for (int i = 0; i < 5; ++i) devicesL[i] = rt().input().touch(i).down ? 1 : 0;
+  for (int i = 0; i < 5; ++i) devicesL[i] = rt().input().touch(i).down;
 }
 
 int elegirDeviceLibre() {
   auto* c = rt::Runtime::current().the<control_devices>();
   if (!c) return 0;
   for (int i = 0; i < 5; ++i)
-    if (c->devicesL[i] < 0.5) return i;
+    if (!c->devicesL[i]) return i;
   return -1;
 }
 

@@ -20,7 +20,7 @@ constexpr int kFlechas[] = {kinds::flecha_arriba, kinds::flecha_abajo, kinds::fl
 
 control_devices* devices() { return rt::Runtime::current().the<control_devices>(); }
 
-void reclamar(int punto, double valor) {
+void reclamar(int punto, bool valor) {
   if (auto* d = devices(); d && punto >= 0 && punto < 5) d->devicesL[punto] = valor;
 }
 
@@ -144,10 +144,10 @@ void flecha_basic::controlFlechaMovimiento(int otra1, int otra2, int otra3) {
   if (t.released) {
     in.release(mapeoTecla());
     apretada = false;
-    reclamar(d, 0);
+    reclamar(d, false);
   } else if (t.down) {
     // The claim stands for the rest of the frame, so later controls ignore this finger.
-    reclamar(d, 1);
+    reclamar(d, true);
     if (puedeCaminar(d) && !apretadaDe(otra1) && !apretadaDe(otra2) && !apretadaDe(otra3))
       caminar();
   }

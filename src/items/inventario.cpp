@@ -211,12 +211,12 @@ void inventario::onStep() {
   if (d < 0 || !in.touch(d).pressed) return;
   int slot = visible ? slotBajo(in.touch(d).roomX, in.touch(d).roomY) : -1;
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
+  if (dev) dev->devicesL[d] = true;
   if (dobleClic)
     segundoToque(slot, d);
   else
     primerToque(slot);
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
 }
 
 void inventario::primerToque(int s) {

@@ -73,9 +73,9 @@ void numpad::onStep() {
   int tecla = teclaDelNumpad(*this, t.roomX, t.roomY);
   if (tecla == kNinguna) return;
   auto* dev = rt().the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
+  if (dev) dev->devicesL[d] = true;
   pulsar(tecla);
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
 }
 
 void numpad::onDraw() {

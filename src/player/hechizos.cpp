@@ -35,9 +35,9 @@ bool algunToqueAbajo(const rt::Input& in) {
 template <class Accion>
 void conPuntoTomado(rt::Runtime& r, int d, Accion accion) {
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[static_cast<size_t>(d)] = 1;
+  if (dev) dev->devicesL[static_cast<size_t>(d)] = true;
   accion();
-  if (dev) dev->devicesL[static_cast<size_t>(d)] = 0;
+  if (dev) dev->devicesL[static_cast<size_t>(d)] = false;
 }
 
 bool inventarioVisible(rt::Runtime& r) {

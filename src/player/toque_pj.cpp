@@ -87,7 +87,7 @@ void pj::atenderToque() {
   int d = elegirDeviceLibre();
   if (d < 0 || !r.input().touch(d).pressed) return;
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
+  if (dev) dev->devicesL[d] = true;
   const rt::TouchPoint& t = r.input().touch(d);
   const rt::View& v = r.view(0);
   Toque toque{d, t.roomX, t.roomY, v.contains(t.roomX, t.roomY),
@@ -100,7 +100,7 @@ void pj::atenderToque() {
   } else if (!muerto) {
     accionDeToque(toque.device, toque.x, toque.y, toque.enVista, toque.enFlechas);
   }
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
 }
 
 void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFlechas) {

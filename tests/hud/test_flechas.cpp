@@ -82,7 +82,7 @@ class Flechas : public ::testing::Test {
       if (in().isDown(k)) r += std::to_string(k);
     return r;
   }
-  double claim(int punto) { return s.rt().the<game::control_devices>()->devicesL[punto]; }
+  bool claim(int punto) { return s.rt().the<game::control_devices>()->devicesL[punto]; }
 };
 
 TEST_F(Flechas, PadStandsInTheMainViewsBottomLeftCorner) {
