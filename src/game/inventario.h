@@ -31,8 +31,7 @@ class inventario : public rt::Instance {
   static constexpr double kPeriodoFrio = 60;
 
   double maximoInv = kSlotsInv;
-  std::array<int, kSlotsInv> indiceInv{};
-  std::array<double, kSlotsInv> cantInv{};
+  std::array<int, kSlotsInv> indiceInv{}, cantInv{};
   std::array<bool, kSlotsInv> equipadoInv{};
   std::array<data::TipoItem, kSlotsInv> tipoInv{};
   std::array<std::string, kSlotsInv> nombreInv;

@@ -59,7 +59,7 @@ void numpad::pulsar(int tecla) {
   if (!p || !inv || !p->puedeMoverse || algunaFlechaApretada() || inv->posSeleccionado < 0)
     return;
   int s = inv->posSeleccionado;
-  double n = std::min(std::stod(cantidadS), inv->cantInv[s]);
+  double n = std::min<double>(std::stod(cantidadS), inv->cantInv[s]);
   if (n <= 0 || rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
   if (inv->tirar(s, n)) rt().destroy(this);
 }
