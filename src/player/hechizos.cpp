@@ -123,7 +123,7 @@ void hechizos::tocarParaElegir(int slot) {
   cerrarSkillsLibres(rt());
   dobleClic = true;
   if (alarm[kAlarmaDobleClic] < 0) alarm[kAlarmaDobleClic] = kVentanaDobleToque;
-  double n = indiceHechizos[slot];
+  int n = indiceHechizos[slot];
   if (n != -1 && n != seleccionado) {
     seleccionado = n;
     posDobleClic = slot;
@@ -138,7 +138,7 @@ void hechizos::tocarParaElegir(int slot) {
 void hechizos::soltar(int slot) {
   moviendoHechizo = false;
   cerrarSkillsLibres(rt());
-  int origen = static_cast<int>(posHechizoAMover);
+  int origen = posHechizoAMover;
   if (origen >= 0 && origen < kSlotsHechizos && indiceHechizos[origen] != -1)
     intercambiar(origen, slot);
 }
@@ -202,7 +202,7 @@ void hechizos::onDraw() {
     c.sprite(sprite, 0, v.x + kMarcaX + kAnchoCelda * columna(s), v.y + kMarcaY + kAltoCelda * fila(s));
   };
   if (moviendoHechizo) {
-    int s = static_cast<int>(posHechizoAMover);
+    int s = posHechizoAMover;
     if (s >= primero && s < primero + kSlotsPorPagina) marcar(art::kSprMoviendoHechizo, s);
     return;
   }

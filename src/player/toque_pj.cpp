@@ -256,7 +256,7 @@ void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana
 void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bool enFlechas) {
   rt::Runtime& r = rt();
   const hechizos* libro = r.the<hechizos>();
-  int n = libro ? static_cast<int>(libro->seleccionado) : -1;
+  int n = libro ? libro->seleccionado : -1;
   const data::FilaHechizo* h = data::filaHechizo(n);
   if (!h) return;
   std::string tipo = h->tipo;
