@@ -35,8 +35,8 @@ class inventario : public rt::Instance {
   std::array<bool, kSlotsInv> equipadoInv{};
   std::array<data::TipoItem, kSlotsInv> tipoInv{};
   std::array<std::string, kSlotsInv> nombreInv;
-  std::array<double, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
-  std::array<std::array<double, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
+  std::array<int, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
+  std::array<std::array<int, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
   int seleccionado = -1, posSeleccionado = -1;  // the selected item and its slot
   bool dobleClic = false;  // a first tap waits for its second
   int posDobleClic = -1, deviceDC = -1;

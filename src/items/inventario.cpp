@@ -246,18 +246,18 @@ void inventario::primerToque(int s) {
   posSeleccionado = posDobleClic = s;
   alarm[kAlarmaPosDobleClic] = kVentanaDobleToque;
   data::DatosItem req;
-  req.generoItem = static_cast<int>(generoInv[s]);
-  req.razaItem = static_cast<int>(razaInv[s]);
-  req.nroSkillItem = static_cast<int>(nroSkillInv[s]);
-  req.skillRequeridoItem = static_cast<int>(skillRequeridoInv[s]);
-  for (int c = 0; c < 9; ++c) req.claseValida[c] = static_cast<int>(claseValidaInv[c][s]);
+  req.generoItem = generoInv[s];
+  req.razaItem = razaInv[s];
+  req.nroSkillItem = nroSkillInv[s];
+  req.skillRequeridoItem = skillRequeridoInv[s];
+  for (int c = 0; c < 9; ++c) req.claseValida[c] = claseValidaInv[c][s];
   switch (data::puedeUsarItem(req, static_cast<int>(p->nroRaza), static_cast<int>(p->genero),
                               static_cast<int>(p->clase), p->skills)) {
     case data::Usabilidad::Raza: mostrarInfo(rt(), "¡Tu raza no puede usar este ítem!"); return;
     case data::Usabilidad::Genero: mostrarInfo(rt(), "¡Tu género no puede usar este ítem!"); return;
     case data::Usabilidad::Clase: mostrarInfo(rt(), "¡Tu clase no puede usar este ítem!"); return;
     case data::Usabilidad::Skill:
-      mostrarFaltaSkill(rt(), static_cast<int>(nroSkillInv[s]), static_cast<int>(skillRequeridoInv[s]));
+      mostrarFaltaSkill(rt(), nroSkillInv[s], skillRequeridoInv[s]);
       return;
     case data::Usabilidad::Usable: break;
   }
