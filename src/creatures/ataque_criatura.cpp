@@ -40,7 +40,7 @@ void criatura::golpear() {
   rt::Random& azar = rt().random();
   auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
 
-  if ((target.isNone() || target.player) && p && p->muerto < 0.5 && paralizado < 0.5 &&
+  if ((target.isNone() || target.player) && p && !p->muerto && !paralizado &&
       alcanza(kinds::pj)) {
     for (int i = 0; i < 3; ++i) {
       for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
@@ -71,7 +71,7 @@ void criatura::golpear() {
   if (target.isNone() || target.player || personaRoom == rt::kNoone) return;
 
   auto* ia = rt().get<persona>(personaRoom);
-  if (!ia || ia->muerto > 0.5 || paralizado > 0.5 ||
+  if (!ia || ia->muerto || paralizado ||
       !rt().boxAt(*this, x + kDx[d], y + kDy[d]).overlaps(rt().box(*ia)))
     return;
   double skillEscudos = p ? p->skills[kSkillEscudos] : 0, skillTacticas = p ? p->skills[kSkillTacticas] : 0;

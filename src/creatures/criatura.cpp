@@ -55,9 +55,9 @@ void criatura::aplicarFila(const data::FilaCriatura& f) {
   oro = (p ? p->modOro : kModOroPorDefecto) * f.factorOro;
   itemDrop = f.itemDrop;
   index = tablaDeCaminata(f.frames);
-  domable = f.domable ? 1 : 0;
+  domable = f.domable;
   puntosDomaNPC = f.puntosDoma;
-  envenena = f.veneno > 0 ? 1 : 0;
+  envenena = f.veneno > 0;
   veneno = f.veneno;
   danoHechizoMin = f.danoHechizoMin;
   danoHechizoMax = f.danoHechizoMax;
@@ -74,14 +74,14 @@ void criatura::onCreate() {
   mask_index = art::kSprMascaraPersonaje;  // one cell, whatever the picture's size
   corregirPosNPCEnTelep(*this, marina());
   roomInicial = rt().room();
-  hostil = 1;
+  hostil = true;
   image_speed = 0;
   image_index = 0;
   visible = false;                          // shown from the next frame
-  siguiendo = 0;
+  siguiendo = false;
   direccion = 0;
-  puedeMoverse = 1;
-  moviendose = 0;
+  puedeMoverse = true;
+  moviendose = false;
   xInicio = x;
   yInicio = y;
   spd = 2;
@@ -98,7 +98,7 @@ void criatura::onCreate() {
     danoMeleeMax = data::danoMeleeMax(*f);
   }
   paralizado = inmovilizado = false;
-  dobleClic = 0;
+  dobleClic = false;
   domado = invocado = false;
 }
 
@@ -133,7 +133,7 @@ void criatura::onAlarm(int t) {
     case kAlarmaGolpe: golpear(); break;
     case kAlarmaMostrar: visible = true; break;
     case kAlarmaLiberar: liberar(); break;
-    case kAlarmaDobleToque: dobleClic = 0; break;
+    case kAlarmaDobleToque: dobleClic = false; break;
     case kAlarmaBuscarPersona:
       if (rt::Instance* ia = elegirIAObjetivoNPCs(*this)) personaRoom = ia->id;
       break;
@@ -147,9 +147,9 @@ void criatura::elegirObjetivo() {
   persona* ia = elegirIAObjetivoNPCs(*this);
   personaRoom = ia ? ia->id : rt::kNoone;
   pj* p = rt().first<pj>();
-  bool disponible = p && p->invisible < 0.5 && p->muerto < 0.5 && rt().view(0).contains(x, y);
+  bool disponible = p && !p->invisible && !p->muerto && rt().view(0).contains(x, y);
   target = rt::InstanceOrPlayer::thePlayer();
-  if (ia && ia->muerto < 0.5) {
+  if (ia && !ia->muerto) {
     double d = rt().distanceBetween(*this, *ia);
     if (!disponible ? d <= kAlcancePersona : d < rt().distanceBetween(*this, *p))
       target = rt::InstanceOrPlayer::instance(ia->id);
@@ -158,15 +158,15 @@ void criatura::elegirObjetivo() {
 }
 
 void criatura::empezarPaso() {
-  if (siguiendo > 0.5 || inmovilizado > 0.5 || paralizado > 0.5) return;
-  siguiendo = 1;
-  puedeMoverse = 1;
-  if (moviendose > 0.5) return;
+  if (siguiendo || inmovilizado || paralizado) return;
+  siguiendo = true;
+  puedeMoverse = true;
+  if (moviendose) return;
   rt::Instance* t = target.player      ? rt().first<pj>()
                     : target.id >= 0 ? rt().get(target.id)
                                      : nullptr;
   if (!t) {
-    siguiendo = 0;
+    siguiendo = false;
     return;
   }
   xInicio = x;
@@ -179,7 +179,7 @@ void criatura::empezarPaso() {
   else return;  // on the very same point: no turn, and the attempt ends at once
   if (celdaLibre(d)) {
     alarm[kAlarmaAnimacionNPC] = 1;
-    moviendose = 1;
+    moviendose = true;
     x += kDx[d] * spd;
     y += kDy[d] * spd;
   }
@@ -187,15 +187,15 @@ void criatura::empezarPaso() {
 }
 
 void criatura::seguirPaso() {
-  if (puedeMoverse < 0.5) return;
+  if (!puedeMoverse) return;
   int d = direccionValida(direccion);
   double recorrido = d < 2 ? std::abs(y - yInicio) : std::abs(x - xInicio);
   if (std::fmod(recorrido, kCelda) != 0) {
     x += kDx[d] * spd;
     y += kDy[d] * spd;
   } else {
-    moviendose = 0;
-    puedeMoverse = 0;
+    moviendose = false;
+    puedeMoverse = false;
     alarm[kAlarmaPausa] = kPausa;
   }
 }
@@ -219,16 +219,16 @@ bool criatura::celdaLibre(int d) const {
 }
 
 void criatura::finDePausa() {
-  if (puedeMoverse > 0.5 && siguiendo < 0.5) return;
-  puedeMoverse = 1;
-  siguiendo = 0;
-  if (inmovilizado < 0.5 && paralizado < 0.5 && celdaLibre(direccionValida(direccion)))
+  if (puedeMoverse && !siguiendo) return;
+  puedeMoverse = true;
+  siguiendo = false;
+  if (!inmovilizado && !paralizado && celdaLibre(direccionValida(direccion)))
     reproducirSonido(rt(), kSndPasoTierra, false, false);
 }
 
 void criatura::animar() {
   int d = direccionValida(direccion);
-  if (moviendose > 0.5) {
+  if (moviendose) {
     int f = static_cast<int>(frame);
     image_index = index[d][f >= 0 && f < kMaxCuadros ? f : 0];
     frame = f >= cuadrosCaminata() - 1 ? 0 : f + 1;
@@ -240,7 +240,7 @@ void criatura::animar() {
 }
 
 void criatura::liberar() {
-  inmovilizado = paralizado = 0;
+  inmovilizado = paralizado = false;
   mostrarInfo(rt(), "¡Removido!", kVioleta, kTiempoRemovido, this);
 }
 
@@ -253,16 +253,16 @@ void criatura::revisarToques() {
   if (!t.pressed) return;
   if (!rt().box(*this).contains(t.roomX, t.roomY)) return;
   auto* dev = rt().the<control_devices>();
-  if (dev) dev->devicesL[p] = 1;
-  if (dobleClic < 0.5) {
-    dobleClic = 1;
+  if (dev) dev->devicesL[p] = true;
+  if (!dobleClic) {
+    dobleClic = true;
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
   } else {
     const pj* j = rt().first<pj>();
-    if (domable < 0.5) mostrarInfo(rt(), j && j->muerto > 0.5 ? kTextoMuerto : "¡No podés domar a esta criatura!");
-    dobleClic = 0;
+    if (!domable) mostrarInfo(rt(), j && j->muerto ? kTextoMuerto : "¡No podés domar a esta criatura!");
+    dobleClic = false;
   }
-  if (dev) dev->devicesL[p] = 0;
+  if (dev) dev->devicesL[p] = false;
 }
 
 // Killed, it leaves its loot on the cell of its last decision, or the one it was stepping into,
@@ -271,20 +271,20 @@ void criatura::onDestroy() {
   if (salud > 0) return;
   xOro = xInicio;
   yOro = yInicio;
-  if (moviendose > 0.5) {
+  if (moviendose) {
     int d = direccionValida(direccion);
     xOro += kDx[d] * kCelda;
     yOro += kDy[d] * kCelda;
   }
   if (oro > 0)
     if (auto* pila = rt().create<game::oro>(xOro, yOro)) pila->valor = oro;
-  if (itemDrop >= 0 && domado < 0.5)
+  if (itemDrop >= 0 && !domado)
     if (auto* pila = rt().create<item>(xOro, yOro)) {
       pila->indice = itemDrop;
       pila->cantidad = 1;
     }
   // Only the world's kinds come back; a training creature does not.
-  if (!fila() || roomInicial != rt().room() || domado > 0.5 || invocado > 0.5) return;
+  if (!fila() || roomInicial != rt().room() || domado || invocado) return;
   double nx, ny;
   if (buscarCeldaLibreAlAzar(marina() ? VarianteCelda::Agua : VarianteCelda::Tierra, nx, ny))
     rt().createKind(kindNumber(), nx, ny);

@@ -34,14 +34,14 @@ void npc_prueba::onStep() {
 
 void npc_prueba::onAlarm(int t) {
   if (t != kAlarmaGolpe) return criatura::onAlarm(t);
-  if (ataque > 0 && paralizado < 0.5) golpearAlLado();
+  if (ataque > 0 && !paralizado) golpearAlLado();
   alarm[kAlarmaGolpe] = intervaloAtaque;
 }
 
 // The player on one of the four cells beside it takes a blow of 0.5 to 0.65 of its strength.
 void npc_prueba::golpearAlLado() {
   auto* p = rt().the<pj>();
-  if (!p || p->muerto > 0.5) return;
+  if (!p || p->muerto) return;
   double dx = std::abs(p->x - x), dy = std::abs(p->y - y);
   if (!((dx == kCelda && dy == 0) || (dx == 0 && dy == kCelda))) return;
   // Its strength may be set after it was made, so the bounds follow it.

@@ -68,7 +68,7 @@ void cargarInventario() {
   for (int s = 0; s < kSlots; ++s) {
     if (!pilaValida(indice[s], cantidad[s])) continue;
     inv->llenarSlot(s, static_cast<int>(indice[s]), acotarPila(cantidad[s]));
-    inv->equipadoInv[s] = equipado[s] > 0.5 ? 1 : 0;
+    inv->equipadoInv[s] = equipado[s] > 0.5;
   }
   // The worn clothes, the weapon and the arrows as saved, over what the starting kit set.
   auto* p = r.the<pj>();

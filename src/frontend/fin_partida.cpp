@@ -20,7 +20,7 @@ void terminarPartida() {
   r.deactivateAllExcept(globales);
   quitarNubes();
   if (auto* m = r.the<control_musica>()) m->indxMusicaAnterior = -1;
-  if (auto* o = r.the<opciones>()) o->lloviendo = 0;
+  if (auto* o = r.the<opciones>()) o->lloviendo = false;
   r.goToRoom(data::kRmMenuPrincipal);
 }
 

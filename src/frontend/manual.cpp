@@ -25,11 +25,11 @@ void dibujarSiMostrado(rt::Instance& i) {
 
 bool manualMostrado() {
   const ayuda* a = botonAyuda();
-  return a && a->mostrado >= 0.5;
+  return a && a->mostrado;
 }
 
 void abrirManual() {
-  if (ayuda* a = botonAyuda()) a->mostrado = 1;
+  if (ayuda* a = botonAyuda()) a->mostrado = true;
   if (auto* m = run().the<manual>()) m->pagina = 0;
 }
 

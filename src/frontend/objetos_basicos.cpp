@@ -232,7 +232,7 @@ void crearObjetosBasicos(int nroPartida) {
         i->image_yscale = 0.5;
       }
       if (auto* a = dynamic_cast<ayuda*>(i); a && !carga) {
-        a->titilando = 1;
+        a->titilando = true;
         a->alarm[0] = 1;
       }
       if (carga) cargarMiembro(*i);
@@ -249,7 +249,7 @@ void crearObjetosBasicos(int nroPartida) {
   // no drop running to let it go: it is freed, and keeps what had not fallen yet.
   auto* inv = r.the<inventario>();
   bool cayendo = inv && inv->alarm[inventario::kAlarmaMuerte] > 0;
-  if (p->muerto > 0.5 && p->inmovilizado > 0.5 && !cayendo) p->inmovilizado = 0;
+  if (p->muerto && p->inmovilizado && !cayendo) p->inmovilizado = false;
   r.runAs(p, [&] { alinearPJ(*p); });
 }
 

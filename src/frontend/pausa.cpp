@@ -90,17 +90,17 @@ void pausa::onCreate() {
   prepararMapaDelMundo(rt().sprites());
   rt().audio().pauseAll();
   recordarVista();
-  IACerca = 0;
+  IACerca = false;
   rt().forEach<persona>([&](persona& p) {
-    if (encendido(p.agitando)) IACerca = 1;
+    if (p.agitando) IACerca = true;
   });
-  roomDesconocida = data::isUndergroundRoom(rt().room()) ? 1 : 0;
+  roomDesconocida = data::isUndergroundRoom(rt().room());
   nombreMapaPausa = "";
   copiarPJ();
   dormirMundo(false);
   quitarNubes();
-  pudoGuardar = 1;
-  dibuja = 0;
+  pudoGuardar = true;
+  dibuja = false;
   marcarCeldaDelPJ();
 }
 
@@ -117,7 +117,7 @@ void pausa::recordarVista() {
 void pausa::marcarCeldaDelPJ() {
   for (int f = 0; f < kFilas; ++f)
     for (int c = 0; c < kFilas; ++c) matRoomsIndx[f][c] = data::matRoomsIndx[f][c];
-  if (encendido(roomDesconocida)) {
+  if (roomDesconocida) {
     nombreMapaPausa = kUbicacionDesconocida;
     return;
   }
@@ -183,7 +183,7 @@ void pausa::onStep() {
 
 void pausa::onAlarm(int t) {
   if (t == kAlarmaToque) atenderToque();
-  if (t == kAlarmaMensaje) dibuja = 0;
+  if (t == kAlarmaMensaje) dibuja = false;
 }
 
 void pausa::atenderToque() {
@@ -204,11 +204,11 @@ void pausa::atenderToque() {
 // The save reads the sleeping world as it is; the next begin step puts to sleep whatever it
 // might have woken.
 void pausa::guardar() {
-  if (!encendido(IACerca) && nombrePJ != kNombreReservado)
-    pudoGuardar = guardarPartida(nombrePJ);
+  if (!IACerca && nombrePJ != kNombreReservado)
+    pudoGuardar = guardarPartida(nombrePJ) == 1;
   else
-    pudoGuardar = 0;
-  dibuja = 1;
+    pudoGuardar = false;
+  dibuja = true;
   alarm[kAlarmaMensaje] = kFramesMensaje;
 }
 
@@ -216,7 +216,7 @@ void pausa::guardar() {
 void pausa::salir() { terminarPartida(); }
 
 void pausa::tocarMapa(double tx, double ty) {
-  if (encendido(roomDesconocida)) return;
+  if (roomDesconocida) return;
   int columna = banda(tx, lay::kGridX0, lay::kCellW, lay::kGridX1);
   int fila = banda(ty, lay::kGridY0, lay::kCellH, lay::kGridY1);
   if (fila < 0 || columna < 0) return;
@@ -255,7 +255,7 @@ void pausa::devolverVista() {
 void pausa::reanudarLluvia() {
   auto* o = rt().the<opciones>();
   if (!o) return;
-  if (!encendido(o->lloviendo)) {
+  if (!o->lloviendo) {
     quitarLluvia();
     return;
   }
@@ -281,7 +281,7 @@ void pausa::onDraw() {
   rt().canvas().sprite(art::kSprFondoPausa, 0, vx, vy);
   dibujarEstadisticas(vx, vy);
   dibujarMapa(vx, vy);
-  if (encendido(dibuja)) dibujarMensaje(vx, vy);
+  if (dibuja) dibujarMensaje(vx, vy);
 }
 
 void pausa::dibujarEstadisticas(double vx, double vy) {
@@ -311,7 +311,7 @@ void pausa::dibujarEstadisticas(double vx, double vy) {
 
 void pausa::dibujarMapa(double vx, double vy) {
   rt::Canvas& c = rt().canvas();
-  int frame = encendido(roomDesconocida) ? art::kFrameMapaDesconocido : art::kFrameMapaMundo;
+  int frame = roomDesconocida ? art::kFrameMapaDesconocido : art::kFrameMapaMundo;
   c.sprite(art::kSprMapaPausa, frame, vx + lay::kMapX, vy + lay::kMapY);
   c.setFont(rt::Font::Bold5);
   c.setColor(kBlanco);
@@ -326,10 +326,10 @@ void pausa::dibujarMensaje(double vx, double vy) {
   c.setFont(rt::Font::Bold8);
   c.setHAlign(rt::HAlign::Center);
   c.setVAlign(rt::VAlign::Top);
-  const char* texto = encendido(pudoGuardar) ? kTextoGuardada
-                      : encendido(IACerca)   ? kTextoEnemigosCerca
-                                             : kTextoNoGuardada;
-  c.setColor(encendido(pudoGuardar) ? kVerde : kRojo);
+  const char* texto = pudoGuardar ? kTextoGuardada
+                      : IACerca   ? kTextoEnemigosCerca
+                                  : kTextoNoGuardada;
+  c.setColor(pudoGuardar ? kVerde : kRojo);
   c.text(vx + kAnchoPausa / 2.0, vy + 2, texto);
 }
 

@@ -23,8 +23,8 @@ class pausa : public rt::Instance {
   RT_KIND(pausa, rt::Instance, kinds::pausa)
  public:
   double wViewInicio = 0, hViewInicio = 0;
-  double IACerca = 0;          // an agitated simulated player was here when the pause opened
-  double roomDesconocida = 0;  // under ground: no map, no marker
+  bool IACerca = false;          // an agitated simulated player was here when the pause opened
+  bool roomDesconocida = false;  // under ground: no map, no marker
   std::string nombreMapaPausa;
   // The player's record as it stood at opening.
   std::string nombrePJ;
@@ -32,8 +32,8 @@ class pausa : public rt::Instance {
   std::array<double, data::kNivelMax + 1> expLvl{};
   double nivel = 1, experiencia = 0, clase = 0, criminalesMatados = 0, ciudadanosMatados = 0;
   std::array<double, 5> atributos{};
-  double pudoGuardar = 1;  // the result of the last save attempt
-  double dibuja = 0;       // 1 while that result is shown
+  bool pudoGuardar = true;  // the result of the last save attempt
+  bool dibuja = false;      // while that result is shown
   std::array<std::array<double, data::kGridSize>, data::kGridSize> matRoomsIndx{};
 
   void onCreate() override;

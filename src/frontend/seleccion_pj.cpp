@@ -54,7 +54,7 @@ void refrescarElegibles() {
   auto* t = torneos();
   if (!t) return;
   for (int n = 1; n <= kPartidas; ++n)
-    if (auto* b = botonRanura(n)) b->elegible = t->PJsAptosParaTorneo[n - 1] == 1 ? 1 : 0;
+    if (auto* b = botonRanura(n)) b->elegible = t->PJsAptosParaTorneo[n - 1] == 1;
 }
 
 // Slot n's file and backup go; every later one moves down a number, gaps included.
@@ -100,12 +100,12 @@ void recalcularAptosParaTorneo() {
 void control_seleccionarPJ::onCreate() {
   depth = 10;  // the highlight and the figures lie under the buttons and their messages
   auto* t = torneos();
-  modoTorneo = t ? t->recibioNotificacion : 0;
+  modoTorneo = t && t->recibioNotificacion;
   elegido = -1;
   datosPJ = DatosPJ{};
   for (int n = 1; n <= kPartidas; ++n) cargarPJs(datosPJ, n);
-  if (modoTorneo == 1 && t) {
-    t->recibioNotificacion = 0;
+  if (modoTorneo && t) {
+    t->recibioNotificacion = false;
     // Already on the screen, a request for it would rebuild it and lose the mode.
     if (rt().room() != data::kRmSeleccionarPJ) rt().goToRoom(data::kRmSeleccionarPJ);
   }
@@ -130,7 +130,7 @@ void control_seleccionarPJ::borrarElegido() {
   if (auto* b = rt().the<seleccionarPJ_borrar>()) b->alarm[0] = -1;
   borrarArchivos(n, datosPJ[n]);
   for (int k = 1; k <= kPartidas; ++k) cargarPJs(datosPJ, k);
-  if (modoTorneo == 1) {
+  if (modoTorneo) {
     recalcularAptosParaTorneo();
     refrescarElegibles();
   }
@@ -141,7 +141,7 @@ void control_seleccionarPJ::borrarElegido() {
 void control_seleccionarPJ::jugarElegido() {
   const int n = partidaElegida();
   if (n < 0) return;
-  if (modoTorneo == 1) {
+  if (modoTorneo) {
     if (abrirPartida(rt(), archivoPartida(n))) {
       write(rt(), "room", "room", kRoomTorneo);
       write(rt(), "obj_pj", "x", kXTorneo);
@@ -154,7 +154,7 @@ void control_seleccionarPJ::jugarElegido() {
 }
 
 void control_seleccionarPJ::terminarModoTorneo() {
-  modoTorneo = 0;
+  modoTorneo = false;
   if (auto* t = torneos()) t->PJsAptosParaTorneo.fill(0);
 }
 
@@ -169,15 +169,15 @@ void boton_ranura_PJ::onCreate() {
   sprite_index = numeroSprite("spr_mascara_ranura_PJ");
   image_speed = 0;
   auto* t = torneos();
-  elegible = t && t->PJsAptosParaTorneo[ranura() - 1] == 1 ? 1 : 0;
-  dibujarErrorElegible = 0;
+  elegible = t && t->PJsAptosParaTorneo[ranura() - 1] == 1;
+  dibujarErrorElegible = false;
 }
 
 void boton_ranura_PJ::onTouchPressed() {
   desarmarBorrado();
   auto* c = control();
   if (!c) return;
-  if (elegible == 1 || c->modoTorneo != 1) {
+  if (elegible || !c->modoTorneo) {
     const int n = ranura();
     c->elegido = n;
     quitarRestaurar();
@@ -186,16 +186,16 @@ void boton_ranura_PJ::onTouchPressed() {
       rt().create<restaurar_PJ>(x, y + lay::kRestoreDy);
     return;
   }
-  dibujarErrorElegible = 1;
+  dibujarErrorElegible = true;
   alarm[0] = kFramesMensajeSeleccion;
 }
 
 void boton_ranura_PJ::onAlarm(int timer) {
-  if (timer == 0) dibujarErrorElegible = 0;
+  if (timer == 0) dibujarErrorElegible = false;
 }
 
 void boton_ranura_PJ::onDraw() {
-  if (dibujarErrorElegible == 1) mensaje(x + kErrorDx, y + kErrorDy, kTextoNivelMenor, kErrorAncho);
+  if (dibujarErrorElegible) mensaje(x + kErrorDx, y + kErrorDy, kTextoNivelMenor, kErrorAncho);
 }
 
 // --- play, delete, back, restore
@@ -218,14 +218,14 @@ void seleccionarPJ_elegir::onTouchPressed() {
 void seleccionarPJ_borrar::onCreate() {
   sprite_index = numeroSprite("spr_mascara_borrar_PJ");
   image_speed = 0;
-  confirmado = 0;
+  confirmado = false;
 }
 
 void seleccionarPJ_borrar::onTouchPressed() {
-  if (confirmado == 1) return;  // the confirming area takes this touch
+  if (confirmado) return;  // the confirming area takes this touch
   auto* c = control();
   if (!c || c->partidaElegida() < 0) return;
-  confirmado = 1;
+  confirmado = true;
   alarm[0] = kFramesMensajeSeleccion;
   if (auto* v = rt().the<seleccionarPJ_volver>()) v->ocultarAviso();
   if (!rt().exists<seleccionarPJ_confirmar_borrar>())
@@ -237,12 +237,12 @@ void seleccionarPJ_borrar::onAlarm(int timer) {
 }
 
 void seleccionarPJ_borrar::onDraw() {
-  if (confirmado == 1)
+  if (confirmado)
     mensaje(lay::kPromptX, lay::kPromptY, kTextoConfirmarBorrado, lay::kPromptWrap);
 }
 
 void seleccionarPJ_borrar::desarmar() {
-  confirmado = 0;
+  confirmado = false;
   alarm[0] = -1;
   rt().destroyAll<seleccionarPJ_confirmar_borrar>();
 }
@@ -259,13 +259,13 @@ void seleccionarPJ_confirmar_borrar::onTouchPressed() {
 void seleccionarPJ_volver::onCreate() {
   sprite_index = numeroSprite("spr_mascara_volver_PJ");
   image_speed = 0;
-  dibujaWarningModoTorneo = 0;
+  dibujaWarningModoTorneo = false;
 }
 
 void seleccionarPJ_volver::onTouchPressed() {
   auto* c = control();
-  if (c && c->modoTorneo == 1 && dibujaWarningModoTorneo != 1) {
-    dibujaWarningModoTorneo = 1;
+  if (c && c->modoTorneo && !dibujaWarningModoTorneo) {
+    dibujaWarningModoTorneo = true;
     alarm[0] = kFramesMensajeSeleccion;
     desarmarBorrado();
     return;
@@ -279,16 +279,16 @@ void seleccionarPJ_volver::onTouchPressed() {
 }
 
 void seleccionarPJ_volver::onAlarm(int timer) {
-  if (timer == 0) dibujaWarningModoTorneo = 0;
+  if (timer == 0) dibujaWarningModoTorneo = false;
 }
 
 void seleccionarPJ_volver::onDraw() {
-  if (dibujaWarningModoTorneo == 1)
+  if (dibujaWarningModoTorneo)
     mensaje(lay::kPromptX, lay::kPromptY, kTextoRechazarTorneo, lay::kPromptWrap);
 }
 
 void seleccionarPJ_volver::ocultarAviso() {
-  dibujaWarningModoTorneo = 0;
+  dibujaWarningModoTorneo = false;
   alarm[0] = -1;
 }
 

@@ -36,7 +36,7 @@ void recalcularAptosParaTorneo();
 class control_seleccionarPJ : public rt::Instance {
   RT_KIND(control_seleccionarPJ, rt::Instance, kinds::control_seleccionarPJ)
  public:
-  double modoTorneo = 0;
+  bool modoTorneo = false;
   double elegido = -1;
   DatosPJ datosPJ;
 
@@ -55,8 +55,8 @@ class control_seleccionarPJ : public rt::Instance {
 // The nine slot buttons share everything but their slot number.
 class boton_ranura_PJ : public rt::Instance {
  public:
-  double elegible = 0;
-  double dibujarErrorElegible = 0;
+  bool elegible = false;
+  bool dibujarErrorElegible = false;
 
   virtual int ranura() const = 0;
   void onCreate() override;
@@ -110,7 +110,7 @@ class seleccionarPJ_elegir : public rt::Instance {
 class seleccionarPJ_borrar : public rt::Instance {
   RT_KIND(seleccionarPJ_borrar, rt::Instance, kinds::seleccionarPJ_borrar)
  public:
-  double confirmado = 0;
+  bool confirmado = false;
 
   void onCreate() override;
   void onTouchPressed() override;
@@ -132,7 +132,7 @@ class seleccionarPJ_confirmar_borrar : public rt::Instance {
 class seleccionarPJ_volver : public rt::Instance {
   RT_KIND(seleccionarPJ_volver, rt::Instance, kinds::seleccionarPJ_volver)
  public:
-  double dibujaWarningModoTorneo = 0;
+  bool dibujaWarningModoTorneo = false;
 
   void onCreate() override;
   void onTouchPressed() override;

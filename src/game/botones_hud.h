@@ -31,7 +31,7 @@ class BotonDeVista : public rt::Instance {
 class seguro : public BotonDeVista {
   RT_KIND(seguro, rt::Instance, kinds::seguro)
  public:
-  double activo = 1;
+  bool activo = true;
   void onCreate() override;
   void onStep() override;
   void fields(rt::Fields& f) override { f("activo", activo); }

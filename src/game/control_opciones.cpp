@@ -9,8 +9,8 @@ void control_opciones::onCreate() {
   persistent = true;
   if (!rt().storage().exists("opciones.ini")) return;
   abrirIni(rt(), "opciones.ini");
-  dificultad = read(rt(), "opciones", "dificultad", 0) > 0.5 ? 1 : 0;
-  simularHorarios = read(rt(), "opciones", "simularHorarios", 0) > 0.5 ? 1 : 0;
+  dificultad = read(rt(), "opciones", "dificultad", 0) > 0.5;
+  simularHorarios = read(rt(), "opciones", "simularHorarios", 0) > 0.5;
   cerrarIni(rt());
 }
 

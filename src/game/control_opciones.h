@@ -9,8 +9,8 @@ namespace game {
 class control_opciones : public rt::Instance {
   RT_KIND(control_opciones, rt::Instance, kinds::control_opciones)
  public:
-  double dificultad = 0;       // 0 medium, 1 high
-  double simularHorarios = 0;  // 1: simulated players come by the hour table
+  bool dificultad = false;      // high, else medium
+  bool simularHorarios = false;  // simulated players come by the hour table
   void onCreate() override;
   void fields(rt::Fields& f) override {
     f("dificultad", dificultad)("simularHorarios", simularHorarios);

@@ -66,7 +66,7 @@ void ajustarSuperficie(int w, int h, int& outW, int& outH);
 class control_devices : public rt::Instance {
   RT_KIND(control_devices, rt::Instance, kinds::control_devices)
  public:
-  std::array<double, 5> devicesL{0, 0, 0, 0, 0};
+  std::array<bool, 5> devicesL{};
   void onCreate() override;
   void onEndStep() override { actualizarDevices(); }
   void actualizarDevices();

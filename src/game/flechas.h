@@ -18,7 +18,9 @@ constexpr double kMargenFlechas = 70;
 
 class flecha_basic : public rt::Instance {
  public:
-  double apretada = 0, valido = 1, PJTelep = 0;
+  bool apretada = false;
+  double valido = 1;
+  bool PJTelep = false;
   void fields(rt::Fields& f) override {
     f("apretada", apretada)("valido", valido)("PJTelep", PJTelep);
   }

@@ -22,9 +22,8 @@ struct EquipoIA {
 EquipoIA equipoDe(const rt::Instance& inst) {
   const auto* ia = dynamic_cast<const persona*>(&inst);
   if (!ia) return {};
-  return {static_cast<int>(ia->clase),   static_cast<int>(ia->eqArma),
-          static_cast<int>(ia->eqFlechas), static_cast<int>(ia->eqRopa),
-          static_cast<int>(ia->eqCascoGorro), static_cast<int>(ia->eqEscudo)};
+  return {static_cast<int>(ia->clase), ia->eqArma,       ia->eqFlechas,
+          ia->eqRopa,                   ia->eqCascoGorro, ia->eqEscudo};
 }
 
 bool esIA(const rt::Instance& inst) { return dynamic_cast<const persona*>(&inst) != nullptr; }
@@ -71,8 +70,7 @@ double defensa(rt::Random& azar, int ropa, int casco, int escudo, Juego juego) {
 }
 
 double defensaPJ(const pj& p, rt::Random& azar) {
-  return defensa(azar, static_cast<int>(p.ropaActual), static_cast<int>(p.cascoActual),
-                 static_cast<int>(p.escudoActual), Juego::Completo);
+  return defensa(azar, p.ropaActual, p.cascoActual, p.escudoActual, Juego::Completo);
 }
 
 double defensaIA(rt::Random& azar, rt::Instance& ia, Juego juego) {
@@ -94,7 +92,7 @@ double golpeIA(rt::Random& azar, double dano, rt::Instance& ia) {
 }
 
 double modGorroPJ(const pj& p) {
-  const int casco = static_cast<int>(p.cascoActual);
+  const int casco = p.cascoActual;
   if (casco == data::item::kSombreroDePrincipiante) return 0.95;
   return casco == data::item::kSombreroDeHechicero ? 0.9 : 1;
 }
@@ -126,7 +124,7 @@ double conGorroIA(double danoTotal, rt::Instance& iaObjetivo) {
 
 // The player's blow before its Fuerza factor, by the weapon in hand.
 double golpePJ(const pj& p, rt::Random& azar, double dano) {
-  const int arma = static_cast<int>(p.armaActual);
+  const int arma = p.armaActual;
   if (data::esArmaApunalar(arma) || data::esArmaCuerpoACuerpo(arma)) {
     const double roll = std::floor(sortear(azar, data::rangoArmaPJ(arma), 1));
     const double t = std::floor(roll * dano * 1.15);
@@ -136,7 +134,7 @@ double golpePJ(const pj& p, rt::Random& azar, double dano) {
   if (p.flechaActual != -1) {
     // A weapon that is no bow rolls 1 and an unknown arrow gives 1, so the blow still lands.
     const double roll = std::floor(sortear(azar, data::rangoArmaPJ(arma), 1));
-    const std::optional<data::RangoDano> f = data::rangoFlechaPJ(static_cast<int>(p.flechaActual));
+    const std::optional<data::RangoDano> f = data::rangoFlechaPJ(p.flechaActual);
     const double flecha = f ? sortear(azar, f, 0) * 1.2 : 1;
     return std::floor(std::floor(roll * flecha * dano / 7) * p.modDanoArco);
   }
@@ -193,7 +191,7 @@ int calcularDanoMagicoNPCaIA(const pj& p, double dano, rt::Instance& iaObjetivo)
 
 int calcularDanoMagicoPJ(const pj& p, double dano, bool objetivoEsIA, rt::Instance* iaObjetivo) {
   // The lute replaces whatever staff factor the weapon would give.
-  const double mod = p.laudEquipado > 0.5 ? 1.2 : modBaculo(static_cast<int>(p.armaActual), true);
+  const double mod = p.laudEquipado ? 1.2 : modBaculo(p.armaActual, true);
   double danoTotal = std::floor(dano * 2.3 * mod);
   if (objetivoEsIA && iaObjetivo) danoTotal = conGorroIA(danoTotal, *iaObjetivo);
   return minimoUno(danoTotal);

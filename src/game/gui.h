@@ -23,9 +23,10 @@ class DibujadoPorGui {
 class gui : public rt::Instance {
   RT_KIND(gui, rt::Instance, kinds::gui)
  public:
-  double panelActivo = 0;  // 1 while the stats list is shown
+  bool panelActivo = false;  // while the stats list is shown
   std::string nombreMapa;  // "<region> - M. <number>", refreshed at every room start
-  double itemTiradoVisible = 0, ultimaCantItemTirado = 0;
+  bool itemTiradoVisible = false;
+  double ultimaCantItemTirado = 0;
   double colorVida = colorRGB(255, 71, 69), colorMana = colorRGB(43, 174, 171);
   double colorEnergia = colorRGB(184, 181, 67), colorHambre = colorRGB(92, 222, 90);
   double colorSed = colorRGB(69, 69, 201);

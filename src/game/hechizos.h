@@ -21,14 +21,15 @@ class hechizos : public rt::Instance {
 
   double maximoHechizos = kSlotsHechizos;
   // One row of the spell table per slot; an empty slot holds -1, empty texts and zeros.
-  std::array<double, kSlotsHechizos> indiceHechizos{}, manaHechizos{}, energiaHechizos{},
-      skillHechizos{}, efectoMinHechizos{}, efectoMaxHechizos{};
+  std::array<int, kSlotsHechizos> indiceHechizos{};
+  std::array<double, kSlotsHechizos> manaHechizos{}, energiaHechizos{}, skillHechizos{},
+      efectoMinHechizos{}, efectoMaxHechizos{};
   std::array<std::string, kSlotsHechizos> nombreHechizos, tipoHechizos, palabrasMagicasHechizos;
-  double seleccionado = -1;  // the selected spell's number (not its slot), -1 none
+  int seleccionado = -1;  // the selected spell's number (not its slot), -1 none
   bool moviendoHechizo = false;
-  double posHechizoAMover = -1;
+  int posHechizoAMover = -1;
   bool dobleClic = false;
-  double posDobleClic = -1;
+  int posDobleClic = -1;
   bool primerPanel = true;  // while slots 0 to 9 are on view
 
   void onCreate() override;

@@ -25,14 +25,17 @@ class inventario : public rt::Instance {
   static constexpr double kPeriodoFrio = 60;
 
   double maximoInv = kSlotsInv;
-  std::array<double, kSlotsInv> indiceInv{}, cantInv{}, equipadoInv{};
+  std::array<int, kSlotsInv> indiceInv{}, cantInv{};
+  std::array<bool, kSlotsInv> equipadoInv{};
   std::array<data::TipoItem, kSlotsInv> tipoInv{};
   std::array<std::string, kSlotsInv> nombreInv;
-  std::array<double, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
-  std::array<std::array<double, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
-  double seleccionado = -1, posSeleccionado = -1;
-  double dobleClic = 0, posDobleClic = -1, deviceDC = -1;
-  double tiraDeA1 = 0, indiceTirarItems = 0;
+  std::array<int, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
+  std::array<std::array<int, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
+  int seleccionado = -1, posSeleccionado = -1;  // the selected item and its slot
+  bool dobleClic = false;  // a first tap waits for its second
+  int posDobleClic = -1, deviceDC = -1;
+  bool tiraDeA1 = false;  // a drop of one unit is on show
+  int indiceTirarItems = 0;
 
   void onCreate() override;
   void onStep() override;
@@ -70,7 +73,7 @@ int slotBajo(double x, double y);
 class mover_inventario : public rt::Instance {
   RT_KIND(mover_inventario, rt::Instance, kinds::mover_inventario)
  public:
-  double moviendoItem = 0;
+  bool moviendoItem = false;
   void onCreate() override;
   void onStep() override;
   void fields(rt::Fields& f) override { f("moviendoItem", moviendoItem); }

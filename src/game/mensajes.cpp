@@ -80,7 +80,7 @@ double tomarLugar(std::vector<TextoFlotante*> otros) {
 
 bool dicePalabras(rt::Instance& entidad) {
   const auto* p = dynamic_cast<const pj*>(&entidad);
-  return p && p->dicePalabrasMagicas > 0.5 && !p->palabrasMagicas.empty();
+  return p && p->dicePalabrasMagicas && !p->palabrasMagicas.empty();
 }
 
 void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color) {

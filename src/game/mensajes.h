@@ -149,8 +149,8 @@ class efecto_dano : public TextoFlotante {
   RT_KIND(efecto_dano, rt::Instance, kinds::efecto_dano)
  public:
   double dano = 0;
-  double apunala = 0;
-  double cura = 0;
+  bool apunala = false;
+  bool cura = false;
   double colorApu = colorRGB(230, 211, 128);
 
   void onCreate() override;

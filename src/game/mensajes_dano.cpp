@@ -43,7 +43,7 @@ void efecto_dano::onEndStep() {
 
 void efecto_dano::onDraw() {
   if (!asentado_ || !entidad(false)) return;
-  rt::Color color = cura > 0.5 ? kBlanco : apunala > 0.5 ? colorDeNumero(colorApu) : kRojo;
+  rt::Color color = cura ? kBlanco : apunala ? colorDeNumero(colorApu) : kRojo;
   rt::Canvas& c = rt().canvas();
   c.setFont(rt::Font::Bold8);
   c.setVAlign(rt::VAlign::Top);
@@ -56,8 +56,8 @@ efecto_dano* mostrarDano(double dano, rt::Instance& padre, bool apunala, bool cu
   if (!d) return nullptr;
   d->dano = dano;
   d->padre = rt::InstanceOrPlayer::instance(padre.id);
-  d->apunala = apunala ? 1 : 0;
-  d->cura = cura ? 1 : 0;
+  d->apunala = apunala;
+  d->cura = cura;
   return d;
 }
 

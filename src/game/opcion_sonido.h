@@ -17,33 +17,33 @@ class interruptor_menu : public rt::Instance {
   void iniciar(double x, double y, const char* sprite);
   void mostrar();
   virtual const char* clave() const = 0;
-  virtual double& valor() = 0;
+  virtual bool& valor() = 0;
   virtual void alCambiar(bool encendido) = 0;
 };
 
 class opcion_sonido : public interruptor_menu {
   RT_KIND(opcion_sonido, rt::Instance, kinds::opcion_sonido)
  public:
-  double sonidoActivado = 1;
+  bool sonidoActivado = true;
   void onCreate() override;
   void fields(rt::Fields& f) override { f("sonidoActivado", sonidoActivado); }
 
  protected:
   const char* clave() const override { return "sonidoActivado"; }
-  double& valor() override { return sonidoActivado; }
+  bool& valor() override { return sonidoActivado; }
   void alCambiar(bool encendido) override;
 };
 
 class opcion_musica : public interruptor_menu {
   RT_KIND(opcion_musica, rt::Instance, kinds::opcion_musica)
  public:
-  double musicaActivada = 1;
+  bool musicaActivada = true;
   void onCreate() override;
   void fields(rt::Fields& f) override { f("musicaActivada", musicaActivada); }
 
  protected:
   const char* clave() const override { return "musicaActivada"; }
-  double& valor() override { return musicaActivada; }
+  bool& valor() override { return musicaActivada; }
   void alCambiar(bool encendido) override;
 };
 

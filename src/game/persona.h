@@ -15,9 +15,9 @@ class persona : public npc_basic {
  public:
   bool muerto = false;  // while dying: no longer a target
   bool pk = false;      // a criminal, else a citizen
-  double sigue = 0;
+  bool sigue = false;
   double clase = 0;  // 0 fighter, 1 caster, 2 archer
-  double eqArma = 8, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
+  int eqArma = 8, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
   double nroRaza = 0;
   bool enBarca = false;
   double xObjetivo = 0, yObjetivo = 0;

@@ -39,7 +39,8 @@ class pj : public rt::Instance {
   std::array<double, data::kNivelMax + 1> skillsNaturales{};
 
   // Level and experience.
-  double nivel = 1, nivelMax = data::kNivelMax, experiencia = 0, modExp = 5;
+  int nivel = 1;
+  double nivelMax = data::kNivelMax, experiencia = 0, modExp = 5;
   std::array<double, data::kNivelMax + 1> expLvl{};
 
   // Vitals.
@@ -59,18 +60,20 @@ class pj : public rt::Instance {
   bool defendidoConEscudo = false;  // the last swing was stopped by a shield
 
   // Equipment: the item equipped of each kind and the inventory slot that holds it.
-  double armaActual = -1, armaEnInv = -1, flechaActual = -1, flechaEnInv = -1;
-  double escudoActual = -1, escudoEnInv = -1, cascoActual = -1, cascoEnInv = -1;
-  double laudActual = -1, laudEnInv = -1;
+  int armaActual = -1, armaEnInv = -1, flechaActual = -1, flechaEnInv = -1;
+  int escudoActual = -1, escudoEnInv = -1, cascoActual = -1, cascoEnInv = -1;
+  int laudActual = -1, laudEnInv = -1;
   bool laudEquipado = false;
-  double ropaActual = -1, ropaEnInv = -1, ropaIndexada = 0;
-  double trabajoActual = -1, trabajoEnInv = -1;
+  int ropaActual = -1, ropaEnInv = -1;
+  bool ropaIndexada = false;
+  int trabajoActual = -1, trabajoEnInv = -1;
   bool trabajoEquipado = false;
 
   // Jobs.
   bool trabajando = false, trabajaTala = false, trabajaMineria = false, trabajaFragua = false,
        trabajaPesca = false;
-  double indiceMineral = -1, posPescaX = 0, posPescaY = 0;
+  int indiceMineral = -1;
+  double posPescaX = 0, posPescaY = 0;
 
   // States.
   bool muerto = false, desnudo = true, invisible = false, meditando = false;
@@ -83,10 +86,10 @@ class pj : public rt::Instance {
 
   // Alignment, faction and badge.
   bool pk = false;  // a criminal
-  double puntosPK = 0;
+  int puntosPK = 0;
   int ciudadanosMatados = 0, criminalesMatados = 0;
   bool esArmada = false, esLegion = false;
-  double rangoFaccion = 0;
+  int rangoFaccion = 0;
   bool insigniaPionero = false;
 
   // Home point of the resurrection rune.

@@ -26,8 +26,8 @@ class skills_libres : public rt::Instance {
 
   // Showing records every row's level as it stands, the floor for taking points back.
   void abrir();
-  void cerrar() { mostrado = 0; }
-  bool abierto() const { return mostrado > 0.5; }
+  void cerrar() { mostrado = false; }
+  bool abierto() const { return mostrado; }
 };
 
 // Hides the panel, when there is one: a level-up, the spell book and the use key close it.

@@ -52,7 +52,7 @@ void reproducirPaso(rt::Runtime& r, bool enBarca) {
   auto* self = dynamic_cast<persona*>(r.self());
   if (!self) return;
   int sonido = enBarca ? kSndPasoAgua : kSndPasoTierra;
-  if (self->inmovilizado > 0.5 || self->muerto > 0.5) return;
+  if (self->inmovilizado || self->muerto) return;
   if (self->x == self->xObjetivo && self->y == self->yObjetivo) return;
   double ax, ay;
   celdaDelante(*self, static_cast<int>(self->direccion), ax, ay);

@@ -11,7 +11,7 @@ class sonido_mar : public rt::Instance {
   RT_KIND(sonido_mar, rt::Instance, kinds::sonido_mar)
  public:
   double sonidoMar = -1;
-  double inicioPartida = 1;
+  bool inicioPartida = true;
   void onCreate() override;
   void onAlarm(int t) override;
   void onRoomStart() override;

@@ -12,7 +12,7 @@ namespace game {
 // The keys whose pressed state is saved.
 class tecla_con_estado : public rt::Instance {
  public:
-  double teclaApretada = 0;
+  bool teclaApretada = false;
   void fields(rt::Fields& f) override { f("teclaApretada", teclaApretada); }
 };
 

@@ -25,12 +25,12 @@ bool nuevoToque(const rt::Instance& control, Accion accion) {
   const rt::TouchPoint& tp = in.touch(d);
   if (!tp.pressed || !sobreDibujo(control, tp.roomX, tp.roomY)) return false;
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
+  if (dev) dev->devicesL[d] = true;
   if constexpr (std::is_invocable_v<Accion, const rt::TouchPoint&>)
     accion(tp);
   else
     accion();
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
   return true;
 }
 

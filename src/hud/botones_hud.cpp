@@ -41,7 +41,7 @@ void seguro::onCreate() {
 
 // The frame follows the state however it was set: a load writes `activo` after creation.
 void seguro::onStep() {
-  image_index = activo > 0.5 ? 1 : 0;
+  image_index = activo ? 1 : 0;
   BotonDeVista::onStep();
 }
 
@@ -51,9 +51,9 @@ void seguro::anclaEnVista(double w, double h, double& dx, double& dy) const {
 }
 
 void seguro::accion() {
-  activo = activo > 0.5 ? 0 : 1;
+  activo = !activo;
   image_index = activo;
-  mostrarInfo(rt(), activo > 0.5 ? kTextoSeguroActivado : kTextoSeguroDesactivado);
+  mostrarInfo(rt(), activo ? kTextoSeguroActivado : kTextoSeguroDesactivado);
 }
 
 // --- control ----------------------------------------------------------------------------------
@@ -77,22 +77,22 @@ void ayuda::anclaEnVista(double w, double, double& dx, double& dy) const {
 }
 
 void ayuda::onAlarm(int t) {
-  if (t != 0 || titilando < 0.5) return;
+  if (t != 0 || !titilando) return;
   image_index = image_index < 0.5 ? 1 : 0;
   alarm[0] = kPeriodoTitileo;
 }
 
 void ayuda::accion() {
   // The first touch ends the blinking for good, whichever way it turns the manual.
-  titilando = 0;
+  titilando = false;
   alarm[0] = -1;
   image_index = 0;
-  if (mostrado > 0.5) {
-    mostrado = 0;
+  if (mostrado) {
+    mostrado = false;
     return;
   }
-  mostrado = 1;
-  if (auto* c = rt().the<configuracion>()) c->mostrado = 0;
+  mostrado = true;
+  if (auto* c = rt().the<configuracion>()) c->mostrado = false;
   hooks().abrirManual(rt());
 }
 
@@ -109,9 +109,9 @@ void configuracion::anclaEnVista(double w, double, double& dx, double& dy) const
 }
 
 void configuracion::accion() {
-  mostrado = mostrado > 0.5 ? 0 : 1;  // the options panel shows while this is on
-  if (mostrado > 0.5)
-    if (auto* a = rt().the<ayuda>()) a->mostrado = 0;
+  mostrado = !mostrado;  // the options panel shows while this is on
+  if (mostrado)
+    if (auto* a = rt().the<ayuda>()) a->mostrado = false;
 }
 
 // --- pause ------------------------------------------------------------------------------------
@@ -129,7 +129,7 @@ void boton_pausa::anclaEnVista(double w, double, double& dx, double& dy) const {
 // A step under way, or an arrow held, would be frozen half done.
 bool boton_pausa::atiendeToques() const {
   auto* p = rt().the<pj>();
-  return p && p->puedeMoverse > 0.5 && !algunaFlechaApretada();
+  return p && p->puedeMoverse && !algunaFlechaApretada();
 }
 
 void boton_pausa::accion() { rt().createKind(kinds::pausa, 0, 0); }

@@ -137,7 +137,7 @@ void opciones::reconstruir() {
 // A rain lasts half an interval; between two rains there is at least one whole interval.
 void opciones::relojLluvia() {
   if (encendida(lloviendo)) {
-    lloviendo = 0;
+    lloviendo = false;
     rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoLluvia), 0, kFundidoFinLluvia);
     alarm[kAlarmaGotas] = 1;
     alarm[kAlarmaLluvia] = std::floor(intervaloLluvia());
@@ -154,7 +154,7 @@ void opciones::relojLluvia() {
 // With the motes and drops switched off the rain is only a state: no drops and no sound, as
 // switching them off during a rain leaves it.
 void opciones::empezarLluvia() {
-  lloviendo = 1;
+  lloviendo = true;
   if (!encendida(opcionParticulas)) return;
   crearLluvia(kGotas, 0, 0);
   sonidoLluvia = empezarSonidoLluvia(sonidoLluvia);
@@ -163,7 +163,7 @@ void opciones::empezarLluvia() {
 void opciones::pecesDePesca() {
   if (!mundoEnJuego(rt()) || !encendida(opcionPeces) || !encendida(opcionAnimacionAgua)) return;
   const pj* p = rt().first<pj>();
-  if (!p || p->trabajaPesca < 0.5) return;
+  if (!p || !p->trabajaPesca) return;
   if (rt().count<pez>() >= kMaxPeces) return;
   crearPecesPescados(kPecesPorPesca);
 }
@@ -262,18 +262,18 @@ void control_devices::onCreate() {
   // Our touch input never turns a double tap into a second-button click, so there is no
   // emulation to switch off.
   persistent = true;
-  devicesL.fill(0);
+  devicesL.fill(false);
 }
 
 void control_devices::actualizarDevices() {
-  for (int i = 0; i < 5; ++i) devicesL[i] = rt().input().touch(i).down ? 1 : 0;
+  for (int i = 0; i < 5; ++i) devicesL[i] = rt().input().touch(i).down;
 }
 
 int elegirDeviceLibre() {
   auto* c = rt::Runtime::current().the<control_devices>();
   if (!c) return 0;
   for (int i = 0; i < 5; ++i)
-    if (c->devicesL[i] < 0.5) return i;
+    if (!c->devicesL[i]) return i;
   return -1;
 }
 

@@ -20,19 +20,19 @@ constexpr int kFlechas[] = {kinds::flecha_arriba, kinds::flecha_abajo, kinds::fl
 
 control_devices* devices() { return rt::Runtime::current().the<control_devices>(); }
 
-void reclamar(int punto, double valor) {
+void reclamar(int punto, bool valor) {
   if (auto* d = devices(); d && punto >= 0 && punto < 5) d->devicesL[punto] = valor;
 }
 
 bool apretadaDe(int kind) {
   auto* f = static_cast<flecha_basic*>(rt::Runtime::current().firstOf(kind, true));
-  return f && f->apretada > 0.5;
+  return f && f->apretada;
 }
 
 // Closes the panel of that kind, when one is in the room.
 template <class Panel>
 void cerrar() {
-  if (Panel* p = rt::Runtime::current().the<Panel>()) p->mostrado = 0;
+  if (Panel* p = rt::Runtime::current().the<Panel>()) p->mostrado = false;
 }
 
 // Walking by touch closes whatever would sit under the walk: the quantity pad, the manual, the
@@ -83,7 +83,7 @@ void flechasEnTeleport() {
   rt::Runtime& r = rt::Runtime::current();
   for (int k : kFlechas)
     if (auto* f = static_cast<flecha_basic*>(r.firstOf(k, true))) {
-      f->PJTelep = 1;
+      f->PJTelep = true;
       f->alarm[0] = 2;
     }
 }
@@ -99,29 +99,29 @@ void flecha_basic::onCreate() {
 }
 
 void flecha_basic::onAlarm(int t) {
-  if (t == 0) PJTelep = 0;
+  if (t == 0) PJTelep = false;
 }
 
 void flecha_basic::onDraw() {
   drawSelf();
-  if (apretada > 0.5) rt().canvas().sprite(art::kSprFlechasApretada, cuadro(), x, y);
+  if (apretada) rt().canvas().sprite(art::kSprFlechasApretada, cuadro(), x, y);
 }
 
 // An aimed bow or spell over a hostile character shoots at it instead of walking; meditation
 // keeps the player seated.
 bool flecha_basic::puedeCaminar(int punto) const {
   rt::Runtime& r = rt();
-  if (auto* p = r.the<pj>(); p && (p->atacaConArco > 0.5 || p->atacaConHechizo > 0.5)) {
+  if (auto* p = r.the<pj>(); p && (p->atacaConArco || p->atacaConHechizo)) {
     const rt::TouchPoint& t = r.input().touch(punto);
     auto* n = static_cast<npc_basic*>(r.instancePosition(t.roomX, t.roomY, kinds::npc_basic));
-    if (n && n->hostil > 0.5) return false;
+    if (n && n->hostil) return false;
   }
   auto* f6 = r.the<tecla_f6>();
-  return !(f6 && f6->teclaApretada > 0.5);
+  return !(f6 && f6->teclaApretada);
 }
 
 void flecha_basic::caminar() {
-  apretada = 1;
+  apretada = true;
   if (!rt().input().isDown(mapeoTecla())) rt().input().press(mapeoTecla());
   cerrarPaneles();
 }
@@ -135,19 +135,19 @@ void flecha_basic::controlFlechaMovimiento(int otra1, int otra2, int otra3) {
   const rt::TouchPoint& t = in.touch(d);
   if (!sobreDibujo(*this, t.roomX, t.roomY)) {
     // Off this arrow its key goes up, whoever holds it, except just after a map change.
-    if (in.isDown(mapeoTecla()) && PJTelep < 0.5) {
+    if (in.isDown(mapeoTecla()) && !PJTelep) {
       in.release(mapeoTecla());
-      apretada = 0;
+      apretada = false;
     }
     return;
   }
   if (t.released) {
     in.release(mapeoTecla());
-    apretada = 0;
-    reclamar(d, 0);
+    apretada = false;
+    reclamar(d, false);
   } else if (t.down) {
     // The claim stands for the rest of the frame, so later controls ignore this finger.
-    reclamar(d, 1);
+    reclamar(d, true);
     if (puedeCaminar(d) && !apretadaDe(otra1) && !apretadaDe(otra2) && !apretadaDe(otra3))
       caminar();
   }

@@ -79,7 +79,7 @@ void placaBajoTexto(rt::Canvas& c, double x, double y, rt::HAlign h, const std::
 
 template <class Panel>
 bool abierto(const Panel* i) {
-  return i && i->mostrado > 0.5;
+  return i && i->mostrado;
 }
 
 // One bar: trough, fill from its left edge, the shine over the fill, outline, shadowed text.
@@ -171,7 +171,7 @@ void gui::onRoomStart() {
 
 void gui::onAlarm(int t) {
   if (t != 0) return;
-  itemTiradoVisible = 0;
+  itemTiradoVisible = false;
   ultimaCantItemTirado = 0;
 }
 
@@ -215,7 +215,7 @@ void gui::dibujarBotones() {
   c.resetState();
   c.sprite(art::kSprBotonOro, 0, kOroIconoX, kOroIconoY);
   auto* s = r.the<seguro>();
-  c.sprite(art::kSprSeguro, s && s->activo > 0.5 ? 1 : 0, m.vx + m.W, m.vy + m.H);
+  c.sprite(art::kSprSeguro, s && s->activo ? 1 : 0, m.vx + m.W, m.vy + m.H);
 }
 
 // Steps 9 to 13: the trade and crafting panels, the potion boosts, the free-skill button and
@@ -228,7 +228,7 @@ void gui::dibujarPaneles() {
   dibujarDopas();
   dibujarSkillsLibres();
   rt().canvas().resetState();
-  if (panelActivo > 0.5) dibujarEstadisticas();
+  if (panelActivo) dibujarEstadisticas();
 }
 
 void gui::dibujarPanel(rt::Instance* panel, double alpha) {
@@ -338,11 +338,11 @@ void gui::dibujarLeyendaMapa() {
 void gui::dibujarCantidadTirada() {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
-  if (!inv || (inv->tiraDeA1 < 0.5 && itemTiradoVisible < 0.5)) return;
+  if (!inv || (!inv->tiraDeA1 && !itemTiradoVisible)) return;
   auto* t = r.the<tecla_T>();
-  const bool teclaT = t && t->teclaApretada > 0.5;
-  const int pos = static_cast<int>(inv->posSeleccionado);
-  if ((inv->tiraDeA1 > 0.5 || (itemTiradoVisible > 0.5 && teclaT)) && pos >= 0 &&
+  const bool teclaT = t && t->teclaApretada;
+  const int pos = inv->posSeleccionado;
+  if ((inv->tiraDeA1 || (itemTiradoVisible && teclaT)) && pos >= 0 &&
       pos < static_cast<int>(inv->cantInv.size())) {
     const Marco m = marco(r);
     const std::string cantidad = entero(inv->cantInv[pos]);
@@ -353,7 +353,7 @@ void gui::dibujarCantidadTirada() {
           rt::HAlign::Center);
     ultimaCantItemTirado = inv->cantInv[pos];
   }
-  itemTiradoVisible = 1;
+  itemTiradoVisible = true;
   if (alarm[0] <= 0 && teclaT) alarm[0] = kTiempoCantidadTirada;
 }
 

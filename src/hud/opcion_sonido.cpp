@@ -16,12 +16,12 @@ constexpr double kSonidoX = 30, kMusicaX = 76, kSwitchY = 330;
 
 bool sonidoActivado() {
   auto* s = rt::Runtime::current().the<opcion_sonido>();
-  return !s || s->sonidoActivado > 0.5;
+  return !s || s->sonidoActivado;
 }
 
 bool musicaActivada() {
   auto* m = rt::Runtime::current().the<opcion_musica>();
-  return !m || m->musicaActivada > 0.5;
+  return !m || m->musicaActivada;
 }
 
 void interruptor_menu::iniciar(double px, double py, const char* sprite) {
@@ -31,20 +31,20 @@ void interruptor_menu::iniciar(double px, double py, const char* sprite) {
   image_speed = 0;
   sprite_index = rt().sprites().number(sprite);
   abrirIni(rt(), kArchivo);
-  valor() = read(rt(), "opciones", clave(), 1) > 0.5 ? 1 : 0;
+  valor() = read(rt(), "opciones", clave(), 1) > 0.5;
   cerrarIni(rt());
   mostrar();
 }
 
 void interruptor_menu::mostrar() {
-  image_index = valor() > 0.5 ? 0 : 1;
+  image_index = valor() ? 0 : 1;
   visible = rt().room() == data::kRmMenuPrincipal;
 }
 
 void interruptor_menu::onTouchPressed() {
   if (rt().room() != data::kRmMenuPrincipal) return;
-  valor() = valor() > 0.5 ? 0 : 1;
-  alCambiar(valor() > 0.5);
+  valor() = !valor();
+  alCambiar(valor());
   mostrar();
   abrirIni(rt(), kArchivo);
   write(rt(), "opciones", clave(), valor());

@@ -17,7 +17,7 @@ constexpr int kFilaCiudades = 7, kFilas = 9;
 
 bool mostrado(rt::Runtime& r) {
   auto* c = r.the<configuracion>();
-  return c && c->mostrado > 0.5;
+  return c && c->mostrado;
 }
 }  // namespace
 

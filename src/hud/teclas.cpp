@@ -42,7 +42,7 @@ bool algunPuntoSobre(const rt::Instance& t) {
 pj* jugador() { return run().the<pj>(); }
 bool vivo() {
   pj* p = jugador();
-  return p && p->muerto < 0.5;
+  return p && !p->muerto;
 }
 
 bool barraInventario() {
@@ -79,7 +79,7 @@ void terminarTeclaVirtual(int codigo) {
   switch (codigo) {
     case kAtacar:
       if (auto* c = run().the<tecla_ctrl>()) {
-        c->teclaApretada = 0;
+        c->teclaApretada = false;
         tecla = c;
       }
       break;
@@ -99,13 +99,13 @@ void tecla_ctrl::onStep() {
   rt::Input& in = rt().input();
   if (!algunPuntoSobre(*this)) {
     in.release(kAtacar);
-    teclaApretada = 0;
+    teclaApretada = false;
     image_index = 0;
     return;
   }
   nuevoToque(*this, [&] {
     if (!vivo()) return mostrarMuerto();
-    teclaApretada = 1;
+    teclaApretada = true;
     in.press(kAtacar);
     image_index = 1;
   });
@@ -247,19 +247,19 @@ void tecla_f6::onCreate() { preparar(*this, art::kSprTeclaF6); }
 
 void tecla_f6::onStep() {
   pj* p = jugador();
-  image_index = p && p->meditando > 0.5 ? 1 : 0;
+  image_index = p && p->meditando ? 1 : 0;
   nuevoToque(*this, [&] {
     if (!p) return;
-    if (p->muerto > 0.5) return mostrarMuerto();
-    if (p->puedeMoverse < 0.5 || algunaFlechaApretada()) {
+    if (p->muerto) return mostrarMuerto();
+    if (!p->puedeMoverse || algunaFlechaApretada()) {
       mostrarInfo(rt(), kTextoMeditarEnMovimiento);
       return;
     }
     rt().input().press(kTeclaMeditar);  // no handler takes it; the meditation lets it go
-    if (teclaApretada > 0.5)
-      teclaApretada = 0;  // meditation stops at the player's next step
+    if (teclaApretada)
+      teclaApretada = false;  // meditation stops at the player's next step
     else if (p->mana < p->manaMax)
-      teclaApretada = 1;  // full mana: nothing to meditate for, and nothing to say
+      teclaApretada = true;  // full mana: nothing to meditate for, and nothing to say
   });
 }
 

@@ -28,8 +28,8 @@ constexpr double kBarraX = 120, kBarraY = 8, kBarraAncho = 320, kBarraAlto = 64,
 
 // The equipment of a type word in the player's record: the item and its slot.
 struct Equipo {
-  double* actual;
-  double* enInv;
+  int* actual;
+  int* enInv;
 };
 Equipo equipoDe(pj& p, data::TipoItem tipo) {
   if (tipo == T::Arma) return {&p.armaActual, &p.armaEnInv};
@@ -45,20 +45,20 @@ Equipo equipoDe(pj& p, data::TipoItem tipo) {
 // What ending the equipment of a type word also does to the player.
 void alQuitar(pj& p, data::TipoItem tipo) {
   if (tipo == T::Ropa) {
-    p.desnudo = 1;
-    p.ropaIndexada = 0;
+    p.desnudo = true;
+    p.ropaIndexada = false;
   }
-  if (tipo == T::Laud) p.laudEquipado = 0;
-  if (tipo == T::Trabajo) p.trabajoEquipado = 0;
+  if (tipo == T::Laud) p.laudEquipado = false;
+  if (tipo == T::Trabajo) p.trabajoEquipado = false;
 }
 
 void alPoner(pj& p, data::TipoItem tipo) {
   if (tipo == T::Ropa) {
-    p.desnudo = 0;
-    p.ropaIndexada = 0;
+    p.desnudo = false;
+    p.ropaIndexada = false;
   }
-  if (tipo == T::Laud) p.laudEquipado = 1;
-  if (tipo == T::Trabajo) p.trabajoEquipado = 1;
+  if (tipo == T::Laud) p.laudEquipado = true;
+  if (tipo == T::Trabajo) p.trabajoEquipado = true;
 }
 
 int ropaInicial(int genero, int raza) {
@@ -116,7 +116,7 @@ void inventario::llenarSlot(int s, int k, double n) {
 
 void inventario::vaciarSlot(int s) {
   llenarSlot(s, -1, 0);
-  equipadoInv[s] = 0;
+  equipadoInv[s] = false;
 }
 
 void inventario::onCreate() {
@@ -124,7 +124,8 @@ void inventario::onCreate() {
   for (int s = 0; s < kSlotsInv; ++s) vaciarSlot(s);
   kitInicial();
   seleccionado = posSeleccionado = posDobleClic = deviceDC = -1;
-  dobleClic = tiraDeA1 = indiceTirarItems = 0;
+  dobleClic = tiraDeA1 = false;
+  indiceTirarItems = 0;
   alarm[kAlarmaFrio] = kPeriodoFrio;
 }
 
@@ -158,10 +159,10 @@ void inventario::kitInicial() {
                                    {it::kRuna, 1}};
   const auto& kit = arquero ? arqueros : otros;
   for (size_t s = 0; s < kit.size(); ++s) llenarSlot(static_cast<int>(s), kit[s].item, kit[s].cant);
-  equipadoInv[0] = equipadoInv[1] = 1;
-  if (arquero) equipadoInv[2] = 1;
+  equipadoInv[0] = equipadoInv[1] = true;
+  if (arquero) equipadoInv[2] = true;
   if (!p) return;
-  p->desnudo = 0;
+  p->desnudo = false;
   p->ropaActual = ropa;
   p->ropaEnInv = 0;
   p->armaActual = indiceInv[1];
@@ -174,9 +175,9 @@ void inventario::kitInicial() {
 
 void inventario::onAlarm(int t) {
   switch (t) {
-    case kAlarmaTiraDeA1: tiraDeA1 = 0; break;
+    case kAlarmaTiraDeA1: tiraDeA1 = false; break;
     case kAlarmaPosDobleClic: posDobleClic = -1; break;
-    case kAlarmaDobleClic: dobleClic = 0; break;
+    case kAlarmaDobleClic: dobleClic = false; break;
     case kAlarmaTirarSlot: tirarSlotAlMorir(); break;
     case kAlarmaMuerte: esperarFinDelPaso(); break;
     case kAlarmaDopa: relojDopa(); break;
@@ -184,11 +185,11 @@ void inventario::onAlarm(int t) {
     case kAlarmaPad: {
       // A double tap held for a second opens the quantity pad; lifting the finger cancels it.
       auto* tT = rt().the<tecla_T>();
-      if (tT) tT->teclaApretada = 1;
-      if (deviceDC >= 0 && rt().input().touch(static_cast<int>(deviceDC)).down && posSeleccionado >= 0) {
+      if (tT) tT->teclaApretada = true;
+      if (deviceDC >= 0 && rt().input().touch(deviceDC).down && posSeleccionado >= 0) {
         const rt::View& v = rt().view(0);
         rt().create<numpad>(v.x + v.w / 2, v.y + v.h / 2);
-        if (tT) tT->teclaApretada = 0;
+        if (tT) tT->teclaApretada = false;
         deviceDC = -1;
       }
       break;
@@ -201,42 +202,42 @@ void inventario::onStep() {
   rt::Runtime& r = rt();
   const rt::Input& in = r.input();
   if (in.touch(0).pressed || in.touch(0).released) {
-    if (auto* t = r.the<tecla_T>()) t->teclaApretada = 0;
+    if (auto* t = r.the<tecla_T>()) t->teclaApretada = false;
     deviceDC = -1;
   }
   auto* t = r.the<tecla_T>();
-  if (t && t->teclaApretada > 0.5) return;
+  if (t && t->teclaApretada) return;
   int d = elegirDeviceLibre();
   if (d < 0 || !in.touch(d).pressed) return;
   int slot = visible ? slotBajo(in.touch(d).roomX, in.touch(d).roomY) : -1;
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
-  if (dobleClic > 0.5)
+  if (dev) dev->devicesL[d] = true;
+  if (dobleClic)
     segundoToque(slot, d);
   else
     primerToque(slot);
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
 }
 
 void inventario::primerToque(int s) {
   auto* p = rt().the<pj>();
   if (!p || s < 0) return;
-  if (p->muerto > 0.5) {
+  if (p->muerto) {
     if (tipoInv[s] == T::Barca || tipoInv[s] == T::Runa) {
       seleccionado = indiceInv[s];
       posSeleccionado = s;
-      if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
+      if (auto* sk = rt().the<skills_libres>()) sk->mostrado = false;
     } else {
       seleccionado = posSeleccionado = -1;
     }
     return;
   }
-  dobleClic = 1;
+  dobleClic = true;
   if (alarm[kAlarmaDobleClic] < 0) alarm[kAlarmaDobleClic] = kVentanaDobleToque;
   auto* mov = rt().the<mover_inventario>();
-  if (mov && mov->moviendoItem > 0.5 && seleccionado != -1) {
+  if (mov && mov->moviendoItem && seleccionado != -1) {
     mover(s);
-    dobleClic = 0;
+    dobleClic = false;
     return;
   }
   if (indiceInv[s] == -1) return;
@@ -245,22 +246,22 @@ void inventario::primerToque(int s) {
   posSeleccionado = posDobleClic = s;
   alarm[kAlarmaPosDobleClic] = kVentanaDobleToque;
   data::DatosItem req;
-  req.generoItem = static_cast<int>(generoInv[s]);
-  req.razaItem = static_cast<int>(razaInv[s]);
-  req.nroSkillItem = static_cast<int>(nroSkillInv[s]);
-  req.skillRequeridoItem = static_cast<int>(skillRequeridoInv[s]);
-  for (int c = 0; c < 9; ++c) req.claseValida[c] = static_cast<int>(claseValidaInv[c][s]);
+  req.generoItem = generoInv[s];
+  req.razaItem = razaInv[s];
+  req.nroSkillItem = nroSkillInv[s];
+  req.skillRequeridoItem = skillRequeridoInv[s];
+  for (int c = 0; c < 9; ++c) req.claseValida[c] = claseValidaInv[c][s];
   switch (data::puedeUsarItem(req, static_cast<int>(p->nroRaza), static_cast<int>(p->genero),
                               static_cast<int>(p->clase), p->skills)) {
     case data::Usabilidad::Raza: mostrarInfo(rt(), "¡Tu raza no puede usar este ítem!"); return;
     case data::Usabilidad::Genero: mostrarInfo(rt(), "¡Tu género no puede usar este ítem!"); return;
     case data::Usabilidad::Clase: mostrarInfo(rt(), "¡Tu clase no puede usar este ítem!"); return;
     case data::Usabilidad::Skill:
-      mostrarFaltaSkill(rt(), static_cast<int>(nroSkillInv[s]), static_cast<int>(skillRequeridoInv[s]));
+      mostrarFaltaSkill(rt(), nroSkillInv[s], skillRequeridoInv[s]);
       return;
     case data::Usabilidad::Usable: break;
   }
-  if (auto* sk = rt().the<skills_libres>()) sk->mostrado = 0;
+  if (auto* sk = rt().the<skills_libres>()) sk->mostrado = false;
   alternarEquipo(s, yaSeleccionado);
 }
 
@@ -273,23 +274,23 @@ void inventario::alternarEquipo(int s, bool yaSeleccionado) {
     *e.actual = indiceInv[s];
     *e.enInv = s;
     for (int k = 0; k < kSlotsInv; ++k)
-      if (tipoInv[k] == tipo) equipadoInv[k] = 0;
-    equipadoInv[s] = 1;
+      if (tipoInv[k] == tipo) equipadoInv[k] = false;
+    equipadoInv[s] = true;
     alPoner(*p, tipo);
     if (tipo == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
     return;
   }
   // A first tap on an equipped bow only selects it.
-  if (tipo == T::Arma && data::esArco(static_cast<int>(indiceInv[s])) && !yaSeleccionado) return;
+  if (tipo == T::Arma && data::esArco(indiceInv[s]) && !yaSeleccionado) return;
   *e.actual = -1;
   *e.enInv = -1;
-  equipadoInv[s] = 0;
+  equipadoInv[s] = false;
   alQuitar(*p, tipo);
   if (tipo == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
 }
 
 void inventario::mover(int t) {
-  int o = static_cast<int>(posSeleccionado);
+  int o = posSeleccionado;
   auto* p = rt().the<pj>();
   if (o >= 0 && t != o) {
     auto intercambiar = [&](auto& a) { std::swap(a[o], a[t]); };
@@ -305,19 +306,19 @@ void inventario::mover(int t) {
     for (auto& c : claseValidaInv) intercambiar(c);
     for (int s : {o, t}) {
       Equipo e = equipoDe(*p, tipoInv[s]);
-      if (e.enInv && equipadoInv[s] > 0.5) *e.enInv = s;
+      if (e.enInv && equipadoInv[s]) *e.enInv = s;
     }
   }
   seleccionado = indiceInv[t];
   posSeleccionado = t;
-  if (auto* mov = rt().the<mover_inventario>()) mov->moviendoItem = 0;
+  if (auto* mov = rt().the<mover_inventario>()) mov->moviendoItem = false;
 }
 
 void inventario::segundoToque(int s, int device) {
   alarm[kAlarmaDobleClic] = -1;
-  dobleClic = 0;
+  dobleClic = false;
   auto* p = rt().the<pj>();
-  if (!p || !visible || p->muerto > 0.5 || p->navega > 0.5 || s < 0 || indiceInv[s] == -1 ||
+  if (!p || !visible || p->muerto || p->navega || s < 0 || indiceInv[s] == -1 ||
       s != posDobleClic)
     return;
   if (rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
@@ -325,9 +326,9 @@ void inventario::segundoToque(int s, int device) {
   alarm[kAlarmaPad] = kEsperaPad;
   seleccionado = indiceInv[s];
   posSeleccionado = s;
-  if (p->puedeMoverse > 0.5 && !algunaFlechaApretada()) {
+  if (p->puedeMoverse && !algunaFlechaApretada()) {
     tirar(s, 1);
-    tiraDeA1 = 1;
+    tiraDeA1 = true;
     alarm[kAlarmaTiraDeA1] = kEsperaTirada;
   }
 }
@@ -361,7 +362,7 @@ bool inventario::tirar(int s, double n) {
     alQuitar(*p, tipoInv[s]);
     if (tipoInv[s] == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
     if (tipoInv[s] == T::Trabajo)
-      if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = 0;
+      if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = false;
   }
   vaciarSlot(s);
   return true;
@@ -390,11 +391,11 @@ void inventario::onDraw() {
     c.setHAlign(rt::HAlign::Right);
     c.setVAlign(rt::VAlign::Top);
     c.text(px + 16, py - 32 + 20, std::to_string(static_cast<long long>(cantInv[s])));
-    if (equipadoInv[s] > 0.5) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
+    if (equipadoInv[s]) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
     if (posSeleccionado == s)
-      c.sprite(sb.number(mov && mov->moviendoItem > 0.5 ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
+      c.sprite(sb.number(mov && mov->moviendoItem ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
                px, py);
-    if (p && p->atacaConArco > 0.5 && p->armaEnInv == s) {
+    if (p && p->atacaConArco && p->armaEnInv == s) {
       c.setColor({255, 255, 0});
       c.setHAlign(rt::HAlign::Left);
       c.text(px - 16 + 2, py - 32, "U");
@@ -420,7 +421,7 @@ void mover_inventario::onStep() {
   rt::Box caja = r.box(*this);
   if (!t.pressed || !caja.contains(t.roomX, t.roomY)) return;
   if (!visible) return;  // taken and ignored while the spell bar shows
-  moviendoItem = inv->seleccionado != -1 ? (moviendoItem > 0.5 ? 0 : 1) : 0;
+  moviendoItem = inv->seleccionado != -1 && !moviendoItem;
 }
 
 }  // namespace game

@@ -39,11 +39,11 @@ bool seConservaAlMorir(double indice) {
 // The drop waits for the step under way to end, so the piles land on a whole cell.
 void inventario::esperarFinDelPaso() {
   auto* p = rt().the<pj>();
-  if (!p || p->puedeMoverse < 0.5) {
+  if (!p || !p->puedeMoverse) {
     alarm[kAlarmaMuerte] = 1;
     return;
   }
-  p->inmovilizado = 1;
+  p->inmovilizado = true;
   alarm[kAlarmaTirarSlot] = 1;
   alarm[kAlarmaMuerte] = -1;
 }
@@ -51,7 +51,7 @@ void inventario::esperarFinDelPaso() {
 // One slot per frame, slot 0 first; the player stays in place until the last is done.
 void inventario::tirarSlotAlMorir() {
   auto* p = rt().the<pj>();
-  int k = static_cast<int>(indiceTirarItems);
+  int k = indiceTirarItems;
   if (p && k >= 0 && k < kSlotsInv && indiceInv[k] != -1 && !seConservaAlMorir(indiceInv[k])) {
     // Made on the player's cell without `superpone`, so it moves to a free cell nearby.
     if (auto* pila = rt().create<item>(p->x, p->y)) {
@@ -66,7 +66,7 @@ void inventario::tirarSlotAlMorir() {
   if (k >= kUltimoSlot) {
     indiceTirarItems = 0;
     alarm[kAlarmaTirarSlot] = -1;
-    if (p) p->inmovilizado = 0;
+    if (p) p->inmovilizado = false;
     return;
   }
   indiceTirarItems = k + 1;

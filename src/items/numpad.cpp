@@ -56,10 +56,10 @@ void numpad::pulsar(int tecla) {
   }
   auto* p = rt().the<pj>();
   auto* inv = rt().the<inventario>();
-  if (!p || !inv || p->puedeMoverse < 0.5 || algunaFlechaApretada() || inv->posSeleccionado < 0)
+  if (!p || !inv || !p->puedeMoverse || algunaFlechaApretada() || inv->posSeleccionado < 0)
     return;
-  int s = static_cast<int>(inv->posSeleccionado);
-  double n = std::min(std::stod(cantidadS), inv->cantInv[s]);
+  int s = inv->posSeleccionado;
+  double n = std::min<double>(std::stod(cantidadS), inv->cantInv[s]);
   if (n <= 0 || rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
   if (inv->tirar(s, n)) rt().destroy(this);
 }
@@ -73,9 +73,9 @@ void numpad::onStep() {
   int tecla = teclaDelNumpad(*this, t.roomX, t.roomY);
   if (tecla == kNinguna) return;
   auto* dev = rt().the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
+  if (dev) dev->devicesL[d] = true;
   pulsar(tecla);
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
 }
 
 void numpad::onDraw() {

@@ -95,15 +95,16 @@ void beber(inventario& inv, pj& p, int s) {
 }
 
 void leerPergamino(inventario& inv, int s) {
-  if (agregarHechizo(static_cast<int>(inv.indiceInv[s])) == 1) consumirUno(inv, s);
+  const int aprendido = agregarHechizo(inv.indiceInv[s]);
+  if (aprendido == 1) consumirUno(inv, s);
 }
 
 // The next tap in the view shoots, whichever weapon is selected, when a bow and arrows are
 // worn and the player could swing now.
 void armarArco(pj& p) {
-  if (data::esArco(static_cast<int>(p.armaActual)) && p.puedeAtacar > 0.5 &&
+  if (data::esArco(p.armaActual) && p.puedeAtacar &&
       p.energia >= kEnergiaArco && p.flechaEnInv != -1)
-    p.atacaConArco = 1;
+    p.atacaConArco = true;
 }
 
 // A strength or agility boost: one level more up to the cap, and the clock starts over.
@@ -119,13 +120,13 @@ void pagarSalud(pj& p, double fraccion) {
 }
 
 void pocionNegra(inventario& inv, pj& p, int s) {
-  if (p.inmovilizado < 0.5) {
+  if (!p.inmovilizado) {
     mostrarInfo(p.rt(), kTextoNoInmovilizado);
     return;
   }
   pagarSalud(p, kCostoPocionNegra);
   sonar(kSndHechizo);
-  p.inmovilizado = 0;
+  p.inmovilizado = false;
   mostrarInfo(p.rt(), kTextoRemovido, kVioleta, kDuracionRemovido);
   sonar(kSndPocion);
   consumirUno(inv, s);
@@ -136,16 +137,16 @@ void pocionBlanca(inventario& inv, pj& p, int s) {
   pagarSalud(p, kCostoPocionBlanca);
   sonar(kSndHechizo);
   crearAnimacion(kinds::invisibilidad, p);
-  p.invisible = 1;
+  p.invisible = true;
   p.alarm[kAlarmaFinInvisible] = kDuracionInvisible;
   // The simulated players have lost sight of the player: each greets it anew when it shows.
-  r.forEach<persona>([](persona& ia) { ia.yaHablo = 0; });
+  r.forEach<persona>([](persona& ia) { ia.yaHablo = false; });
   sonar(kSndPocion);
   consumirUno(inv, s);
 }
 
 void beberPocion(inventario& inv, pj& p, int s) {
-  const int k = static_cast<int>(inv.indiceInv[s]);
+  const int k = inv.indiceInv[s];
   if (k == kPocionNegra || k == kPocionBlanca) {
     if (!claseGuerrera(jugadorODefecto(p.rt()))) {
       mostrarInfo(p.rt(), kTextoClase);
@@ -190,7 +191,7 @@ void usarBarca(pj& p) {
     mostrarInfo(p.rt(), kTextoNavegacion);
     return;
   }
-  if (p.puedeMoverse < 0.5) return;
+  if (!p.puedeMoverse) return;
   int d = static_cast<int>(p.direccion);
   if (d < 0 || d > 3) d = 0;
   const double fx = p.x + kDx[d] * kCelda, fy = p.y + kDy[d] * kCelda;
@@ -198,27 +199,27 @@ void usarBarca(pj& p) {
     return;
   r.destroyAll<numpad>();
   bool cambia = false;
-  if (p.navega > 0.5 && r.placeMeeting(p, fx, fy, kinds::bloqueo_tierra)) {
-    p.navega = 0;
+  if (p.navega && r.placeMeeting(p, fx, fy, kinds::bloqueo_tierra)) {
+    p.navega = false;
     cambia = true;
-  } else if (p.navega < 0.5 && r.placeMeeting(p, fx, fy, kinds::bloqueo_agua)) {
-    p.navega = 1;
+  } else if (!p.navega && r.placeMeeting(p, fx, fy, kinds::bloqueo_agua)) {
+    p.navega = true;
     cambia = true;
   }
   if (!cambia) return;
   if (auto* mar = r.the<sonido_mar>()) {
-    mar->inicioPartida = 0;
+    mar->inicioPartida = false;
     mar->alarm[kAlarmaGananciaMar] = 1;
   }
 }
 
 // Only the dead travel by the rune, and only standing still.
 void usarRunaDelInventario(pj& p) {
-  if (p.puedeMoverse < 0.5 || algunaFlechaApretada()) {
+  if (!p.puedeMoverse || algunaFlechaApretada()) {
     mostrarInfo(p.rt(), kTextoRunaEnMovimiento);
     return;
   }
-  if (p.muerto < 0.5) {
+  if (!p.muerto) {
     mostrarInfo(p.rt(), kTextoRunaVivo);
     return;
   }
@@ -227,7 +228,7 @@ void usarRunaDelInventario(pj& p) {
     return;
   }
   // A trip already under way this frame is not doubled.
-  if (p.teletransporta > 0.5) return;
+  if (p.teletransporta) return;
   hooks().viajePorRuna(rt::Runtime::current());
   p.x = p.xRuna;
   p.y = p.yRuna;
@@ -239,12 +240,12 @@ void usarRunaDelInventario(pj& p) {
 void usarHerramienta(inventario& inv, int s) {
   rt::Runtime& r = rt::Runtime::current();
   cerrarSkillsLibres(r);
-  const int k = static_cast<int>(inv.indiceInv[s]);
+  const int k = inv.indiceInv[s];
   if (k != kSerrucho && k != kMartillo && k != kCosturero) return;
   auto* panel = r.the<panel_trabajos>();
   if (!panel) return;
-  if (panel->mostrado > 0.5) {
-    panel->mostrado = 0;
+  if (panel->mostrado) {
+    panel->mostrado = false;
     return;
   }
   panel->modo = k - kSerrucho;

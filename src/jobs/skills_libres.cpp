@@ -84,11 +84,11 @@ void dibujarBotones(rt::Canvas& c, double cx, double cy) {
 void skills_libres::onCreate() {
   sprite_index = art::kSprSkillsLibres;
   image_speed = 0;
-  mostrado = 0;
+  mostrado = false;
 }
 
 void skills_libres::abrir() {
-  mostrado = 1;
+  mostrado = true;
   pj* p = jugador();
   rt().forEach<boton_panel_skills_izq>(
       [&](boton_panel_skills_izq& b) { b.skillsIniciales = p ? p->skills[b.fila()] : 0; });

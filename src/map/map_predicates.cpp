@@ -33,7 +33,7 @@ bool esMapaPolo() { return contiene(kMapasPolo, rt::Runtime::current().room()); 
 
 bool esPolo() {
   const pj* p = jugador();
-  return p && p->estaEnPolo == 1;
+  return p && p->estaEnPolo;
 }
 
 bool estaAbrigado() {

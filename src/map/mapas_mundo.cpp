@@ -9,11 +9,11 @@ void mapas_mundo::onCreate() {
   persistent = true;  // lives with the play set across room changes
   totalRooms = data::kTotalRooms;
   primerRoomDeMapa = data::kPrimerRoomDeMapa;
-  mapas.fill(0);
+  mapas.fill(false);
   // The towns Greage, Lotch, Ringville and Duhmundorth and the imperial temple; ports and the
   // legion's temple are not.
   for (const data::FilaRoom& f : data::kFilasRoom)
-    if (f.zonaSegura && f.indice < static_cast<int>(mapas.size())) mapas[size_t(f.indice)] = 1;
+    if (f.zonaSegura && f.indice < static_cast<int>(mapas.size())) mapas[size_t(f.indice)] = true;
 }
 
 void mapas_mundo::fields(rt::Fields& f) {
@@ -25,7 +25,7 @@ bool esZonaSegura() {
   auto* m = r.the<mapas_mundo>();
   int room = r.room();
   if (!m || room < 0 || room >= static_cast<int>(m->mapas.size())) return false;
-  return m->mapas[room] > 0.5;
+  return m->mapas[room];
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ class mapas_mundo : public rt::Instance {
  public:
   double totalRooms = data::kTotalRooms;
   double primerRoomDeMapa = data::kPrimerRoomDeMapa;
-  std::array<double, data::kTotalRooms + 1> mapas{};
+  std::array<bool, data::kTotalRooms + 1> mapas{};
   void onCreate() override;
   void fields(rt::Fields& f) override;
 };

@@ -30,7 +30,7 @@ void alinearPJ(pj& self) {
   }
   self.image_speed = 0;
   self.pasos = 0;
-  self.puedeMoverse = 1;
+  self.puedeMoverse = true;
   self.frame = 0;
   if (self.armaActual >= 0)
     if (auto* a = self.rt().the<arma>()) a->frame = 0;

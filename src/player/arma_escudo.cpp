@@ -15,8 +15,8 @@ int dir(const pj& p) {
 
 // Shown only while the player carries the item, is alive and walks on land.
 void seguir(rt::Instance& o, const pj& p, double equipado, const std::string& dibujo) {
-  o.image_alpha = p.invisible > 0.5 ? 0.5 : 1;
-  o.visible = equipado >= 0 && p.muerto < 0.5 && p.navega < 0.5;
+  o.image_alpha = p.invisible ? 0.5 : 1;
+  o.visible = equipado >= 0 && !p.muerto && !p.navega;
   if (!o.visible) return;
   o.x = p.x;
   o.y = p.y;
@@ -36,7 +36,7 @@ void overlay_pj::onCreate() {
 void arma::onStep() {
   auto* p = rt().the<pj>();
   if (!p) return;
-  seguir(*this, *p, p->armaActual, data::dibujoDeArma(static_cast<int>(p->armaActual)));
+  seguir(*this, *p, p->armaActual, data::dibujoDeArma(p->armaActual));
   if (data::razaBaja(static_cast<int>(p->nroRaza))) y += 4;
   depth = p->depth - 1;
 }
@@ -44,7 +44,7 @@ void arma::onStep() {
 void arma::onAlarm(int t) {
   auto* p = rt().the<pj>();
   if (t != 0 || !p) return;
-  p->puedeAtacar = 0;
+  p->puedeAtacar = false;
   int f = static_cast<int>(frame);
   image_index = index[dir(*p)][f >= 0 && f < 5 ? f : 0];
   if (frame <= 2) {
@@ -58,7 +58,7 @@ void arma::onAlarm(int t) {
 void escudo::onStep() {
   auto* p = rt().the<pj>();
   if (!p) return;
-  seguir(*this, *p, p->escudoActual, data::dibujoDeEscudo(static_cast<int>(p->escudoActual)));
+  seguir(*this, *p, p->escudoActual, data::dibujoDeEscudo(p->escudoActual));
   int d = dir(*p);
   depth = p->depth - (d == 0 || d == 2 ? 2 : 1);
 }
@@ -73,14 +73,13 @@ int direccionDe(const npc_basic& i) {
 // shows as one alive, on foot, of the first race and carrying nothing.
 struct Porte {
   bool muerto = false, enBarca = false;
-  int nroRaza = 0, arma = -1;
-  double escudo = -1;
+  int nroRaza = 0, arma = -1, escudo = -1;
 };
 Porte porteDe(const npc_basic& dueno) {
   const auto* ia = dynamic_cast<const persona*>(&dueno);
   if (!ia) return {};
-  return {ia->muerto >= 0.5, ia->enBarca >= 0.5, static_cast<int>(ia->nroRaza),
-          static_cast<int>(ia->eqArma), ia->eqEscudo};
+  return {ia->muerto, ia->enBarca, static_cast<int>(ia->nroRaza),
+          ia->eqArma, ia->eqEscudo};
 }
 }  // namespace
 
@@ -130,14 +129,14 @@ void escudo_persona::onStep() {
   auto* p = dynamic_cast<npc_basic*>(dueno());
   if (!p) return;
   const Porte porte = porteDe(*p);
-  double eq = porte.escudo;
+  int eq = porte.escudo;
   visible = !porte.muerto && eq >= 0 && !porte.enBarca;
   if (!visible) return;
   int d = direccionDe(*p);
   depth = p->depth - (d == 0 || d == 2 ? 2 : 1);
   x = p->x;
   y = p->y;
-  sprite_index = rt().sprites().number(data::dibujoDeEscudoPersona(static_cast<int>(eq)));
+  sprite_index = rt().sprites().number(data::dibujoDeEscudoPersona(eq));
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ constexpr double kDx[] = {0, 0, -kCelda, kCelda}, kDy[] = {kCelda, -kCelda, 0, 0
 
 bool teclaDesdePantalla() {
   auto* t = rt::Runtime::current().the<tecla_ctrl>();
-  return t && t->teclaApretada > 0.5;
+  return t && t->teclaApretada;
 }
 
 void sonar(pj& p, int sonido) {
@@ -87,7 +87,7 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
   efecto_dano* numero = p.rt().create<efecto_dano>(objetivo.x, objetivo.y);
   if (p.armaActual >= 0 && intentaApunalar(p)) {
     dano = rt::roundHalfEven(dano * kFactorApunalada);
-    if (numero) numero->apunala = 1;
+    if (numero) numero->apunala = true;
   }
   subirSkillsDeGolpe(p);
   double exp = experienciaDelGolpe(objetivo, dano);
@@ -112,12 +112,12 @@ double chancesDeFallo(const pj& p, const npc_basic& objetivo) {
 
 void pj::atacar() {
   bool armaValida = armaActual >= -1 && armaActual <= kUltimaArmaCuerpoACuerpo;
-  if (teclaDesdePantalla() && muerto < 0.5 && meditando < 0.5 && puedeAtacar > 0.5 && armaValida) {
+  if (teclaDesdePantalla() && !muerto && !meditando && puedeAtacar && armaValida) {
     if (energia < kEnergiaGolpe) {
       mostrarInfo(rt(), "¡Energía menor a 12!");
     } else {
-      if (invisible > 0.5) {
-        invisible = 0;
+      if (invisible) {
+        invisible = false;
         despertarAgitados();
       }
       int d = std::clamp(static_cast<int>(direccion), 0, 3);
@@ -131,7 +131,7 @@ void pj::atacar() {
 
 void pj::lanzarGolpe(npc_basic* objetivo) {
   auto* ia = objetivo && rt().isA(*objetivo, kinds::persona) ? static_cast<persona*>(objetivo) : nullptr;
-  if (!objetivo || objetivo->hostil < 0.5 || (ia && ia->muerto > 0.5)) return;
+  if (!objetivo || !objetivo->hostil || (ia && ia->muerto)) return;
   if (ia && !reglaDeAtaque(*this, *ia)) return;
   // A citizen turns criminal on the swing itself, whatever it then does.
   if (ia) volverseCriminal(*this, *ia);
@@ -140,7 +140,7 @@ void pj::lanzarGolpe(npc_basic* objetivo) {
   rt::Random& azar = rt().random();
   bool falla = azar.uniform(0, 10) < chances;
   bool bloquea = !falla && ia && ia->eqEscudo != -1 && azar.uniform(0, 20) < chances;
-  defendidoConEscudo = bloquea ? 1 : 0;
+  defendidoConEscudo = bloquea;
 
   if (auto* a = rt().the<arma>()) a->alarm[0] = 1;
   alarm[kAlarmaAtaque] = intervaloGolpe;

@@ -17,8 +17,8 @@ void control_inmo_pj::onAlarm(int t) {
   if (t != kAlarmaLiberar) return;
   auto* p = rt().the<pj>();
   // Freed earlier by a spell or a potion: nothing left to undo.
-  if (!p || p->inmovilizado < 0.5) return;
-  p->inmovilizado = 0;
+  if (!p || !p->inmovilizado) return;
+  p->inmovilizado = false;
   mostrarInfo(rt(), kTextoRemovido, colorRGB(211, 90, 211), kTiempoRemovido);
 }
 
@@ -26,7 +26,7 @@ void inmovilizarPJ() {
   rt::Runtime& r = rt::Runtime::current();
   auto* p = r.the<pj>();
   if (!p) return;
-  p->inmovilizado = 1;
+  p->inmovilizado = true;
   if (auto* c = r.the<control_inmo_pj>())
     c->alarm[kAlarmaLiberar] = claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
 }

@@ -17,9 +17,9 @@ constexpr rt::Color kNegro{0, 0, 0};
 constexpr rt::Color kPalabras{19, 215, 209};
 
 rt::Color colorDelNombre(const pj& p) {
-  if (p.invisible > 0.5) return {255, 255, 0};
-  if (p.pk < 0.5) return p.esArmada > 0.5 ? rt::Color{42, 187, 192} : rt::Color{65, 134, 175};
-  return p.esLegion > 0.5 ? rt::Color{202, 87, 97} : rt::Color{199, 16, 26};
+  if (p.invisible) return {255, 255, 0};
+  if (!p.pk) return p.esArmada ? rt::Color{42, 187, 192} : rt::Color{65, 134, 175};
+  return p.esLegion ? rt::Color{202, 87, 97} : rt::Color{199, 16, 26};
 }
 
 // The clothes worn: the first equipped slot of the inventory that holds a garment.
@@ -27,7 +27,7 @@ int ropaEquipada(rt::Runtime& r) {
   const inventario* inv = r.the<inventario>();
   if (!inv) return -1;
   for (size_t i = 0; i < inv->tipoInv.size(); ++i)
-    if (inv->tipoInv[i] == data::TipoItem::Ropa && inv->equipadoInv[i] > 0.5) return static_cast<int>(inv->indiceInv[i]);
+    if (inv->tipoInv[i] == data::TipoItem::Ropa && inv->equipadoInv[i]) return inv->indiceInv[i];
   return -1;
 }
 
@@ -41,9 +41,9 @@ void conSombra(rt::Canvas& c, double x, double y, double sombraDy, const std::st
 }
 
 std::string barca(const pj& p) {
-  if (p.muerto > 0.5) return "spr_barca_muerto";
-  if (p.esArmada > 0.5) return "spr_barca_Ciuda";
-  if (p.esLegion > 0.5) return "spr_barca_PK";
+  if (p.muerto) return "spr_barca_muerto";
+  if (p.esArmada) return "spr_barca_Ciuda";
+  if (p.esLegion) return "spr_barca_PK";
   return "spr_barca";
 }
 
@@ -52,8 +52,8 @@ std::string barca(const pj& p) {
 void pj::onDraw() {
   rt::Canvas& c = rt().canvas();
   const rt::SpriteBank& s = rt().sprites();
-  bool vivo = muerto < 0.5, enBarca = navega > 0.5;
-  double alpha = invisible > 0.5 || !vivo ? 0.5 : 1;
+  bool vivo = !muerto, enBarca = navega;
+  double alpha = invisible || !vivo ? 0.5 : 1;
   if (!vivo && enBarca) alpha = 0.85;
   c.setAlpha(alpha);
   if (sprite_index >= 0)
@@ -62,20 +62,20 @@ void pj::onDraw() {
 
   // The picture chosen here shows from the next frame on.
   if (!enBarca && vivo) {
-    if (desnudo > 0.5) {
+    if (desnudo) {
       sprite_index = s.number(data::cuerpoDesnudo(static_cast<int>(nroRaza), static_cast<int>(genero)));
-      ropaIndexada = 0;
-    } else if (ropaIndexada < 0.5) {
+      ropaIndexada = false;
+    } else if (!ropaIndexada) {
       std::string cuerpo = data::cuerpoDeRopa(ropaEquipada(rt()));
       if (!cuerpo.empty()) {
         sprite_index = s.number(cuerpo);
-        ropaIndexada = 1;
+        ropaIndexada = true;
       }
     }
     double dy = data::razaBaja(static_cast<int>(nroRaza)) ? -28 : -36;
     c.sprite(static_cast<int>(sprCabeza), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
     if (cascoActual >= 0) {
-      std::string casco = data::dibujoDeCasco(static_cast<int>(cascoActual));
+      std::string casco = data::dibujoDeCasco(cascoActual);
       if (!casco.empty()) c.sprite(s.number(casco), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
     }
   } else if (!enBarca) {
@@ -85,7 +85,7 @@ void pj::onDraw() {
     c.setAlpha(alpha);
   } else {
     sprite_index = s.number(barca(*this));
-    ropaIndexada = 0;
+    ropaIndexada = false;
   }
 
   rt::Color color = colorDelNombre(*this);
@@ -95,16 +95,16 @@ void pj::onDraw() {
   conSombra(c, x, y + 2, -1, nombre, color);
 
   auto* o = rt().the<opciones>();
-  if (insigniaPionero > 0.5 && o && o->opcionInsigniaPionero > 0.5) {
+  if (insigniaPionero && o && o->opcionInsigniaPionero > 0.5) {
     double w = c.textWidth(nombre);
     c.sprite(s.number("spr_insignia"), 0, x - std::floor(w / 2) - 12, y + 3, 1, 1, 0, rt::kWhite,
              alpha);
   }
 
-  std::string etiqueta = esLegion > 0.5 ? "<Legión Oscura>" : esArmada > 0.5 ? "<Armada Imperial>" : "";
+  std::string etiqueta = esLegion ? "<Legión Oscura>" : esArmada ? "<Armada Imperial>" : "";
   if (!etiqueta.empty()) conSombra(c, x, y + 13, -1, etiqueta, color);
 
-  if (dicePalabrasMagicas > 0.5) {
+  if (dicePalabrasMagicas) {
     c.setFont(rt::Font::Bold7);
     c.setColor(kNegro);
     c.text(x + 1, y - 66, palabrasMagicas);

@@ -35,9 +35,9 @@ bool algunToqueAbajo(const rt::Input& in) {
 template <class Accion>
 void conPuntoTomado(rt::Runtime& r, int d, Accion accion) {
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[static_cast<size_t>(d)] = 1;
+  if (dev) dev->devicesL[static_cast<size_t>(d)] = true;
   accion();
-  if (dev) dev->devicesL[static_cast<size_t>(d)] = 0;
+  if (dev) dev->devicesL[static_cast<size_t>(d)] = false;
 }
 
 bool inventarioVisible(rt::Runtime& r) {
@@ -82,7 +82,7 @@ int hechizos::slotBajo(double tx, double ty) const {
   int celda = game::slotBajo(tx, ty);
   if (celda < 0) return -1;
   int fila = celda / 10, columna = (celda % 10) / 2;
-  return kColumnas * fila + columna + (primerPanel > 0.5 ? 0 : kSlotsPorPagina);
+  return kColumnas * fila + columna + (primerPanel ? 0 : kSlotsPorPagina);
 }
 
 void hechizos::onCreate() {
@@ -95,7 +95,7 @@ void hechizos::onCreate() {
 
 void hechizos::onAlarm(int t) {
   if (t == kAlarmaPosDobleClic) posDobleClic = -1;
-  if (t == kAlarmaDobleClic) dobleClic = 0;
+  if (t == kAlarmaDobleClic) dobleClic = false;
 }
 
 void hechizos::onStep() {
@@ -106,24 +106,24 @@ void hechizos::onStep() {
   if (d < 0 || !in.touch(d).pressed) return;
   int slot = slotBajo(in.touch(d).roomX, in.touch(d).roomY);
   auto* p = r.the<pj>();
-  bool vivo = p && p->muerto < 0.5;
-  if (dobleClic < 0.5 && visible && moviendoHechizo < 0.5) {
+  bool vivo = p && !p->muerto;
+  if (!dobleClic && visible && !moviendoHechizo) {
     if (vivo && slot >= 0) conPuntoTomado(r, d, [&] { tocarParaElegir(slot); });
-  } else if (dobleClic < 0.5 && visible) {
-    dobleClic = 0;
+  } else if (!dobleClic && visible) {
+    dobleClic = false;
     alarm[kAlarmaDobleClic] = -1;
     seleccionado = -1;
     if (slot >= 0) conPuntoTomado(r, d, [&] { soltar(slot); });
-  } else if (dobleClic > 0.5) {
+  } else if (dobleClic) {
     segundoToque(slot);
   }
 }
 
 void hechizos::tocarParaElegir(int slot) {
   cerrarSkillsLibres(rt());
-  dobleClic = 1;
+  dobleClic = true;
   if (alarm[kAlarmaDobleClic] < 0) alarm[kAlarmaDobleClic] = kVentanaDobleToque;
-  double n = indiceHechizos[slot];
+  int n = indiceHechizos[slot];
   if (n != -1 && n != seleccionado) {
     seleccionado = n;
     posDobleClic = slot;
@@ -132,27 +132,27 @@ void hechizos::tocarParaElegir(int slot) {
   }
   // The selected spell again, or an empty slot: nothing stays chosen, and an armed cast is off.
   seleccionado = -1;
-  if (auto* p = rt().the<pj>()) p->atacaConHechizo = 0;
+  if (auto* p = rt().the<pj>()) p->atacaConHechizo = false;
 }
 
 void hechizos::soltar(int slot) {
-  moviendoHechizo = 0;
+  moviendoHechizo = false;
   cerrarSkillsLibres(rt());
-  int origen = static_cast<int>(posHechizoAMover);
+  int origen = posHechizoAMover;
   if (origen >= 0 && origen < kSlotsHechizos && indiceHechizos[origen] != -1)
     intercambiar(origen, slot);
 }
 
 void hechizos::segundoToque(int slot) {
-  dobleClic = 0;
+  dobleClic = false;
   alarm[kAlarmaDobleClic] = -1;
   auto* t = rt().the<tecla_T>();
-  bool soltando = t && t->teclaApretada > 0.5;
+  bool soltando = t && t->teclaApretada;
   if (!visible || soltando || slot < 0) return;
   cerrarSkillsLibres(rt());
   seleccionado = -1;
   if (indiceHechizos[slot] != -1 && slot == posDobleClic) {
-    moviendoHechizo = 1;
+    moviendoHechizo = true;
     posHechizoAMover = slot;
   }
 }
@@ -174,7 +174,7 @@ void hechizos::intercambiar(int a, int b) {
 void hechizos::onKeyPress(int key) {
   if (key != rt::key::kL) return;
   auto* p = rt().the<pj>();
-  if (p && seleccionado != -1 && p->puedeAtacar > 0.5) p->atacaConHechizo = 1;
+  if (p && seleccionado != -1 && p->puedeAtacar) p->atacaConHechizo = true;
   terminarTeclaVirtual(rt::key::kL);
 }
 
@@ -184,7 +184,7 @@ void hechizos::onDraw() {
   const rt::View& v = r.view(1);
   rt::Canvas& c = r.canvas();
   c.sprite(art::kSprFondoHechizos, 0, v.x + kFondoX, v.y + kFondoY, 1, 1, 0, rt::kWhite, 0.5);
-  const int primero = primerPanel > 0.5 ? 0 : kSlotsPorPagina;
+  const int primero = primerPanel ? 0 : kSlotsPorPagina;
   auto columna = [](int s) { return (s % kSlotsPorPagina) % kColumnas; };
   auto fila = [](int s) { return (s % kSlotsPorPagina) / kColumnas; };
   c.setFont(rt::Font::Bold7);
@@ -201,8 +201,8 @@ void hechizos::onDraw() {
   auto marcar = [&](int sprite, int s) {
     c.sprite(sprite, 0, v.x + kMarcaX + kAnchoCelda * columna(s), v.y + kMarcaY + kAltoCelda * fila(s));
   };
-  if (moviendoHechizo > 0.5) {
-    int s = static_cast<int>(posHechizoAMover);
+  if (moviendoHechizo) {
+    int s = posHechizoAMover;
     if (s >= primero && s < primero + kSlotsPorPagina) marcar(art::kSprMoviendoHechizo, s);
     return;
   }
@@ -237,7 +237,7 @@ void cambiar_vista_hechizos::onStep() {
   auto* libro = r.the<hechizos>();
   const bool inventarioOculto = !inventarioVisible(r);
   visible = inventarioOculto;
-  image_index = !libro || libro->primerPanel > 0.5 ? 0 : 1;
+  image_index = !libro || libro->primerPanel ? 0 : 1;
   // One pixel above where the room puts it, level with the inventory's move button.
   x = r.view(1).x + kPaginaDelBotonX;
   y = ystart - 1;
@@ -246,7 +246,7 @@ void cambiar_vista_hechizos::onStep() {
   const rt::TouchPoint& t = r.input().touch(d);
   if (!t.pressed || !r.box(*this).contains(t.roomX, t.roomY)) return;
   conPuntoTomado(r, d, [&] {
-    if (inventarioOculto && libro) libro->primerPanel = libro->primerPanel > 0.5 ? 0 : 1;
+    if (inventarioOculto && libro) libro->primerPanel = !libro->primerPanel;
   });
 }
 

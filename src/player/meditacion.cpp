@@ -63,15 +63,15 @@ void meditacion::onStep() {
   auto* f6 = rt().the<tecla_f6>();
   if (!p) return terminar(false);
   sprite_index = spriteMeditacion(p->nivel);
-  if (!f6 || f6->teclaApretada < 0.5) return terminar(false);
+  if (!f6 || !f6->teclaApretada) return terminar(false);
   if (p->mana >= p->manaMax) return terminar(true);
-  if (p->muerto > 0.5) return terminar(true);
+  if (p->muerto) return terminar(true);
 }
 
 void meditacion::terminar(bool apagarTecla) {
-  if (auto* p = rt().the<pj>()) p->meditando = 0;
+  if (auto* p = rt().the<pj>()) p->meditando = false;
   if (apagarTecla)
-    if (auto* f6 = rt().the<tecla_f6>()) f6->teclaApretada = 0;
+    if (auto* f6 = rt().the<tecla_f6>()) f6->teclaApretada = false;
   terminarTeclaVirtual(kTeclaMeditar);
   rt().destroy(this);
 }

@@ -55,11 +55,11 @@ bool pj::pasoBloqueado(double tx, double ty) const {
   rt::Runtime& r = rt();
   return r.placeMeeting(*this, tx, ty, kinds::bloque_basic) ||
          r.placeMeeting(*this, tx, ty, kinds::npc_basic) ||
-         r.placeMeeting(*this, tx, ty, navega > 0.5 ? kinds::bloqueo_tierra : kinds::bloqueo_agua);
+         r.placeMeeting(*this, tx, ty, navega ? kinds::bloqueo_tierra : kinds::bloqueo_agua);
 }
 
 void pj::orientar() {
-  if (puedeMoverse < 0.5) return;
+  if (!puedeMoverse) return;
   const rt::Input& in = rt().input();
   if (in.isDown(rt::key::kRight)) direccion = 3;
   else if (in.isDown(rt::key::kLeft)) direccion = 2;
@@ -69,7 +69,7 @@ void pj::orientar() {
 
 void pj::empezarPaso() {
   const rt::Input& in = rt().input();
-  if (pasos != 0 || puedeMoverse < 0.5 || inmovilizado > 0.5 || meditando > 0.5) return;
+  if (pasos != 0 || !puedeMoverse || inmovilizado || meditando) return;
   if (in.heldArrows() != 1) return;
   int d = 0;
   while (d < 3 && !in.isDown(kTeclas[d])) ++d;
@@ -81,7 +81,7 @@ void pj::empezarPaso() {
   alarm[kAlarmaAnimacion] = 1;
   x += kDx[d] * spd;
   y += kDy[d] * spd;
-  if (muerto < 0.5) reproducirSonido(rt(), navega > 0.5 ? kSndPasoAgua : kSndPasoTierra, false, false);
+  if (!muerto) reproducirSonido(rt(), navega ? kSndPasoAgua : kSndPasoTierra, false, false);
   pasos = 1;
   ultimaTecla = d;
 }
@@ -95,7 +95,7 @@ void pj::seguirPaso() {
     x += kDx[d] * spd;
     y += kDy[d] * spd;
     pasos += 1;
-    puedeMoverse = 0;
+    puedeMoverse = false;
     return;
   }
   x += kDx[d] * spdUltimoPaso;
@@ -104,7 +104,7 @@ void pj::seguirPaso() {
   bool haciaAtras = kDx[d] < 0 || kDy[d] < 0;
   eje = std::floor(eje) + (haciaAtras ? 1 : 0);
   pasos = 0;
-  puedeMoverse = 1;
+  puedeMoverse = true;
 }
 
 // Every roof of the room fades, or hides, while one lies over the player.
@@ -127,62 +127,62 @@ void pj::onStep() {
   empezarPaso();
   seguirPaso();
   // Two keys at once: no step starts and the facing stays until at most one is held again.
-  if (rt().input().heldArrows() >= 2) puedeMoverse = 0;
-  else if (pasos == 0) puedeMoverse = 1;
+  if (rt().input().heldArrows() >= 2) puedeMoverse = false;
+  else if (pasos == 0) puedeMoverse = true;
   actualizarTechos();
   empezarMeditacion();
   cortarTrabajo();
-  if (invisible < 0.5) xMeditando = yMeditando = 0;
+  if (!invisible) xMeditando = yMeditando = 0;
   atenderToque();
 }
 
 // The simulated players who fight choose their target again.
 void pj::despertarAgitados() {
   rt().forEachKind(kinds::npc_basic, [](rt::Instance& c) {
-    if (auto* ia = dynamic_cast<persona*>(&c); ia && ia->agitando > 0.5) c.alarm[5] = 1;
+    if (auto* ia = dynamic_cast<persona*>(&c); ia && ia->agitando) c.alarm[5] = 1;
   });
 }
 
 // A room change ends the glow with its room; the meditation then starts again here.
 void pj::onRoomStart() {
-  if (meditando > 0.5 && !rt().exists<meditacion>()) meditando = 0;
+  if (meditando && !rt().exists<meditacion>()) meditando = false;
 }
 
 void pj::empezarMeditacion() {
   auto* f6 = rt().the<tecla_f6>();
-  if (meditando > 0.5 || !f6 || f6->teclaApretada < 0.5) return;
+  if (meditando || !f6 || !f6->teclaApretada) return;
   rt().create<meditacion>(x, y);
-  meditando = 1;
+  meditando = true;
   // The first simulated player, alive and in view, marks where the meditation began.
   bool iaEnVista = false, primera = true;
   rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
     auto* ia = dynamic_cast<persona*>(&c);
     if (!primera || !ia || ia->kindNumber() != persona::kKind) return;
     primera = false;
-    iaEnVista = ia->muerto <= 0.5 && rt().view(0).contains(c.x, c.y);
+    iaEnVista = !ia->muerto && rt().view(0).contains(c.x, c.y);
   });
   xMeditando = iaEnVista ? x : 0;
   yMeditando = iaEnVista ? y : 0;
-  if (invisible > 0.5) despertarAgitados();
+  if (invisible) despertarAgitados();
 }
 
 // Moving, or losing the job's tool, ends a job.
 void pj::cortarTrabajo() {
-  if (trabajando < 0.5) return;
+  if (!trabajando) return;
   bool flechaApretada = algunaFlechaApretada();
   bool sinHerramienta = false;
-  int herramienta = static_cast<int>(trabajoActual);
-  if (trabajaMineria > 0.5) sinHerramienta = herramienta != kPico;
-  if (trabajaTala > 0.5) sinHerramienta = herramienta != kHacha;
-  if (trabajaPesca > 0.5) sinHerramienta = herramienta != kCania && herramienta != kRed;
-  if (trabajaFragua > 0.5) {
+  int herramienta = trabajoActual;
+  if (trabajaMineria) sinHerramienta = herramienta != kPico;
+  if (trabajaTala) sinHerramienta = herramienta != kHacha;
+  if (trabajaPesca) sinHerramienta = herramienta != kCania && herramienta != kRed;
+  if (trabajaFragua) {
     double sel = -1;
     if (const inventario* inv = rt().the<inventario>()) sel = inv->seleccionado;
     // The forge smelts ores only.
     sinHerramienta = data::filaItem(data::indiceItem(sel)).tipo != data::TipoItem::Mineral;
   }
-  if (puedeMoverse > 0.5 && !flechaApretada && !sinHerramienta) return;
-  trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;
+  if (puedeMoverse && !flechaApretada && !sinHerramienta) return;
+  trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = false;
   indiceMineral = -1;
   mostrarInfo(rt(), "Dejaste de trabajar");
   alarm[kAlarmaTrabajo] = -1;
@@ -191,10 +191,10 @@ void pj::cortarTrabajo() {
 // The fishing tick: while the player stays where it cast, the line goes on (the catch itself
 // comes with the jobs); having left, the job ends.
 void pj::pescar() {
-  int herramienta = static_cast<int>(trabajoActual);
-  if (trabajaPesca < 0.5 || (herramienta != kCania && herramienta != kRed)) return;
+  int herramienta = trabajoActual;
+  if (!trabajaPesca || (herramienta != kCania && herramienta != kRed)) return;
   if (x != posPescaX || y != posPescaY) {
-    trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = 0;
+    trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = false;
     mostrarInfo(rt(), "Dejaste de trabajar");
     return;
   }
@@ -205,7 +205,7 @@ void pj::pescar() {
 void pj::onAlarm(int t) {
   switch (t) {
     case kAlarmaAnimacion: {
-      bool caminando = puedeMoverse < 0.5 && rt().input().heldArrows() < 2;
+      bool caminando = !puedeMoverse && rt().input().heldArrows() < 2;
       int d = direccionValida(direccion);
       int f = static_cast<int>(frame);
       image_index = index[d][caminando && f >= 0 && f < 5 ? f : 0];
@@ -215,13 +215,13 @@ void pj::onAlarm(int t) {
       alarm[kAlarmaAnimacion] = kPeriodoAnimacion;
       break;
     }
-    case kAlarmaAtaque: puedeAtacar = 1; break;
+    case kAlarmaAtaque: puedeAtacar = true; break;
     case kAlarmaEnergia:
-      if (muerto < 0.5 && desnudo < 0.5 && hambre > 0 && sed > 0)
+      if (!muerto && !desnudo && hambre > 0 && sed > 0)
         energia = std::min(energiaMax, energia + std::floor(15 * energiaMax / 100));
       alarm[kAlarmaEnergia] = kPeriodoEnergia;
       break;
-    case kAlarmaFinApuntar: atacaConArco = atacaConHechizo = 0; break;
+    case kAlarmaFinApuntar: atacaConArco = atacaConHechizo = false; break;
     case kAlarmaHambre:
       hambre = std::max(0.0, hambre - 10);
       sed = std::max(0.0, sed - 10);
@@ -229,18 +229,18 @@ void pj::onAlarm(int t) {
       alarm[kAlarmaHambre] = intervaloHambreYSed;
       break;
     case kAlarmaFinInvisible:
-      if (invisible > 0.5) {
-        invisible = 0;
+      if (invisible) {
+        invisible = false;
         mostrarInfo(rt(), "¡Visible!", kVioleta, kTiempoAviso);
       }
       despertarAgitados();
       break;
     case kAlarmaPalabras:
-      dicePalabrasMagicas = 0;
+      dicePalabrasMagicas = false;
       palabrasMagicas.clear();
       break;
     case kAlarmaVeneno:
-      if (envenenado < 0.5) break;
+      if (!envenenado) break;
       if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(static_cast<int>(veneno)), kVerde)) i->fuente = 3;
       vibrarPantalla(rt());
       if (salud > veneno)

@@ -18,7 +18,7 @@ void pj::onKeyPress(int key) {
 // Gold joins the purse up to its cap and whatever passes it is lost with the pile; a stack
 // joins the bag whole, or stays on the ground when the bag has no room for it.
 void pj::recoger() {
-  if (muerto < 0.5) {
+  if (!muerto) {
     item_basic* pila = pilaBajo(x, y);
     if (auto* o = dynamic_cast<game::oro*>(pila)) {
       oro = std::min(oroMax, oro + o->valor);

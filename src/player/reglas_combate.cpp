@@ -23,18 +23,18 @@ persona* comoPersona(npc_basic& t) {
 bool reglaDeAtaque(pj& p, npc_basic& t) {
   persona* ia = comoPersona(t);
   if (!ia) return true;
-  if (ia->muerto > 0.5) return false;
+  if (ia->muerto) return false;
   if (esZonaSegura()) {
     mostrarInfo(p.rt(), "¡No podés atacar en una zona segura!");
     return false;
   }
-  if (p.pk > 0.5 || ia->pk > 0.5) return true;
-  if (p.esArmada > 0.5) {
+  if (p.pk || ia->pk) return true;
+  if (p.esArmada) {
     mostrarInfo(p.rt(), "No podés atacar ciudadanos siendo de la Armada Imperial");
     return false;
   }
   auto* s = p.rt().the<seguro>();
-  if (s && s->activo > 0.5) {
+  if (s && s->activo) {
     mostrarInfo(p.rt(), "Desactivá el seguro para atacar ciudadanos");
     return false;
   }
@@ -43,10 +43,10 @@ bool reglaDeAtaque(pj& p, npc_basic& t) {
 
 void volverseCriminal(pj& p, npc_basic& t) {
   persona* ia = comoPersona(t);
-  if (!ia || p.pk > 0.5 || ia->pk > 0.5) return;
-  p.pk = 1;
-  p.puntosPK += rt::roundHalfEven(p.rt().random().uniform(5, 7));
-  ia->yaHablo = 0;
+  if (!ia || p.pk || ia->pk) return;
+  p.pk = true;
+  p.puntosPK += static_cast<int>(rt::roundHalfEven(p.rt().random().uniform(5, 7)));
+  ia->yaHablo = false;
   ia->alarm[kAlarmaObjetivoPersona] = 1;
 }
 
@@ -58,7 +58,7 @@ double experienciaDelGolpe(npc_basic& t, double dano) {
   } else {
     t.experiencia -= ganada;
   }
-  return !comoPersona(t) && (t.domado > 0.5 || t.invocado > 0.5) ? 0 : ganada;
+  return !comoPersona(t) && (t.domado || t.invocado) ? 0 : ganada;
 }
 
 void despuesDelGolpe(pj& p, npc_basic& t, double ganada) {
@@ -67,7 +67,7 @@ void despuesDelGolpe(pj& p, npc_basic& t, double ganada) {
     for (auto& m : p.criaturasHijas)
       if (m[kMascotaId] == t.id) m[kMascotaSalud] = t.salud;
   if (ia && ia->salud <= 0) {
-    if (ia->pk > 0.5) {
+    if (ia->pk) {
       p.criminalesMatados += 1;
     } else {
       p.ciudadanosMatados += 1;

@@ -39,8 +39,8 @@ void pj::reubicar() {
            r.placeMeeting(*this, px, py, kinds::npc_basic) ||
            r.placeMeeting(*this, px, py, kinds::telep) || r.tiles().at(px, py, kCapaCosta);
   };
-  if (ocupada(x0, y0) || encerrado > 0.5) {
-    encerrado = 0;
+  if (ocupada(x0, y0) || encerrado) {
+    encerrado = false;
     double limite = 0.75 * r.view(0).w;
     bool hallada = false;
     for (int i = 1; !hallada && kCelda * i <= limite; ++i) {
@@ -56,20 +56,20 @@ void pj::reubicar() {
     }
   }
   r.destroy(pieza);
-  if (teletransporta < 0.5) {
+  if (!teletransporta) {
     r.create<efecto_login>(x, y);
     rt().runAs(this, [this] { reproducirSonido(rt(), kSndLogin, false, false); });
   }
-  teletransporta = 0;
+  teletransporta = false;
 }
 
 void pj::revisarEncierro() {
-  if (muerto < 0.5) return;
-  encerrado = 0;
+  if (!muerto) return;
+  encerrado = false;
   const double d[4][2] = {{kCelda, 0}, {-kCelda, 0}, {0, kCelda}, {0, -kCelda}};
   for (const auto& v : d)
     if (!pasoBloqueado(x + v[0], y + v[1])) return;
-  encerrado = 1;
+  encerrado = true;
   alarm[kAlarmaReubicar] = kEsperaEncerrado;
 }
 

@@ -66,19 +66,19 @@ void animarSobre(const char* animacion, rt::Instance& objetivo) {
 void paralizarObjetivo(npc_basic& t, bool inmovilizar) {
   if (esPersona(t)) {
     t.alarm[kAlarmaPuedeRemoverse] = kRemoverseSolo;
-    t.inmovilizado = 1;
+    t.inmovilizado = true;
     t.alarm[kAlarmaLiberarPersona] = kLiberarPersona;
     return;
   }
-  t.paralizado = inmovilizar ? 0 : 1;
-  t.inmovilizado = inmovilizar ? 1 : 0;
+  t.paralizado = !inmovilizar;
+  t.inmovilizado = inmovilizar;
   t.alarm[4] = kLiberarCriatura;
 }
 
 }  // namespace
 
 void pj::romperInvisibilidad() {
-  invisible = 0;
+  invisible = false;
   despertarAgitados();
 }
 
@@ -87,36 +87,36 @@ void pj::atenderToque() {
   int d = elegirDeviceLibre();
   if (d < 0 || !r.input().touch(d).pressed) return;
   auto* dev = r.the<control_devices>();
-  if (dev) dev->devicesL[d] = 1;
+  if (dev) dev->devicesL[d] = true;
   const rt::TouchPoint& t = r.input().touch(d);
   const rt::View& v = r.view(0);
   Toque toque{d, t.roomX, t.roomY, v.contains(t.roomX, t.roomY),
               r.instancePosition(t.roomX, t.roomY, kinds::area_flechas) != nullptr};
   if (toque.enVista)
-    if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = 0;
+    if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = false;
   bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y && toque.y <= v.y + kEsquinaAlto;
-  if (atacaConArco < 0.5 && atacaConHechizo < 0.5 && esquina) {
-    if (auto* g = r.the<gui>()) g->panelActivo = g->panelActivo > 0.5 ? 0 : 1;
-  } else if (muerto < 0.5) {
+  if (!atacaConArco && !atacaConHechizo && esquina) {
+    if (auto* g = r.the<gui>()) g->panelActivo = !g->panelActivo;
+  } else if (!muerto) {
     accionDeToque(toque.device, toque.x, toque.y, toque.enVista, toque.enFlechas);
   }
-  if (dev) dev->devicesL[d] = 0;
+  if (dev) dev->devicesL[d] = false;
 }
 
 void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFlechas) {
   rt::Runtime& r = rt();
   auto* objetivo = static_cast<npc_basic*>(r.instancePosition(tx, ty, kinds::npc_basic));
-  if (atacaConArco > 0.5 && meditando < 0.5 && enVista) {
-    if (!enFlechas || (objetivo && objetivo->hostil > 0.5)) dispararArco(objetivo);
+  if (atacaConArco && !meditando && enVista) {
+    if (!enFlechas || (objetivo && objetivo->hostil)) dispararArco(objetivo);
     return;
   }
-  if (puedeAtacar > 0.5 && atacaConHechizo > 0.5 && meditando < 0.5 && enVista) {
+  if (puedeAtacar && atacaConHechizo && !meditando && enVista) {
     lanzarHechizo(device, tx, ty, objetivo, enFlechas);
     return;
   }
   if (objetivo) {
-    if (objetivo->hostil > 0.5 && !esPersona(*objetivo)) {
-      std::string prefijo = objetivo->domado > 0.5 ? "(Mascota) " : objetivo->invocado > 0.5 ? "(Invocado) " : "";
+    if (objetivo->hostil && !esPersona(*objetivo)) {
+      std::string prefijo = objetivo->domado ? "(Mascota) " : objetivo->invocado ? "(Invocado) " : "";
       std::string texto = prefijo + objetivo->nombre + " - " + rt::Ini::formatNumber(objetivo->salud) + "/" +
                           rt::Ini::formatNumber(objetivo->saludMax);
       if (INFO* i = mostrarInfo(rt(), texto, kNaranja, -1, objetivo)) i->limite = kLimiteBajo;
@@ -137,12 +137,12 @@ void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFl
 // the tap; then it starts only when the tap reaches water next to the player.
 bool pj::empezarPesca(double tx, double ty) {
   rt::Runtime& r = rt();
-  int herramienta = static_cast<int>(trabajoActual);
-  bool parado = puedeMoverse > 0.5 && !algunaFlechaApretada();
+  int herramienta = trabajoActual;
+  bool parado = puedeMoverse && !algunaFlechaApretada();
   if (!parado || (herramienta != kCania && herramienta != kRed) || r.tileAt(tx, ty, kCapaSuelo)) return false;
-  if (trabajoEquipado < 0.5 || trabajoEnInv == -1) return true;
+  if (!trabajoEquipado || trabajoEnInv == -1) return true;
   bool alcanza;
-  if (navega > 0.5) {
+  if (navega) {
     alcanza = r.distanceToPoint(*this, tx, ty) <= kAlcancePesca;
   } else {
     bool agua = r.instancePosition(tx, ty, kinds::bloqueo_agua) != nullptr;
@@ -153,9 +153,9 @@ bool pj::empezarPesca(double tx, double ty) {
   if (!alcanza || std::abs(tx - x) > kAlcancePesca || std::abs(ty - y) > kAlcancePesca) return true;
   posPescaX = x;
   posPescaY = y;
-  trabajaMineria = trabajaFragua = trabajaTala = 0;
-  trabajaPesca = trabajando = 1;
-  if (auto* s = r.the<skills_libres>()) s->mostrado = 0;
+  trabajaMineria = trabajaFragua = trabajaTala = false;
+  trabajaPesca = trabajando = true;
+  if (auto* s = r.the<skills_libres>()) s->mostrado = false;
   mostrarInfo(rt(), "Trabajando");
   alarm[kAlarmaTrabajo] = herramienta == kCania ? 240 : 180;
   return true;
@@ -164,7 +164,7 @@ bool pj::empezarPesca(double tx, double ty) {
 void pj::dispararArco(npc_basic* objetivo) {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
-  int slot = static_cast<int>(flechaEnInv);
+  int slot = flechaEnInv;
   if (slot < 0 || !inv || slot >= kSlotsInv) return;
   if (energia < kEnergiaArco) {
     mostrarInfo(rt(), "¡Energía menor a 20!");
@@ -176,16 +176,16 @@ void pj::dispararArco(npc_basic* objetivo) {
   energia -= kEnergiaArco;
   if (!objetivo) {
     mostrarInfo(rt(), "¡Target inválido!", kVioleta);
-  } else if (objetivo->hostil > 0.5 && reglaDeAtaque(*this, *objetivo)) {
+  } else if (objetivo->hostil && reglaDeAtaque(*this, *objetivo)) {
     volverseCriminal(*this, *objetivo);
-    golpeDeArco(*objetivo, static_cast<int>(inv->indiceInv[slot]));
+    golpeDeArco(*objetivo, inv->indiceInv[slot]);
   }
   alarm[kAlarmaFinApuntar] = 1;
   if (inv->cantInv[slot] > 1) {
     inv->cantInv[slot] -= 1;
   } else {
     inv->vaciarSlot(slot);
-    atacaConArco = 0;
+    atacaConArco = false;
     flechaActual = flechaEnInv = -1;
   }
 }
@@ -193,7 +193,7 @@ void pj::dispararArco(npc_basic* objetivo) {
 void pj::golpeDeArco(npc_basic& t, int flecha) {
   rt::Runtime& r = rt();
   if (auto* a = r.firstOf(kinds::arma, true)) a->alarm[0] = 1;
-  puedeAtacar = 0;
+  puedeAtacar = false;
   alarm[kAlarmaAtaque] = kIntervaloArco;
   double chances = data::kChancesFallo[data::bandaDeSkill(skills[kSkillArqueria])] -
                    obtenerAtributoAgilidadPJ(jugadorODefecto(r)) / 18 + t.evasion * 0.0085;
@@ -240,15 +240,15 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
 // The words, the broken invisibility, the Magia that may rise, the interval and the costs.
 void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana) {
   if (palabras && *h.palabras) {
-    dicePalabrasMagicas = 1;
+    dicePalabrasMagicas = true;
     palabrasMagicas = h.palabras;
     alarm[kAlarmaPalabras] = kRelojPalabras;
   }
   romperInvisibilidad();
   subirSkillPorUso(kSkillMagia);
-  puedeAtacar = 0;
+  puedeAtacar = false;
   alarm[kAlarmaAtaque] = intervaloHechizo;
-  atacaConHechizo = 1;
+  atacaConHechizo = true;
   energia -= h.energia;
   if (cobrarMana) mana -= h.mana;
 }
@@ -256,12 +256,12 @@ void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana
 void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bool enFlechas) {
   rt::Runtime& r = rt();
   const hechizos* libro = r.the<hechizos>();
-  int n = libro ? static_cast<int>(libro->seleccionado) : -1;
+  int n = libro ? libro->seleccionado : -1;
   const data::FilaHechizo* h = data::filaHechizo(n);
   if (!h) return;
   std::string tipo = h->tipo;
   bool invocacion = tipo == "invocacion";
-  int arma = static_cast<int>(armaActual);
+  int arma = armaActual;
   bool conBaculo = arma == data::item::kVaraDeFresno || arma == data::item::kBastonNudoso ||
                    arma == data::item::kBaculoEngarzado;
   if (h->regla == data::ReglaClase::Baculo && clase == 7 && !conBaculo) {
@@ -298,7 +298,7 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
       mostrarInfo(rt(), "¡Target inválido!", kVioleta);
       return true;
     }
-    if (objetivo->hostil < 0.5 || !reglaDeAtaque(*this, *objetivo)) return true;
+    if (!objetivo->hostil || !reglaDeAtaque(*this, *objetivo)) return true;
     if (tipo == "paralisis" && esOzgarth(*objetivo)) {
       mostrarInfo(rt(), "¡Esta criatura es inmune a este hechizo!");
       return true;
@@ -335,14 +335,14 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
   }
   if (tipo == "invisibilidad") {
     if (!soloSobreMi()) return !enFlechas;
-    dicePalabrasMagicas = 0;
+    dicePalabrasMagicas = false;
     palabrasMagicas.clear();
     pagarHechizo(h, false);
     sonar(*this, kSndHechizo);
     animarSobre(h.animacion, *this);
-    invisible = 1;
+    invisible = true;
     alarm[kAlarmaFinInvisible] = kInvisibilidad;
-    r.forEach<persona>([](persona& ia) { ia.yaHablo = 0; });
+    r.forEach<persona>([](persona& ia) { ia.yaHablo = false; });
     return true;
   }
   if (tipo == "curar veneno") {
@@ -355,18 +355,18 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     return true;
   }
   if (tipo == "remover") {
-    if (inmovilizado < 0.5) {
+    if (!inmovilizado) {
       if (sobreMi) mostrarInfo(rt(), "¡No estás inmovilizado ni paralizado!");
       return true;
     }
     if (!soloSobreMi()) return !enFlechas;
     pagarHechizo(h, true);
     sonar(*this, kSndHechizo);
-    inmovilizado = 0;
+    inmovilizado = false;
     return true;
   }
   // "invocacion"
-  if (puedeMoverse < 0.5 || algunaFlechaApretada()) {
+  if (!puedeMoverse || algunaFlechaApretada()) {
     mostrarInfo(rt(), "¡No podés invocar criaturas en movimiento!");
     return true;
   }

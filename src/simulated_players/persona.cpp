@@ -12,7 +12,7 @@ constexpr rt::Color kNegro{0, 0, 0}, kCiudadano{65, 134, 175}, kCriminal{199, 16
 }
 
 void persona::onCreate() {
-  hostil = 1;
+  hostil = true;
   experiencia = 0;
   salud = saludMax = 300;
   nombre = "Bot";
@@ -23,10 +23,10 @@ void persona::onCreate() {
 }
 
 void persona::onEndStep() {
-  if (muerto < 0.5 && salud <= 0) {
+  if (!muerto && salud <= 0) {
     salud = 0;
-    muerto = 1;
-    agitando = 0;
+    muerto = true;
+    agitando = false;
   }
 }
 
@@ -35,11 +35,11 @@ void persona::onDraw() {
   const rt::SpriteBank& s = rt().sprites();
   int d = static_cast<int>(direccion);
   int frame = static_cast<int>(index[d >= 0 && d < 4 ? d : 0][0]);
-  if (muerto > 0.5) {
+  if (muerto) {
     c.sprite(s.number("spr_muerto"), frame, x, y, 1, 1, 0, rt::kWhite, 0.5);
     c.sprite(s.number("spr_cabeza_muerto"), frame / 5, x, y - 27, 1, 1, 0, rt::kWhite, 0.5);
   } else {
-    std::string cuerpo = data::cuerpoDeRopa(static_cast<int>(eqRopa));
+    std::string cuerpo = data::cuerpoDeRopa(eqRopa);
     if (cuerpo.empty()) cuerpo = data::cuerpoDesnudo(static_cast<int>(nroRaza), 0);
     c.sprite(s.number(cuerpo), frame, x, y, 1, 1, 0, rt::kWhite, 1);
     double dy = data::razaBaja(static_cast<int>(nroRaza)) ? -28 : -36;
@@ -50,7 +50,7 @@ void persona::onDraw() {
   c.setVAlign(rt::VAlign::Top);
   c.setColor(kNegro);
   c.text(x + 1, y + 1, nombre);
-  c.setColor(pk > 0.5 ? kCriminal : kCiudadano);
+  c.setColor(pk ? kCriminal : kCiudadano);
   c.text(x, y + 2, nombre);
 }
 

@@ -24,7 +24,8 @@ class personas_mundo : public rt::Instance {
 class respawn_personas : public rt::Instance {
   RT_KIND(respawn_personas, rt::Instance, kinds::respawn_personas)
  public:
-  double simularHorarios = 0, roomCreacion = -1;
+  bool simularHorarios = false;
+  double roomCreacion = -1;
   void onCreate() override;
   void fields(rt::Fields& f) override {
     f("simularHorarios", simularHorarios)("roomCreacion", roomCreacion);

@@ -12,7 +12,7 @@ namespace game {
 class control_notificacion_torneos : public rt::Instance {
   RT_KIND(control_notificacion_torneos, rt::Instance, kinds::control_notificacion_torneos)
  public:
-  double recibioNotificacion = 0;
+  bool recibioNotificacion = false;
   std::array<double, 9> PJsAptosParaTorneo{};
   void onCreate() override { persistent = true; }
   void fields(rt::Fields& f) override {

@@ -11,7 +11,7 @@ constexpr const char* kCabezaSustituta = "spr_cabeza_comerciantes";
 }  // namespace
 
 void personaje_pueblo::onCreate() {
-  hostil = 0;
+  hostil = false;
   Figura f = figura();
   const rt::SpriteBank& s = rt().sprites();
   sprite_index = s.number(f.cuerpo);

@@ -121,12 +121,12 @@ void particula::onCreate() {
 }
 
 void particula::onAlarm(int t) {
-  if (t == 0) subiendo = subiendo > 0.5 ? 0 : 1;
+  if (t == 0) subiendo = !subiendo;
 }
 
 void particula::onStep() {
   image_angle += 1;
-  image_alpha += subiendo > 0.5 ? 0.005 : -0.005;
+  image_alpha += subiendo ? 0.005 : -0.005;
   if (image_alpha >= 0.45 || image_alpha <= 0) alarm[0] = 1;
   envolverEnVista(*this);
 }
@@ -201,9 +201,9 @@ void pez::onCreate() {
   giro = rng.uniform(1.5, 2);
   direction = image_angle = rng.uniform(0, 360);
   image_alpha = 0;
-  sube = 0;
-  avanza = 1;
-  esPescado = 0;
+  sube = false;
+  avanza = true;
+  esPescado = false;
   alarm[kColaAcelera] = rng.uniform(1, 120);
   alarm[kLado] = 1;
   alarm[kAcelerar] = rng.uniform(1, 120);
@@ -220,15 +220,15 @@ void pez::onAlarm(int t) {
     case kColaAcelera:
     case kColaFrena: aleta(t); break;
     case kLado:
-      sube = sube > 0.5 ? 0 : 1;
+      sube = !sube;
       alarm[kLado] = 300;
       break;
     case kAcelerar:
-      avanza = 1;
+      avanza = true;
       alarm[kFrenar] = rng.uniform(210, 270);
       break;
     case kFrenar:
-      avanza = 0;
+      avanza = false;
       alarm[kAcelerar] = rng.uniform(180, 240);
       break;
     case kAparecer:
@@ -271,7 +271,7 @@ void pez::aleta(int t) {
 }
 
 void pez::onStep() {
-  if (esPescado > 0.5) {
+  if (esPescado) {
     // On the path the picture turns to where the fish is going.
     path_speed = 1.85;
     if (path_index >= 0) {
@@ -283,10 +283,10 @@ void pez::onStep() {
     }
     return;
   }
-  direction += sube > 0.5 ? giro : -giro;
+  direction += sube ? giro : -giro;
   image_angle = direction;
   envolverEnVista(*this);
-  if (avanza > 0.5) {
+  if (avanza) {
     if (speed < 1.85) speed += 0.1;
   } else if (speed > 0.75) {
     speed -= 0.05;

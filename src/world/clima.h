@@ -36,7 +36,7 @@ class salpicadura : public rt::Instance {
 class particula : public rt::Instance {
   RT_KIND(particula, rt::Instance, kinds::particula)
  public:
-  double subiendo = 0;  // 1 while the alpha rises
+  bool subiendo = false;  // while the alpha rises
   void onCreate() override;
   void onAlarm(int t) override;
   void onStep() override;
@@ -68,9 +68,9 @@ class pez : public rt::Instance {
   RT_KIND(pez, rt::Instance, kinds::pez)
  public:
   double giro = 0;       // turning speed, degrees per frame
-  double sube = 0;       // 1 turns counterclockwise, 0 clockwise
-  double avanza = 1;     // 1 while speeding up
-  double esPescado = 0;  // 1 for a hooked fish
+  bool sube = false;       // turns counterclockwise, else clockwise
+  bool avanza = true;      // while speeding up
+  bool esPescado = false;  // a hooked fish
   void onCreate() override;
   void onRoomStart() override;
   void onAlarm(int t) override;

@@ -73,7 +73,7 @@ void crearPecesPescados(int n) {
   int camino = caminoPeces();
   for (int k = 0; k < n; ++k) {
     pez* f = run.create<pez>(p->x, p->y);
-    f->esPescado = 1;
+    f->esPescado = true;
     f->alarm[7] = 1;
     f->path_index = camino;
     f->path_xoff = f->x;

@@ -26,8 +26,8 @@ int faseDelAgua(long long frame) {
 
 void control_animacion_agua::onAlarm(int t) {
   if (t != kAlarmaDeriva || !aguaAnimada(rt())) return;
-  direccionX = direccionX > 0.5 ? 0 : 1;
-  direccionY = rt().random().chance(5) ? 1 : 0;
+  direccionX = !direccionX;
+  direccionY = rt().random().chance(5);
   alarm[kAlarmaDeriva] = 600;
 }
 
@@ -38,8 +38,8 @@ void control_animacion_agua::onStep() {
     capa->hspeed = capa->vspeed = 0;
     return;
   }
-  capa->hspeed += direccionX < 0.5 ? 0.001 : -0.001;
-  if (direccionY < 0.5) {
+  capa->hspeed += direccionX ? -0.001 : 0.001;
+  if (!direccionY) {
     if (capa->vspeed < 0.15) capa->vspeed += 0.00025;
   } else if (capa->vspeed > -0.15) {
     capa->vspeed -= 0.00025;

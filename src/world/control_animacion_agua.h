@@ -11,7 +11,7 @@ namespace game {
 class control_animacion_agua : public rt::Instance {
   RT_KIND(control_animacion_agua, rt::Instance, kinds::control_animacion_agua)
  public:
-  double direccionX = 0, direccionY = 0;
+  bool direccionX = false, direccionY = false;
   void onAlarm(int t) override;
   void onStep() override;
   void fields(rt::Fields& f) override { f("direccionX", direccionX)("direccionY", direccionY); }

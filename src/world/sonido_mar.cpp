@@ -23,7 +23,7 @@ bool pjNavega(rt::Runtime& r) {
 
 void sonido_mar::onCreate() {
   persistent = true;
-  inicioPartida = 1;
+  inicioPartida = true;
   sonidoMar = reproducirSonido(rt(), kSndMar, true, false);
   rt().audio().setGain(static_cast<rt::SoundHandle>(sonidoMar), 0, 0);
   alarm[kAlarmaGanancia] = 1;
@@ -41,7 +41,7 @@ void sonido_mar::onAlarm(int t) {
   auto h = static_cast<rt::SoundHandle>(sonidoMar);
   if (pjNavega(rt()))
     rt().audio().setGain(h, 0.5, 1500);
-  else if (inicioPartida < 0.5)
+  else if (!inicioPartida)
     rt().audio().setGain(h, 0, 1500);
 }
 

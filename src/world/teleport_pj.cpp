@@ -82,7 +82,7 @@ void pj::completarPaso() {
 
 void pj::tocarTeleport(telep& t) {
   rt::Runtime& r = rt();
-  if (teletransporta > 0.5 || t.roomTP == -1) return;
+  if (teletransporta || t.roomTP == -1) return;
   if (t.nivelRequerido > nivel) {
     y = t.y + kAbajoDelPortal;
     alinearPJ(*this);
@@ -121,17 +121,17 @@ void pj::tocarTeleport(telep& t) {
     completarPaso();
     x = tile.xTP;
     y = tile.yTP;
-    puedeMoverse = 1;
+    puedeMoverse = true;
   }
-  if (oculto) teletransporta = 1;
+  if (oculto) teletransporta = true;
   alarm[kAlarmaReubicar] = 1;
 }
 
 // Besides the teleports, the markers on the ground say where the polar zone begins and ends.
 void pj::onCollision(rt::Instance& otro) {
   if (rt().isA(otro, kinds::telep)) tocarTeleport(static_cast<telep&>(otro));
-  else if (rt().isA(otro, kinds::bloqueo_polo_entrada)) estaEnPolo = 1;
-  else if (rt().isA(otro, kinds::bloqueo_polo_salida)) estaEnPolo = 0;
+  else if (rt().isA(otro, kinds::bloqueo_polo_entrada)) estaEnPolo = true;
+  else if (rt().isA(otro, kinds::bloqueo_polo_salida)) estaEnPolo = false;
 }
 
 const std::vector<int>& pj::collisionKinds() const {
@@ -142,15 +142,15 @@ const std::vector<int>& pj::collisionKinds() const {
 
 void usarRuna(rt::Runtime& r) {
   auto* p = r.the<pj>();
-  if (!p || p->teletransporta > 0.5) return;
+  if (!p || p->teletransporta) return;
   for (auto& pet : p->criaturasHijas)
     if (pet[kMascotaObjeto] != -1 && pet[kMascotaRoom] == r.room()) pet[kMascotaRoom] = -1;
   guardarCriaturasEItems(r);
   r.goToRoom(static_cast<int>(p->roomRuna));
-  p->navega = 0;
+  p->navega = false;
   for (auto& pet : p->criaturasHijas) pet[kMascotaId] = -1;
   p->criaturasInvocadas.fill(-1);
-  p->teletransporta = 1;
+  p->teletransporta = true;
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ struct Partida {
   }
   // Until the last swing's interval is over.
   void esperar() {
-    for (int i = 0; i < 60 && p->puedeAtacar < 0.5; ++i) s.frames(1);
+    for (int i = 0; i < 60 && !p->puedeAtacar; ++i) s.frames(1);
   }
   // A press of the on-screen attack key once the player may swing; the key acts on the frame
   // after the tap, and the weapon's swing starts on the frame after that.
@@ -151,9 +151,9 @@ TEST(Ataque, TheKeyboardAloneDoesNotSwing) {
 TEST(Ataque, ASwingWithoutTargetStillEndsInvisibility) {
   Partida g;
   auto* agitada = g.s.rt().create<game::persona>(g.p->x + 160, g.p->y);
-  agitada->agitando = 1;
+  agitada->agitando = true;
   auto* tranquila = g.s.rt().create<game::persona>(g.p->x - 160, g.p->y);
-  g.p->invisible = 1;
+  g.p->invisible = true;
   g.esperar();
   g.s.run("tap tecla_ctrl");
   g.s.frames(1);
@@ -186,7 +186,7 @@ TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
     Partida g(c.room);
     auto* ia = g.enfrente<game::persona>();
     ia->pk = c.pkIA;
-    ia->yaHablo = 1;
+    ia->yaHablo = true;
     ia->evasion = 5000;  // every swing misses: turning criminal does not wait for a hit
     g.p->esArmada = c.armada;
     g.p->pk = c.pkJugador;
@@ -223,7 +223,7 @@ TEST(Ataque, CriminalPointsAreFiveToSevenAndSixTwiceAsOften) {
   ia->evasion = 5000;
   int veces[8] = {};
   for (int i = 0; i < 300; ++i) {
-    g.p->pk = 0;
+    g.p->pk = false;
     g.p->puntosPK = 0;
     g.golpe();
     ASSERT_GE(g.p->puntosPK, 5);
@@ -338,7 +338,7 @@ TEST(Ataque, StabsAndTheAssassinsEdgeFollowWeaponClassAndSkill) {
       g.golpe();
       auto n = g.numeros();
       ASSERT_EQ(n.size(), 1u);
-      if (n[0]->apunala > 0.5) {
+      if (n[0]->apunala) {
         ++apunaladas;
         EXPECT_EQ(n[0]->dano, c.apunala);
       } else {
@@ -353,7 +353,7 @@ TEST(Ataque, StabsAndTheAssassinsEdgeFollowWeaponClassAndSkill) {
 TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
   Partida g(kWildRoom);
   auto* ia = g.enfrente<game::persona>();
-  ia->pk = 1;
+  ia->pk = true;
   ia->eqEscudo = 98;
   ia->salud = ia->saludMax = 1e6;
   g.p->modProbCuerpoACuerpo = 0.8;
@@ -363,7 +363,7 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
     g.p->energia = g.p->energiaMax;
     g.s.rt().destroyAll<game::INFO>();
     g.golpe();
-    if (g.p->defendidoConEscudo > 0.5) {
+    if (g.p->defendidoConEscudo) {
       ++bloqueos;
       EXPECT_EQ(ia->salud, antes);
       EXPECT_TRUE(g.hayTexto("¡Defendido con escudo!"));
@@ -389,7 +389,7 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
 TEST(Ataque, APetGivesNoExperienceButKeepsItsStoredHealth) {
   Partida g(kWildRoom);
   auto* m = g.enfrente<game::npc_prueba>();
-  m->domado = 1;
+  m->domado = true;
   g.p->criaturasHijas[1] = {double(m->id), double(kinds::npc_prueba), m->salud, kWildRoom};
   g.p->atributos[1] = 200;
   const double pool = m->experiencia;

@@ -189,13 +189,13 @@ TEST(Criatura, ItWalksToThePlayerACellEveryThirtyFramesAndStrikesOnItsClock) {
 TEST(Criatura, AnInvisiblePlayerIsNoTargetButANearSimulatedPlayerIs) {
   Campo c;
   auto* lobo = c.poner<game::npc_lobo>(96, 0);
-  c.p->invisible = 1;
+  c.p->invisible = true;
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::none());
   auto* ia = c.poner<game::persona>(96, 32 * 5);
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::instance(ia->id));
-  c.p->invisible = 0;
+  c.p->invisible = false;
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::thePlayer());  // the player is nearer
 }
@@ -203,7 +203,7 @@ TEST(Criatura, AnInvisiblePlayerIsNoTargetButANearSimulatedPlayerIs) {
 TEST(Criatura, AKilledCreatureLeavesItsLootAndANewOneComes) {
   Campo c;
   auto* bandido = c.poner<game::npc_bandido>(32 * 4, 0);
-  bandido->inmovilizado = 1;  // it dies where it stands
+  bandido->inmovilizado = true;  // it dies where it stands
   const double x0 = bandido->x, y0 = bandido->y;
   bandido->salud = 0;
   c.s.frames(1);
@@ -239,7 +239,7 @@ TEST(Criatura, DoubleTapAndRelease) {
   Campo c;
   auto* orco = c.poner<game::npc_orco>(96, 96);
   c.s.frames(1);
-  orco->inmovilizado = 1;
+  orco->inmovilizado = true;
   auto tocar = [&] {
     rt::Box b = c.s.rt().box(*orco);
     c.s.run("touch down 0 " + std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2) +
@@ -249,7 +249,7 @@ TEST(Criatura, DoubleTapAndRelease) {
   EXPECT_FALSE(c.hayTexto("¡No podés domar a esta criatura!"));
   tocar();
   EXPECT_TRUE(c.hayTexto("¡No podés domar a esta criatura!"));
-  orco->paralizado = 1;
+  orco->paralizado = true;
   orco->alarm[game::kAlarmaLiberar] = 1;
   c.s.frames(1);
   EXPECT_EQ(orco->paralizado + orco->inmovilizado, 0);
@@ -295,7 +295,7 @@ struct Duelo : Campo {
   Duelo() {
     p->saludMax = p->salud = 100000;
     lobo = poner<game::npc_lobo>(0, 32);
-    lobo->inmovilizado = 1;
+    lobo->inmovilizado = true;
     lobo->direccion = 1;  // facing up, at the player
     s.frames(1);
   }
@@ -345,8 +345,8 @@ TEST(Golpe, EvasionDecidesTheDodgeAndAHeldCreatureStillStrikes) {
 TEST(Golpe, ABlowOnThePlayerSendsThePetsAgainstTheCreature) {
   Duelo d;
   auto* mascota = d.poner<game::npc_tigre>(-160, 0);
-  mascota->domado = 1;
-  mascota->inmovilizado = 1;
+  mascota->domado = true;
+  mascota->inmovilizado = true;
   d.p->criaturasHijas[0][game::kMascotaId] = mascota->id;
   d.p->modEvasion = 30;  // dodged: the alert comes first all the same
   d.firing();
@@ -355,12 +355,12 @@ TEST(Golpe, ABlowOnThePlayerSendsThePetsAgainstTheCreature) {
 
 TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
   Campo c;
-  c.p->invisible = 1;  // the creature loses the player
+  c.p->invisible = true;  // the creature loses the player
   c.p->saludMax = c.p->salud = 1000;
   auto* ia = c.poner<game::persona>(96, 0);
   ia->saludMax = ia->salud = 100000;
   auto* lobo = c.poner<game::npc_lobo>(96, 32);
-  lobo->inmovilizado = 1;
+  lobo->inmovilizado = true;
   lobo->evasion = 1000;  // never blocked nor dodged
   lobo->direccion = 1;
   c.s.frames(1);
@@ -374,8 +374,8 @@ TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
 TEST(Criatura, TheTargetRuleAtItsEdges) {
   Campo c;
   auto* lobo = c.poner<game::npc_lobo>(96, 0);
-  lobo->inmovilizado = 1;
-  c.p->invisible = 1;
+  lobo->inmovilizado = true;
+  c.p->invisible = true;
   // A simulated player 250 pixels away (gap between the boxes) is taken; 251 is not.
   auto* ia = c.poner<game::persona>(96 + 32 + 250, 0);
   c.s.frames(1);
@@ -385,7 +385,7 @@ TEST(Criatura, TheTargetRuleAtItsEdges) {
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::none());
   // Visible again, the player is the target while the creature stands in view.
-  c.p->invisible = 0;
+  c.p->invisible = false;
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::thePlayer());
   const rt::View& v = c.s.rt().view(0);
@@ -420,7 +420,7 @@ TEST(Criatura, OnlyItsHomeRoomGetsANewOne) {
 TEST(Criatura, TheDoubleTapWindowAndTheDeadPlayersAnswer) {
   Campo c;
   auto* orco = c.poner<game::npc_orco>(96, 96);
-  orco->inmovilizado = 1;
+  orco->inmovilizado = true;
   c.s.frames(1);
   rt::Box b = c.s.rt().box(*orco);
   const std::string punto = std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2);
@@ -445,7 +445,7 @@ TEST(Criatura, TheDoubleTapWindowAndTheDeadPlayersAnswer) {
   // The window is not restarted by a first tap while it runs: after the pair at 0 and 5 it
   // closes at 15, so a tap at 16 opens a new wait instead of answering the one at 10.
   EXPECT_EQ(tapsEn({0, 5, 10, 16}), 1);
-  c.p->muerto = 1;
+  c.p->muerto = true;
   c.s.rt().destroyAll<game::INFO>();
   c.s.run("touch down 0 " + punto + "\nframes 1\ntouch up 0\nframes 1\ntouch down 0 " + punto + "\nframes 1");
   bool muerto = false;
@@ -462,7 +462,7 @@ TEST(Criatura, AHoldRunsOutWhileAwayAndEndsOnTheFirstFrameBack) {
     if (!cr) cr = static_cast<game::criatura*>(&i);
   });
   ASSERT_NE(cr, nullptr);
-  cr->inmovilizado = 1;
+  cr->inmovilizado = true;
   cr->direccion = 2;
   cr->alarm[game::kAlarmaLiberar] = 300;
   const int kind = cr->kindNumber();

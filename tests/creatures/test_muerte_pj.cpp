@@ -24,26 +24,26 @@ struct Muerte : ::testing::Test {
 TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
   auto* inv = s.rt().the<game::inventario>();
   auto* panel = s.rt().the<game::panel_items>();
-  panel->mostrado = 1;
+  panel->mostrado = true;
   panel->idPadre = 12345;
-  s.rt().the<game::panel_trabajos>()->mostrado = 1;
+  s.rt().the<game::panel_trabajos>()->mostrado = true;
   s.rt().the<game::hechizos>()->seleccionado = 3;
-  for (double* f : {&p->armaActual, &p->armaEnInv, &p->flechaActual, &p->flechaEnInv, &p->ropaActual,
+  for (int* f : {&p->armaActual, &p->armaEnInv, &p->flechaActual, &p->flechaEnInv, &p->ropaActual,
                     &p->ropaEnInv, &p->escudoActual, &p->escudoEnInv, &p->cascoActual, &p->cascoEnInv,
                     &p->laudActual, &p->laudEnInv, &p->trabajoActual, &p->trabajoEnInv})
     *f = 3;
-  p->laudEquipado = p->trabajoEquipado = 1;
-  p->trabajando = p->trabajaTala = p->trabajaMineria = p->trabajaFragua = p->trabajaPesca = 1;
-  p->envenenado = 1;
+  p->laudEquipado = p->trabajoEquipado = true;
+  p->trabajando = p->trabajaTala = p->trabajaMineria = p->trabajaFragua = p->trabajaPesca = true;
+  p->envenenado = true;
   p->veneno = 4;
-  p->invisible = 1;
-  p->inmovilizado = 1;
-  p->dicePalabrasMagicas = 1;
+  p->invisible = true;
+  p->inmovilizado = true;
+  p->dicePalabrasMagicas = true;
   p->palabrasMagicas = "VAX PER";
-  p->estaEnPolo = 1;
+  p->estaEnPolo = true;
   inv->seleccionado = inv->indiceInv[0];
   inv->posSeleccionado = 0;
-  inv->equipadoInv[0] = 1;
+  inv->equipadoInv[0] = true;
   s.rt().soundLog().clear();
 
   game::muertePJ();
@@ -68,7 +68,7 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
   EXPECT_EQ(s.rt().the<game::hechizos>()->seleccionado, -1);
   EXPECT_EQ(inv->seleccionado, -1);
   EXPECT_EQ(inv->posSeleccionado, -1);
-  for (double e : inv->equipadoInv) EXPECT_EQ(e, 0);
+  for (bool e : inv->equipadoInv) EXPECT_FALSE(e);
   EXPECT_EQ(p->alarm[game::kAlarmaEncerrado], 1);
   EXPECT_EQ(inv->alarm[game::inventario::kAlarmaMuerte], 1);
   EXPECT_EQ(inv->indiceTirarItems, 0);
@@ -77,16 +77,16 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
 }
 
 TEST_F(Muerte, AtSeaTheBagStays) {
-  p->navega = 1;
+  p->navega = true;
   game::muertePJ();
   EXPECT_LT(s.rt().the<game::inventario>()->alarm[game::inventario::kAlarmaMuerte], 0);
 }
 
 TEST_F(Muerte, PetsAndSummonsGoButThePetsCanBeCalledBack) {
   auto* mascota = s.rt().create<game::npc_prueba>(p->x + 64, p->y);
-  mascota->domado = 1;
+  mascota->domado = true;
   auto* invocada = s.rt().create<game::npc_prueba>(p->x - 64, p->y);
-  invocada->invocado = 1;
+  invocada->invocado = true;
   p->criaturasHijas[0] = {double(mascota->id), 185, 40, 84};
   p->criaturasHijas[2] = {-1, 186, 12, 90};
   p->criaturasInvocadas[1] = invocada->id;
@@ -105,7 +105,7 @@ TEST_F(Muerte, PetsAndSummonsGoButThePetsCanBeCalledBack) {
 TEST_F(Muerte, SimulatedPlayersForgetTheirGrudges) {
   auto* ia = s.rt().create<game::persona>(p->x + 96, p->y);
   ia->tiempoLejosPJ = ia->tiempoEnView = 300;
-  ia->yaHabloEnojado1 = ia->yaHabloEnojado2 = ia->yaHabloEnojado3 = 1;
+  ia->yaHabloEnojado1 = ia->yaHabloEnojado2 = ia->yaHabloEnojado3 = true;
   game::muertePJ();
   EXPECT_EQ(ia->tiempoLejosPJ + ia->tiempoEnView, 0);
   EXPECT_EQ(ia->yaHabloEnojado1 + ia->yaHabloEnojado2 + ia->yaHabloEnojado3, 0);

@@ -45,18 +45,18 @@ struct Campo {
     p->flechaActual = kFlechas;
     p->armaActual = 21;
     p->energia = energia;
-    p->atacaConArco = 1;
+    p->atacaConArco = true;
   }
   void armarHechizo(int n) {
     // The words of a spell already said would hide the texts over the player.
-    p->dicePalabrasMagicas = 0;
+    p->dicePalabrasMagicas = false;
     p->palabrasMagicas.clear();
     libro->seleccionado = n;
     p->skills[0] = 100;
     p->manaMax = p->mana = 5000;
     p->energiaMax = p->energia = 500;
-    p->atacaConHechizo = 1;
-    p->puedeAtacar = 1;
+    p->atacaConHechizo = true;
+    p->puedeAtacar = true;
   }
   std::vector<std::string> textos() {
     std::vector<std::string> t;
@@ -116,7 +116,7 @@ TEST(Arco, AThirdOrSoOfTheNovicesShotsMiss) {
     c.s.rt().destroyAll<game::INFO>();
     m->salud = m->saludMax = 1e6;
     c.armarArco();
-    c.p->puedeAtacar = 1;
+    c.p->puedeAtacar = true;
     c.tocar(*m);
     fallos += c.hayTexto("¡Fallás!");
   }
@@ -152,7 +152,7 @@ TEST(Arco, ParalysingArrowsHoldCreaturesButNotTheBoss) {
     c.armarArco();
     c.inv->llenarSlot(5, 217, 10);
     c.p->flechaActual = 217;
-    c.p->puedeAtacar = 1;
+    c.p->puedeAtacar = true;
     c.tocar(i == 0 ? *static_cast<rt::Instance*>(lobo) : *jefe);
   }
   EXPECT_EQ(lobo->paralizado, 1);
@@ -233,7 +233,7 @@ TEST(Hechizo, StateSpellsAnswerForThemselves) {
   c.tocar(*c.p);
   EXPECT_TRUE(c.hayTexto("¡No estás inmovilizado ni paralizado!"));
   c.armarHechizo(data::hechizoRemoverParalisis);
-  c.p->inmovilizado = 1;
+  c.p->inmovilizado = true;
   c.tocar(*c.p);
   EXPECT_EQ(c.p->inmovilizado, 0);
   c.armarHechizo(data::hechizoInvisibilidad);
@@ -242,7 +242,7 @@ TEST(Hechizo, StateSpellsAnswerForThemselves) {
   EXPECT_EQ(c.p->invisible, 1);
   EXPECT_EQ(c.p->alarm[game::kAlarmaFinInvisible] > 1700, true);
   c.armarHechizo(data::hechizoCurarVeneno);
-  c.p->envenenado = 1;
+  c.p->envenenado = true;
   c.p->veneno = 3;
   c.tocar(*c.p);
   EXPECT_EQ(c.p->envenenado + c.p->veneno, 0);
@@ -289,8 +289,8 @@ TEST(Hechizo, KillingACitizenWithASpellLeavesARecordThatNeverClears) {
 TEST(Toque, ATapShowsACreaturesNameAndHealthAndAPilesContents) {
   Campo c;
   auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
-  lobo->inmovilizado = 1;
-  lobo->domado = 1;
+  lobo->inmovilizado = true;
+  lobo->domado = true;
   lobo->saludMax = 60;
   lobo->salud = 40;
   c.tocar(*lobo);
@@ -323,11 +323,11 @@ TEST(Toque, FishingWithTheNetFromABoatStarts) {
   ASSERT_TRUE(game::buscarCeldaLibreAlAzar(game::VarianteCelda::Agua, x, y));
   c.p->x = x;
   c.p->y = y;
-  c.p->navega = 1;
+  c.p->navega = true;
   c.s.frames(1);  // the view follows
   c.p->trabajoActual = 156;
   c.p->trabajoEnInv = 3;
-  c.p->trabajoEquipado = 1;
+  c.p->trabajoEquipado = true;
   c.tocar(c.p->x + 20, c.p->y - 16);
   EXPECT_EQ(c.p->trabajaPesca, 1);
   EXPECT_EQ(c.p->alarm[game::kAlarmaTrabajo] > 170, true);

@@ -70,7 +70,7 @@ TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
   EXPECT_EQ(inv->cantInv[0], 37);
   EXPECT_EQ(inv->nombreInv[0], "Manzana");
   EXPECT_EQ(inv->tipoInv[1], data::TipoItem::Arma);
-  EXPECT_EQ(inv->equipadoInv[1], 1);
+  EXPECT_TRUE(inv->equipadoInv[1]);
   for (int k : {2, 3, 5}) {
     EXPECT_EQ(inv->indiceInv[k], -1) << k;
     EXPECT_EQ(inv->nombreInv[k], "Vacío") << k;

@@ -110,13 +110,13 @@ TEST_F(Guardado, EveryFieldComesBackAsSavedAndTheTouchStateAsReleased) {
   // The load snaps the player onto its cell, which stands it still on a cell centre.
   p->x = 528;
   p->y = 1040;
-  p->puedeMoverse = 1;
+  p->puedeMoverse = true;
   p->nombre = "Brisa";
   p->sprite_index = r.sprites().number("spr_cuerpo_bajo_m");
   p->sprCabeza = r.sprites().number("spr_cabeza_55");
   auto* inv = r.the<game::inventario>();
   inv->llenarSlot(6, 101, 37);
-  inv->equipadoInv[6] = 1;
+  inv->equipadoInv[6] = true;
   auto* libro = r.the<game::hechizos>();
   libro->llenarSlot(11, 9);
   auto* b = r.the<game::banco>();
@@ -153,7 +153,7 @@ TEST_F(Guardado, EveryFieldComesBackAsSavedAndTheTouchStateAsReleased) {
   EXPECT_EQ(r2.sprites().name(static_cast<int>(p2->sprCabeza)), "spr_cabeza_55");
   EXPECT_EQ(r2.the<game::inventario>()->indiceInv[6], 101);
   EXPECT_EQ(r2.the<game::inventario>()->cantInv[6], 37);
-  EXPECT_EQ(r2.the<game::inventario>()->equipadoInv[6], 1);
+  EXPECT_TRUE(r2.the<game::inventario>()->equipadoInv[6]);
   EXPECT_EQ(r2.the<game::hechizos>()->indiceHechizos[11], 9);
   EXPECT_EQ(r2.the<game::banco>()->nombreNpc[4], "Mi madera");
   EXPECT_EQ(r2.the<game::banco>()->cantNpc[4], 250);

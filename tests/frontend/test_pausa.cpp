@@ -394,12 +394,12 @@ TEST(PausaGuardar, ARefusedSaveWritesNothingAndSaysWhy) {
     game::persona* ia = nullptr;
     if (c.agitado) {
       ia = s.rt().create<game::persona>(p->x + 64, p->y);
-      ia->agitando = 1;
+      ia->agitando = true;
     }
     s.run("tap boton_pausa\nframes 2");
     auto* z = s.rt().the<game::pausa>();
     ASSERT_NE(z, nullptr);
-    if (ia) ia->agitando = 0;  // calm now: the refusal still holds
+    if (ia) ia->agitando = false;  // calm now: the refusal still holds
     const rt::View& v = s.rt().view(0);
     s.run("touch down 0 " + std::to_string(int(v.x + 293)) + " " + std::to_string(int(v.y + 330)) +
           "\nframes 1\ntouch up 0\nframes 1");
@@ -473,7 +473,7 @@ TEST(PausaReanudar, ResumeBringsBackWhatTheSwitchesAndTheWeatherAllow) {
     o->opcionNubes = c.nubes;
     game::quitarLluvia();
     game::crearLluvia(6, 0, 0);
-    o->lloviendo = 1;
+    o->lloviendo = true;
     o->sonidoLluvia = audio.play(11, true);
     rt::SoundHandle otro = audio.play(42, true);
     s.run("tap boton_pausa\nframes 2");

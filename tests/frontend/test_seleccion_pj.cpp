@@ -68,7 +68,7 @@ struct Seleccion : ::testing::Test {
   }
   // An invitation pending when the screen opens, with these slots eligible.
   void invitacion(std::initializer_list<int> aptos) {
-    torneos().recibioNotificacion = 1;
+    torneos().recibioNotificacion = true;
     torneos().PJsAptosParaTorneo.fill(0);
     for (int n : aptos) torneos().PJsAptosParaTorneo[n - 1] = 1;
   }
@@ -83,13 +83,13 @@ TEST_F(Seleccion, OpensWithNothingChosenAndTakesAPendingInvitation) {
   EXPECT_EQ(s.rt().room(), data::kRmSeleccionarPJ);
   EXPECT_EQ(control().modoTorneo, 1);
   EXPECT_EQ(control().elegido, -1);
-  EXPECT_EQ(torneos().recibioNotificacion, 0);
+  EXPECT_FALSE(torneos().recibioNotificacion);
   const double elegibles[] = {1, 0, 1, 0, 0, 0, 0, 0, 0};
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(game::botonRanura(n)->elegible, elegibles[n - 1]) << n;
   EXPECT_EQ(control().datosPJ[1].nombre, "Ana");
 
   // An invitation arriving now changes neither the mode nor the buttons.
-  torneos().recibioNotificacion = 1;
+  torneos().recibioNotificacion = true;
   torneos().PJsAptosParaTorneo.fill(1);
   s.frames(2);
   EXPECT_EQ(control().modoTorneo, 1);

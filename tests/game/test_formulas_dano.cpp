@@ -43,7 +43,7 @@ class FormulasDano : public ::testing::Test {
   void SetUp() override {
     // A bare player of Fuerza 18 with no boosts, so each case sets only what it tests.
     p->armaActual = p->flechaActual = p->escudoActual = p->cascoActual = p->ropaActual = -1;
-    p->laudEquipado = 0;
+    p->laudEquipado = false;
     p->atributos[0] = 18;
     p->dopaFuerza = p->dopaAgilidad = 0;
     p->modDanoCuerpoACuerpo = p->modDanoArco = 1;

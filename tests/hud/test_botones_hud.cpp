@@ -171,7 +171,7 @@ TEST_F(Botones, TheManualAndTheOptionsPanelCloseEachOther) {
   EXPECT_EQ(ay.mostrado, 0) << "closing the panel leaves the manual closed";
   // Closing the manual leaves the panel alone.
   tap(ay);
-  conf.mostrado = 1;
+  conf.mostrado = true;
   tap(ay);
   EXPECT_EQ(ay.mostrado, 0);
   EXPECT_EQ(conf.mostrado, 1);
@@ -235,14 +235,14 @@ TEST_F(Botones, ThePauseButtonWaitsForAStandingPlayerAndFreeArrows) {
   ASSERT_EQ(p->puedeMoverse, 0);
   tap(boton);
   EXPECT_FALSE(pausado());
-  for (int i = 0; i < 30 && p->puedeMoverse < 0.5; ++i) s.frames(1);
+  for (int i = 0; i < 30 && !p->puedeMoverse; ++i) s.frames(1);
   ASSERT_EQ(p->puedeMoverse, 1);
   // An arrow of the pad held (as a finger on it leaves it).
   auto& abajo = una<game::flecha_abajo>();
-  abajo.apretada = 1;
+  abajo.apretada = true;
   tap(boton);
   EXPECT_FALSE(pausado());
-  abajo.apretada = 0;
+  abajo.apretada = false;
   tap(boton);
   EXPECT_TRUE(pausado());
   rt::Instance* pausa = s.rt().firstOf(kinds::pausa, true);
@@ -264,10 +264,10 @@ TEST_F(BotonesFuera, TheSafetyHoldsBackAttacksOnCitizens) {
     if (dynamic_cast<game::criatura*>(&c)) s.rt().destroy(&c);
   });
   auto* ia = s.rt().create<game::persona>(p->x, p->y + 32);
-  ia->yaHablo = 1;
+  ia->yaHablo = true;
   ia->evasion = 5000;  // every swing misses: the rule is all that is tested
   auto golpe = [&] {
-    for (int i = 0; i < 60 && p->puedeAtacar < 0.5; ++i) s.frames(1);
+    for (int i = 0; i < 60 && !p->puedeAtacar; ++i) s.frames(1);
     s.run("tap tecla_ctrl\nframes 1");
   };
   golpe();

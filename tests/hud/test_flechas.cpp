@@ -82,7 +82,7 @@ class Flechas : public ::testing::Test {
       if (in().isDown(k)) r += std::to_string(k);
     return r;
   }
-  double claim(int punto) { return s.rt().the<game::control_devices>()->devicesL[punto]; }
+  bool claim(int punto) { return s.rt().the<game::control_devices>()->devicesL[punto]; }
 };
 
 TEST_F(Flechas, PadStandsInTheMainViewsBottomLeftCorner) {
@@ -228,7 +228,7 @@ TEST_F(Flechas, AimAndMeditationKeepANewWalkFromStarting) {
     t.run("touch down 0 " + punto + "\nframes " + (c.yaCaminaba ? "3" : "0"));
     p.atacaConArco = c.apunta ? 1 : 0;
     p.alarm[game::kAlarmaFinApuntar] = -1;
-    f6->teclaApretada = c.medita ? 1 : 0;
+    f6->teclaApretada = c.medita;
     p.mana = 0;  // with mana to gain, meditation keeps its switch on
     p.manaMax = 20;
     t.run("frames 3");
@@ -241,8 +241,8 @@ TEST_F(Flechas, AimAndMeditationKeepANewWalkFromStarting) {
 TEST_F(Flechas, WalkingClosesThePanels) {
   auto& trabajos = *s.rt().the<game::panel_trabajos>();
   auto& opciones = *s.rt().the<game::configuracion>();  // the options panel shows while it is on
-  trabajos.mostrado = 1;
-  opciones.mostrado = 1;
+  trabajos.mostrado = true;
+  opciones.mostrado = true;
   dedo("down", 0, sobre(37));
   s.frames(3);
   EXPECT_EQ(trabajos.mostrado, 0);

@@ -92,14 +92,14 @@ std::vector<rt::DrawCmd> textos(const std::vector<rt::DrawCmd>& d, const std::st
 TEST_F(Gui, EveryStepDrawsInItsOrder) {
   p->dopaAgilidad = 2;
   p->tiempoDopa = 30;
-  g().panelActivo = 1;
+  g().panelActivo = true;
   auto* l = s.rt().the<game::limpieza_mundo>();
   l->contando = 1;
   l->segundos = 9;
   auto* inv = s.rt().the<game::inventario>();
   inv->posSeleccionado = 0;
   inv->cantInv[0] = 37;
-  inv->tiraDeA1 = 1;
+  inv->tiraDeA1 = true;
   auto d = cuadro();
   const double vx = v().x, vy = v().y, W = v().w, H = v().h;
   const int pasos[] = {
@@ -332,10 +332,10 @@ TEST_F(Gui, TheStatsListShowsTheTenLinesOnATapOfThePortrait) {
   EXPECT_EQ(d[indiceDe(d, textoIgual("Carisma: 14"))].color, kPlata);
   s.rt().the<game::skills_libres>()->mostrado = 0;
 
-  p->atacaConArco = 1;
+  p->atacaConArco = true;
   s.run(toque);
   EXPECT_EQ(g().panelActivo, 1);
-  p->atacaConArco = 0;
+  p->atacaConArco = false;
   s.run(toque);
   EXPECT_EQ(g().panelActivo, 0);
   EXPECT_EQ(indiceDe(cuadro(), textoQueEmpieza("Fuerza: ")), -1);
@@ -437,7 +437,7 @@ TEST_F(Gui, TheDropAmountOutlivesTheDropWhileTheDropKeyHolds) {
   inv->cantInv[0] = 7;
   const std::string siete = std::to_string(7);
   EXPECT_TRUE(textos(cuadro(), siete).empty());
-  inv->tiraDeA1 = 1;
+  inv->tiraDeA1 = true;
   auto d = cuadro();
   auto m = textos(d, siete);
   ASSERT_EQ(m.size(), 2u);
@@ -452,9 +452,9 @@ TEST_F(Gui, TheDropAmountOutlivesTheDropWhileTheDropKeyHolds) {
   EXPECT_EQ(g().itemTiradoVisible, 1);
   EXPECT_LT(g().alarm[0], 0);  // no timer while the key's flag is down
 
-  inv->tiraDeA1 = 0;
+  inv->tiraDeA1 = false;
   EXPECT_TRUE(textos(cuadro(), siete).empty());
-  t->teclaApretada = 1;
+  t->teclaApretada = true;
   EXPECT_EQ(textos(cuadro(), siete).size(), 2u);
   EXPECT_GT(g().alarm[0], 0);
   s.frames(115);
@@ -462,7 +462,7 @@ TEST_F(Gui, TheDropAmountOutlivesTheDropWhileTheDropKeyHolds) {
   s.frames(6);
   EXPECT_TRUE(textos(dibujo(), siete).empty());
   EXPECT_EQ(g().ultimaCantItemTirado, 0);
-  t->teclaApretada = 0;
+  t->teclaApretada = false;
 }
 
 // The whole flow: a double tap drops a unit, the amount left shows at once, and the drop key's
@@ -479,7 +479,7 @@ TEST_F(Gui, ADoubleTapDropShowsTheAmountLeftInTheSlot) {
   const std::string queda = std::to_string(int(antes - 1));
   EXPECT_EQ(textos(dibujo(), queda).size(), 2u);
   s.frames(150);
-  EXPECT_LT(inv->tiraDeA1, 0.5);
+  EXPECT_FALSE(inv->tiraDeA1);
   EXPECT_EQ(textos(dibujo(), queda).size(), 2u) << "kept by the drop key's flag";
   s.frames(60);
   EXPECT_TRUE(textos(dibujo(), queda).empty());
@@ -511,7 +511,7 @@ TEST(GuiReview, ScreenshotsOfPlay) {
     p->hambre = 64;
     p->sed = 41;
     p->oro = 12500;
-    s.rt().the<game::gui>()->panelActivo = pueblo ? 1 : 0;
+    s.rt().the<game::gui>()->panelActivo = pueblo;
     auto* l = s.rt().the<game::limpieza_mundo>();
     l->contando = 1;
     l->segundos = pueblo ? 9 : 0;

@@ -204,7 +204,7 @@ TEST_F(Mensajes, SpellWordsSilenceMessagesAndMissingSkillNotesOnly) {
   rt::InstanceId otro = game::mostrarInfo(s.rt(), "¡Falla!", 0xFF0000, -1, banquero)->id;
   s.frames(1);
   ASSERT_TRUE(vivo(falta) && vivo(subir) && vivo(dano) && vivo(otro));
-  p->dicePalabrasMagicas = 1;
+  p->dicePalabrasMagicas = true;
   p->palabrasMagicas = "Rahma Nañarak O'al";
   s.frames(1);
   EXPECT_FALSE(vivo(falta));

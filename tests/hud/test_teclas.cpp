@@ -140,7 +140,7 @@ TEST_F(Teclas, PressedPictureLastsTwoFramesAfterTheHandler) {
 }
 
 TEST_F(Teclas, DeadPlayerIsToldAndNothingIsPressed) {
-  jugador().muerto = 1;
+  jugador().muerto = true;
   const Virtual casos[] = {{"ctrl", kinds::tecla_ctrl, 17, false, 0},
                            {"A", kinds::tecla_A, 65, false, 0},
                            {"lanzar", kinds::tecla_lanzar, 76, true, 0},
@@ -176,7 +176,7 @@ TEST_F(Teclas, DeadPlayerUsesOnlyABoatOrTheRune) {
   auto tipos = rt::findField(inv, "tipoInv");
   auto indices = rt::findField(inv, "indiceInv");
   if (!sel || !tipos || !indices) GTEST_SKIP() << "the inventory has no slots yet";
-  jugador().muerto = 1;
+  jugador().muerto = true;
   struct Caso {
     const char* tipo;
     bool usa;
@@ -272,7 +272,7 @@ TEST(TeclasMeditar, SwitchRules) {
     pj& p = *t.newGame();
     auto& f6 = *t.rt().the<game::tecla_f6>();
     f6.teclaApretada = c.antes;
-    t.rt().the<game::flecha_izq>()->apretada = c.flecha ? 1 : 0;
+    t.rt().the<game::flecha_izq>()->apretada = c.flecha;
     p.muerto = c.muerto;
     p.mana = c.mana;
     p.manaMax = c.manaMax;
@@ -288,7 +288,7 @@ TEST(TeclasMeditar, SwitchRules) {
 TEST_F(Teclas, MeditateKeyShowsWhetherThePlayerMeditates) {
   auto& f6 = una<game::tecla_f6>();
   EXPECT_EQ(f6.image_index, 0);
-  jugador().meditando = 1;
+  jugador().meditando = true;
   s.frames(1);
   EXPECT_EQ(f6.image_index, 1);
 }

@@ -57,7 +57,7 @@ TEST(InventarioKit, EveryClassRaceAndGenderStartsWithItsKit) {
     auto* inv = s.rt().create<game::inventario>(0, 0);
     SCOPED_TRACE(testing::Message() << "class " << c.clase << " race " << c.raza);
     EXPECT_EQ(inv->indiceInv[0], c.ropa);
-    EXPECT_EQ(inv->equipadoInv[0], 1);
+    EXPECT_TRUE(inv->equipadoInv[0]);
     EXPECT_EQ(inv->indiceInv[1], c.arma);
     EXPECT_EQ(p->ropaActual, c.ropa);
     EXPECT_EQ(p->armaActual, c.arma);
@@ -82,7 +82,7 @@ TEST_F(Inventario, ATapOnTheWornWeaponTakesItOffAndAnotherPutsItBack) {
   s.dump();
   s.run(toque(1) + "frames 20");
   EXPECT_EQ(p->armaActual, -1);
-  EXPECT_EQ(inv->equipadoInv[1], 0);
+  EXPECT_FALSE(inv->equipadoInv[1]);
   EXPECT_EQ(inv->seleccionado, 0);
   EXPECT_EQ(sonidos(29), 1);
   s.run(toque(1) + "frames 20");
@@ -102,7 +102,7 @@ TEST_F(Inventario, AnItemThePlayerMayNotUseIsSelectedWithTheFirstRefusal) {
     texto = texto || i.texto == "¡Tu género no puede usar este ítem!";
   });
   EXPECT_TRUE(texto);
-  EXPECT_EQ(inv->equipadoInv[9], 0);
+  EXPECT_FALSE(inv->equipadoInv[9]);
 }
 
 TEST_F(Inventario, TwoTapsOnOneSlotDropAUnitUnderThePlayer) {
@@ -113,7 +113,7 @@ TEST_F(Inventario, TwoTapsOnOneSlotDropAUnitUnderThePlayer) {
   EXPECT_EQ(pila->indice, 101);
   EXPECT_EQ(pila->x, p->x);
   EXPECT_EQ(pila->y, p->y);
-  EXPECT_EQ(inv->tiraDeA1, 1);
+  EXPECT_TRUE(inv->tiraDeA1);
   // A second drop joins the pile under the player.
   s.run("frames 20\n" + toque(2) + "frames 3\n" + toque(2) + "frames 2");
   EXPECT_EQ(pila->cantidad, 2);
@@ -132,7 +132,7 @@ TEST_F(Inventario, DropsOntoGoldOrAnotherItemAreRefused) {
   otro->noSetearAlarm = 1;
   s.run("frames 20\n" + toque(3) + "frames 3\n" + toque(3) + "frames 2");
   EXPECT_EQ(inv->cantInv[3], 100);
-  p->navega = 1;
+  p->navega = true;
   s.rt().destroy(otro);
   s.run("frames 20\n" + toque(3) + "frames 3\n" + toque(3) + "frames 2");
   EXPECT_EQ(inv->cantInv[3], 100) << "no drop while sailing";
@@ -151,10 +151,10 @@ TEST_F(Inventario, MovingTheWornWeaponOntoAnotherSlotExchangesThem) {
   auto* mov = s.rt().the<game::mover_inventario>();
   s.run(toque(1) + "frames 20");  // select (and take off) the dagger
   s.run(toque(1) + "frames 20");  // and wear it again
-  mov->moviendoItem = 1;
+  mov->moviendoItem = true;
   s.run(toque(5) + "frames 20");
   EXPECT_EQ(inv->indiceInv[5], 0);
-  EXPECT_EQ(inv->equipadoInv[5], 1);
+  EXPECT_TRUE(inv->equipadoInv[5]);
   EXPECT_EQ(inv->indiceInv[1], 142);
   EXPECT_EQ(p->armaEnInv, 5);
   EXPECT_EQ(inv->posSeleccionado, 5);
@@ -179,8 +179,8 @@ namespace {
 TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
   struct Case {
     int item;
-    double game::pj::*actual;
-    double game::pj::*enInv;
+    int game::pj::*actual;
+    int game::pj::*enInv;
     bool game::pj::*extra;  // the further flag the type sets, or nullptr
   };
   p->clase = 2;  // a bard may play the lute
@@ -198,7 +198,7 @@ TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
     s.run(toque(12) + "frames 20");
     EXPECT_EQ((*p).*c.actual, c.item);
     EXPECT_EQ((*p).*c.enInv, 12);
-    EXPECT_EQ(inv->equipadoInv[12], 1);
+    EXPECT_TRUE(inv->equipadoInv[12]);
     if (c.extra) {
       EXPECT_TRUE((*p).*c.extra);
     }
@@ -206,10 +206,10 @@ TEST_F(Inventario, EachWornTypeGoesOnAndOffWithItsPlayerFields) {
     inv->llenarSlot(13, c.item, 1);
     s.run(toque(13) + "frames 20");
     EXPECT_EQ((*p).*c.enInv, 13);
-    EXPECT_EQ(inv->equipadoInv[12], 0);
+    EXPECT_FALSE(inv->equipadoInv[12]);
     s.run(toque(13) + "frames 20");
     EXPECT_EQ((*p).*c.actual, -1);
-    EXPECT_EQ(inv->equipadoInv[13], 0);
+    EXPECT_FALSE(inv->equipadoInv[13]);
     if (c.extra) {
       EXPECT_FALSE((*p).*c.extra);
     }

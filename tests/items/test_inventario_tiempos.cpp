@@ -149,7 +149,7 @@ TEST_F(Tiempos, ADeathMidStepDropsFromTheFrameAfterTheStepEnds) {
   ASSERT_EQ(p->puedeMoverse, 0) << "walking";
   morir();
   int esperados = 0;
-  while (p->puedeMoverse < 0.5 && esperados < 20) {
+  while (!p->puedeMoverse && esperados < 20) {
     EXPECT_EQ(p->inmovilizado, 0);
     EXPECT_EQ(pilas(), 0);
     s.frames(1);
@@ -246,9 +246,9 @@ class Frio : public Tiempos {
  protected:
   void SetUp() override {
     empezar(kMapaPolar);
-    p->estaEnPolo = 1;
+    p->estaEnPolo = true;
     p->ropaActual = -1;
-    p->desnudo = 1;
+    p->desnudo = true;
     p->saludMax = p->salud = 100000;
   }
   // Runs to the next cold tick and returns the health it took.
@@ -324,8 +324,8 @@ TEST_F(Frio, ABlowNotSmallerThanTheHealthLeftKills) {
   // Every blow is at least 15 and at most 30.
   for (Case c : {Case{1, true}, Case{15, true}, Case{31, false}}) {
     SCOPED_TRACE(c.salud);
-    p->muerto = 0;
-    p->estaEnPolo = 1;  // a death clears it
+    p->muerto = false;
+    p->estaEnPolo = true;  // a death clears it
     p->salud = c.salud;
     tick();
     EXPECT_EQ(p->muerto, c.muere ? 1 : 0);
@@ -336,8 +336,8 @@ TEST_F(Frio, ABlowNotSmallerThanTheHealthLeftKills) {
   }
   // With 15 left, the smallest blow, 15, must kill as well: it is not smaller.
   for (int i = 0; i < 100; ++i) {
-    p->muerto = 0;
-    p->estaEnPolo = 1;
+    p->muerto = false;
+    p->estaEnPolo = true;
     p->salud = 15;
     tick();
     ASSERT_EQ(p->muerto, 1) << "tick " << i;
@@ -371,7 +371,7 @@ TEST_F(Tiempos, TheMarkersOnTheGroundSwitchThePolarZone) {
           sobreSolo(kinds::bloqueo_polo_salida, kinds::bloqueo_polo_entrada, xs, ys);
   }
   ASSERT_TRUE(hay) << "no room holds both markers apart";
-  p->estaEnPolo = 0;
+  p->estaEnPolo = false;
   p->x = xe;
   p->y = ye;
   s.frames(1);

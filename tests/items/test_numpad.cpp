@@ -70,7 +70,7 @@ TEST_F(Numpad, RefusedDropsLeaveThePadOpenWithItsAmount) {
   EXPECT_EQ(pad->cantidadS, "50");
   EXPECT_EQ(inv->cantInv[5], 150);
   EXPECT_EQ(pila->cantidad, 9990);
-  p->puedeMoverse = 0;  // stepping
+  p->puedeMoverse = false;  // stepping
   pila->cantidad = 10;
   pad->pulsar(-2);
   EXPECT_EQ(inv->cantInv[5], 150);

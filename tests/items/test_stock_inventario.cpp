@@ -53,7 +53,7 @@ TEST_F(Stock, RoomForTheArmourAndItsForcedArrival) {
   EXPECT_EQ(inv->indiceInv[7], 222);
   EXPECT_EQ(inv->cantInv[7], 1);
   EXPECT_EQ(inv->nombreInv[7], "Armadura Ozgarth");
-  EXPECT_EQ(inv->equipadoInv[7], 0);
+  EXPECT_FALSE(inv->equipadoInv[7]);
 }
 
 TEST_F(Stock, APickedUpStackTakesAnEmptySlotWhenItsItemsSlotIsTooFull) {

@@ -218,9 +218,9 @@ TEST_F(UsarItem, WarriorPotionsWorkForWarriorsAndAreRefusedToOthers) {
     p->saludMax = 100;
     p->salud = c.salud;
     p->inmovilizado = c.inmovilizado;
-    p->invisible = 0;
+    p->invisible = false;
     p->alarm[game::kAlarmaFinInvisible] = -1;
-    ia->yaHablo = 1;
+    ia->yaHablo = true;
     s.rt().destroyAll<game::invisibilidad>();
     soloEn(kSlot, c.item, 3);
     seleccionar(kSlot);
@@ -263,7 +263,7 @@ TEST_F(UsarItem, TheFirstStackIsSpentAndItsLastUnitEmptiesTheSlot) {
   EXPECT_EQ(inv->indiceInv[2], -1);
   EXPECT_EQ(inv->tipoInv[2], data::TipoItem::Ninguno);
   EXPECT_EQ(inv->cantInv[2], 0);
-  EXPECT_EQ(inv->equipadoInv[2], 0);
+  EXPECT_FALSE(inv->equipadoInv[2]);
   EXPECT_EQ(inv->generoInv[2], -1);
   EXPECT_EQ(inv->razaInv[2], -1);
   EXPECT_EQ(inv->nombreInv[2], "Vacío");
@@ -330,7 +330,7 @@ TEST_F(UsarItem, TheKeyArmsTheWornBowOnlyWhenItCouldShoot) {
     p->puedeAtacar = c.puedeAtacar;
     p->energia = c.energia;
     p->flechaEnInv = c.flechaEnInv;
-    p->atacaConArco = 0;
+    p->atacaConArco = false;
     EXPECT_EQ(usar(), "") << "nothing is said";
     EXPECT_EQ(p->atacaConArco, c.apunta ? 1 : 0);
   }
@@ -372,7 +372,7 @@ TEST_F(UsarItem, TheBoatBoardsOntoWaterAndLandsOnTheShore) {
   ASSERT_NE(mar, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caso);
-    p->muerto = 0;
+    p->muerto = false;
     p->nivel = c.nivel;
     p->skills[14] = c.navegacion;
     seleccionar(kSlot);
@@ -383,7 +383,7 @@ TEST_F(UsarItem, TheBoatBoardsOntoWaterAndLandsOnTheShore) {
     p->direccion = c.direccion;
     for (int k : c.enFrente) enFrente(k);
     s.rt().create<game::numpad>(p->x, p->y);
-    mar->inicioPartida = 1;
+    mar->inicioPartida = true;
     mar->alarm[0] = -1;
     s.rt().the<game::skills_libres>()->mostrado = 1;
     const double x = p->x, y = p->y;
@@ -442,7 +442,7 @@ TEST_F(UsarItem, TheRuneTakesTheDeadHomeAndTellsEveryoneElseWhy) {
 
 TEST_F(UsarItem, TheRuneTakesADeadPlayerHome) {
   s.run("goto 84\nframes 2");
-  p->muerto = 1;
+  p->muerto = true;
   const int slotRuna = 7;
   seleccionar(slotRuna);
   ASSERT_EQ(inv->seleccionado, 145);
@@ -487,7 +487,7 @@ TEST_F(UsarItem, CraftingToolsOpenTheirPanelOrCloseIt) {
     EXPECT_EQ(s.rt().the<game::skills_libres>()->mostrado, 0);
     EXPECT_EQ(inv->cantInv[kSlot], 1);
     panel->alarm[0] = -1;
-    panel->mostrado = 0;
+    panel->mostrado = false;
   }
 }
 

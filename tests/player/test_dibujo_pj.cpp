@@ -106,7 +106,7 @@ TEST_F(DibujoDelJugador, AShortRaceWearsItsHeadEightPixelsLowerAndItsWeaponFourL
 }
 
 TEST_F(DibujoDelJugador, AnInvisiblePlayerIsHalfSeenWithAYellowName) {
-  p->invisible = 1;
+  p->invisible = true;
   p->armaActual = 9;
   s.frames(2);
   std::vector<rt::DrawCmd> t = textos();
@@ -153,7 +153,7 @@ TEST_F(DibujoDelJugador, NameAndTagColoursByAlignmentAndFaction) {
 }
 
 TEST_F(DibujoDelJugador, TheDeadWalkAsGhostsAndSailInAGhostBoat) {
-  p->muerto = 1;
+  p->muerto = true;
   s.frames(2);
   EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_muerto");
   const rt::DrawCmd* cabeza = sprite("spr_cabeza_muerto");
@@ -162,7 +162,7 @@ TEST_F(DibujoDelJugador, TheDeadWalkAsGhostsAndSailInAGhostBoat) {
   std::vector<rt::DrawCmd> t = textos();
   ASSERT_FALSE(t.empty());
   EXPECT_EQ(t.back().alpha, 1);
-  p->navega = 1;
+  p->navega = true;
   s.frames(2);
   EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_barca_muerto");
   EXPECT_EQ(textos().back().alpha, 0.85);
@@ -173,15 +173,15 @@ TEST_F(DibujoDelJugador, TheBodyFollowsTheClothesFromTheNextFrame) {
   // The starting kit's clothes (45, "Ropa Común") are worn.
   EXPECT_EQ(p->desnudo, 0);
   EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_ropa_1");
-  EXPECT_EQ(p->ropaIndexada, 1);
-  p->desnudo = 1;
+  EXPECT_TRUE(p->ropaIndexada);
+  p->desnudo = true;
   p->genero = 1;
   p->nroRaza = 2;
   s.frames(1);
   EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_cuerpo_negro_m");
-  EXPECT_EQ(p->ropaIndexada, 0);
-  p->navega = 1;
-  p->esArmada = 1;
+  EXPECT_FALSE(p->ropaIndexada);
+  p->navega = true;
+  p->esArmada = true;
   s.frames(1);
   EXPECT_EQ(s.rt().sprites().name(p->sprite_index), "spr_barca_Ciuda");
 }

@@ -94,7 +94,7 @@ TEST_F(Libro, EveryFieldIsReachableByName) {
   libro->seleccionado = 11;
   libro->posHechizoAMover = 4;
   libro->posDobleClic = 6;
-  libro->primerPanel = 0;
+  libro->primerPanel = false;
   struct Caso {
     const char* nombre;
     double numero;
@@ -205,7 +205,7 @@ TEST_F(Libro, TapsSelectDeselectPickUpAndPutDown) {
     auto* libroDelCaso = juego.rt().the<game::hechizos>();
     libroDelCaso->llenarSlot(0, 5);
     libroDelCaso->llenarSlot(1, 6);
-    jugador->atacaConHechizo = 1;
+    jugador->atacaConHechizo = true;
     jugador->muerto = c.muerto ? 1 : 0;
     juego.run(c.toques);
     EXPECT_EQ(libroDelCaso->seleccionado, c.seleccionado);
@@ -239,7 +239,7 @@ TEST_F(Libro, ThePickedUpSpellMayBeDroppedOnTheOtherPage) {
   libro->llenarSlot(12, data::hechizoParalizar);
   s.run(tocar(1, 2) + tocar(1));
   ASSERT_EQ(libro->moviendoHechizo, 1);
-  libro->primerPanel = 0;
+  libro->primerPanel = false;
   s.run(tocar(2));  // the third cell of page two: slot 12
   EXPECT_EQ(libro->moviendoHechizo, 0);
   esperarFila(*libro, 1, data::hechizoParalizar);
@@ -251,7 +251,7 @@ TEST_F(Libro, ThePickedUpSpellMayBeDroppedOnTheOtherPage) {
 }
 
 TEST_F(Libro, TheStripsEdgesBelongToTheOuterCells) {
-  libro->primerPanel = 1;
+  libro->primerPanel = true;
   struct Caso {
     double x, y;
     int slot;
@@ -263,11 +263,11 @@ TEST_F(Libro, TheStripsEdgesBelongToTheOuterCells) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(libro->slotBajo(c.x, c.y), c.slot) << c.x << ", " << c.y;
-  libro->primerPanel = 0;
+  libro->primerPanel = false;
   EXPECT_EQ(libro->slotBajo(440, 2408), 14);
   EXPECT_EQ(libro->slotBajo(441, 2408), -1);
   // A real tap on the rightmost pixel column.
-  libro->primerPanel = 1;
+  libro->primerPanel = true;
   libro->llenarSlot(4, data::hechizoCurarVeneno);
   s.run(tocarEn({440, kFranjaY + 30}, 0));
   EXPECT_EQ(libro->seleccionado, data::hechizoCurarVeneno);
@@ -289,7 +289,7 @@ TEST_F(Libro, KeySeventySixArmsOnlyASelectedSpellWhenThePlayerMayAttack) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    p->atacaConHechizo = 0;
+    p->atacaConHechizo = false;
     libro->seleccionado = c.seleccionado;
     p->puedeAtacar = c.puedeAtacar;
     auto* lanzar = s.rt().the<game::tecla_lanzar>();
@@ -362,7 +362,7 @@ struct LibroEnLaBarra : Libro {
   }
   // Page two, with Tormenta de Fuego picked up to be moved.
   void moverEnLaSegunda() {
-    libro->primerPanel = 0;
+    libro->primerPanel = false;
     libro->llenarSlot(10, data::hechizoTormentaDeFuego);
     libro->llenarSlot(11, data::hechizoDescargaElectrica);
     s.run(tocar(0, 2) + tocar(0));

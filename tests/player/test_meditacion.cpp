@@ -108,11 +108,11 @@ TEST_F(Meditar, EveryEndingRemovesTheGlowAndReleasesItsKey) {
   const Caso casos[] = {
       {"key tapped off", [](Meditar& t) { t.tocarTecla(); }},
       {"full mana", [](Meditar& t) { t.p->mana = t.p->manaMax; }},
-      {"death", [](Meditar& t) { t.p->muerto = 1; }},
+      {"death", [](Meditar& t) { t.p->muerto = true; }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    p->muerto = 0;
+    p->muerto = false;
     p->mana = 0;
     tocarTecla();
     s.frames(3);
@@ -155,7 +155,7 @@ TEST_F(Meditar, ASkillRiseRaisesTheLaterTicks) {
   int subidas = 0;
   for (int tick = 0; tick < 20; ++tick) {
     SCOPED_TRACE(tick);
-    panel->mostrado = 1;
+    panel->mostrado = true;
     double antes = p->mana, skill = p->skills[kSkillMeditar];
     s.frames(tick == 0 ? 1 : 25);
     EXPECT_EQ(p->mana - antes, game::manaPorMeditar(skill));
@@ -352,7 +352,7 @@ TEST_F(Paralisis, ANewParalysisReplacesTheRunningCount) {
   p->clase = 7;
   game::inmovilizarPJ();
   s.frames(1000);
-  p->inmovilizado = 0;  // the player's own cure
+  p->inmovilizado = false;  // the player's own cure
   s.frames(200);
   game::inmovilizarPJ();
   s.frames(600);  // the first count would have run out here
@@ -367,7 +367,7 @@ TEST_F(Paralisis, ANewParalysisReplacesTheRunningCount) {
   // Cured before the end, and not paralysed again: nothing is said.
   game::inmovilizarPJ();
   s.frames(10);
-  p->inmovilizado = 0;
+  p->inmovilizado = false;
   s.rt().destroyAll<game::INFO>();
   s.frames(1800);
   EXPECT_EQ(p->inmovilizado, 0);

@@ -76,7 +76,7 @@ TEST_F(Paso, CharactersAndWallsBlockAndTheStepSoundsOnce) {
   s.run("key down 39\nframes 13\nkey up 39\nframes 1");
   EXPECT_EQ(p->x, 1328);
   EXPECT_EQ(pasos(47), 1);
-  p->muerto = 1;
+  p->muerto = true;
   s.run("key down 39\nframes 13\nkey up 39\nframes 1");
   EXPECT_EQ(p->x, 1360) << "a ghost walks";
   EXPECT_EQ(pasos(47), 0) << "without footsteps";
@@ -117,7 +117,7 @@ TEST_F(Paso, ATakenCellSendsThePlayerToTheNorthWestNeighbourFirst) {
   EXPECT_EQ(p->y, 1776);
   EXPECT_EQ(s.rt().countKind(kinds::bloqueo), muros) << "the temporary piece is gone";
   // After a hidden teleport no arrival effect shows, and the next arrival has it again.
-  p->teletransporta = 1;
+  p->teletransporta = true;
   p->alarm[game::kAlarmaReubicar] = 1;
   s.frames(1);
   EXPECT_EQ(p->teletransporta, 0);
@@ -176,8 +176,8 @@ TEST_F(Estados, PoisonTicksEveryThreeHundredFramesAndCanKill) {
   };
   for (Case c : {Case{3, 2, 1, 0}, Case{2, 2, 0, 1}}) {
     p->salud = c.salud;
-    p->muerto = 0;
-    p->envenenado = 1;
+    p->muerto = false;
+    p->envenenado = true;
     p->veneno = c.veneno;
     p->alarm[game::kAlarmaEnvenenar] = 1;
     s.frames(300);
@@ -190,13 +190,13 @@ TEST_F(Estados, PoisonTicksEveryThreeHundredFramesAndCanKill) {
       texto = texto || (i.texto == "-2" && i.color == game::colorRGB(0, 255, 0));
     });
     EXPECT_TRUE(texto);
-    p->envenenado = 0;
+    p->envenenado = false;
     p->alarm[game::kAlarmaVeneno] = -1;
   }
 }
 
 TEST_F(Estados, InvisibilityEndsWithAVioletNotice) {
-  p->invisible = 1;
+  p->invisible = true;
   p->alarm[game::kAlarmaFinInvisible] = 1;
   s.frames(1);
   EXPECT_EQ(p->invisible, 0);
@@ -209,8 +209,8 @@ TEST_F(Estados, InvisibilityEndsWithAVioletNotice) {
 }
 
 TEST_F(Estados, MovingEndsAJob) {
-  p->trabajando = 1;
-  p->trabajaTala = 1;
+  p->trabajando = true;
+  p->trabajaTala = true;
   p->trabajoActual = 147;
   s.frames(1);
   EXPECT_EQ(p->trabajando, 1) << "standing with the axe: the job goes on";

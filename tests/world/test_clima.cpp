@@ -78,12 +78,12 @@ TEST_F(Clima, RainStartsAtFourChecksInTenAndLastsHalfAnInterval) {
   int lluvias = 0;
   const int kChequeos = 300;
   for (int k = 0; k < kChequeos; ++k) {
-    o->lloviendo = 0;
+    o->lloviendo = false;
     game::quitarLluvia();
     o->alarm[2] = 1;
     s.frames(1);
     double siguiente = o->alarm[2];
-    if (o->lloviendo > 0.5) {
+    if (o->lloviendo) {
       ++lluvias;
       EXPECT_GE(siguiente, 9000 - 1);
       EXPECT_LT(siguiente, 18000);
@@ -397,13 +397,13 @@ TEST_F(Clima, TheTailBeatsFasterSlowsAndRestsAtItsFirstFrame) {
 }
 
 TEST_F(Clima, WhileThePlayerFishesHookedFishCircleAndFadeOutAfterAboutSixHundredFrames) {
-  p->trabajaPesca = 1;
+  p->trabajaPesca = true;
   o->alarm[1] = 1;
   s.frames(1);
   int enganchados = 0;
   rt::InstanceId uno = rt::kNoone;
   s.rt().forEach<game::pez>([&](game::pez& f) {
-    if (f.esPescado < 0.5) return;
+    if (!f.esPescado) return;
     ++enganchados;
     uno = f.id;
     EXPECT_EQ(f.path_endaction, 2);
@@ -417,9 +417,9 @@ TEST_F(Clima, WhileThePlayerFishesHookedFishCircleAndFadeOutAfterAboutSixHundred
   EXPECT_NEAR(std::hypot(f->x - x, f->y - y), 18.5, 4);  // 1.85 a frame along the loop
   EXPECT_LE(std::hypot(f->x - p->x, f->y - p->y), 130);  // never far from the player
   s.rt().forEach<game::pez>([&](game::pez& g) {
-    if (g.esPescado < 0.5) s.rt().destroy(&g);
+    if (!g.esPescado) s.rt().destroy(&g);
   });
-  p->trabajaPesca = 0;
+  p->trabajaPesca = false;
   s.frames(590);
   EXPECT_EQ(cuantos<game::pez>(), 3);
   s.frames(40);
@@ -427,7 +427,7 @@ TEST_F(Clima, WhileThePlayerFishesHookedFishCircleAndFadeOutAfterAboutSixHundred
 }
 
 TEST_F(Clima, HookedFishStopComingAtTwentyFishOrWithEitherFishOptionOff) {
-  p->trabajaPesca = 1;
+  p->trabajaPesca = true;
   struct Case { int yaHay; double agua, peces; int hechos; };
   for (const Case& c : {Case{17, 1, 1, 3}, Case{20, 1, 1, 0}, Case{0, 0, 1, 0}, Case{0, 1, 0, 0}}) {
     game::quitarPeces();
@@ -455,8 +455,8 @@ TEST_F(Clima, TheWaterLayerDriftsBackAndForthWhileItsAnimationIsOn) {
   EXPECT_LT(agua()->picture, art::kSprAguaAnimada + art::kAguaAnimadaFases);
   auto* a = s.rt().the<game::control_animacion_agua>();
   EXPECT_EQ(a->alarm[0], 300);
-  a->direccionX = 0;
-  a->direccionY = 0;
+  a->direccionX = false;
+  a->direccionY = false;
   a->alarm[0] = -1;
   double h = agua()->hspeed, v = agua()->vspeed;
   s.frames(100);

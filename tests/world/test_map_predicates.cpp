@@ -58,7 +58,7 @@ TEST_F(MapPredicates, PolarStateAndWarmClothingFollowThePlayer) {
   EXPECT_FALSE(game::estaAbrigado());
   auto* pj = s.rt().create<p_pj>(0, 0);
   EXPECT_FALSE(game::esPolo());
-  pj->estaEnPolo = 1;
+  pj->estaEnPolo = true;
   EXPECT_TRUE(game::esPolo());  // the flag, not the room: a warm town counts too
 
   struct Case { double ropa; bool abrigado; };

@@ -95,9 +95,9 @@ TEST_F(SoundTest, FootstepsOfSimulatedPlayers) {
   };
   EXPECT_EQ(paso(false), std::vector<int>{47});
   EXPECT_EQ(paso(true), std::vector<int>{48});
-  p->inmovilizado = 1;
+  p->inmovilizado = true;
   EXPECT_TRUE(paso(false).empty());
-  p->inmovilizado = 0;
+  p->inmovilizado = false;
   p->xObjetivo = p->x;  // standing on its walk target
   p->yObjetivo = p->y;
   EXPECT_TRUE(paso(false).empty());

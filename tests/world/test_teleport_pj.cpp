@@ -207,8 +207,8 @@ namespace {
 TEST(Runa, TheRuneTakesADeadPlayerHomeWithoutAnArrivalEffect) {
   harness::Scenario s;
   auto* p = s.newGame(57);
-  p->muerto = 1;
-  p->navega = 1;
+  p->muerto = true;
+  p->navega = true;
   p->criaturasInvocadas = {100, 101, -1};
   s.rt().create<game::oro>(600, 600)->valor = 5;
   game::usarRuna(s.rt());
