@@ -281,7 +281,7 @@ void gui::dibujarEstadisticas() {
 void gui::dibujarLimpieza() {
   rt::Runtime& r = rt();
   auto* l = r.the<limpieza_mundo>();
-  if (!l || l->contando < 0.5) return;
+  if (!l || !l->contando) return;
   const Marco m = marco(r);
   std::string t =
       l->segundos > 0 ? "Limpieza de mundo en: " + entero(l->segundos) + "s" : "Limpiando mundo...";

@@ -71,7 +71,8 @@ class items_mundo : public rt::Instance {
 class limpieza_mundo : public rt::Instance {
   RT_KIND(limpieza_mundo, rt::Instance, kinds::limpieza_mundo)
  public:
-  double contando = 0, segundos = 15;
+  bool contando = false;
+  double segundos = 15;
   void onCreate() override;
   void onAlarm(int t) override;
   void fields(rt::Fields& f) override { f("contando", contando)("segundos", segundos); }

@@ -44,7 +44,7 @@ void copiarCuentasDeRooms(rt::Instance& self, double& totalRooms, double& primer
 bool esCriaturaSalvaje(rt::Instance& c) {
   if (!c.rt().isA(c, kinds::npc_basic) || c.rt().isA(c, kinds::persona)) return false;
   const auto& n = static_cast<const npc_basic&>(c);
-  return n.hostil > 0.5 && n.domado < 0.5 && n.invocado < 0.5;
+  return n.hostil && !n.domado && !n.invocado;
 }
 
 void actualizarNPCsXRM(rt::InstanceId idNPC) {
@@ -53,7 +53,7 @@ void actualizarNPCsXRM(rt::InstanceId idNPC) {
   auto* c = r.get<npc_basic>(idNPC);
   if (!mem || !c || enFrontEnd()) return;
   int d = static_cast<int>(c->direccion);
-  if (c->moviendose > 0.5 || c->puedeMoverse > 0.5) alCentroPorDelante(*c, d);
+  if (c->moviendose || c->puedeMoverse) alCentroPorDelante(*c, d);
   datosNPC reg;
   reg.objetoNPC = c->kindNumber();
   reg.saludNPC = c->salud;
@@ -180,7 +180,7 @@ void items_mundo::onRoomStart() {
 }
 
 void limpieza_mundo::onCreate() {
-  contando = 0;
+  contando = false;
   segundos = 15;
   alarm[0] = kEsperaLimpieza;
 }
@@ -188,11 +188,11 @@ void limpieza_mundo::onCreate() {
 void limpieza_mundo::onAlarm(int t) {
   if (t == 0) {
     if (segundos > 0) {
-      contando = 1;
+      contando = true;
       segundos -= 1;
       alarm[0] = kSegundoLimpieza;
     } else {
-      contando = 0;
+      contando = false;
       segundos = 15;
       alarm[1] = 1;
     }

@@ -181,7 +181,7 @@ TEST_F(Teleport, TheCleanupCountsDownThenWipesEveryRemembersPile) {
   s.rt().create<game::oro>(1200, 1700);
   l->alarm[0] = 1;
   s.frames(1);
-  EXPECT_EQ(l->contando, 1);
+  EXPECT_TRUE(l->contando);
   EXPECT_EQ(l->segundos, 14);
   bool visto = false;
   for (const auto& c : s.rt().canvas().commands())
@@ -193,7 +193,7 @@ TEST_F(Teleport, TheCleanupCountsDownThenWipesEveryRemembersPile) {
   for (const auto& c : s.rt().canvas().commands()) limpiando = limpiando || c.text == "Limpiando mundo...";
   EXPECT_TRUE(limpiando);
   s.frames(62);
-  EXPECT_EQ(l->contando, 0);
+  EXPECT_FALSE(l->contando);
   EXPECT_EQ(l->segundos, 15);
   EXPECT_EQ(s.rt().count<game::oro>(), 0);
   EXPECT_EQ(mem->filasItemsXRM[57], 0);
