@@ -33,7 +33,8 @@ void BM_WalkAcrossRingville(benchmark::State& state) {
     r.input().release(key);
     ++frames;
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   benchmark::DoNotOptimize(p->x);
 }
 BENCHMARK(BM_WalkAcrossRingville)->Unit(benchmark::kMicrosecond);
@@ -66,7 +67,8 @@ void pelear(benchmark::State& state, int room, Preparar preparar, CadaCuadro cad
     cadaCuadro();
     ++frames;
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["criaturas"] = r.countKind(kinds::npc_basic);
 }
 
@@ -90,7 +92,8 @@ BENCHMARK(BM_FightTheDummy)->Unit(benchmark::kMicrosecond);
 
 // The busiest spawn room, 24 creatures, every one coming for the player.
 void BM_FightInTheBusiestRoom(benchmark::State& state) {
-  pelear(state, 67, [](rt::Runtime&, game::pj&) {}, [] {});
+  pelear(
+      state, 67, [](rt::Runtime&, game::pj&) {}, [] {});
 }
 BENCHMARK(BM_FightInTheBusiestRoom)->Unit(benchmark::kMicrosecond);
 
@@ -113,7 +116,9 @@ void pintarFamilia(benchmark::State& state) {
     benchmark::DoNotOptimize(bank.numbers().size());
   }
 }
-void BM_PaintTerrainSprites(benchmark::State& state) { pintarFamilia<art::paintTerrainSprites>(state); }
+void BM_PaintTerrainSprites(benchmark::State& state) {
+  pintarFamilia<art::paintTerrainSprites>(state);
+}
 void BM_PaintPropSprites(benchmark::State& state) { pintarFamilia<art::paintPropSprites>(state); }
 BENCHMARK(BM_PaintTerrainSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPropSprites)->Unit(benchmark::kMillisecond);

@@ -22,7 +22,8 @@ namespace {
 void prepararPartida(driver::HeadlessGame& game) {
   rt::Runtime& r = game.runtime();
   for (int n = 1; n <= 4; ++n)
-    game::enc(r, "partida" + std::to_string(n) + ".ini", "[obj_pj]\nnombre=\"Otro" + std::to_string(n) + "\"\n");
+    game::enc(r, "partida" + std::to_string(n) + ".ini",
+              "[obj_pj]\nnombre=\"Otro" + std::to_string(n) + "\"\n");
   game::crearObjetosBasicos(-1);
   r.goToRoom(data::kRmRingville);
   game.frames(2);

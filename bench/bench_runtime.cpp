@@ -32,7 +32,8 @@ constexpr int kRoomW = 2240, kRoomH = 2480;
 
 void addTerrain(rt::Runtime& r, int tiles) {
   for (int y = 0; y < kRoomH; y += 32)
-    for (int x = 0; x < kRoomW; x += 32) r.tiles().add(10000000, rt::Tile{tiles, 0, 0, 32, 32, double(x), double(y)});
+    for (int x = 0; x < kRoomW; x += 32)
+      r.tiles().add(10000000, rt::Tile{tiles, 0, 0, 32, 32, double(x), double(y)});
 }
 
 // 2,000 walls spread over the map and 100 walkers between them.
@@ -64,7 +65,8 @@ void BM_FrameEmptyRoom(benchmark::State& state) {
   platform::BareRuntime env;
   makeEnv(env);
   for (auto _ : state) env.r().runFrame();
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameEmptyRoom);
 
@@ -73,7 +75,8 @@ void BM_FrameBusyRoom(benchmark::State& state) {
   makeEnv(env);
   fillBusyRoom(env);
   for (auto _ : state) env.r().runFrame();
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameBusyRoom);
 
@@ -106,7 +109,8 @@ void BM_IniReadWrite300Keys(benchmark::State& state) {
   for (auto _ : state) {
     session.open("partida1.ini");
     double sum = 0;
-    for (int i = 0; i < 300; ++i) sum += session.read("obj_pj", "campo[" + std::to_string(i) + "]", 0);
+    for (int i = 0; i < 300; ++i)
+      sum += session.read("obj_pj", "campo[" + std::to_string(i) + "]", 0);
     session.write("obj_pj", "campo[7]", sum);
     session.close();
   }

@@ -22,8 +22,10 @@ void checkNumber(const uint8_t* data, size_t size) {
   double v;
   std::memcpy(&v, data, sizeof v);
   double back = rt::Ini::parseNumber(rt::Ini::formatNumber(v), -12345);
-  if (!std::isfinite(v)) check(back == 0);
-  else check(back == v);  // -0 comes back as 0, which compares equal
+  if (!std::isfinite(v))
+    check(back == 0);
+  else
+    check(back == v);  // -0 comes back as 0, which compares equal
 }
 
 }  // namespace

@@ -196,7 +196,6 @@ rt::RoomDef mapRoom(int index) {
   return def;
 }
 
-
 // The front-end screens: what each places. The screens still to be built carry the back
 // button only.
 void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
@@ -209,9 +208,7 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
         crearArchivoNombresIA();
       };
       break;
-    case kRmVantrel:
-      def.instances = {rt::placeAt(kinds::control_Vantrel, 300, 180)};
-      break;
+    case kRmVantrel: def.instances = {rt::placeAt(kinds::control_Vantrel, 300, 180)}; break;
     case kRmMenuPrincipal: {
       rt::BackgroundDef fondo;
       fondo.picture = rt.sprites().number("spr_fondo_menu");
@@ -226,18 +223,11 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
                        rt::placeAt(kinds::menu_donar, 570, 330)};
       break;
     }
-    case kRmCreditos:
-      def.instances = {rt::placeAt(kinds::control_creditos, 0, 0)};
-      break;
+    case kRmCreditos: def.instances = {rt::placeAt(kinds::control_creditos, 0, 0)}; break;
     case kRmCrearPJ:
-    case kRmNombrePJ:
-      layCreationRooms(rt, def);
-      break;
-    case kRmSeleccionarPJ:
-      laySeleccionRoom(def);
-      break;
-    default:
-      def.instances = {rt::placeAt(kinds::volverAMenu, 40, 28)};
+    case kRmNombrePJ: layCreationRooms(rt, def); break;
+    case kRmSeleccionarPJ: laySeleccionRoom(def); break;
+    default: def.instances = {rt::placeAt(kinds::volverAMenu, 40, 28)};
   }
 }
 }  // namespace

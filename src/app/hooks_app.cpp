@@ -13,10 +13,12 @@ void installHooks() {
     Hooks& h = hooks();
     h.viajePorRuna.set(&usarRuna);
     h.muertePJ.set([](rt::Runtime&) { muertePJ(); });
-    h.invocarCriatura.set([](rt::Runtime&, double consumoMana, int NPCHechizo, int cantidad, int device) {
-      return invocarCriatura(consumoMana, NPCHechizo, cantidad, device);
-    });
-    h.invocarGuardarMascotas.set([](rt::Runtime&, int device) { return invocarGuardarMascotas(device); });
+    h.invocarCriatura.set(
+        [](rt::Runtime&, double consumoMana, int NPCHechizo, int cantidad, int device) {
+          return invocarCriatura(consumoMana, NPCHechizo, cantidad, device);
+        });
+    h.invocarGuardarMascotas.set(
+        [](rt::Runtime&, int device) { return invocarGuardarMascotas(device); });
     h.abrirManual.set([](rt::Runtime&) { abrirManual(); });
     h.tomarEleccionesDeCreacion.set(&tomarEleccionesDeCreacion);
     h.cabezaDeCreacion.set(&cabezaDeCreacion);

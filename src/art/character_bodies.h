@@ -35,7 +35,7 @@ constexpr int kSprCuerpoAltoH = 9600;   // humans and elves, man
 constexpr int kSprCuerpoAltoM = 9601;   // humans and elves, woman
 constexpr int kSprCuerpoNegroH = 9602;  // dark elves: dusky blue-grey skin, lean
 constexpr int kSprCuerpoNegroM = 9603;
-constexpr int kSprCuerpoBajoH = 9604;   // dwarves and gnomes: short and stocky
+constexpr int kSprCuerpoBajoH = 9604;  // dwarves and gnomes: short and stocky
 constexpr int kSprCuerpoBajoM = 9605;
 // "spr_tunica_<i>" is kSprTunica1 + i - 1, and so on for each family.
 constexpr int kSprTunica1 = 9606;
@@ -81,7 +81,7 @@ struct Part {
   Surface surface = Surface::Cloth;
   float shade = 0;  // added light: far limbs are darker
   uint8_t alpha = 0xFF;
-  int group = -1;   // parts of one group draw no outline between them
+  int group = -1;  // parts of one group draw no outline between them
   // A band in another cloth: the last `hemBand` rows above the part's lower edge, the first
   // `topBand` rows under its upper edge, and `centreBand` columns each side of the middle.
   Ramp trim = {};
@@ -142,7 +142,19 @@ struct Build {
   Ramp skin;
 };
 
-enum class Emblem : uint8_t { None, Cross, Star, Sun, Skull, Leaf, Eye, Flame, Moon, Crown, Hammer };
+enum class Emblem : uint8_t {
+  None,
+  Cross,
+  Star,
+  Sun,
+  Skull,
+  Leaf,
+  Eye,
+  Flame,
+  Moon,
+  Crown,
+  Hammer
+};
 
 // What a body wears. Empty ramps are pieces it does not have; rows are counted up from the
 // soles (picture row 45), so one look fits both builds.
@@ -156,22 +168,22 @@ struct Look {
   Ramp bracers;  // over the forearms
   Ramp legs;     // empty: bare legs
   Surface legSurface = Surface::Cloth;
-  Ramp hips;     // drawers or the seat of the trousers; empty takes the legs'
+  Ramp hips;       // drawers or the seat of the trousers; empty takes the legs'
   int shorts = 0;  // rows the hips' cloth reaches down the thighs
   Ramp boots;
   Surface bootSurface = Surface::Leather;
   int bootRows = 0;  // rows of boot shaft above the ankle
-  Ramp skirt;    // a robe, dress, coat tail or tassets below the waist
+  Ramp skirt;        // a robe, dress, coat tail or tassets below the waist
   Surface skirtSurface = Surface::Cloth;
-  int hem = 0;   // rows above the soles where the skirt ends: 2 at the ankles
+  int hem = 0;  // rows above the soles where the skirt ends: 2 at the ankles
   float flare = 0.2f;
   bool folds = true;
   Ramp belt;
   Ramp buckle;
-  Ramp trim;       // hem and cuffs of a robe, edges of armour
+  Ramp trim;  // hem and cuffs of a robe, edges of armour
   int hemBand = 0;
   float frontBand = 0;  // a strip down the front, half its width
-  Ramp top;        // a woman's top under nothing else, or a bodice panel
+  Ramp top;             // a woman's top under nothing else, or a bodice panel
   Ramp collar;
   Surface collarSurface = Surface::Cloth;
   int collarRows = 0;
@@ -180,10 +192,10 @@ struct Look {
   Ramp pauldrons;
   Surface pauldronSurface = Surface::Plate;
   float pauldronSize = 0;
-  Ramp tabard;     // a panel over the front and back
+  Ramp tabard;  // a panel over the front and back
   int tabardHem = 10;
   int tabardHalf = 3;
-  Ramp sash;       // across the chest, from the right shoulder
+  Ramp sash;  // across the chest, from the right shoulder
   Emblem emblem = Emblem::None;
   Ramp emblemRamp;
   uint32_t seed = 1;
@@ -214,15 +226,13 @@ using art::ramps::kRed;
 inline constexpr uint32_t kCrimson[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kClothRed[0],
                                         pal::kClothRed[1]};
 using art::ramps::kBlue;
-inline constexpr uint32_t kSky[] = {pal::kWater[0], pal::kWater[1], pal::kWater[2],
-                                    pal::kWater[3]};
+inline constexpr uint32_t kSky[] = {pal::kWater[0], pal::kWater[1], pal::kWater[2], pal::kWater[3]};
 using art::ramps::kGreen;
 using art::ramps::kHerb;
 inline constexpr uint32_t kSwamp[] = {pal::kUiDark[1], pal::kFoliage[0], pal::kFoliage[1],
                                       pal::kSand[0]};
 using art::ramps::kPurple;
-inline constexpr uint32_t kStraw[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1],
-                                      pal::kSand[2]};
+inline constexpr uint32_t kStraw[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2]};
 using art::ramps::kRope;
 inline constexpr uint32_t kBone[] = {pal::kSand[0], pal::kSand[2], pal::kUiLight[0],
                                      pal::kUiLight[1]};
@@ -309,7 +319,10 @@ class Figure {
     step_ = dir == 3 && step > 0 ? (step + 1) % 4 + 1 : step;
     bob_ = step_ == 1 || step_ == 3 ? 1 : 0;  // the hips drop at full stride
     legThick_ = w_.leg - 1;
-    if (profile_) sidePose(); else frontPose();
+    if (profile_)
+      sidePose();
+    else
+      frontPose();
   }
 
   void paint(rt::Image& img);

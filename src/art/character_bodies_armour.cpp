@@ -60,7 +60,6 @@ Look leather(Ramp hide, Ramp dark) {
   return k;
 }
 
-
 Look hunter(Ramp green, Ramp cloak) {
   Look k = leather(green, kLeather);
   k.pauldrons = {};

@@ -24,7 +24,8 @@ void plotLine(rt::Image& img, int x0, int y0, int x1, int y1, uint32_t colour) {
   const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   for (int i = 0; i <= n; ++i) {
     const double t = n ? double(i) / n : 0;
-    setPixel(img, int(std::lround(x0 + (x1 - x0) * t)), int(std::lround(y0 + (y1 - y0) * t)), colour);
+    setPixel(img, int(std::lround(x0 + (x1 - x0) * t)), int(std::lround(y0 + (y1 - y0) * t)),
+             colour);
   }
 }
 
@@ -46,7 +47,8 @@ Style styleOf(Boat b) {
 // The hull seen from the side, bow to the left: its gunwale rises to both ends.
 void sideHull(Canvas& cv, const Style& s, int dy) {
   const int hull = cv.add({.ramp = s.hull, .surface = Surface::Wood, .alpha = s.alpha});
-  const int inside = cv.add({.ramp = s.inside, .surface = Surface::Wood, .shade = -0.1f, .alpha = s.alpha});
+  const int inside =
+      cv.add({.ramp = s.inside, .surface = Surface::Wood, .shade = -0.1f, .alpha = s.alpha});
   for (int x = 9; x < 55; ++x) {
     const double u = (x + 0.5 - 33) / 23.0;  // -1 at the bow, 1 at the stern
     const int top = 37 - int(std::lround(3 * u * u * u * u + (u < 0 ? 1.5 * u * u : 0))) + dy;
@@ -60,15 +62,18 @@ void sideHull(Canvas& cv, const Style& s, int dy) {
 // The hull from above, bow towards the viewer (or away when `away`).
 void topHull(Canvas& cv, const Style& s, int dy, bool away) {
   const int hull = cv.add({.ramp = s.hull, .surface = Surface::Wood, .alpha = s.alpha});
-  const int inside = cv.add({.ramp = s.inside, .surface = Surface::Wood, .shade = -0.15f, .alpha = s.alpha});
-  const int seat = cv.add({.ramp = s.hull, .surface = Surface::Wood, .shade = 0.1f, .alpha = s.alpha});
+  const int inside =
+      cv.add({.ramp = s.inside, .surface = Surface::Wood, .shade = -0.15f, .alpha = s.alpha});
+  const int seat =
+      cv.add({.ramp = s.hull, .surface = Surface::Wood, .shade = 0.1f, .alpha = s.alpha});
   for (int y = 18; y <= 56; ++y) {
     const double v = (y + 0.5 - 37) / 19.0;  // -1 at the top, 1 at the bottom
     const double bow = away ? -v : v;        // 1 at the bow
     const double hw = 11.5 * std::sqrt(std::max(0.0, 1 - v * v)) * (bow > 0 ? 1 - 0.35 * bow : 1);
     const int py = y + dy;
     cv.span(py, int(std::lround(kMid - hw)), int(std::lround(kMid + hw)), hull);
-    if (hw > 4) cv.span(py, int(std::lround(kMid - hw + 2)), int(std::lround(kMid + hw - 2)), inside);
+    if (hw > 4)
+      cv.span(py, int(std::lround(kMid - hw + 2)), int(std::lround(kMid + hw - 2)), inside);
   }
   for (int y : {away ? 46 : 27, away ? 28 : 47}) cv.span(y + dy, kMid - 9, kMid + 9, seat);
 }
@@ -80,15 +85,19 @@ void rower(Canvas& cv, const Style& s, int dir, int dy, double pull) {
   const int base = (profile ? 36 : 39) + dy, top = base - 10;
   for (int y = top; y <= base; ++y) {
     const int hw = y == top ? 5 : 6;
-    if (profile) cv.span(y, kMid - 4, kMid + 5, torso);
-    else cv.span(y, kMid - hw, kMid + hw, torso);
+    if (profile)
+      cv.span(y, kMid - 4, kMid + 5, torso);
+    else
+      cv.span(y, kMid - hw, kMid + hw, torso);
   }
   for (int i = 0; i < (profile ? 1 : 2); ++i) {
     const int arm = cv.add({.ramp = s.shirt, .shade = -0.05f, .alpha = s.alpha});
     const double side = i ? 1 : -1;
     const Point shoulder = {profile ? kMid + 1.0 : kMid + side * 5.5, top + 1.0};
-    const Point hand = {profile ? kMid - 5 + pull * 4 : kMid + side * (8.5 + pull), top + 6.0 + pull};
-    const Point pts[] = {shoulder, {(shoulder.x + hand.x) / 2, (shoulder.y + hand.y) / 2 + 1}, hand};
+    const Point hand = {profile ? kMid - 5 + pull * 4 : kMid + side * (8.5 + pull),
+                        top + 6.0 + pull};
+    const Point pts[] = {
+        shoulder, {(shoulder.x + hand.x) / 2, (shoulder.y + hand.y) / 2 + 1}, hand};
     cv.limb(pts, 3, arm);
     const int palm = cv.add({.ramp = s.skin, .shade = 0.1f, .alpha = s.alpha});
     cv.ellipse(hand.x, hand.y + 0.5, 1.8, 1.8, palm);
@@ -104,7 +113,8 @@ void head(rt::Image& img, const Style& s, Boat b, int dir, int cx, int cy) {
   Canvas cv(kBoatSize, kBoatSize);
   cv.clear(dir == 3);
   const int face = cv.add({.ramp = s.skin, .alpha = s.alpha});
-  const int hair = cv.add({.ramp = b == Boat::Ghost ? Ramp(kSpirit) : Ramp(kHair), .surface = Surface::Fur,
+  const int hair = cv.add({.ramp = b == Boat::Ghost ? Ramp(kSpirit) : Ramp(kHair),
+                           .surface = Surface::Fur,
                            .alpha = s.alpha});
   cv.ellipse(cx, cy + 1.5, 6.2, 7.1, face);
   if (dir == 1) {
@@ -132,7 +142,8 @@ void head(rt::Image& img, const Style& s, Boat b, int dir, int cx, int cy) {
 // A pennant on a pole, its tail flapping with the step.
 void pennant(rt::Image& img, Boat b, int px, int bottom, int top, int step, bool left) {
   if (b != Boat::Armada && b != Boat::Legion) return;
-  for (int y = top; y <= bottom; ++y) setPixel(img, px, y, y == top ? pal::kGold[2] : pal::kEarth[y % 3 ? 1 : 0]);
+  for (int y = top; y <= bottom; ++y)
+    setPixel(img, px, y, y == top ? pal::kGold[2] : pal::kEarth[y % 3 ? 1 : 0]);
   const uint32_t field[] = {b == Boat::Armada ? pal::kClothBlue[1] : pal::kUiDark[1],
                             b == Boat::Armada ? pal::kClothBlue[2] : pal::kUiDark[2]};
   const uint32_t stripe = b == Boat::Armada ? pal::kGold[2] : pal::kClothRed[1];
@@ -203,8 +214,8 @@ void paintBoat(rt::Image& img, Boat b, int dir, int step) {
   if (profile)
     pennant(img, b, cv.mapX(51), 40 + dy, 14 + dy, step, dir == 3);
   else
-    pennant(img, b, dir == 1 ? kMid + 9 : kMid + 7, dir == 1 ? 52 + dy : 27 + dy, dir == 1 ? 30 + dy : 6 + dy,
-            step, false);
+    pennant(img, b, dir == 1 ? kMid + 9 : kMid + 7, dir == 1 ? 52 + dy : 27 + dy,
+            dir == 1 ? 30 + dy : 6 + dy, step, false);
 }
 
 }  // namespace art::bodies

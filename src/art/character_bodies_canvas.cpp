@@ -20,8 +20,7 @@ struct NoiseField {
   NoiseField() {
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x)
-        v[size_t(y) * 64 + x] =
-            float(valueNoise(x, y, {0xB0D1u, 4, 2, 64, 16}) / 255.0 - 0.5);
+        v[size_t(y) * 64 + x] = float(valueNoise(x, y, {0xB0D1u, 4, 2, 64, 16}) / 255.0 - 0.5);
   }
 };
 
@@ -42,7 +41,7 @@ float texture(Surface s, int x, int y, float u, int t) {
     case Surface::Leather: return 0.3f * noiseAt(x * 2, y * 2) + ((t % 5 == 4) ? -0.1f : 0.f);
     case Surface::Mail: return ((x + (y >> 1)) & 1) ? -0.16f : 0.12f;
     case Surface::Plate: {
-      float l = -0.18f * u + (t % 4 == 3 ? -0.3f : 0.f);  // lames of the plates
+      float l = -0.18f * u + (t % 4 == 3 ? -0.3f : 0.f);         // lames of the plates
       if (std::fabs(u + 0.35f) < 0.2f && t % 4 != 3) l += 0.3f;  // the shine
       return l;
     }
@@ -52,7 +51,8 @@ float texture(Surface s, int x, int y, float u, int t) {
     }
     case Surface::Fur: return 0.6f * noiseAt(x * 3, y * 3);
     case Surface::Silk: return -0.2f * u + 0.08f;
-    case Surface::Wood: return ((y + (x >> 3)) % 3 == 0 ? -0.18f : 0.05f) + 0.2f * noiseAt(x, y * 3);
+    case Surface::Wood:
+      return ((y + (x >> 3)) % 3 == 0 ? -0.18f : 0.05f) + 0.2f * noiseAt(x, y * 3);
   }
   return 0;
 }
@@ -63,7 +63,8 @@ int litIndex(int n, float light, int x, int y, int strength) {
   if (n <= 1) return 0;
   const int levels = n - 1;
   const int value = int(std::clamp(light, 0.f, 1.f) * 255 + 0.5f);
-  const int num = 2 * value * (levels - 1) * 256 + 255 * 256 + (2 * bayer4(x, y) - 15) * strength * 255;
+  const int num =
+      2 * value * (levels - 1) * 256 + 255 * 256 + (2 * bayer4(x, y) - 15) * strength * 255;
   return 1 + std::clamp(num / (2 * 255 * 256), 0, levels - 1);
 }
 
@@ -136,7 +137,8 @@ void Canvas::limb(std::span<const Point> pts, double thick, int layer) {
     const int y0 = int(std::lround(a.y)), y1 = int(std::lround(b.y));
     for (int y = y0; y < std::max(y1, y0 + 1); ++y) {
       // The centre at the row's top and bottom edges, so a slanted limb has no gaps.
-      double t0 = std::clamp((y - a.y) / dy, 0.0, 1.0), t1 = std::clamp((y + 1 - a.y) / dy, 0.0, 1.0);
+      double t0 = std::clamp((y - a.y) / dy, 0.0, 1.0),
+             t1 = std::clamp((y + 1 - a.y) / dy, 0.0, 1.0);
       double c0 = a.x + (b.x - a.x) * t0, c1 = a.x + (b.x - a.x) * t1;
       int x0 = int(std::lround(std::min(c0, c1) - thick / 2));
       int x1 = int(std::lround(std::max(c0, c1) - thick / 2)) + int(std::lround(thick));

@@ -60,7 +60,7 @@ std::vector<Entry> makeTable() {
   commonWoman.belt = kLeather;
   Look commonSmall = clothes(kRed, kLeather, kBoots);
   Look commonSmallWoman = dress(kLinen, kGreen, 3, 0.25f);
-  commonSmallWoman.top = kGreen;  // a laced bodice
+  commonSmallWoman.top = kGreen;                 // a laced bodice
   Look clan = clothes(kLinen, kSkin, kLeather);  // a kilt to the knees, a plaid over the chest
   clan.skirt = kGreen;
   clan.hem = 8;
@@ -152,19 +152,19 @@ std::vector<Entry> makeTable() {
   commonDark.belt = kDarkLeather;
   using namespace builds;
   return {
-      {"spr_ropa_1", kTallMan, common1},          {"spr_ropa_2", kTallMan, common2},
-      {"spr_ropa_3", kTallMan, common3},          {"spr_ropa_4", kTallWoman, commonWoman},
-      {"spr_ropa_5", kShortMan, commonSmall},     {"spr_ropa_6", kShortWoman, commonSmallWoman},
-      {"spr_ropa_7", kTallMan, clan},             {"spr_ropa_8", kTallWoman, blueDress},
-      {"spr_ropa_9", kTallMan, beggar},           {"spr_ropa_10", kShortMan, bishop},
-      {"spr_ropa_11", kTallMan, peasant},         {"spr_ropa_12", kShortMan, peasant},
-      {"spr_ropa_13", kTallMan, carpenter},       {"spr_ropa_14", kTallMan, miner},
-      {"spr_ropa_15", kShortMan, miner},          {"spr_ropa_16", kShortWoman, blackDress},
-      {"spr_ropa_17", kTallWoman, indulgent},     {"spr_ropa_18", kTallWoman, estuary},
-      {"spr_ropa_19", kTallWoman, whiteLady},     {"spr_ropa_20", kTallWoman, bride},
-      {"spr_ropa_21", kDarkWoman, bride},         {"spr_ropa_22", kTallWoman, witch},
-      {"spr_ropa_23", kDarkWoman, witch},         {"spr_ropa_24", kTallMan, winterMan},
-      {"spr_ropa_25", kTallWoman, winterWoman},   {"spr_ropa_26", kShortMan, winterSmall},
+      {"spr_ropa_1", kTallMan, common1},        {"spr_ropa_2", kTallMan, common2},
+      {"spr_ropa_3", kTallMan, common3},        {"spr_ropa_4", kTallWoman, commonWoman},
+      {"spr_ropa_5", kShortMan, commonSmall},   {"spr_ropa_6", kShortWoman, commonSmallWoman},
+      {"spr_ropa_7", kTallMan, clan},           {"spr_ropa_8", kTallWoman, blueDress},
+      {"spr_ropa_9", kTallMan, beggar},         {"spr_ropa_10", kShortMan, bishop},
+      {"spr_ropa_11", kTallMan, peasant},       {"spr_ropa_12", kShortMan, peasant},
+      {"spr_ropa_13", kTallMan, carpenter},     {"spr_ropa_14", kTallMan, miner},
+      {"spr_ropa_15", kShortMan, miner},        {"spr_ropa_16", kShortWoman, blackDress},
+      {"spr_ropa_17", kTallWoman, indulgent},   {"spr_ropa_18", kTallWoman, estuary},
+      {"spr_ropa_19", kTallWoman, whiteLady},   {"spr_ropa_20", kTallWoman, bride},
+      {"spr_ropa_21", kDarkWoman, bride},       {"spr_ropa_22", kTallWoman, witch},
+      {"spr_ropa_23", kDarkWoman, witch},       {"spr_ropa_24", kTallMan, winterMan},
+      {"spr_ropa_25", kTallWoman, winterWoman}, {"spr_ropa_26", kShortMan, winterSmall},
       {"spr_ropa_27", kDarkWoman, commonDark},
   };
 }

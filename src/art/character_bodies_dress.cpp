@@ -20,8 +20,8 @@ using Point = Canvas::Point;
 
 int Figure::addLeg(int i, float shade) {
   Ramp ramp = k_.legs.empty() ? skin() : k_.legs;
-  int layer = cv_.add({.ramp = ramp, .surface = k_.legs.empty() ? Surface::Cloth : k_.legSurface,
-                       .shade = shade});
+  int layer = cv_.add(
+      {.ramp = ramp, .surface = k_.legs.empty() ? Surface::Cloth : k_.legSurface, .shade = shade});
   const Leg& l = legs_[i];
   const Point pts[] = {l.hip, l.knee, l.ankle};
   cv_.limb(pts, legThick_, layer);
@@ -76,7 +76,8 @@ int Figure::addTorso() {
 void Figure::addTop(int torso) {
   if (k_.top.empty()) return;
   const int layer = cv_.add({.ramp = k_.top, .surface = Surface::Cloth, .shade = 0.05f});
-  const int y0 = r_.shoulder + 2 + bob_, y1 = k_.shirt.empty() ? r_.chest + 1 + bob_ : r_.waist + bob_;
+  const int y0 = r_.shoulder + 2 + bob_,
+            y1 = k_.shirt.empty() ? r_.chest + 1 + bob_ : r_.waist + bob_;
   for (int y = y0; y <= y1; ++y) {
     auto [x0, x1] = torsoSpan(y);
     if (!k_.shirt.empty() && !profile_) x0 = kMid - 3, x1 = kMid + 3;  // a bodice panel
@@ -88,8 +89,11 @@ void Figure::addSkirt() {
   if (k_.skirt.empty()) return;
   const int hemRow = r_.sole - k_.hem;
   const bool trimmed = !k_.trim.empty();
-  const int layer = cv_.add({.ramp = k_.skirt, .surface = k_.skirtSurface, .group = 1,
-                             .trim = trimmed ? k_.trim : Ramp{}, .hemBand = trimmed ? k_.hemBand : 0,
+  const int layer = cv_.add({.ramp = k_.skirt,
+                             .surface = k_.skirtSurface,
+                             .group = 1,
+                             .trim = trimmed ? k_.trim : Ramp{},
+                             .hemBand = trimmed ? k_.hemBand : 0,
                              .centreBand = dir_ == 0 && trimmed ? k_.frontBand : 0.f});
   const int top = r_.waist + bob_;
   auto [wx0, wx1] = torsoSpan(top);
@@ -119,8 +123,11 @@ void Figure::addSkirt() {
 
 void Figure::addTabard() {
   if (k_.tabard.empty()) return;
-  const int layer = cv_.add({.ramp = k_.tabard, .surface = Surface::Cloth, .shade = 0.05f,
-                             .trim = k_.trim, .hemBand = k_.trim.empty() ? 0 : 1});
+  const int layer = cv_.add({.ramp = k_.tabard,
+                             .surface = Surface::Cloth,
+                             .shade = 0.05f,
+                             .trim = k_.trim,
+                             .hemBand = k_.trim.empty() ? 0 : 1});
   const int y0 = r_.shoulder + 1 + bob_, y1 = r_.sole - k_.tabardHem;
   for (int y = y0; y <= y1; ++y) {
     if (!profile_) {
@@ -161,7 +168,9 @@ void Figure::addArm(int i, float shade) {
   const bool cuff = longSleeves && !k_.trim.empty();
   const int arm = cv_.add({.ramp = longSleeves ? k_.sleeves : skin(),
                            .surface = longSleeves ? k_.sleeveSurface : Surface::Cloth,
-                           .shade = shade, .trim = cuff ? k_.trim : Ramp{}, .hemBand = cuff ? 1 : 0});
+                           .shade = shade,
+                           .trim = cuff ? k_.trim : Ramp{},
+                           .hemBand = cuff ? 1 : 0});
   const Point whole[] = {a.shoulder, a.elbow, a.wrist};
   cv_.limb(whole, thick, arm);
   if (!k_.sleeves.empty() && k_.shortSleeves) {
@@ -175,24 +184,31 @@ void Figure::addArm(int i, float shade) {
     cv_.limb(fore, thick + 1, bracer);
   }
   const bool gloved = !k_.gloves.empty();
-  const int hand = cv_.add({.ramp = gloved ? k_.gloves : skin(), .surface = Surface::Leather,
-                            .shade = shade + 0.1f});
+  const int hand = cv_.add(
+      {.ramp = gloved ? k_.gloves : skin(), .surface = Surface::Leather, .shade = shade + 0.1f});
   cv_.ellipse(a.hand.x, a.hand.y, profile_ ? 1.8 : 2.0, 2.0, hand);
 }
 
 void Figure::addPauldron(int i, float shade) {
   if (k_.pauldrons.empty()) return;
-  const int layer = cv_.add({.ramp = k_.pauldrons, .surface = k_.pauldronSurface, .shade = shade + 0.1f,
-                             .trim = k_.trim, .hemBand = k_.trim.empty() ? 0 : 1});
+  const int layer = cv_.add({.ramp = k_.pauldrons,
+                             .surface = k_.pauldronSurface,
+                             .shade = shade + 0.1f,
+                             .trim = k_.trim,
+                             .hemBand = k_.trim.empty() ? 0 : 1});
   const double sz = k_.pauldronSize;
-  const double cx = profile_ ? kMid + 0.5 : i == 0 ? kMid - w_.shoulder + 0.5 : kMid + w_.shoulder - 0.5;
+  const double cx = profile_ ? kMid + 0.5
+                    : i == 0 ? kMid - w_.shoulder + 0.5
+                             : kMid + w_.shoulder - 0.5;
   cv_.ellipse(cx, r_.shoulder + 1.5 + bob_, sz, sz * 0.8, layer);
 }
 
 void Figure::addCape() {
   if (k_.cape.empty()) return;
-  const int layer = cv_.add({.ramp = k_.cape, .surface = Surface::Cloth,
-                             .shade = dir_ == 1 ? 0.f : -0.15f, .trim = k_.trim,
+  const int layer = cv_.add({.ramp = k_.cape,
+                             .surface = Surface::Cloth,
+                             .shade = dir_ == 1 ? 0.f : -0.15f,
+                             .trim = k_.trim,
                              .hemBand = k_.trim.empty() ? 0 : 1});
   const int top = r_.shoulder + bob_, bottom = r_.sole - k_.capeHem;
   const int flutter = step_ == 0 ? 0 : step_ % 2 ? 1 : 2;
@@ -225,8 +241,10 @@ void Figure::addCollar() {
   const int layer = cv_.add({.ramp = k_.collar, .surface = k_.collarSurface, .shade = 0.05f});
   const int hw = b_.shortBuild ? 5 : 4;
   for (int y = r_.shoulder - k_.collarRows + 1 + bob_; y <= r_.shoulder + 1 + bob_; ++y) {
-    if (profile_) cv_.span(y, kMid - 3, kMid + 3, layer);
-    else cv_.span(y, kMid - hw, kMid + hw, layer);
+    if (profile_)
+      cv_.span(y, kMid - 3, kMid + 3, layer);
+    else
+      cv_.span(y, kMid - hw, kMid + hw, layer);
   }
 }
 
@@ -241,7 +259,8 @@ void Figure::details(rt::Image& img, int torso) const {
       for (int x = kMid - 4; x < kMid + 4; ++x)
         if (x != kMid - 1 && x != kMid && cv_.at(x, r_.chest + bob_) == torso)
           img.at(x, r_.chest + bob_) = cv_.part(torso).ramp[1];
-    if (k_.emblem != Emblem::None) paintEmblem(img, k_.emblem, kMid, r_.chest + 1 + bob_, k_.emblemRamp);
+    if (k_.emblem != Emblem::None)
+      paintEmblem(img, k_.emblem, kMid, r_.chest + 1 + bob_, k_.emblemRamp);
   }
   if (dir_ == 1 && !k_.cape.empty() && k_.emblem != Emblem::None)
     paintEmblem(img, k_.emblem, kMid, r_.chest + 3 + bob_, k_.emblemRamp);

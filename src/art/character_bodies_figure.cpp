@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMid = kBodyX;
 
-int lerpi(int a, int b, double t) { return int(std::lround(a + (b - a) * std::clamp(t, 0.0, 1.0))); }
+int lerpi(int a, int b, double t) {
+  return int(std::lround(a + (b - a) * std::clamp(t, 0.0, 1.0)));
+}
 
 }  // namespace
 
@@ -27,12 +29,12 @@ Widths widthsFor(const Build& b) {
   return b.woman ? Widths{6, 4, 6, 5, 3} : Widths{7, 5, 5, 5, 4};
 }
 
-
 int Figure::frontHalf(int t) const {
   if (t < r_.shoulder) return 0;
   if (t == r_.shoulder) return w_.shoulder - 1;
   if (t <= r_.chest) return w_.shoulder;
-  if (t <= r_.waist) return lerpi(w_.shoulder, w_.waist, double(t - r_.chest) / (r_.waist - r_.chest));
+  if (t <= r_.waist)
+    return lerpi(w_.shoulder, w_.waist, double(t - r_.chest) / (r_.waist - r_.chest));
   return lerpi(w_.waist, w_.hip, double(t - r_.waist) / (r_.crotch - r_.waist));
 }
 
@@ -77,7 +79,9 @@ void Figure::frontPose() {
     Arm& a = arms_[i];
     a.shoulder = {mx(kMid - s + 0.5), double(r_.shoulder + bob_)};
     a.elbow = {mx(kMid - s - 0.5), double(r_.chest + 2 + bob_)};
-    double hx = kMid - s - 1.5 + (swing > 0 ? 1 : 0), hy = handRow + (swing > 0 ? 1 : swing < 0 ? -1 : 0);
+    double hx = kMid - s - 1.5 + (swing > 0 ? 1 : 0), hy = handRow + (swing > 0   ? 1
+                                                                      : swing < 0 ? -1
+                                                                                  : 0);
     a.wrist = {mx(hx + 0.5 * sgn * 0), hy - 1.5};
     a.hand = {mx(hx), hy + 0.5};
   }
@@ -88,8 +92,10 @@ void Figure::sidePose() {
     int dx, lift;
     bool bent;
   };
-  static constexpr Foot kFar[5] = {{1, 0, false}, {4, 1, false}, {0, 2, true}, {-5, 0, false}, {-1, 0, false}};
-  static constexpr Foot kNear[5] = {{-1, 0, false}, {-5, 0, false}, {-1, 0, false}, {4, 1, false}, {0, 2, true}};
+  static constexpr Foot kFar[5] = {
+      {1, 0, false}, {4, 1, false}, {0, 2, true}, {-5, 0, false}, {-1, 0, false}};
+  static constexpr Foot kNear[5] = {
+      {-1, 0, false}, {-5, 0, false}, {-1, 0, false}, {4, 1, false}, {0, 2, true}};
   static constexpr int kNearHand[5] = {0, 6, 3, -2, 3}, kFarHand[5] = {0, -8, -4, 2, -4};
   for (int i = 0; i < 2; ++i) {
     const Foot f = (i ? kNear : kFar)[step_];

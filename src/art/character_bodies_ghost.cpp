@@ -59,8 +59,10 @@ void paintGhost(rt::Image& img, int dir, int step) {
   // Arms hang loose and drift with the bob; in profile one reaches forward.
   const int armRow = kShoulder + 1 + bob;
   for (int i = 0; i < 2; ++i) {
-    const int layer = profile && i == 0 ? far : cv.add({.ramp = kSpirit, .shade = i ? -0.08f : 0.04f,
-                                                        .alpha = kBodyAlpha});
+    const int layer =
+        profile && i == 0
+            ? far
+            : cv.add({.ramp = kSpirit, .shade = i ? -0.08f : 0.04f, .alpha = kBodyAlpha});
     Point pts[3];
     if (profile) {
       const double reach = i ? -6 - bob : 3;

@@ -93,12 +93,12 @@ std::span<const Entry> robeBodies() {
     druid.emblemRamp = kHerb;
     druid.sash = kLeather;
     return std::vector<Entry>{
-        {"spr_tunica_1", builds::kTallMan, red},       {"spr_tunica_2", builds::kShortMan, red},
-        {"spr_tunica_3", builds::kTallMan, monk},      {"spr_tunica_4", builds::kTallMan, mage},
-        {"spr_tunica_5", builds::kTallMan, morghai},   {"spr_tunica_6", builds::kShortMan, morghai},
-        {"spr_tunica_7", builds::kTallMan, cross},     {"spr_tunica_8", builds::kTallMan, blue},
-        {"spr_tunica_9", builds::kTallMan, legend},    {"spr_tunica_10", builds::kShortMan, legend},
-        {"spr_tunica_11", builds::kTallMan, druid},    {"spr_tunica_12", builds::kShortMan, druid},
+        {"spr_tunica_1", builds::kTallMan, red},     {"spr_tunica_2", builds::kShortMan, red},
+        {"spr_tunica_3", builds::kTallMan, monk},    {"spr_tunica_4", builds::kTallMan, mage},
+        {"spr_tunica_5", builds::kTallMan, morghai}, {"spr_tunica_6", builds::kShortMan, morghai},
+        {"spr_tunica_7", builds::kTallMan, cross},   {"spr_tunica_8", builds::kTallMan, blue},
+        {"spr_tunica_9", builds::kTallMan, legend},  {"spr_tunica_10", builds::kShortMan, legend},
+        {"spr_tunica_11", builds::kTallMan, druid},  {"spr_tunica_12", builds::kShortMan, druid},
     };
   }();
   return table;

@@ -15,19 +15,15 @@ namespace {
 
 // By item, spr_arma_1 first.
 constexpr WeaponDesign kWeapons[kWeaponCount] = {
-    {Kind::Short, dagger},           {Kind::Short, fineDagger},
-    {Kind::Short, ornateDagger},     {Kind::Short, templarDagger},
-    {Kind::Short, assassinDagger},   {Kind::Short, shortSword},
-    {Kind::Short, broadsword},       {Kind::Short, sabre},
-    {Kind::Short, warAxe},           {Kind::Long, twoHandedSword},
-    {Kind::Short, mace},             {Kind::Long, battleAxe},
-    {Kind::Long, halberd},           {Kind::Short, flamingBlade},
-    {Kind::Long, darkGreatsword},    {Kind::Staff, woodenStaff},
-    {Kind::Staff, druidStaff},       {Kind::Staff, mageStaff},
-    {Kind::Bow, simpleBow},          {Kind::Bow, reinforcedBow},
-    {Kind::Bow, compositeBow},       {Kind::Bow, darkBow},
-    {Kind::Bow, markedLongbow},      {Kind::Bow, jewelledLongbow},
-    {Kind::Bow, elvenBow},           {Kind::Staff, legendaryStaff},
+    {Kind::Short, dagger},        {Kind::Short, fineDagger},     {Kind::Short, ornateDagger},
+    {Kind::Short, templarDagger}, {Kind::Short, assassinDagger}, {Kind::Short, shortSword},
+    {Kind::Short, broadsword},    {Kind::Short, sabre},          {Kind::Short, warAxe},
+    {Kind::Long, twoHandedSword}, {Kind::Short, mace},           {Kind::Long, battleAxe},
+    {Kind::Long, halberd},        {Kind::Short, flamingBlade},   {Kind::Long, darkGreatsword},
+    {Kind::Staff, woodenStaff},   {Kind::Staff, druidStaff},     {Kind::Staff, mageStaff},
+    {Kind::Bow, simpleBow},       {Kind::Bow, reinforcedBow},    {Kind::Bow, compositeBow},
+    {Kind::Bow, darkBow},         {Kind::Bow, markedLongbow},    {Kind::Bow, jewelledLongbow},
+    {Kind::Bow, elvenBow},        {Kind::Staff, legendaryStaff},
 };
 static_assert(kSprEscudo1 + kShieldCount - 1 <= kLastGearSprite);
 
@@ -54,8 +50,7 @@ void paintCharacterGear(rt::SpriteBank& bank) {
     }
   }
   for (int i = 0; i < kShieldCount; ++i) {
-    rt::Sprite& s =
-        gear::addSprite(bank, "spr_escudo_" + std::to_string(i + 1), kSprEscudo1 + i);
+    rt::Sprite& s = gear::addSprite(bank, "spr_escudo_" + std::to_string(i + 1), kSprEscudo1 + i);
     for (int d = 0; d < 4; ++d)
       for (int step = 0; step < kGearSteps; ++step)
         gear::paintShield(s.frames[4 * d + step], i, d, step);

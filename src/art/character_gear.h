@@ -60,8 +60,7 @@ inline constexpr uint32_t kIron[] = {pal::kUiDark[2], pal::kStone[0], pal::kSton
                                      pal::kStone[2], pal::kStone[3]};
 inline constexpr uint32_t kBlackSteel[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2],
                                            pal::kStone[0], pal::kStone[1]};
-inline constexpr uint32_t kGold[] = {pal::kEarth[0], pal::kGold[0], pal::kGold[1],
-                                     pal::kGold[2]};
+inline constexpr uint32_t kGold[] = {pal::kEarth[0], pal::kGold[0], pal::kGold[1], pal::kGold[2]};
 inline constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
                                      pal::kEarth[3]};
 inline constexpr uint32_t kPaleWood[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1],
@@ -72,10 +71,10 @@ inline constexpr uint32_t kRed[] = {pal::kEarth[0], pal::kClothRed[0], pal::kClo
                                     pal::kClothRed[2]};
 inline constexpr uint32_t kBlue[] = {pal::kUiDark[1], pal::kClothBlue[0], pal::kClothBlue[1],
                                      pal::kClothBlue[2]};
-inline constexpr uint32_t kPurple[] = {pal::kUiDark[1], pal::kClothPurple[0],
-                                       pal::kClothPurple[1], pal::kClothPurple[2]};
-inline constexpr uint32_t kGreen[] = {pal::kFoliage[0], pal::kClothGreen[0],
-                                      pal::kClothGreen[1], pal::kClothGreen[2]};
+inline constexpr uint32_t kPurple[] = {pal::kUiDark[1], pal::kClothPurple[0], pal::kClothPurple[1],
+                                       pal::kClothPurple[2]};
+inline constexpr uint32_t kGreen[] = {pal::kFoliage[0], pal::kClothGreen[0], pal::kClothGreen[1],
+                                      pal::kClothGreen[2]};
 inline constexpr uint32_t kLeaf[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2],
                                      pal::kFoliage[3]};
 inline constexpr uint32_t kFire[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2],

@@ -46,9 +46,9 @@ Model sword(const Blade& b) {
 // Little teeth along one edge of a blade, between u0 and u1, on side s (+1 or -1).
 void addTeeth(Model& m, double u0, double u1, double edge, double s, Ramp ramp) {
   for (double u = u0; u + 1.6 <= u1; u += 2.0)
-    m.parts.push_back(polygon({{u, s * (edge - 0.4), 0}, {u + 0.5, s * (edge + 1.2), 0},
-                               {u + 1.8, s * (edge - 0.4), 0}},
-                              ramp, 0.1));
+    m.parts.push_back(polygon(
+        {{u, s * (edge - 0.4), 0}, {u + 0.5, s * (edge + 1.2), 0}, {u + 1.8, s * (edge - 0.4), 0}},
+        ramp, 0.1));
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ Model ornateDagger(int) {
   m.parts.push_back(rod(-b.grip, 1.0, 0.95, 0.95, b.wrap));
   // The quillons curl up towards the point.
   Part guard;
-  guard.chain = {{2.8, -3.4, 0.7}, {1.4, -2.2, 0.9}, {1.0, 0, 1.1}, {1.4, 2.2, 0.9},
-                 {2.8, 3.4, 0.7}};
+  guard.chain = {
+      {2.8, -3.4, 0.7}, {1.4, -2.2, 0.9}, {1.0, 0, 1.1}, {1.4, 2.2, 0.9}, {2.8, 3.4, 0.7}};
   guard.ramp = ramps::kGold;
   m.parts.push_back(guard);
   m.parts.push_back(disc(-3.4, 0, 1.7, ramps::kGold));
@@ -129,16 +129,16 @@ Model sabre(int) {
   Model m;
   Part blade;
   // Curved back, away from the edge that leads the cut.
-  blade.chain = {{1.0, 0, 1.55},  {6.0, -0.5, 1.55}, {11.0, -1.6, 1.45},
-                 {15.0, -3.2, 1.1}, {18.0, -5.0, 0.15}};
+  blade.chain = {
+      {1.0, 0, 1.55}, {6.0, -0.5, 1.55}, {11.0, -1.6, 1.45}, {15.0, -3.2, 1.1}, {18.0, -5.0, 0.15}};
   blade.ramp = ramps::kSteel;
   blade.finish = Finish::Bevel;
   m.parts.push_back(blade);
   m.parts.push_back(rod(-3.2, 1.0, 0.95, 0.95, ramps::kBlackSteel, Finish::Round, 0.15));
   // A knuckle bow sweeps from the guard round the fingers to the pommel.
   Part bow;
-  bow.chain = {{1.2, -2.2, 0.8}, {1.2, 2.4, 0.8}, {-1.0, 3.2, 0.65}, {-3.4, 2.0, 0.65},
-               {-4.0, 0.6, 0.7}};
+  bow.chain = {
+      {1.2, -2.2, 0.8}, {1.2, 2.4, 0.8}, {-1.0, 3.2, 0.65}, {-3.4, 2.0, 0.65}, {-4.0, 0.6, 0.7}};
   bow.ramp = ramps::kGold;
   m.parts.push_back(bow);
   m.parts.push_back(disc(-4.0, 0, 1.2, ramps::kGold));

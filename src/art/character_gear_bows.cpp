@@ -10,10 +10,10 @@ namespace art::gear {
 namespace {
 
 struct Bow {
-  double half;    // half the length along the limbs
-  double depth;   // how far the tips sit behind the grip
-  double recurve; // how much the tips curl back towards the target
-  double thick;   // the limbs' thickness at the grip
+  double half;     // half the length along the limbs
+  double depth;    // how far the tips sit behind the grip
+  double recurve;  // how much the tips curl back towards the target
+  double thick;    // the limbs' thickness at the grip
   Ramp wood, grip, tips;
   double draw = 6.0;  // how far the string comes back at full draw
 };
@@ -51,15 +51,15 @@ Model bowModel(const Bow& b, int step) {
   wrap.ramp = b.grip;
   m.parts.push_back(wrap);
   for (double s : {-1.0, 1.0})
-    m.parts.push_back(disc(limbU(b, b.half) - 0.2 * draw, s * (b.half - 0.3), b.thick * 0.6,
-                           b.tips));
+    m.parts.push_back(
+        disc(limbU(b, b.half) - 0.2 * draw, s * (b.half - 0.3), b.thick * 0.6, b.tips));
   if (step == 1 || step == 2) {
     // The arrow lies on the string and the grip, its head past the bow.
     const double tail = -draw, head = 3.0 + 0.4 * b.draw;
     m.parts.push_back(rod(tail, head, 0.5, 0.5, ramps::kPaleWood, Finish::Round, 0.2));
-    m.parts.push_back(polygon({{tail - 0.6, -1.4, 0}, {tail + 2.2, -0.3, 0},
-                               {tail + 2.2, 0.3, 0}, {tail - 0.6, 1.4, 0}},
-                              ramps::kRed, 0.2));
+    m.parts.push_back(polygon(
+        {{tail - 0.6, -1.4, 0}, {tail + 2.2, -0.3, 0}, {tail + 2.2, 0.3, 0}, {tail - 0.6, 1.4, 0}},
+        ramps::kRed, 0.2));
     m.parts.push_back(polygon({{head - 0.5, -1.4, 0}, {head + 2.4, 0, 0}, {head - 0.5, 1.4, 0}},
                               ramps::kSteel, 0.1));
   }
@@ -107,12 +107,13 @@ Model darkBow(int step) {
   for (double s : {-1.0, 1.0}) {
     for (double t : {0.45, 0.75}) {
       double v = s * b.half * t, u = limbU(b, v);
-      m.parts.push_back(polygon({{u + 0.6, v - s * 0.7, 0}, {u + 2.8, v + s * 0.9, 0},
-                                 {u + 0.4, v + s * 0.6, 0}},
-                                ramps::kBlackSteel, 0.15));
+      m.parts.push_back(
+          polygon({{u + 0.6, v - s * 0.7, 0}, {u + 2.8, v + s * 0.9, 0}, {u + 0.4, v + s * 0.6, 0}},
+                  ramps::kBlackSteel, 0.15));
     }
     double tu = limbU(b, b.half);
-    m.parts.push_back(polygon({{tu - 0.8, s * (b.half - 1.0), 0}, {tu + 1.0, s * (b.half + 2.2), 0},
+    m.parts.push_back(polygon({{tu - 0.8, s * (b.half - 1.0), 0},
+                               {tu + 1.0, s * (b.half + 2.2), 0},
                                {tu + 0.8, s * (b.half - 1.2), 0}},
                               ramps::kBlackSteel, 0.15));
   }

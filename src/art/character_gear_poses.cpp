@@ -11,10 +11,10 @@ namespace art::gear {
 namespace {
 
 struct Hold {
-  int dx, dy;         // the hand, from the feet
-  double angle;       // where u points, degrees clockwise from straight up
-  double shorten;     // u foreshortened when the weapon points at or away from the viewer
-  double cant;        // v turned from square to u (a bow leant over as it is drawn)
+  int dx, dy;      // the hand, from the feet
+  double angle;    // where u points, degrees clockwise from straight up
+  double shorten;  // u foreshortened when the weapon points at or away from the viewer
+  double cant;     // v turned from square to u (a bow leant over as it is drawn)
 };
 
 // [direction down, up, left][step]
@@ -36,7 +36,9 @@ constexpr Hold kStaff[3][4] = {
 // A bow's u is its aim: at rest it points ahead of the hand with the limbs upright. Aimed at
 // or away from the viewer it is held out level, leant a little, so its curve still shows.
 constexpr Hold kBow[3][4] = {
-    {{-9, -15, -90, 1, 0}, {-7, -17, 180, 0.6, -15}, {-7, -18, 180, 0.6, -15},
+    {{-9, -15, -90, 1, 0},
+     {-7, -17, 180, 0.6, -15},
+     {-7, -18, 180, 0.6, -15},
      {-7, -16, 180, 0.6, -12}},
     {{9, -15, 90, 1, 0}, {9, -25, 0, 0.6, 15}, {9, -26, 0, 0.6, 15}, {9, -25, 0, 0.6, 12}},
     {{-5, -14, -90, 1, 0}, {-8, -18, -90, 1, 0}, {-9, -18, -90, 1, 0}, {-9, -17, -84, 1, 0}},
@@ -51,8 +53,8 @@ constexpr double kEdge[3] = {1, -1, -1};
 Pose weaponPose(Kind kind, int direction, int step) {
   const bool mirror = direction == 3;
   const int d = mirror ? 2 : direction;
-  const auto& table = kind == Kind::Short ? kShort
-                      : kind == Kind::Long ? kLong
+  const auto& table = kind == Kind::Short   ? kShort
+                      : kind == Kind::Long  ? kLong
                       : kind == Kind::Staff ? kStaff
                                             : kBow;
   const Hold& h = table[d][step & 3];
@@ -73,9 +75,9 @@ Pose weaponPose(Kind kind, int direction, int step) {
 // it, all but the fist's pommel and what rises past the shoulder.
 bool hiddenFacingUp(int x, int y) {
   const int dx = x - kGearOriginX, dy = y - kGearOriginY;
-  if (dy >= -28 && dy <= -1 && dx >= -7 && dx <= 6) return true;    // back and legs
-  if (dy >= -28 && dy <= -18 && dx >= 5 && dx <= 8) return true;    // the weapon arm
-  if (dy >= -47 && dy <= -29 && dx >= -6 && dx <= 5) return true;   // neck and head
+  if (dy >= -28 && dy <= -1 && dx >= -7 && dx <= 6) return true;   // back and legs
+  if (dy >= -28 && dy <= -18 && dx >= 5 && dx <= 8) return true;   // the weapon arm
+  if (dy >= -47 && dy <= -29 && dx >= -6 && dx <= 5) return true;  // neck and head
   return false;
 }
 

@@ -23,11 +23,20 @@ struct Look {
 
 // Shell, round iron, imperial kite; the back layer is what the arm sees.
 const Look kLooks[kShieldCount] = {
-    {Shape::Oval, 6.0, 7.5, 0.5,
+    {Shape::Oval,
+     6.0,
+     7.5,
+     0.5,
      {ramps::kPaleWood, ramps::kShell, ramps::kWood, ramps::kShell, ramps::kShell}},
-    {Shape::Round, 6.5, 6.5, 0.0,
+    {Shape::Round,
+     6.5,
+     6.5,
+     0.0,
      {ramps::kWood, ramps::kIron, ramps::kSteel, ramps::kIron, ramps::kSteel}},
-    {Shape::Kite, 6.0, 9.0, 2.5,
+    {Shape::Kite,
+     6.0,
+     9.0,
+     2.5,
      {ramps::kWood, ramps::kBlue, ramps::kGold, ramps::kGold, ramps::kGold}},
 };
 
@@ -53,8 +62,10 @@ double shellLight(double x, double y) {
   Scute near{0, 0};
   for (const Scute& s : kScutes) {
     double d = std::hypot(x - s.x, (y - s.y) * 1.15);
-    if (d < best) second = best, best = d, near = s;
-    else if (d < second) second = d;
+    if (d < best)
+      second = best, best = d, near = s;
+    else if (d < second)
+      second = d;
   }
   if (second - best < 0.09) return 0.12;
   // Each plate a low dome of its own.

@@ -64,13 +64,13 @@ Model mageStaff(int step) {
   // Gold claws hold the crystal.
   for (double s : {-1.0, 1.0}) {
     Part claw;
-    claw.chain = {{19.0, 0, 1.1}, {20.5, s * 2.3, 0.7}, {23.5, s * 2.4, 0.45},
-                  {24.5, s * 1.5, 0.3}};
+    claw.chain = {
+        {19.0, 0, 1.1}, {20.5, s * 2.3, 0.7}, {23.5, s * 2.4, 0.45}, {24.5, s * 1.5, 0.3}};
     claw.ramp = ramps::kGold;
     m.parts.push_back(claw);
   }
-  m.parts.push_back(polygon({{19.5, 0, 0}, {22.6, -1.9, 0}, {27.0, 0, 0}, {22.6, 1.9, 0}},
-                            ramps::kCrystal, 0.2));
+  m.parts.push_back(
+      polygon({{19.5, 0, 0}, {22.6, -1.9, 0}, {27.0, 0, 0}, {22.6, 1.9, 0}}, ramps::kCrystal, 0.2));
   m.halos = {{23.0, 0, 6.0 + (step % 2), pal::kMagic[1], 0x70}};
   m.glints = {{22.0, -0.8, 0}};
   return m;

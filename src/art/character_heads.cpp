@@ -32,9 +32,7 @@ Build buildOf(const Look& look) {
   return {6.4, look.woman ? 5.7 : 6.1, 5};
 }
 
-bool pointedEars(const Look& look) {
-  return look.race == Race::Elf || look.race == Race::DarkElf;
-}
+bool pointedEars(const Look& look) { return look.race == Race::Elf || look.race == Race::DarkElf; }
 
 double skinLight(int x, int y) {
   double u = (x + 0.5 - 12) / 6.5, v = (y + 0.5 - 12.5) / 7.5;
@@ -67,8 +65,8 @@ void paintHead(rt::Image& img, const Look& look, int dir) {
 
 namespace {
 
-rt::Sprite& addSprite(rt::SpriteBank& bank, const std::string& name, int number, int size,
-                      int ox, int oy, int frames) {
+rt::Sprite& addSprite(rt::SpriteBank& bank, const std::string& name, int number, int size, int ox,
+                      int oy, int frames) {
   return addBoxedSprite(bank, name, number, size, size, ox, oy, frames);
 }
 
@@ -80,8 +78,8 @@ void paintCharacterHeads(rt::SpriteBank& bank) {
                               kHeadOrigin, kHeadOrigin, kHeadFrames);
     for (int d = 0; d < kHeadFrames; ++d) heads::paintHead(s.frames[d], heads::lookOf(i), d);
   }
-  rt::Sprite& ghost = addSprite(bank, "spr_cabeza_muerto", kSprCabezaMuerto, kHeadSize,
-                                kHeadOrigin, kHeadOrigin, kHeadFrames);
+  rt::Sprite& ghost = addSprite(bank, "spr_cabeza_muerto", kSprCabezaMuerto, kHeadSize, kHeadOrigin,
+                                kHeadOrigin, kHeadFrames);
   for (int d = 0; d < kHeadFrames; ++d) heads::paintGhostHead(ghost.frames[d], d);
   for (int n = 1; n <= kHelmetCount; ++n) {
     rt::Sprite& s = addSprite(bank, "spr_casco_" + std::to_string(n), kSprCasco1 + n - 1,

@@ -28,7 +28,7 @@ constexpr int kLastCharacterHeadSprite = 9499;
 constexpr int kSprCabezaMuerto = 9480;  // "spr_cabeza_muerto", the ghost's head
 constexpr int kSprCasco1 = 9481;        // "spr_casco_<n>", n = 1..5, number kSprCasco1 + n - 1
 constexpr int kHelmetCount = 5;
-constexpr int kSprInsignia = 9486;      // "spr_insignia", the pioneer badge
+constexpr int kSprInsignia = 9486;  // "spr_insignia", the pioneer badge
 
 constexpr int kHeadSize = 24, kHeadOrigin = 12, kHeadFrames = 4;
 constexpr int kHelmetSize = 32, kHelmetOriginX = 16, kHelmetOriginY = 18;
@@ -44,9 +44,9 @@ struct HeadRun {
 };
 // The women of the dwarves and of the gnomes share one run; it is listed under Dwarf.
 inline constexpr HeadRun kHeadRuns[] = {
-    {Race::Human, false, 1, 24},  {Race::Human, true, 25, 29},  {Race::Elf, false, 30, 36},
+    {Race::Human, false, 1, 24},  {Race::Human, true, 25, 29},    {Race::Elf, false, 30, 36},
     {Race::Elf, true, 37, 41},    {Race::DarkElf, false, 42, 45}, {Race::DarkElf, true, 46, 50},
-    {Race::Gnome, false, 51, 53}, {Race::Dwarf, true, 54, 61},  {Race::Dwarf, false, 62, 65},
+    {Race::Gnome, false, 51, 53}, {Race::Dwarf, true, 54, 61},    {Race::Dwarf, false, 62, 65},
 };
 
 void paintCharacterHeads(rt::SpriteBank& bank);
@@ -57,8 +57,21 @@ namespace heads {
 using Ramp = std::span<const uint32_t>;
 
 enum class Cut {
-  Cropped, Swept, Spiky, Curly, Long, Parted, Ponytail, Bun, Braids, Bob,
-  Bald, Balding, Tufts, Mohawk, Topknot
+  Cropped,
+  Swept,
+  Spiky,
+  Curly,
+  Long,
+  Parted,
+  Ponytail,
+  Bun,
+  Braids,
+  Bob,
+  Bald,
+  Balding,
+  Tufts,
+  Mohawk,
+  Topknot
 };
 enum class Beard { None, Stubble, Moustache, Goatee, Short, Full, Big, Braided, Forked };
 

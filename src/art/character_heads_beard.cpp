@@ -121,11 +121,14 @@ void paintBeard(rt::Image& img, const Look& look, const View& v) {
       if (part >= 0) beard.set(lx, y, part);
     }
   const Ramp ramp = look.beardHair.empty() ? look.hair : look.beardHair;
-  props::shadeCover(img, beard.cover(), ramp, [](int x, int y, int part) {
-    // Locks running down the beard.
-    double l = 0.8 - 0.04 * (x - 5) - 0.03 * (y - 12) + ((x + y / 2) % 3 == 0 ? 0.2 : 0);
-    return part == 2 ? l + 0.15 : l;
-  }, 8);
+  props::shadeCover(
+      img, beard.cover(), ramp,
+      [](int x, int y, int part) {
+        // Locks running down the beard.
+        double l = 0.8 - 0.04 * (x - 5) - 0.03 * (y - 12) + ((x + y / 2) % 3 == 0 ? 0.2 : 0);
+        return part == 2 ? l + 0.15 : l;
+      },
+      8);
   for (int y = 0; y < kHeadSize; ++y)
     for (int x = 0; x < kHeadSize; ++x)
       if (beard.cover().at(x, y) == 3) setPixel(img, x, y, pal::kGold[x % 2 ? 1 : 2]);

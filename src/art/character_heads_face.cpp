@@ -45,8 +45,8 @@ void frontEyes(rt::Image& img, const Look& look, const View& v) {
     dot(img, v, x + 1, row, dark);
     dot(img, v, inner, row + 1, irisOf(look));
     if (!fine) dot(img, v, outer, row + 1, dark);
-    dot(img, v, outer, row, pal::kUiLight[2]);  // the glint
-    if (look.woman) dot(img, v, side ? x + 2 : x - 1, row, dark);  // lashes
+    dot(img, v, outer, row, pal::kUiLight[2]);                      // the glint
+    if (look.woman) dot(img, v, side ? x + 2 : x - 1, row, dark);   // lashes
     if (fine) dot(img, v, side ? x + 2 : x - 1, row - 1, brow[0]);  // an upswept brow
     const int browRow = row - 2;
     dot(img, v, x, browRow, brow[0]);
@@ -64,9 +64,8 @@ void frontNoseAndMouth(rt::Image& img, const Look& look, const View& v) {
     case Race::Gnome: {
       Layer nose(v);
       nose.ellipse(12, 15.3, 2.1, 1.8);
-      props::shadeCover(img, nose.cover(), s, [](int x, int y, int) {
-        return skinLight(x, y) + 0.1;
-      }, 8);
+      props::shadeCover(
+          img, nose.cover(), s, [](int x, int y, int) { return skinLight(x, y) + 0.1; }, 8);
       dot(img, v, 11, 15, pal::kClothRed[2]);  // a rosy tip
       break;
     }

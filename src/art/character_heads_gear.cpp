@@ -61,10 +61,13 @@ double cx(const View& v) { return v.profile() ? 16.8 : 16.0; }
 void ironHelmet(rt::Image& img, const View& v) {
   const double c = cx(v);
   const int bottom = v.dir == 1 ? 19 : 16;
-  fill(img, v, [&](int x, int y) {
-    if (v.profile() && x >= 16 && y <= 19 && inEllipse(x, y, c, 16.5, 8.1, 8.4)) return true;
-    return y <= bottom && inEllipse(x, y, c, 16.5, 7.9, 8.2);
-  }, kIron, metalLight);
+  fill(
+      img, v,
+      [&](int x, int y) {
+        if (v.profile() && x >= 16 && y <= 19 && inEllipse(x, y, c, 16.5, 8.1, 8.4)) return true;
+        return y <= bottom && inEllipse(x, y, c, 16.5, 7.9, 8.2);
+      },
+      kIron, metalLight);
   // The rim, a band with rivets.
   for (int x = 0; x < kS; ++x)
     for (int y = 15; y <= 16; ++y)
@@ -72,19 +75,22 @@ void ironHelmet(rt::Image& img, const View& v) {
   for (int x = 9; x < 25; x += 3) dot(img, v, x, 15, pal::kStone[3]);
   if (v.dir == 1) return;
   const int nose = v.profile() ? 9 : 15;
-  fill(img, v, [&](int x, int y) {
-    return y >= 15 && y <= 21 && x >= nose && x <= nose + 1;
-  }, kIron, metalLight);
+  fill(
+      img, v, [&](int x, int y) { return y >= 15 && y <= 21 && x >= nose && x <= nose + 1; }, kIron,
+      metalLight);
 }
 
 // The whole head in steel, a slit for the eyes and holes to breathe through.
 void fullHelm(rt::Image& img, const View& v) {
   const double c = cx(v);
-  fill(img, v, [&](int x, int y) {
-    if (y > 27) return false;
-    if (v.profile() && y >= 17 && x >= 8 && x <= 12) return y <= 26;  // the visor's snout
-    return inEllipse(x, y, c, 17.8, 8.4, 9.9) || (y >= 17 && inEllipse(x, y, c, 20, 8.0, 8.4));
-  }, kSteel, metalLight);
+  fill(
+      img, v,
+      [&](int x, int y) {
+        if (y > 27) return false;
+        if (v.profile() && y >= 17 && x >= 8 && x <= 12) return y <= 26;  // the visor's snout
+        return inEllipse(x, y, c, 17.8, 8.4, 9.9) || (y >= 17 && inEllipse(x, y, c, 20, 8.0, 8.4));
+      },
+      kSteel, metalLight);
   if (v.dir == 1) {  // a ridge and a row of rivets round the back
     for (int y = 9; y < 26; ++y) setPixel(img, 16, y, kSteel[3]);
     for (int x = 10; x < 23; x += 3) setPixel(img, x, 21, kSteel[4]);
@@ -108,24 +114,30 @@ void fullHelm(rt::Image& img, const View& v) {
 // Polished silver, gold trim and cheek guards, a red plume along the crest.
 void silverHelmet(rt::Image& img, const View& v) {
   const double c = cx(v);
-  fill(img, v, [&](int x, int y) {
-    if (!v.profile() && y >= 15 && y <= 23 && (x <= 10 || x >= 21))
-      return inEllipse(x, y, c, 18, 8.0, 8.6);  // cheek guards
-    if (v.profile() && y >= 15 && y <= 23 && x >= 11 && x <= 15) return true;
-    if (v.dir != 0 && y >= 15 && y <= 20 && x >= 16) return inEllipse(x, y, c, 17, 8.2, 8.4);
-    if (v.dir == 1) return y <= 20 && inEllipse(x, y, c, 16.8, 8.1, 8.4);  // the neck guard
-    return y <= 16 && inEllipse(x, y, c, 16.6, 8.0, 8.2);
-  }, kSilver, metalLight);
+  fill(
+      img, v,
+      [&](int x, int y) {
+        if (!v.profile() && y >= 15 && y <= 23 && (x <= 10 || x >= 21))
+          return inEllipse(x, y, c, 18, 8.0, 8.6);  // cheek guards
+        if (v.profile() && y >= 15 && y <= 23 && x >= 11 && x <= 15) return true;
+        if (v.dir != 0 && y >= 15 && y <= 20 && x >= 16) return inEllipse(x, y, c, 17, 8.2, 8.4);
+        if (v.dir == 1) return y <= 20 && inEllipse(x, y, c, 16.8, 8.1, 8.4);  // the neck guard
+        return y <= 16 && inEllipse(x, y, c, 16.6, 8.0, 8.2);
+      },
+      kSilver, metalLight);
   for (int x = 0; x < kS; ++x)
     if (alphaOf(img.at(x, 16)) == 0xFF) setPixel(img, x, 16, kGold[x % 3 == 0 ? 3 : 2]);
   // The plume: a narrow blade seen from the front or back, a long arc in profile.
-  fill(img, v, [&](int x, int y) {
-    if (!v.profile()) return x >= 15 && x <= 16 && y >= 2 && y <= 9;
-    double d = std::hypot(x + 0.5 - 17.5, (y + 0.5 - 13.0) * 1.05);
-    return d >= 8.6 && d <= 11.3 && y <= 12 && !(x > 24 && y < 10 && d > 10.4);
-  }, kPlume, [](int x, int y, int) { return 0.8 - 0.03 * x - 0.02 * y + (x % 2) * 0.15; });
+  fill(
+      img, v,
+      [&](int x, int y) {
+        if (!v.profile()) return x >= 15 && x <= 16 && y >= 2 && y <= 9;
+        double d = std::hypot(x + 0.5 - 17.5, (y + 0.5 - 13.0) * 1.05);
+        return d >= 8.6 && d <= 11.3 && y <= 12 && !(x > 24 && y < 10 && d > 10.4);
+      },
+      kPlume, [](int x, int y, int) { return 0.8 - 0.03 * x - 0.02 * y + (x % 2) * 0.15; });
   if (v.dir == 0) setPixel(img, 16, 10, kGold[3]);  // the plume's socket
-  if (v.dir == 1)  // the neck guard's lames
+  if (v.dir == 1)                                   // the neck guard's lames
     for (int x = 0; x < kS; ++x)
       if (alphaOf(img.at(x, 18)) == 0xFF) setPixel(img, x, 18, kSilver[1]);
 }
@@ -150,9 +162,12 @@ void paintHat(rt::Image& img, const View& v, const Hat& h, std::span<const uint3
     double half = h.baseHalf * (1 - t) + 0.6;
     return std::abs(x + 0.5 - mid) <= half;
   };
-  fill(img, v, [&](int x, int y) {
-    return inEllipse(x, y, c, 15.6, h.brimRx, h.brimRy) && !(y < 15 && crown(x, y));
-  }, ramp, clothLight);
+  fill(
+      img, v,
+      [&](int x, int y) {
+        return inEllipse(x, y, c, 15.6, h.brimRx, h.brimRy) && !(y < 15 && crown(x, y));
+      },
+      ramp, clothLight);
   fill(img, v, crown, ramp, clothLight);
 }
 

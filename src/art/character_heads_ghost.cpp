@@ -28,8 +28,8 @@ void paintGhostHead(rt::Image& img, int dir) {
     for (int x = 0; x < kHeadSize; ++x)
       if (y >= 20 && !shape.cover().on(x, y - 1)) shape.clear(v.mirrored() ? 23 - x : x, y);
   rt::Image solid(kHeadSize, kHeadSize);
-  props::shadeCover(solid, shape.cover(), kGhost,
-                    [](int x, int y, int) { return skinLight(x, y) + 0.1; }, 8);
+  props::shadeCover(
+      solid, shape.cover(), kGhost, [](int x, int y, int) { return skinLight(x, y) + 0.1; }, 8);
   // Fading towards the wisps; the rim holds a little more.
   for (int y = 0; y < kHeadSize; ++y)
     for (int x = 0; x < kHeadSize; ++x) {
@@ -77,9 +77,8 @@ void paintBadge(rt::Image& img) {
       if (in) star.set(x, y, 0);
     }
   constexpr uint32_t kStar[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2], pal::kSand[3]};
-  props::shadeCover(img, star, kStar, [](int x, int y, int) {
-    return 0.95 - 0.07 * x - 0.06 * y;
-  }, 6);
+  props::shadeCover(
+      img, star, kStar, [](int x, int y, int) { return 0.95 - 0.07 * x - 0.06 * y; }, 6);
   setPixel(img, 4, 3, pal::kWhite);  // the glint
 }
 

@@ -78,8 +78,7 @@ int hairFront(const Look& look, const Build& b, int lx, int y) {
   const bool shell = inShell(b, cut, false, lx, y);
   switch (cut) {
     case Cut::Bald: return -1;
-    case Cut::Balding:
-      return shell && (lx <= 6 || lx >= 17) && y >= 9 && y <= 13 ? 0 : -1;
+    case Cut::Balding: return shell && (lx <= 6 || lx >= 17) && y >= 9 && y <= 13 ? 0 : -1;
     case Cut::Tufts:
       if (inEllipse(lx, y, 4.6, 10.6, 2.5, 2.6) || inEllipse(lx, y, 19.4, 10.6, 2.5, 2.6))
         return jitter(lx, y, 0x7u, 5) && (y == 8 || y == 13) ? -1 : 0;
@@ -97,8 +96,7 @@ int hairFront(const Look& look, const Build& b, int lx, int y) {
   }
   if (!shell) {
     // Spikes stand up off the shell.
-    if (cut == Cut::Spiky && y >= 1 && (lx % 3 == 1) && inShell(b, cut, false, lx, y + 2) &&
-        y < 6)
+    if (cut == Cut::Spiky && y >= 1 && (lx % 3 == 1) && inShell(b, cut, false, lx, y + 2) && y < 6)
       return 0;
     if (cut == Cut::Bob && (lx < 7 || lx > 16) && y <= sideEnd(cut) &&
         inEllipse(lx, y, 12, 11.5, b.skullRx + 1.6, 8.0))
@@ -126,8 +124,7 @@ int hairBack(const Look& look, const Build& b, int lx, int y) {
                  ? 0
                  : -1;
     case Cut::Tufts:
-      if (inEllipse(lx, y, 4.6, 10.6, 2.5, 2.6) || inEllipse(lx, y, 19.4, 10.6, 2.5, 2.6))
-        return 0;
+      if (inEllipse(lx, y, 4.6, 10.6, 2.5, 2.6) || inEllipse(lx, y, 19.4, 10.6, 2.5, 2.6)) return 0;
       return shell && y >= 10 && y <= 14 ? 0 : (inEllipse(lx, y, 12, 3.6, 1.6, 1.5) ? 2 : -1);
     case Cut::Mohawk: return lx >= 10 && lx <= 13 && y >= 1 && y <= 16 ? 0 : -1;
     case Cut::Topknot:
@@ -206,8 +203,7 @@ int hairProfile(const Look& look, const Build& b, int lx, int y) {
     if (cut == Cut::Swept && lx == 5 && y == 8) return 2;  // a lock over the brow
     return -1;
   }
-  if (cut == Cut::Curly && jitter(lx, y, 0xC0Cu, 4) && !inShell(b, cut, true, lx, y - 1))
-    return -1;
+  if (cut == Cut::Curly && jitter(lx, y, 0xC0Cu, 4) && !inShell(b, cut, true, lx, y - 1)) return -1;
   int fringe = cut == Cut::Swept ? 9 : cut == Cut::Bob ? 10 : cut == Cut::Ponytail ? 7 : 8;
   if (lx < 11) return y < fringe || (lx == 10 && y <= 12) ? 0 : -1;
   const int end = backEnd(cut);
@@ -236,11 +232,10 @@ void paintHairBehind(rt::Image& img, const Look& look, const View& v) {
   Layer hair(v);
   for (int y = 8; y < kHeadSize; ++y)
     for (int x = 0; x < kHeadSize; ++x) {
-      if (look.cut == Cut::Long && y <= 21 &&
-          inEllipse(x, y, 12, 12.6, b.skullRx + 1.5, 10.0) && !(y == 21 && jitter(x, y, 3, 2)))
+      if (look.cut == Cut::Long && y <= 21 && inEllipse(x, y, 12, 12.6, b.skullRx + 1.5, 10.0) &&
+          !(y == 21 && jitter(x, y, 3, 2)))
         hair.set(x, y, 1);
-      if (look.cut == Cut::Braids && (x == 4 || x == 5 || x == 18 || x == 19) && y >= 12 &&
-          y <= 22)
+      if (look.cut == Cut::Braids && (x == 4 || x == 5 || x == 18 || x == 19) && y >= 12 && y <= 22)
         hair.set(x, y, y == 21 ? 3 : 2);
     }
   shadeHair(img, hair, look);

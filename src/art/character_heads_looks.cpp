@@ -31,12 +31,9 @@ constexpr uint32_t kDusk[] = {pal::kUiDark[0], pal::kClothPurple[0], pal::kCloth
                               pal::kStone[1], pal::kStone[2]};
 
 // Hair.
-constexpr uint32_t kBlack[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2],
-                               pal::kStone[0]};
-constexpr uint32_t kDarkBrown[] = {pal::kUiDark[1], pal::kEarth[0], pal::kEarth[1],
-                                   pal::kEarth[2]};
-constexpr uint32_t kBrownHair[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
-                                   pal::kEarth[3]};
+constexpr uint32_t kBlack[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2], pal::kStone[0]};
+constexpr uint32_t kDarkBrown[] = {pal::kUiDark[1], pal::kEarth[0], pal::kEarth[1], pal::kEarth[2]};
+constexpr uint32_t kBrownHair[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kEarth[3]};
 constexpr uint32_t kAuburn[] = {pal::kClothRed[0], pal::kEarth[2], pal::kClothRed[2],
                                 pal::kSkinLight[0]};
 constexpr uint32_t kGinger[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2],
@@ -48,13 +45,11 @@ constexpr uint32_t kPlatinum[] = {pal::kStone[2], pal::kUiLight[0], pal::kUiLigh
                                   pal::kUiLight[2]};
 constexpr uint32_t kGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
 constexpr uint32_t kSilver[] = {pal::kStone[1], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
-constexpr uint32_t kSnow[] = {pal::kStone[2], pal::kMetal[3], pal::kUiLight[1],
-                              pal::kUiLight[2]};
+constexpr uint32_t kSnow[] = {pal::kStone[2], pal::kMetal[3], pal::kUiLight[1], pal::kUiLight[2]};
 
 // Bands and circlets.
 constexpr uint32_t kRedBand[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]};
-constexpr uint32_t kGreenBand[] = {pal::kClothGreen[0], pal::kClothGreen[1],
-                                   pal::kClothGreen[2]};
+constexpr uint32_t kGreenBand[] = {pal::kClothGreen[0], pal::kClothGreen[1], pal::kClothGreen[2]};
 constexpr uint32_t kPurpleBand[] = {pal::kClothPurple[0], pal::kClothPurple[1],
                                     pal::kClothPurple[2]};
 constexpr uint32_t kGoldBand[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};
@@ -68,6 +63,7 @@ using C = Cut;
 using B = Beard;
 using R = Race;
 
+// clang-format off
 const Look kLooks[kHeadCount] = {
     // Humans, men. The first is the hero everyone starts as.
     {.skin = kFair, .hair = kBrownHair, .cut = C::Swept, .iris = kBlueEyes},
@@ -167,6 +163,7 @@ const Look kLooks[kHeadCount] = {
     {.race = R::Dwarf, .skin = kRuddy, .hair = kSnow, .cut = C::Bald, .beard = B::Braided,
      .beardHair = kGrey, .wrinkles = true},
 };
+// clang-format on
 static_assert(std::size(kLooks) == kHeadCount);
 
 }  // namespace

@@ -14,9 +14,7 @@ namespace {
 void addNoseInProfile(Layer& skin, const Look& look) {
   switch (look.race) {
     case Race::Gnome: skin.ellipse(5.2, 14.4, 2.4, 2.0); break;  // big and round
-    case Race::Dwarf:
-      skin.ellipse(5.6, 14.2, 1.8, 1.7);
-      break;
+    case Race::Dwarf: skin.ellipse(5.6, 14.2, 1.8, 1.7); break;
     case Race::Elf:
     case Race::DarkElf:
       skin.set(5, 13);
@@ -85,8 +83,8 @@ void earShape(Layer& ears, const Look& look, int col, bool profile) {
 
 void paintSkin(rt::Image& img, const Look& look, const View& v) {
   Layer skin = skinShape(look, v);
-  props::shadeCover(img, skin.cover(), look.skin,
-                    [](int x, int y, int) { return skinLight(x, y); }, 8);
+  props::shadeCover(
+      img, skin.cover(), look.skin, [](int x, int y, int) { return skinLight(x, y); }, 8);
   if (look.cut == Cut::Bald || look.cut == Cut::Balding || look.cut == Cut::Tufts) {
     // The shine of the scalp, towards the light.
     const int sx = v.dir == 3 ? 11 : 9;
@@ -112,9 +110,9 @@ void paintEars(rt::Image& img, const Look& look, const View& v) {
   // Ears pressed against the head share its outline where they touch it.
   // Pointed ears are thin, nearly all rim: lit a little more so they keep some skin.
   const double lift = pointedEars(look) ? 0.08 : -0.12;
-  props::shadeCover(img, ears.cover(), look.skin, [lift](int x, int y, int) {
-    return skinLight(x, y) + lift;
-  }, 8);
+  props::shadeCover(
+      img, ears.cover(), look.skin, [lift](int x, int y, int) { return skinLight(x, y) + lift; },
+      8);
   const uint32_t inner = look.skin[1];
   if (v.profile()) {
     dot(img, v, 14, 12, inner);

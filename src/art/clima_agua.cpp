@@ -41,7 +41,8 @@ void crest(rt::Image& img, int x, int y, int length, uint32_t edge, uint32_t top
 }  // namespace
 
 void paintAnimatedWater(rt::Image& img, int phase) {
-  const uint32_t shades[] = {kDeep, mix(kDeep, pal::kWater[1], 0.45), mix(kDeep, pal::kWater[1], 0.8)};
+  const uint32_t shades[] = {kDeep, mix(kDeep, pal::kWater[1], 0.45),
+                             mix(kDeep, pal::kWater[1], 0.8)};
   const NoiseParams swell{0x5EA5u, 64, 3, kW, 16};
   for (int y = 0; y < kW; ++y)
     for (int x = 0; x < kW; ++x) {
@@ -62,7 +63,8 @@ void paintAnimatedWater(rt::Image& img, int phase) {
     int x = int(h % kW), y = int((h >> 8) % kW);
     put(img, x, y, pal::kMagic[2]);
     if (i % 3 == 0)
-      for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) put(img, x + dx, y + dy, top);
+      for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        put(img, x + dx, y + dy, top);
   }
 }
 

@@ -12,7 +12,7 @@ namespace art::clima {
 
 namespace {
 
-constexpr uint32_t kRain = 0x00E2EEFA;   // colour without alpha
+constexpr uint32_t kRain = 0x00E2EEFA;  // colour without alpha
 constexpr uint32_t kRainEdge = 0x00A8C0DC;
 constexpr uint32_t kFoam = 0x00E8F2FF;
 constexpr uint32_t kMote = 0x00FFF2C8;
@@ -70,9 +70,7 @@ void ring(rt::Image& img, double cx, double cy, double rx, double ry, double a, 
 void paintSplash(rt::Image& img, int frame) {
   constexpr double cx = 8, cy = 7;
   switch (frame) {
-    case 0:
-      softDisc(img, cx, cy, 2.4, kFoam, 0.95);
-      break;
+    case 0: softDisc(img, cx, cy, 2.4, kFoam, 0.95); break;
     case 1:
       ring(img, cx, cy, 2.6, 1.3, 0.85, false);
       ring(img, cx, cy - 1.5, 2.2, 2.5, 0.7, true);  // the crown
@@ -89,9 +87,7 @@ void paintSplash(rt::Image& img, int frame) {
       dot(img, 3, 4, kFoam, 0.35);
       dot(img, 13, 5, kFoam, 0.35);
       break;
-    default:
-      ring(img, cx, cy, 6.8, 2.7, 0.28, false);
-      break;
+    default: ring(img, cx, cy, 6.8, 2.7, 0.28, false); break;
   }
 }
 
@@ -117,7 +113,9 @@ void paintMote(rt::Image& img, int frame) {
 
 // A lumpy blot of a few overlapping soft lobes, at most about a quarter opaque.
 void paintCloud(rt::Image& img) {
-  struct Lobe { double x, y, r, a; };
+  struct Lobe {
+    double x, y, r, a;
+  };
   constexpr Lobe kLobes[] = {{32, 33, 24, 1.0}, {20, 30, 14, 0.8}, {44, 29, 15, 0.85},
                              {30, 22, 12, 0.6}, {40, 40, 12, 0.6}, {18, 40, 10, 0.5}};
   for (int y = 0; y < img.h; ++y)
@@ -138,7 +136,7 @@ void paintCloud(rt::Image& img) {
 void paintFish(rt::Image& img, int frame) {
   constexpr int cy = 7;
   for (int x = 9; x <= 28; ++x) {
-    double t = (x - 9) / 19.0;                      // tail end 0, snout 1
+    double t = (x - 9) / 19.0;  // tail end 0, snout 1
     double half = 3.6 * std::sin(3.14159 * std::pow(t, 0.75));
     for (int y = 0; y < img.h; ++y)
       if (std::abs(y + 0.5 - cy) <= half) setPixel(img, x, y, withAlpha(kFish, 1));

@@ -20,8 +20,8 @@ void straw(rt::Image& img, int x, int y, int dir) {
 
 void paintDummy(rt::Image& img) {
   flatEllipse(img, 8, 42, 16, 6, withAlpha(pal::kUiDark[0], 0x60));  // shadow
-  ellipse(img, 10, 40, 12, 6, pal::kEarth[2]);                          // mound
-  shadedBox(img, 14, 24, 4, 19, kWood);                                 // post
+  ellipse(img, 10, 40, 12, 6, pal::kEarth[2]);                       // mound
+  shadedBox(img, 14, 24, 4, 19, kWood);                              // post
   line(img, 15, 25, 15, 41, kWoodLight);
   shadedBox(img, 3, 17, 26, 4, kWood);  // crossbar
   line(img, 4, 18, 27, 18, kWoodLight);

@@ -30,14 +30,20 @@ struct Bird {
 void wing(Pen& pen, const Bird& b, Pt shoulder, Pt tip, double w, float shade) {
   const int l = pen.part(b.wing, Surface::Scale, shade);
   const double mx = (shoulder.x + tip.x) / 2, my = (shoulder.y + tip.y) / 2;
-  pen.poly({{shoulder.x, shoulder.y - w * 0.5}, {mx, my - w * 0.45}, tip, {mx, my + w * 0.55},
+  pen.poly({{shoulder.x, shoulder.y - w * 0.5},
+            {mx, my - w * 0.45},
+            tip,
+            {mx, my + w * 0.55},
             {shoulder.x, shoulder.y + w * 0.5}},
            l);
   for (int k = 1; k <= b.fingers; ++k) {
     const double t = 0.62 + 0.1 * k;
     const Pt base{shoulder.x + (tip.x - shoulder.x) * t, shoulder.y + (tip.y - shoulder.y) * t};
     const double ox = (tip.y - shoulder.y) > 0 ? 1 : -1;
-    pen.seg(base, {base.x + (tip.x - shoulder.x) * 0.18 + ox * 0.5, base.y + (tip.y - shoulder.y) * 0.18 + 1.5 * k - 2}, 1.2, l);
+    pen.seg(base,
+            {base.x + (tip.x - shoulder.x) * 0.18 + ox * 0.5,
+             base.y + (tip.y - shoulder.y) * 0.18 + 1.5 * k - 2},
+            1.2, l);
   }
 }
 
@@ -45,12 +51,16 @@ void wing(Pen& pen, const Bird& b, Pt shoulder, Pt tip, double w, float shade) {
 void sideWing(Pen& pen, const Bird& b, double cy, double tipY, float shade, double shift) {
   const int l = pen.part(b.wing, Surface::Scale, shade);
   const double x = b.cx + shift, mid = (cy + tipY) / 2;
-  pen.poly({{x - b.bodyR * 0.7, cy - 0.5}, {x + b.bodyR * 0.8, cy}, {x + b.wingW * 0.9, mid},
-            {x + b.wingW * 0.7, tipY}, {x - b.bodyR * 0.3, mid}},
+  pen.poly({{x - b.bodyR * 0.7, cy - 0.5},
+            {x + b.bodyR * 0.8, cy},
+            {x + b.wingW * 0.9, mid},
+            {x + b.wingW * 0.7, tipY},
+            {x - b.bodyR * 0.3, mid}},
            l);
   for (int k = 0; k < b.fingers; ++k) {
     const double fy = tipY + (tipY < cy ? 1 : -1) * (k * 1.5);
-    pen.seg({x + b.wingW * 0.5, fy}, {x + b.wingW * 0.5 + 2.5, fy + (tipY < cy ? -0.5 : 0.5)}, 1.2, l);
+    pen.seg({x + b.wingW * 0.5, fy}, {x + b.wingW * 0.5 + 2.5, fy + (tipY < cy ? -0.5 : 0.5)}, 1.2,
+            l);
   }
 }
 
@@ -64,8 +74,10 @@ void bird(rt::Image& img, const Pose& p, const Bird& b) {
   if (p.side()) {
     sideWing(pen, b, cy, tipY + (up ? 1 : -1), -0.25f, 1);  // far wing
     const int t = pen.part(b.wing, Surface::Scale, -0.05f);
-    pen.poly({{b.cx + b.bodyR, cy - 1}, {b.cx + b.bodyR + b.tail, cy - 0.5},
-              {b.cx + b.bodyR + b.tail, cy + 2.5}, {b.cx + b.bodyR, cy + 1.5}},
+    pen.poly({{b.cx + b.bodyR, cy - 1},
+              {b.cx + b.bodyR + b.tail, cy - 0.5},
+              {b.cx + b.bodyR + b.tail, cy + 2.5},
+              {b.cx + b.bodyR, cy + 1.5}},
              t);
     const int body = pen.part(b.body, Surface::Scale, 0, 1);
     pen.ellipse(b.cx, cy, b.bodyR * 1.35, b.bodyR, body);
@@ -73,7 +85,8 @@ void bird(rt::Image& img, const Pose& p, const Bird& b) {
     const Pt h{b.cx - b.bodyR * 1.2, cy - b.bodyR * 0.6};
     pen.ellipse(h.x, h.y, b.headR, b.headR * 0.95, head);
     const int beak = pen.part(b.beak, Surface::Plate, 0.1f);
-    pen.poly({{h.x - b.headR + 0.5, h.y - 1}, {h.x - b.headR - b.headR * 0.9, h.y + 0.5},
+    pen.poly({{h.x - b.headR + 0.5, h.y - 1},
+              {h.x - b.headR - b.headR * 0.9, h.y + 0.5},
               {h.x - b.headR + 0.5, h.y + 1.2}},
              beak);
     sideWing(pen, b, cy, tipY, 0, 0);  // near wing
@@ -87,8 +100,10 @@ void bird(rt::Image& img, const Pose& p, const Bird& b) {
   wing(pen, b, {b.cx + 1, wy}, {b.cx + b.span * 0.5, tipY}, b.wingW, 0);
   if (!back) {
     const int t = pen.part(b.wing, Surface::Scale, -0.2f);
-    pen.poly({{b.cx - 1.5, cy - b.bodyR}, {b.cx + 1.5, cy - b.bodyR},
-              {b.cx + 2.5, cy - b.bodyR - b.tail * 0.5}, {b.cx - 2.5, cy - b.bodyR - b.tail * 0.5}},
+    pen.poly({{b.cx - 1.5, cy - b.bodyR},
+              {b.cx + 1.5, cy - b.bodyR},
+              {b.cx + 2.5, cy - b.bodyR - b.tail * 0.5},
+              {b.cx - 2.5, cy - b.bodyR - b.tail * 0.5}},
              t);
   }
   const int body = pen.part(b.body, Surface::Scale, 0, 1);
@@ -96,8 +111,10 @@ void bird(rt::Image& img, const Pose& p, const Bird& b) {
   const Pt h{b.cx, back ? cy - b.bodyR * 0.9 : cy - b.bodyR * 0.5};
   if (back) {
     const int t = pen.part(b.wing, Surface::Scale, 0.05f);
-    pen.poly({{b.cx - 1.5, cy + b.bodyR * 0.8}, {b.cx + 1.5, cy + b.bodyR * 0.8},
-              {b.cx + 2.5, cy + b.bodyR + b.tail * 0.6}, {b.cx - 2.5, cy + b.bodyR + b.tail * 0.6}},
+    pen.poly({{b.cx - 1.5, cy + b.bodyR * 0.8},
+              {b.cx + 1.5, cy + b.bodyR * 0.8},
+              {b.cx + 2.5, cy + b.bodyR + b.tail * 0.6},
+              {b.cx - 2.5, cy + b.bodyR + b.tail * 0.6}},
              t);
   }
   const int head = pen.part(b.head, Surface::Fur, 0.1f, 2);
@@ -117,13 +134,15 @@ inline constexpr uint32_t kEagleHead[] = {pal::kStone[2], pal::kUiLight[0], pal:
 }  // namespace
 
 void paintCrow(rt::Image& img, const Pose& p) {
-  bird(img, p, {14, 16, 30, 3.2, 2.4, 22, 4.5, 4, ramps::kFeather, ramps::kFeather,
-                ramps::kFeather, kCrowBeak, 2, pal::kStone[2]});
+  bird(img, p,
+       {14, 16, 30, 3.2, 2.4, 22, 4.5, 4, ramps::kFeather, ramps::kFeather, ramps::kFeather,
+        kCrowBeak, 2, pal::kStone[2]});
 }
 
 void paintEagle(rt::Image& img, const Pose& p) {
-  bird(img, p, {22, 20, 42, 4.4, 3.1, 34, 6.5, 5, ramps::kBrown, kEagleHead, ramps::kDarkBrown,
-                ramps::kBeak, 3, pal::kUiDark[0]});
+  bird(img, p,
+       {22, 20, 42, 4.4, 3.1, 34, 6.5, 5, ramps::kBrown, kEagleHead, ramps::kDarkBrown,
+        ramps::kBeak, 3, pal::kUiDark[0]});
 }
 
 // --- the rooster -----------------------------------------------------------------------------
@@ -132,8 +151,7 @@ namespace {
 
 inline constexpr uint32_t kRoosterBody[] = {pal::kClothRed[0], pal::kEarth[1], pal::kClothRed[1],
                                             pal::kEarth[3]};
-inline constexpr uint32_t kHackle[] = {pal::kEarth[1], pal::kGold[0], pal::kGold[1],
-                                       pal::kGold[2]};
+inline constexpr uint32_t kHackle[] = {pal::kEarth[1], pal::kGold[0], pal::kGold[1], pal::kGold[2]};
 inline constexpr uint32_t kTail[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kClothGreen[0],
                                      pal::kClothGreen[1]};
 
@@ -144,13 +162,17 @@ void sickles(Pen& pen, double x, double y, bool profile) {
   for (int k = 0; k < 3; ++k) {
     if (profile) {
       const double len = 1 - 0.18 * k;
-      pen.taper({{x, y + k}, {x + 2 * len, y - 5 * len + k}, {x + 4.5 * len, y - 8 * len + k},
-                 {x + 7 * len, y - 5 * len + k}, {x + 7.5 * len, y - 1.5 * len + k}},
+      pen.taper({{x, y + k},
+                 {x + 2 * len, y - 5 * len + k},
+                 {x + 4.5 * len, y - 8 * len + k},
+                 {x + 7 * len, y - 5 * len + k},
+                 {x + 7.5 * len, y - 1.5 * len + k}},
                 3, 1.2, t);
     } else {
       for (int sgn = -1; sgn <= 1; sgn += 2)
-        pen.taper({{x, y}, {x + sgn * (1 + k * 1.2), y - 5 + k}, {x + sgn * (2 + k * 2), y - 8 + k * 2}},
-                  2.6, 1.4, t);
+        pen.taper(
+            {{x, y}, {x + sgn * (1 + k * 1.2), y - 5 + k}, {x + sgn * (2 + k * 2), y - 8 + k * 2}},
+            2.6, 1.4, t);
     }
   }
 }
@@ -171,7 +193,8 @@ void paintRooster(rt::Image& img, const Pose& p) {
     pen.path({{x, by + 3}, {x + fwd * 0.5, 22}, {x + fwd, 25.5 - lift}}, 1.3, l);
     pen.seg({x + fwd - 1.5, 25.5 - lift}, {x + fwd + 1, 25.5 - lift}, 1, l);
   };
-  const double liftA = p.f == 0 ? 0 : std::max(0.0, c) * 2, liftB = p.f == 0 ? 0 : std::max(0.0, -c) * 2;
+  const double liftA = p.f == 0 ? 0 : std::max(0.0, c) * 2,
+               liftB = p.f == 0 ? 0 : std::max(0.0, -c) * 2;
   if (p.side()) {
     leg(cx + 1, 2 * s, liftB, -0.2f);
     sickles(pen, cx + 3.5, by - 2, true);
@@ -184,7 +207,8 @@ void paintRooster(rt::Image& img, const Pose& p) {
     const int hackle = pen.part(kHackle, Surface::Fur, 0, 1);
     pen.seg({cx - 2.5, by - 2}, {h.x + 0.5, h.y + 1.5}, 4.5, hackle);
     const int comb = pen.part(ramps::kComb, Surface::Cloth, 0.1f);
-    for (int k = 0; k < 3; ++k) pen.ellipse(h.x - 1 + k * 1.3, h.y - 2.3 - (k == 1 ? 0.6 : 0), 0.9, 1.2, comb);
+    for (int k = 0; k < 3; ++k)
+      pen.ellipse(h.x - 1 + k * 1.3, h.y - 2.3 - (k == 1 ? 0.6 : 0), 0.9, 1.2, comb);
     pen.ellipse(h.x - 1.2, h.y + 2.3, 0.9, 1.3, comb);  // wattle
     const int head = pen.part(kRoosterBody, Surface::Fur, 0.15f, 2);
     pen.ellipse(h.x, h.y, 2.2, 2, head);

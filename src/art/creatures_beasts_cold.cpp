@@ -119,8 +119,8 @@ void paintYeti(rt::Image& img, const Pose& p) {
   auto arms = [&] {
     for (int i = 0; i < 2; ++i) {
       const double sg = i == 0 ? -1 : 1, fwd = (i == 0 ? st.s : -st.s) * (back ? -1 : 1);
-      yetiArm(pen, {cx + sg * 11, shY}, {cx + sg * (15 + roar * 4), 49 + bob + std::round(fwd * 1.5) - raise},
-              sg * 2, 0);
+      yetiArm(pen, {cx + sg * 11, shY},
+              {cx + sg * (15 + roar * 4), 49 + bob + std::round(fwd * 1.5) - raise}, sg * 2, 0);
     }
   };
   if (back) {
@@ -214,7 +214,7 @@ void paintIceGolem(rt::Image& img, const Pose& p) {
     golemLeg(pen, cx - 1, hipY, cx - 1 - 5 * st.s, st.liftA, 0);
     block(pen, {cx - 12, 19 + bob}, {cx + 13, 17 + bob}, {cx + 11, 45 + bob}, {cx - 9, 45 + bob},
           ramps::kIce);
-    rect(pen, cx - 9, shY - 2, 14, 10, ramps::kIce, 0.05f);  // the shoulder
+    rect(pen, cx - 9, shY - 2, 14, 10, ramps::kIce, 0.05f);   // the shoulder
     rect(pen, cx - 15, 11 + bob, 10, 10, ramps::kIce, 0.1f);  // the head, thrust forward
     shard(pen, cx + 2, 18 + bob, 9, 3);
     shard(pen, cx + 8, 18 + bob, 7, 4, 0);
@@ -232,7 +232,7 @@ void paintIceGolem(rt::Image& img, const Pose& p) {
   block(pen, {cx - 15, 19 + bob}, {cx + 15, 19 + bob}, {cx + 11, 46 + bob}, {cx - 11, 46 + bob},
         ramps::kIce);
   rect(pen, cx - 7, 40 + bob, 14, 6, ramps::kDeepIce, 0.1f);  // the belt of old ice
-  if (back) {  // shards grown out of its back
+  if (back) {                                                 // shards grown out of its back
     shard(pen, cx - 6, 30 + bob, 10, -2, 0.1f);
     shard(pen, cx + 6, 30 + bob, 10, 2, 0.1f);
     shard(pen, cx, 38 + bob, 8, 0, 0.1f);
@@ -268,7 +268,8 @@ void paintIceGolem(rt::Image& img, const Pose& p) {
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx)
         if (std::abs(dx) + std::abs(dy) <= 2)
-          pen.blend(int(cx) + dx, int(30 + bob) + dy, withAlpha(pal::kMagic[2], std::abs(dx) + std::abs(dy) == 0 ? 0xFF : 0x80));
+          pen.blend(int(cx) + dx, int(30 + bob) + dy,
+                    withAlpha(pal::kMagic[2], std::abs(dx) + std::abs(dy) == 0 ? 0xFF : 0x80));
   }
 }
 

@@ -15,7 +15,8 @@ void antLegs(Pen& pen, Pt root, const Pt feet[3], double swing, int dirX) {
   for (int k = 0; k < 3; ++k) {
     const double s = (k % 2 == 0 ? swing : -swing) * 1.5;  // a tripod gait
     const int l = pen.part(ramps::kBlackShell, Surface::Plate, -0.1f);
-    const Pt foot{feet[k].x + (pen.pose().side() ? -s : 0), feet[k].y + (pen.pose().side() ? 0 : s)};
+    const Pt foot{feet[k].x + (pen.pose().side() ? -s : 0),
+                  feet[k].y + (pen.pose().side() ? 0 : s)};
     const Pt knee{(root.x + foot.x) / 2 + dirX * 0.5, std::min(root.y, foot.y) - 1.5};
     pen.path({root, knee, foot}, 1, l);
   }
@@ -80,7 +81,7 @@ void paintTurtle(rt::Image& img, const Pose& p) {
   const double liftA = p.f == 0 ? 0 : std::round(std::max(0.0, c) * 1.5);
   const double liftB = p.f == 0 ? 0 : std::round(std::max(0.0, -c) * 1.5);
   const double reach = p.f == 0 ? 0 : std::round(s * 1.5);  // the neck stretches as it walks
-  const double sb = p.bob();  // the shell rocks on the slow steps
+  const double sb = p.bob();                                // the shell rocks on the slow steps
   pen.shadow(22, 29, p.side() ? 17 : 14, 2.5);
   auto leg = [&](Pt top, double fwdX, double fwdY, double lift, float shade) {
     const int l = pen.part(ramps::kOlive, Surface::Scale, shade);
@@ -111,7 +112,8 @@ void paintTurtle(rt::Image& img, const Pose& p) {
     // The shell's plates, then a beady eye and the line of the beak.
     for (int x = 12; x <= 32; x += 7)
       for (int y = 10; y < 23; ++y)
-        if (std::abs(x - 22) * 0.5 + y > 12 && (y % 7 != 0 || x == 22)) pen.touch(x + (y > 17 ? (x < 22 ? -1 : 1) : 0), y, pal::kFoliage[0]);
+        if (std::abs(x - 22) * 0.5 + y > 12 && (y % 7 != 0 || x == 22))
+          pen.touch(x + (y > 17 ? (x < 22 ? -1 : 1) : 0), y, pal::kFoliage[0]);
     for (int x = 8; x <= 36; ++x) pen.touch(x, 17 + int(sb), pal::kFoliage[0]);
     pen.dot(int(h.x) - 1, int(h.y) - 1, pal::kUiDark[0]);
     pen.dot(int(h.x) - 3, int(h.y) + 1, pal::kEarth[0]);
@@ -139,7 +141,8 @@ void paintTurtle(rt::Image& img, const Pose& p) {
   pen.shade();
   if (back) {  // from behind the plates fan out from the tail
     for (int k = -2; k <= 2; ++k)
-      for (int t = 2; t < 14; ++t) pen.touch(22 + k * t * 6 / 14, 24 + int(sb) - t, pal::kFoliage[0]);
+      for (int t = 2; t < 14; ++t)
+        pen.touch(22 + k * t * 6 / 14, 24 + int(sb) - t, pal::kFoliage[0]);
     return;
   }
   for (int x = 7; x <= 37; ++x) pen.touch(x, 17 + (std::abs(x - 22) > 8 ? 1 : 0), pal::kFoliage[0]);

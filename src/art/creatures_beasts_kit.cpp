@@ -145,8 +145,8 @@ void ripple(rt::Image& img, double cx, double cy, double rx, double ry, const Po
   // Two rings: a bright one hugging the body and a faint one spreading out.
   for (int ring = 0; ring < 2; ++ring) {
     const double sx = ax * (1 + 0.15 * ring), sy = ay * (1 + 0.3 * ring);
-    const uint32_t foam = ring == 0 ? withAlpha(pal::kUiLight[2], 0xC0)
-                                    : withAlpha(pal::kWater[3], 0x90);
+    const uint32_t foam =
+        ring == 0 ? withAlpha(pal::kUiLight[2], 0xC0) : withAlpha(pal::kWater[3], 0x90);
     const int steps = int(sx * 8);
     for (int i = 0; i < steps; ++i) {
       const double a = kTau * i / steps;

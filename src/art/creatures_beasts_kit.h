@@ -79,7 +79,7 @@ struct Quadruped {
   double cx = 16, sole = 30;
   double length = 24, depth = 12, width = 14;  // the trunk: side length, height, front width
   double leg = 6, legThick = 3.5, stride = 3;
-  double hump = 0;          // a rise over the shoulders (bears)
+  double hump = 0;  // a rise over the shoulders (bears)
   double headR = 5, snout = 4, snoutR = 2.5, headRise = 2;
   double ear = 2.5;
   bool pointedEars = true;
@@ -128,13 +128,12 @@ inline constexpr uint32_t kHorn[] = {pal::kSand[0], pal::kSand[3], pal::kUiLight
                                      pal::kUiLight[2]};
 inline constexpr uint32_t kBeak[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};
 inline constexpr uint32_t kComb[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]};
-inline constexpr uint32_t kSnoutSkin[] = {pal::kSkinDark[0], pal::kSkinDark[1],
-                                          pal::kSkinDark[2]};
+inline constexpr uint32_t kSnoutSkin[] = {pal::kSkinDark[0], pal::kSkinDark[1], pal::kSkinDark[2]};
 inline constexpr uint32_t kShell[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2],
                                       pal::kFoliage[3]};
 inline constexpr uint32_t kOlive[] = {pal::kEarth[0], pal::kSand[0], pal::kSand[1], pal::kSand[2]};
-inline constexpr uint32_t kIce[] = {pal::kWater[0], pal::kWater[1], pal::kWater[2],
-                                    pal::kWater[3], pal::kMagic[2]};
+inline constexpr uint32_t kIce[] = {pal::kWater[0], pal::kWater[1], pal::kWater[2], pal::kWater[3],
+                                    pal::kMagic[2]};
 inline constexpr uint32_t kDeepIce[] = {pal::kClothBlue[0], pal::kWater[0], pal::kWater[1],
                                         pal::kWater[2]};
 inline constexpr uint32_t kBearFur[] = {pal::kUiDark[1], pal::kEarth[0], pal::kEarth[1],

@@ -15,8 +15,7 @@ constexpr uint32_t kNose = pal::kUiDark[0];
 
 // Dark bands over the painted fur inside an ellipse, sparing its outline: upright in
 // profile, across the back seen from the front or behind.
-void stripes(Pen& pen, Pt c, double rx, double ry, int period, uint32_t outline,
-             uint32_t colour) {
+void stripes(Pen& pen, Pt c, double rx, double ry, int period, uint32_t outline, uint32_t colour) {
   const bool side = pen.pose().side();
   for (int y = int(c.y - ry); y <= int(c.y + ry); ++y)
     for (int x = int(c.x - rx); x <= int(c.x + rx); ++x) {
@@ -25,7 +24,8 @@ void stripes(Pen& pen, Pt c, double rx, double ry, int period, uint32_t outline,
       const uint32_t now = pen.at(x, y);
       if (alphaOf(now) == 0 || now == outline) continue;
       const int wobble = int(hash2(side ? x / period : y / period, 0, 0x71C5u) % 2);
-      const int along = side ? x + int(std::fabs(dy) * 2) + wobble : y + int(std::fabs(dx) * 3) + wobble;
+      const int along =
+          side ? x + int(std::fabs(dy) * 2) + wobble : y + int(std::fabs(dx) * 3) + wobble;
       if (((along % period) + period) % period == 0) pen.dot(x, y, colour);
     }
 }
@@ -44,7 +44,8 @@ void paintRat(rt::Image& img, const Pose& p) {
   q.length = 12, q.depth = 6.5, q.width = 9, q.leg = 2.5, q.legThick = 2, q.stride = 1.5;
   q.headR = 3.4, q.snout = 3, q.snoutR = 1.7, q.headRise = -0.5, q.ear = 2.3, q.pointedEars = false;
   q.tail = 9, q.tailThick = 1.2, q.tailLift = 0.05;
-  q.fur = ramps::kGreyFur, q.belly = ramps::kPaleFur, q.feet = ramps::kPink, q.tailFur = ramps::kPink;
+  q.fur = ramps::kGreyFur, q.belly = ramps::kPaleFur, q.feet = ramps::kPink,
+  q.tailFur = ramps::kPink;
   const QuadFrame qf = walkerFrame(pen, q, 6);
   pen.shade();
   quadFace(pen, qf, kEyeDark, pal::kSkinLight[1]);
@@ -167,7 +168,8 @@ void bear(rt::Image& img, const Pose& p, bool polar) {
       for (int s = -1; s <= 1; s += 2) {
         const int cx = int(std::lround(q.cx + s * q.width * 0.26));
         for (int k = -1; k <= 1; ++k)
-          pen.touch(cx + k - (s < 0 ? 1 : 0), int(q.sole) - 1, polar ? pal::kStone[1] : pal::kSand[2]);
+          pen.touch(cx + k - (s < 0 ? 1 : 0), int(q.sole) - 1,
+                    polar ? pal::kStone[1] : pal::kSand[2]);
       }
   }
 }
@@ -195,7 +197,8 @@ void paintTiger(rt::Image& img, const Pose& p) {
       if (pen.at(x, y + 1) == b.tiger[0]) pen.touch(x, y, pal::kUiLight[0]);
   }
   if (p.side())  // two bars on the brow
-    for (int k = 0; k < 2; ++k) pen.touch(int(qf.head.x) + k * 2, int(qf.head.y - q.headR * 0.6), pal::kUiDark[1]);
+    for (int k = 0; k < 2; ++k)
+      pen.touch(int(qf.head.x) + k * 2, int(qf.head.y - q.headR * 0.6), pal::kUiDark[1]);
   else if (p.front()) {
     pen.touch(int(q.cx) - 1, int(qf.head.y - q.headR * 0.6), pal::kUiDark[1]);
     pen.touch(int(q.cx) + 1, int(qf.head.y - q.headR * 0.6), pal::kUiDark[1]);

@@ -33,7 +33,8 @@ void leg(Pen& pen, const Quadruped& q, Pt top, Pt foot, double bend, float shade
   const Pt knee{(top.x + foot.x) / 2 + bend, (top.y + foot.y) / 2};
   pen.path({top, knee, foot}, q.legThick, l);
   const int f = pen.part(q.feet.empty() ? q.fur : q.feet, Surface::Leather, shade);
-  pen.ellipse(foot.x - (pen.pose().side() ? 0.6 : 0), foot.y - 0.3, q.legThick * 0.55 + 0.3, 1.3, f);
+  pen.ellipse(foot.x - (pen.pose().side() ? 0.6 : 0), foot.y - 0.3, q.legThick * 0.55 + 0.3, 1.3,
+              f);
 }
 
 void ears(Pen& pen, const Quadruped& q, Pt head, bool nearOnly, float shade) {
@@ -60,7 +61,8 @@ void tail(Pen& pen, const Quadruped& q, Pt root, double dirX, float shade) {
   const double ang = (-0.9 + 1.9 * q.tailLift) * 1.2;  // from hanging down to held up
   // A hanging tail stops short of the ground.
   const double low = q.sole - 1.5;
-  const Pt mid{root.x + dirX * q.tail * 0.5, std::min(low, root.y - std::sin(ang) * q.tail * 0.3 + 1)};
+  const Pt mid{root.x + dirX * q.tail * 0.5,
+               std::min(low, root.y - std::sin(ang) * q.tail * 0.3 + 1)};
   const Pt tip{root.x + dirX * q.tail * std::cos(ang) * 0.8 + wag,
                std::min(low, root.y - std::sin(ang) * q.tail)};
   pen.taper({root, mid, tip}, q.tailThick, std::max(1.0, q.tailThick * 0.6), t);
@@ -89,8 +91,8 @@ QuadFrame side(Pen& pen, const Quadruped& body, const Gait& g) {
     const Pt foot{x - q.stride * g.swing[pair], q.sole - 0.5 - g.lift[pair]};
     leg(pen, q, {x, top}, foot, g.lift[pair] ? bend : 0, shade);
   };
-  legAt(fx + 1, 1, 1, -0.2f);  // far front
-  legAt(hx + 1, 0, -1, -0.2f); // far hind
+  legAt(fx + 1, 1, 1, -0.2f);   // far front
+  legAt(hx + 1, 0, -1, -0.2f);  // far hind
   tail(pen, q, {q.cx + qf.rx * 0.9, qf.body.y - qf.ry * 0.4}, 1, -0.05f);
   const int group = 1;
   qf.bodyLayer = pen.part(q.fur, q.surface, 0, group);

@@ -35,13 +35,19 @@ void paintBat(rt::Image& img, const Pose& p) {
   const double lift = up ? 7 : -3;
   if (p.side()) {
     const int far = pen.part(kMembrane, Surface::Leather, -0.2f);
-    pen.poly({{cx + 1, cy - 1}, {cx + 4, cy - 1 - lift}, {cx + 7, cy - lift + 1}, {cx + 3, cy + 3}}, far);
+    pen.poly({{cx + 1, cy - 1}, {cx + 4, cy - 1 - lift}, {cx + 7, cy - lift + 1}, {cx + 3, cy + 3}},
+             far);
     const int body = pen.part(kBrownFur, Surface::Fur);
     pen.ellipse(cx + 0.5, cy + 1, 3, 3.5, body);
     pen.ellipse(cx - 2, cy - 2, 2.5, 2.3, body);
     pen.seg({cx - 2, cy - 5.5}, {cx - 1.5, cy - 3}, 1.3, body);
     const int near = pen.part(kMembrane, Surface::Leather, 0.05f);
-    pen.poly({{cx, cy}, {cx - 3, cy - lift}, {cx - 8, cy - lift + 2}, {cx - 5, cy + 2}, {cx - 1, cy + 3}}, near);
+    pen.poly({{cx, cy},
+              {cx - 3, cy - lift},
+              {cx - 8, cy - lift + 2},
+              {cx - 5, cy + 2},
+              {cx - 1, cy + 3}},
+             near);
   } else {
     const int wings = pen.part(kMembrane, Surface::Leather);
     wing(pen, cx - 1, cy, -1, lift, 13, wings);
@@ -133,21 +139,27 @@ void paintAnt(rt::Image& img, const Pose& p) {
         const double lift = std::max(0.0, step) * 2;
         const int l = side ? legsNear : legsFar;
         const double sy = side ? 1 : -1;
-        pen.path({{hx, cy + 1}, {(hx + fx) / 2 + (k == 0 ? -2 : 2), cy - 3 + sy}, {fx, 27 - lift - (side ? 0 : 1)}}, 1.4, l);
+        pen.path({{hx, cy + 1},
+                  {(hx + fx) / 2 + (k == 0 ? -2 : 2), cy - 3 + sy},
+                  {fx, 27 - lift - (side ? 0 : 1)}},
+                 1.4, l);
       } else {
         const double sg = side ? 1 : -1;
         const double hy = cy - 1 + k * 3;
         const double fy = (p.front() ? cy - 6 + k * 8 : cy - 6 + k * 8) + step * 2;
         const int l = legsNear;
-        pen.path({{cx + sg * 3, hy}, {cx + sg * 10, hy - 4 + k}, {cx + sg * (14 - (k == 1 ? 0 : 2)), fy + 4}}, 1.5, l);
+        pen.path({{cx + sg * 3, hy},
+                  {cx + sg * 10, hy - 4 + k},
+                  {cx + sg * (14 - (k == 1 ? 0 : 2)), fy + 4}},
+                 1.5, l);
       }
     }
   const int shell = pen.part(kAnt, Surface::Plate, 0.05f);
   if (p.side()) {
-    pen.ellipse(cx + 10, cy - 1, 7, 5.5, shell);   // abdomen
-    pen.ellipse(cx + 2, cy, 3.5, 2.5, shell);      // waist
-    pen.ellipse(cx - 3, cy - 1, 4, 3, shell);      // thorax
-    pen.ellipse(cx - 10, cy - 3, 4.5, 4, shell);   // head
+    pen.ellipse(cx + 10, cy - 1, 7, 5.5, shell);  // abdomen
+    pen.ellipse(cx + 2, cy, 3.5, 2.5, shell);     // waist
+    pen.ellipse(cx - 3, cy - 1, 4, 3, shell);     // thorax
+    pen.ellipse(cx - 10, cy - 3, 4.5, 4, shell);  // head
     pen.path({{cx - 12, cy - 6}, {cx - 14, cy - 11}, {cx - 18, cy - 12}}, 1, shell);
     pen.seg({cx - 14, cy - 1}, {cx - 16, cy + 1}, 1.5, shell);  // mandibles
   } else {
@@ -192,7 +204,9 @@ void paintScorpion(rt::Image& img, const Pose& p) {
       } else {
         const double sg = side ? 1 : -1;
         const double hy = cy - 2 + k * 2;
-        pen.path({{cx + sg * 2, hy}, {cx + sg * 6, hy - 2 + step * 0.5}, {cx + sg * 8, hy + 2 + step}}, 1, legs);
+        pen.path(
+            {{cx + sg * 2, hy}, {cx + sg * 6, hy - 2 + step * 0.5}, {cx + sg * 8, hy + 2 + step}},
+            1, legs);
       }
     }
   const int shell = pen.part(kSandShell, Surface::Plate, 0.05f);
@@ -201,7 +215,8 @@ void paintScorpion(rt::Image& img, const Pose& p) {
     pen.ellipse(cx + 1, cy - 1, 6, 3, shell);
     pen.ellipse(cx - 5, cy - 1, 2.5, 2.2, shell);
     // The tail arches up and over the back to the sting.
-    pen.path({{cx + 6, cy - 2}, {cx + 10, cy - 6}, {cx + 10, cy - 11}, {cx + 7, cy - 14 + sting}}, 2.2, shell);
+    pen.path({{cx + 6, cy - 2}, {cx + 10, cy - 6}, {cx + 10, cy - 11}, {cx + 7, cy - 14 + sting}},
+             2.2, shell);
     pen.path({{cx - 6, cy}, {cx - 9, cy - 1}, {cx - 11, cy - 1}}, 1.5, shell);
     pen.ellipse(cx - 12, cy - 1, 2.2, 1.6, shell);
   } else {
@@ -209,7 +224,8 @@ void paintScorpion(rt::Image& img, const Pose& p) {
     pen.ellipse(cx, cy, 4, 5.5, shell);
     pen.ellipse(cx, cy + d * 5, 3, 2.3, shell);
     for (int sg : {-1, 1}) {
-      pen.path({{cx + sg * 2, cy + d * 6}, {cx + sg * 6, cy + d * 8}, {cx + sg * 6, cy + d * 10}}, 1.5, shell);
+      pen.path({{cx + sg * 2, cy + d * 6}, {cx + sg * 6, cy + d * 8}, {cx + sg * 6, cy + d * 10}},
+               1.5, shell);
       pen.ellipse(cx + sg * 6, cy + d * 11, 2, 1.8, shell);
     }
     // The tail curls over the body, seen end on.
@@ -257,8 +273,9 @@ void spider(rt::Image& img, const Pose& p, const SpiderLook& s) {
         const double hx = cx - 2 * k + i * 1.5 * k;
         const double fx = cx + (-13 + i * 8.5) * k + step * 2 * k;
         const double kneeX = cx + (-9 + i * 6) * k, kneeY = cy - 9 * k + (side ? 1 : 0);
-        pen.path({{hx, cy}, {kneeX, kneeY}, {fx, ground - (side ? 0 : 1) - std::max(0.0, step) * 2}}, 1.5 * k,
-                 side ? near : far);
+        pen.path(
+            {{hx, cy}, {kneeX, kneeY}, {fx, ground - (side ? 0 : 1) - std::max(0.0, step) * 2}},
+            1.5 * k, side ? near : far);
       } else {
         const double sg = side ? 1 : -1;
         const double hy = cy + (-2 + i * 1.5) * k;
@@ -282,10 +299,12 @@ void spider(rt::Image& img, const Pose& p, const SpiderLook& s) {
   const int x = int(cx), y = int(cy);
   if (s.hourglass) {
     // The red mark on the abdomen.
-    const int hx = p.side() ? int(cx + 5 * k) : x, hy = p.side() ? int(cy - 2 * k) : int(cy - (p.front() ? 4 : -4) * k);
+    const int hx = p.side() ? int(cx + 5 * k) : x,
+              hy = p.side() ? int(cy - 2 * k) : int(cy - (p.front() ? 4 : -4) * k);
     for (int dy = -3; dy <= 3; ++dy) {
       const int half = std::abs(dy) - 1;
-      for (int dx = -half; dx <= half; ++dx) pen.touch(hx + dx, hy + dy, dy < 0 ? pal::kClothRed[2] : pal::kClothRed[1]);
+      for (int dx = -half; dx <= half; ++dx)
+        pen.touch(hx + dx, hy + dy, dy < 0 ? pal::kClothRed[2] : pal::kClothRed[1]);
       if (dy == 0) pen.touch(hx, hy, pal::kClothRed[1]);
     }
   }
@@ -296,7 +315,8 @@ void spider(rt::Image& img, const Pose& p, const SpiderLook& s) {
     pen.dot(int(cx - 6 * k), y - 2, eye);
   } else {
     const int ey = int(cy + 4 * k);
-    for (int dx : {-2, -1, 1, 2}) pen.dot(x + dx - (dx > 0 ? 1 : 0), ey + (std::abs(dx) == 2 ? 0 : -1), eye);
+    for (int dx : {-2, -1, 1, 2})
+      pen.dot(x + dx - (dx > 0 ? 1 : 0), ey + (std::abs(dx) == 2 ? 0 : -1), eye);
     pen.dot(x - 1, ey + 2, pal::kUiLight[1]);  // fangs
     pen.dot(x, ey + 2, pal::kUiLight[1]);
   }

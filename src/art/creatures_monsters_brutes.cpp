@@ -57,8 +57,11 @@ void paintHeld(Pen& pen, const Look& k, const Joints& j) {
       pen.seg({h.x - lean * 0.2, h.y + 3 * s}, top, 1.8 * s, haft);
       const int head = pen.part(kIron, Surface::Plate);
       const double out = p.side() ? -1 : (p.back() ? 1 : -1);
-      pen.poly({{top.x, top.y + 0.5}, {top.x + out * 5 * s, top.y - 2 * s}, {top.x + out * 6 * s, top.y + 3 * s},
-                {top.x + out * 5 * s, top.y + 7 * s}, {top.x, top.y + 4.5 * s}},
+      pen.poly({{top.x, top.y + 0.5},
+                {top.x + out * 5 * s, top.y - 2 * s},
+                {top.x + out * 6 * s, top.y + 3 * s},
+                {top.x + out * 5 * s, top.y + 7 * s},
+                {top.x, top.y + 4.5 * s}},
                head);
       return;
     }
@@ -93,7 +96,8 @@ void paintHat(Pen& pen, const Look& k, double hx, double hy) {
           if (p.side() && sg > 0) continue;
           const double x = p.side() ? hx + 1 : hx + sg * r * 0.8;
           const double o = p.side() ? 1 : sg;
-          pen.path({{x + o * r * 0.9, hy - r * 1.6}, {x + o * r * 0.7, hy - r}, {x, hy - r * 0.5}}, r * 0.35, horn);
+          pen.path({{x + o * r * 0.9, hy - r * 1.6}, {x + o * r * 0.7, hy - r}, {x, hy - r * 0.5}},
+                   r * 0.35, horn);
         }
       }
       const int h = pen.part(k.hatRamp, Surface::Plate);
@@ -111,13 +115,18 @@ void paintHat(Pen& pen, const Look& k, double hx, double hy) {
       const int c = pen.part(kGold, Surface::Plate);
       const double top = hy - r + 0.5;
       pen.box(int(hx - r + 1), int(top), int(2 * r - 1), 2, c);
-      for (int i = -1; i <= 1; ++i) pen.seg({hx + i * (r - 2), top - 2.5}, {hx + i * (r - 2), top}, 1.4, c);
+      for (int i = -1; i <= 1; ++i)
+        pen.seg({hx + i * (r - 2), top - 2.5}, {hx + i * (r - 2), top}, 1.4, c);
       return;
     }
     case Hat::Cap: {
       const int c = pen.part(k.hatRamp, Surface::Cloth);
       const double tipX = p.side() ? hx + r + 2 : hx + (p.back() ? -2 : 2) * 1.0;
-      pen.poly({{hx - r - 0.5, hy - r * 0.2}, {hx + r + 0.5, hy - r * 0.2}, {tipX + r * 0.6, hy - r * 1.6}, {tipX, hy - r * 2.2}}, c);
+      pen.poly({{hx - r - 0.5, hy - r * 0.2},
+                {hx + r + 0.5, hy - r * 0.2},
+                {tipX + r * 0.6, hy - r * 1.6},
+                {tipX, hy - r * 2.2}},
+               c);
       const int tip = pen.part(kGold, Surface::Plate);
       pen.ellipse(tipX, hy - r * 2.2, 1.2, 1.2, tip);
       return;
@@ -128,7 +137,10 @@ void paintHat(Pen& pen, const Look& k, double hx, double hy) {
         if (p.side() && sg > 0) continue;
         const double x = p.side() ? hx + 1 : hx + sg * r * 0.6;
         const double o = p.side() ? 1.2 : sg;
-        pen.path({{x + o * r * 0.3, hy - r * 2}, {x + o * r * 0.9, hy - r * 1.4}, {x + o * r * 0.6, hy - r * 0.9}, {x, hy - r * 0.6}},
+        pen.path({{x + o * r * 0.3, hy - r * 2},
+                  {x + o * r * 0.9, hy - r * 1.4},
+                  {x + o * r * 0.6, hy - r * 0.9},
+                  {x, hy - r * 0.6}},
                  r * 0.4, horn);
       }
       return;
@@ -145,7 +157,10 @@ void paintHead(Pen& pen, const Look& k, double hx, double hy) {
       pen.poly({{hx + 1, hy - 1}, {hx + r + 3, hy - r * 0.9}, {hx + 2, hy + 2}}, ear);
     } else {
       for (int sg : {-1, 1})
-        pen.poly({{hx + sg * (r - 1), hy - 1}, {hx + sg * (r + 4), hy - r * 0.8}, {hx + sg * (r - 1), hy + 2}}, ear);
+        pen.poly({{hx + sg * (r - 1), hy - 1},
+                  {hx + sg * (r + 4), hy - r * 0.8},
+                  {hx + sg * (r - 1), hy + 2}},
+                 ear);
     }
   }
   const int head = pen.part(k.skin, k.blocky ? Surface::Scale : Surface::Cloth);
@@ -155,7 +170,8 @@ void paintHead(Pen& pen, const Look& k, double hx, double hy) {
     pen.ellipse(hx, hy, r, r * 1.05, head);
     if (k.tusks) {
       // A heavy jaw below the face.
-      pen.ellipse(p.side() ? hx - r * 0.4 : hx, hy + r * 0.55, r * (p.side() ? 0.7 : 0.85), r * 0.55, head);
+      pen.ellipse(p.side() ? hx - r * 0.4 : hx, hy + r * 0.55, r * (p.side() ? 0.7 : 0.85),
+                  r * 0.55, head);
     }
   }
   paintHat(pen, k, hx, hy);
@@ -168,8 +184,10 @@ void faceDetails(Pen& pen, const Look& k, double hx, double hy) {
   const int ey = int(std::floor(hy - r * 0.05));
   if (p.side()) {
     eyes(pen, hx - r * 0.6, ey, 0, k.eye, k.glow);
-    if (k.tusks) pen.touch(int(hx - r * 0.9), int(hy + r * 0.55), pal::kUiLight[2]);
-    else pen.touch(int(hx - r * 0.8), int(hy + r * 0.5), k.skin[0]);
+    if (k.tusks)
+      pen.touch(int(hx - r * 0.9), int(hy + r * 0.55), pal::kUiLight[2]);
+    else
+      pen.touch(int(hx - r * 0.8), int(hy + r * 0.5), k.skin[0]);
     return;
   }
   const int gap = std::max(2, int(std::lround(r * 0.75)));
@@ -192,19 +210,25 @@ void torsoShape(Pen& pen, const Look& k, const Joints& j) {
   const Pose& p = pen.pose();
   const Biped& b = k.b;
   const double cx = b.cx, sh = b.shoulder + j.bob, hip = b.hip + j.bob;
-  const double chest = p.side() ? k.chest * 0.62 : k.chest, waist = p.side() ? k.waist * 0.7 : k.waist;
+  const double chest = p.side() ? k.chest * 0.62 : k.chest,
+               waist = p.side() ? k.waist * 0.7 : k.waist;
   const double ox = p.side() ? -0.5 : 0;
   if (!k.cape.empty() && p.side()) {
     const int c = pen.part(k.cape, Surface::Silk, -0.1f);
     const double sway = p.f == 0 ? 0 : p.swing() * 2;
-    robe(pen, cx + (p.side() ? 3 : 0), sh, b.sole - 3, chest - 1, chest + 3, sway + (p.side() ? 4 : 0), c);
+    robe(pen, cx + (p.side() ? 3 : 0), sh, b.sole - 3, chest - 1, chest + 3,
+         sway + (p.side() ? 4 : 0), c);
   }
   const int t = pen.part(k.torso, k.torsoSurface);
   if (k.blocky) {
     pen.box(int(cx + ox - chest), int(sh), int(2 * chest), int(hip - sh + 1), t);
   } else {
-    pen.poly({{cx + ox - chest, sh + 1}, {cx + ox - chest + 1, sh - 0.5}, {cx + ox + chest - 1, sh - 0.5},
-              {cx + ox + chest, sh + 1}, {cx + ox + waist, hip + 1}, {cx + ox - waist, hip + 1}},
+    pen.poly({{cx + ox - chest, sh + 1},
+              {cx + ox - chest + 1, sh - 0.5},
+              {cx + ox + chest - 1, sh - 0.5},
+              {cx + ox + chest, sh + 1},
+              {cx + ox + waist, hip + 1},
+              {cx + ox - waist, hip + 1}},
              t);
   }
   if (!k.kilt.empty()) {
@@ -280,7 +304,8 @@ void paintLook(rt::Image& img, const Pose& p, const Look& k) {
     // Cracks and moss in the stone.
     for (int i = 0; i < 14; ++i) {
       const int x = int(b.cx) - 12 + int(hash32(uint32_t(i * 31 + 7)) % 24);
-      const int y = int(b.shoulder) + int(hash32(uint32_t(i * 17 + 3)) % uint32_t(b.sole - b.shoulder));
+      const int y =
+          int(b.shoulder) + int(hash32(uint32_t(i * 17 + 3)) % uint32_t(b.sole - b.shoulder));
       pen.touch(x, y + j.bob, i % 3 ? pal::kStone[0] : pal::kFoliage[1]);
       if (i % 3) pen.touch(x + 1, y + 1 + j.bob, pal::kStone[0]);
     }
@@ -294,33 +319,91 @@ void paintLook(rt::Image& img, const Pose& p, const Look& k) {
 }
 
 const Look& goblin() {
-  static const Look k{
-      .b = {.cx = 16, .sole = 37, .hip = 28, .shoulder = 21, .legGap = 2, .shoulders = 4.5,
-            .stride = 3, .armSwing = 2.5, .handDrop = 7},
-      .legThick = 2.5, .armThick = 2.5, .skin = kGoblin, .torso = kLeather, .legs = kDarkLeather,
-      .feet = kBoots, .chest = 4.5, .waist = 4, .headR = 5, .headY = 14.5, .belt = kDarkLeather,
-      .hat = Hat::Helmet, .hatRamp = kIron, .ears = true, .held = Held::Sword,
-      .eye = pal::kGold[2]};
+  static const Look k{.b = {.cx = 16,
+                            .sole = 37,
+                            .hip = 28,
+                            .shoulder = 21,
+                            .legGap = 2,
+                            .shoulders = 4.5,
+                            .stride = 3,
+                            .armSwing = 2.5,
+                            .handDrop = 7},
+                      .legThick = 2.5,
+                      .armThick = 2.5,
+                      .skin = kGoblin,
+                      .torso = kLeather,
+                      .legs = kDarkLeather,
+                      .feet = kBoots,
+                      .chest = 4.5,
+                      .waist = 4,
+                      .headR = 5,
+                      .headY = 14.5,
+                      .belt = kDarkLeather,
+                      .hat = Hat::Helmet,
+                      .hatRamp = kIron,
+                      .ears = true,
+                      .held = Held::Sword,
+                      .eye = pal::kGold[2]};
   return k;
 }
 
 Look sprite(Ramp tunic, Ramp cap, Ramp legs, bool spark) {
-  return Look{.b = {.cx = 16, .sole = 37, .hip = 29, .shoulder = 22, .legGap = 1.8,
-                    .shoulders = 4, .stride = 3, .armSwing = 3, .handDrop = 7},
-              .legThick = 2, .armThick = 2, .skin = art::ramps::kSkin, .torso = tunic,
-              .legs = legs, .feet = kLeather, .sleeves = tunic, .chest = 4, .waist = 4.5,
-              .headR = 4.5, .headY = 16, .kilt = tunic, .kiltHem = 11, .belt = kGold,
-              .hat = Hat::Cap, .hatRamp = cap, .ears = true, .spark = spark,
+  return Look{.b = {.cx = 16,
+                    .sole = 37,
+                    .hip = 29,
+                    .shoulder = 22,
+                    .legGap = 1.8,
+                    .shoulders = 4,
+                    .stride = 3,
+                    .armSwing = 3,
+                    .handDrop = 7},
+              .legThick = 2,
+              .armThick = 2,
+              .skin = art::ramps::kSkin,
+              .torso = tunic,
+              .legs = legs,
+              .feet = kLeather,
+              .sleeves = tunic,
+              .chest = 4,
+              .waist = 4.5,
+              .headR = 4.5,
+              .headY = 16,
+              .kilt = tunic,
+              .kiltHem = 11,
+              .belt = kGold,
+              .hat = Hat::Cap,
+              .hatRamp = cap,
+              .ears = true,
+              .spark = spark,
               .eye = pal::kUiDark[0]};
 }
 
 Look orc() {
-  return Look{.b = {.cx = 20, .sole = 49, .hip = 35, .shoulder = 24, .legGap = 3,
-                    .shoulders = 7.5, .stride = 4, .armSwing = 3, .handDrop = 11},
-              .legThick = 4, .armThick = 4, .skin = kOrc, .torso = kLeather,
-              .legs = kDarkLeather, .feet = kBoots, .torsoSurface = Surface::Leather,
-              .chest = 8, .waist = 6, .headR = 5.5, .headY = 17.5, .kilt = kLeather,
-              .kiltHem = 8, .belt = kDarkLeather, .tusks = true, .held = Held::Axe,
+  return Look{.b = {.cx = 20,
+                    .sole = 49,
+                    .hip = 35,
+                    .shoulder = 24,
+                    .legGap = 3,
+                    .shoulders = 7.5,
+                    .stride = 4,
+                    .armSwing = 3,
+                    .handDrop = 11},
+              .legThick = 4,
+              .armThick = 4,
+              .skin = kOrc,
+              .torso = kLeather,
+              .legs = kDarkLeather,
+              .feet = kBoots,
+              .torsoSurface = Surface::Leather,
+              .chest = 8,
+              .waist = 6,
+              .headR = 5.5,
+              .headY = 17.5,
+              .kilt = kLeather,
+              .kiltHem = 8,
+              .belt = kDarkLeather,
+              .tusks = true,
+              .held = Held::Axe,
               .eye = pal::kClothRed[2]};
 }
 
@@ -362,8 +445,15 @@ void paintOrcShaman(rt::Image& img, const Pose& p) {
 void paintOrcLord(rt::Image& img, const Pose& p) {
   static const Look k = [] {
     Look s = orc();
-    s.b = {.cx = 24, .sole = 57, .hip = 41, .shoulder = 28, .legGap = 3.5, .shoulders = 9.5,
-           .stride = 5, .armSwing = 3, .handDrop = 13};
+    s.b = {.cx = 24,
+           .sole = 57,
+           .hip = 41,
+           .shoulder = 28,
+           .legGap = 3.5,
+           .shoulders = 9.5,
+           .stride = 5,
+           .armSwing = 3,
+           .handDrop = 13};
     s.legThick = 5;
     s.armThick = 5;
     s.torso = kIron;
@@ -384,35 +474,92 @@ void paintOrcLord(rt::Image& img, const Pose& p) {
 }
 
 void paintOgre(rt::Image& img, const Pose& p) {
-  static const Look k{
-      .b = {.cx = 28, .sole = 61, .hip = 45, .shoulder = 30, .legGap = 5, .shoulders = 12,
-            .stride = 5, .armSwing = 4, .handDrop = 16},
-      .legThick = 7, .armThick = 6, .skin = kTanSkin, .torso = kTanSkin, .legs = kTanSkin,
-      .feet = kLeather, .chest = 12, .waist = 12.5, .headR = 6.5, .headY = 23, .kilt = kLeather,
-      .kiltHem = 9, .belt = kDarkLeather, .tusks = true, .held = Held::Club,
-      .eye = pal::kUiDark[0]};
+  static const Look k{.b = {.cx = 28,
+                            .sole = 61,
+                            .hip = 45,
+                            .shoulder = 30,
+                            .legGap = 5,
+                            .shoulders = 12,
+                            .stride = 5,
+                            .armSwing = 4,
+                            .handDrop = 16},
+                      .legThick = 7,
+                      .armThick = 6,
+                      .skin = kTanSkin,
+                      .torso = kTanSkin,
+                      .legs = kTanSkin,
+                      .feet = kLeather,
+                      .chest = 12,
+                      .waist = 12.5,
+                      .headR = 6.5,
+                      .headY = 23,
+                      .kilt = kLeather,
+                      .kiltHem = 9,
+                      .belt = kDarkLeather,
+                      .tusks = true,
+                      .held = Held::Club,
+                      .eye = pal::kUiDark[0]};
   paintLook(img, p, k);
 }
 
 void paintGolem(rt::Image& img, const Pose& p) {
-  static const Look k{
-      .b = {.cx = 28, .sole = 61, .hip = 43, .shoulder = 26, .legGap = 6, .shoulders = 13,
-            .stride = 4, .armSwing = 3, .handDrop = 18},
-      .legThick = 8, .armThick = 7.5, .skin = kStoneBody, .torso = kStoneBody, .legs = kStoneBody,
-      .feet = kStoneBody, .torsoSurface = Surface::Scale, .chest = 12, .waist = 9, .headR = 5.5,
-      .headY = 20, .blocky = true, .eye = pal::kMagic[2], .glow = true};
+  static const Look k{.b = {.cx = 28,
+                            .sole = 61,
+                            .hip = 43,
+                            .shoulder = 26,
+                            .legGap = 6,
+                            .shoulders = 13,
+                            .stride = 4,
+                            .armSwing = 3,
+                            .handDrop = 18},
+                      .legThick = 8,
+                      .armThick = 7.5,
+                      .skin = kStoneBody,
+                      .torso = kStoneBody,
+                      .legs = kStoneBody,
+                      .feet = kStoneBody,
+                      .torsoSurface = Surface::Scale,
+                      .chest = 12,
+                      .waist = 9,
+                      .headR = 5.5,
+                      .headY = 20,
+                      .blocky = true,
+                      .eye = pal::kMagic[2],
+                      .glow = true};
   paintLook(img, p, k);
 }
 
 void paintDemonLord(rt::Image& img, const Pose& p) {
-  static const Look k{
-      .b = {.cx = 40, .sole = 93, .hip = 62, .shoulder = 38, .legGap = 7, .shoulders = 16,
-            .stride = 7, .armSwing = 5, .handDrop = 22},
-      .legThick = 9, .armThick = 8, .skin = kDemon, .torso = kDemonPlate, .legs = kDemonPlate,
-      .feet = kDemon, .sleeves = kDemon, .torsoSurface = Surface::Plate, .chest = 15, .waist = 10,
-      .headR = 8, .headY = 27, .kilt = kDemon, .kiltHem = 14, .belt = kGold,
-      .pauldrons = kDemonPlate, .cape = kRed, .hat = Hat::Horns, .held = Held::GreatSword,
-      .eye = pal::kClothRed[2], .glow = true};
+  static const Look k{.b = {.cx = 40,
+                            .sole = 93,
+                            .hip = 62,
+                            .shoulder = 38,
+                            .legGap = 7,
+                            .shoulders = 16,
+                            .stride = 7,
+                            .armSwing = 5,
+                            .handDrop = 22},
+                      .legThick = 9,
+                      .armThick = 8,
+                      .skin = kDemon,
+                      .torso = kDemonPlate,
+                      .legs = kDemonPlate,
+                      .feet = kDemon,
+                      .sleeves = kDemon,
+                      .torsoSurface = Surface::Plate,
+                      .chest = 15,
+                      .waist = 10,
+                      .headR = 8,
+                      .headY = 27,
+                      .kilt = kDemon,
+                      .kiltHem = 14,
+                      .belt = kGold,
+                      .pauldrons = kDemonPlate,
+                      .cape = kRed,
+                      .hat = Hat::Horns,
+                      .held = Held::GreatSword,
+                      .eye = pal::kClothRed[2],
+                      .glow = true};
   paintLook(img, p, k);
 }
 

@@ -93,8 +93,11 @@ void paintDragon(rt::Image& img, const Pose& p) {
     const bool back = p.back();
     if (!back) pen.path({{32, by + 6}, {42, by + 12}, {50, by + 10}}, 3.5, body);
     for (int sg : {-1, 1})
-      pen.poly({{32.0 + sg * 4, by - 6}, {32.0 + sg * 16, tipY}, {32.0 + sg * 30, tipY + 6},
-                {32.0 + sg * 20, by - 2}, {32.0 + sg * 8, by}},
+      pen.poly({{32.0 + sg * 4, by - 6},
+                {32.0 + sg * 16, tipY},
+                {32.0 + sg * 30, tipY + 6},
+                {32.0 + sg * 20, by - 2},
+                {32.0 + sg * 8, by}},
                wingFar);
     pen.path({{26, by + 3}, {25, kGround - 1 - std::max(0.0, s) * 2}}, 5, legsFar);
     pen.path({{38, by + 3}, {39, kGround - 1 - std::max(0.0, -s) * 2}}, 5, legsFar);
@@ -103,7 +106,8 @@ void paintDragon(rt::Image& img, const Pose& p) {
     if (back) pen.path({{32, by + 5}, {34, by + 12}, {40, kGround - 1}}, 4, body);
     pen.ellipse(32, by - 12, 5.5, 4.5, body);
     if (!back) pen.ellipse(32, by - 8.5, 3.5, 2.5, body);
-    for (int sg : {-1, 1}) pen.path({{32.0 + sg * 3, by - 15}, {32.0 + sg * 6, by - 20}}, 1.6, horns);
+    for (int sg : {-1, 1})
+      pen.path({{32.0 + sg * 3, by - 15}, {32.0 + sg * 6, by - 20}}, 1.6, horns);
     pen.path({{25, by + 5}, {24, kGround - 1 - std::max(0.0, s) * 2}}, 4, legsNear);
     pen.path({{39, by + 5}, {40, kGround - 1 - std::max(0.0, -s) * 2}}, 4, legsNear);
   }

@@ -98,7 +98,8 @@ Joints walk(const Biped& b, const Pose& p) {
       j.foot[i] = {b.cx + sg * b.legGap, b.sole - 1 - lift};
       j.knee[i] = {j.hip[i].x, (j.hip[i].y + j.foot[i].y) / 2};
       j.shoulder[i] = {b.cx + sg * b.shoulders, shY};
-      j.hand[i] = {b.cx + sg * (b.shoulders + 1), shY + b.handDrop + std::round(-fwd * std::max(1.0, b.armSwing / 3))};
+      j.hand[i] = {b.cx + sg * (b.shoulders + 1),
+                   shY + b.handDrop + std::round(-fwd * std::max(1.0, b.armSwing / 3))};
       j.elbow[i] = {b.cx + sg * (b.shoulders + 1.2), (shY + j.hand[i].y) / 2};
     }
     return j;
@@ -109,7 +110,8 @@ Joints walk(const Biped& b, const Pose& p) {
     const double lift = p.f == 0 ? 0 : std::round(std::max(0.0, i == 1 ? c : -c) * 2);
     j.hip[i] = {b.cx + (i ? -0.5 : 0.5), hipY};
     j.foot[i] = {b.cx + sg * b.stride * s, b.sole - 1 - lift};
-    j.knee[i] = {(j.hip[i].x + j.foot[i].x) / 2 - (lift > 0 ? 1.5 : 0), (j.hip[i].y + j.foot[i].y) / 2};
+    j.knee[i] = {(j.hip[i].x + j.foot[i].x) / 2 - (lift > 0 ? 1.5 : 0),
+                 (j.hip[i].y + j.foot[i].y) / 2};
     j.shoulder[i] = {b.cx + 0.5, shY + 1};
     j.hand[i] = {b.cx - sg * b.armSwing * s, shY + b.handDrop - std::fabs(s)};
     j.elbow[i] = {(j.shoulder[i].x + j.hand[i].x) / 2 + 0.8, (shY + j.hand[i].y) / 2};
@@ -150,8 +152,8 @@ void addKind(rt::SpriteBank& bank, const Kind& k) { addCreatureKind(bank, k, k.n
 
 namespace art::monsters {
 
-void robe(Pen& pen, double cx, double top, double hem, double topHalf, double hemHalf,
-          double sway, int layer, bool ragged, uint32_t seed) {
+void robe(Pen& pen, double cx, double top, double hem, double topHalf, double hemHalf, double sway,
+          int layer, bool ragged, uint32_t seed) {
   for (int y = int(top); y <= int(hem); ++y) {
     const double t = (y - top) / std::max(1.0, hem - top);
     const double mid = cx + sway * t * t;

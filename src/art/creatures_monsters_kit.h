@@ -62,8 +62,8 @@ class Pen {
 // The joints of a walking two-legged figure. Index 0 is the far limb in profile (the screen
 // left one facing the viewer), 1 the near one.
 struct Biped {
-  double cx = 16;        // middle column
-  double sole = 45;      // the row the feet stand on
+  double cx = 16;    // middle column
+  double sole = 45;  // the row the feet stand on
   double hip = 31, shoulder = 20;
   double legGap = 2.5;   // half the distance between the legs, facing the viewer
   double shoulders = 6;  // half the width across the shoulders
@@ -153,8 +153,7 @@ using art::ramps::kIron;
 using art::ramps::kLeather;
 using art::ramps::kPurple;
 using art::ramps::kRed;
-inline constexpr uint32_t kRags[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
-                                     pal::kSand[1]};
+inline constexpr uint32_t kRags[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kSand[1]};
 inline constexpr uint32_t kWorn[] = {pal::kUiDark[2], pal::kStone[0], pal::kStone[1],
                                      pal::kStone[2]};
 inline constexpr uint32_t kBlack[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2],
@@ -196,8 +195,8 @@ void figure(const Pose& p, Legs legsFn, Torso torso, Head head, Arm armFn, Held 
 
 // A robe or skirt from row `top` to `hem`, half widths at both ends, its hem shifted by
 // `sway` and cut ragged when `ragged` (seeded by `seed`).
-void robe(Pen& pen, double cx, double top, double hem, double topHalf, double hemHalf,
-          double sway, int layer, bool ragged = false, uint32_t seed = 1);
+void robe(Pen& pen, double cx, double top, double hem, double topHalf, double hemHalf, double sway,
+          int layer, bool ragged = false, uint32_t seed = 1);
 // A blade or a shaft from the hand `grip` out to `tip`.
 void blade(Pen& pen, Pt grip, Pt tip, double thick, Ramp metal, Ramp hilt);
 

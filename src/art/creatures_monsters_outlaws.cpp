@@ -30,7 +30,11 @@ Pt handOf(const Build& b, const Pose& p) {
   const int waist = b.shortBuild ? 34 : 29;
   const int shoulder = bodies::figure::widthsFor(b).shoulder;
   const double hx = 16 - shoulder - 1.5 + (swing > 0 ? 1 : 0);
-  const double hy = waist + (b.shortBuild ? 1 : 2) + bob + (swing > 0 ? 1 : swing < 0 ? -1 : 0) + 0.5;
+  const double hy = waist + (b.shortBuild ? 1 : 2) + bob +
+                    (swing > 0   ? 1
+                     : swing < 0 ? -1
+                                 : 0) +
+                    0.5;
   return {p.back() ? 32 - hx : hx, hy};
 }
 
@@ -67,7 +71,8 @@ void carry(rt::Image& img, const Pose& p, const Build& b, Carry c) {
     }
   }
   pen.shade();
-  if (c == Carry::Staff) pen.glow(p.side() ? std::min(h.x - 2, 10.0) : h.x, 10, 2.4, pal::kClothRed[2]);
+  if (c == Carry::Staff)
+    pen.glow(p.side() ? std::min(h.x - 2, 10.0) : h.x, 10, 2.4, pal::kClothRed[2]);
   if (c == Carry::Wand) pen.glow(h.x - (p.side() ? 5 : 2), h.y - 6, 1.8, pal::kMagic[2]);
 }
 

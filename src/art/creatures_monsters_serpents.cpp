@@ -36,15 +36,23 @@ void medusa(rt::Image& img, const Pose& p, double k, bool queen) {
   }
   const int body = pen.part(kSnake, Surface::Cloth, 0.05f);
   const double half = (p.side() ? 2.6 : 4) * k;
-  pen.poly({{cx - half, shoulder}, {cx + half, shoulder}, {cx + half * 0.8, waist + 1}, {cx - half * 0.8, waist + 1}}, body);
+  pen.poly({{cx - half, shoulder},
+            {cx + half, shoulder},
+            {cx + half * 0.8, waist + 1},
+            {cx - half * 0.8, waist + 1}},
+           body);
   // Arms at the sides, swaying as she glides.
   const int arms = pen.part(kSnake, Surface::Cloth, p.side() ? -0.1f : 0.f);
   const double sway = p.f == 0 ? 0 : std::sin(ph) * 1.5;
   if (p.side()) {
-    pen.path({{cx, shoulder + 1}, {cx - 1 + sway, shoulder + 5 * k}, {cx - 3 + sway, shoulder + 8 * k}}, 2 * k, arms);
+    pen.path(
+        {{cx, shoulder + 1}, {cx - 1 + sway, shoulder + 5 * k}, {cx - 3 + sway, shoulder + 8 * k}},
+        2 * k, arms);
   } else {
     for (int sg : {-1, 1})
-      pen.path({{cx + sg * half, shoulder + 1}, {cx + sg * (half + 1), shoulder + 5 * k}, {cx + sg * (half + 1) + sg * sway * 0.5, shoulder + 9 * k}},
+      pen.path({{cx + sg * half, shoulder + 1},
+                {cx + sg * (half + 1), shoulder + 5 * k},
+                {cx + sg * (half + 1) + sg * sway * 0.5, shoulder + 9 * k}},
                2 * k, arms);
   }
   const int band = pen.part(kGold, Surface::Plate);
@@ -70,7 +78,8 @@ void medusa(rt::Image& img, const Pose& p, double k, bool queen) {
     const int crown = pen.part(kGold, Surface::Plate);
     const double top = headY - 4.2 * k;
     pen.box(int(hx - 3.5 * k), int(top), int(7 * k), 2, crown);
-    for (int i = -1; i <= 1; ++i) pen.seg({hx + i * 2.5 * k, top - 3}, {hx + i * 2.5 * k, top}, 1.4, crown);
+    for (int i = -1; i <= 1; ++i)
+      pen.seg({hx + i * 2.5 * k, top - 3}, {hx + i * 2.5 * k, top}, 1.4, crown);
   }
   pen.shade();
   if (queen) {

@@ -110,8 +110,10 @@ void skeleton(rt::Image& img, const Pose& p, const Armed& a) {
       [&](int i) { arm(pen, j, i, 2, kBone, kBone); },
       [&] {
         if (a.shield) {
-          if (p.side()) roundShield(pen, {cx - 5, sh + 7});
-          else roundShield(pen, {j.hand[p.back() ? 0 : 1].x + (p.back() ? -1 : 1), j.hand[1].y - 3});
+          if (p.side())
+            roundShield(pen, {cx - 5, sh + 7});
+          else
+            roundShield(pen, {j.hand[p.back() ? 0 : 1].x + (p.back() ? -1 : 1), j.hand[1].y - 3});
         }
         if (a.sword) {
           const Pt h = j.hand[p.side() ? 1 : (p.back() ? 1 : 0)];
@@ -206,7 +208,8 @@ void zombie(rt::Image& img, const Pose& p, const Rotting& z) {
         const int t = pen.part(cloth, Surface::Cloth, 0, 1);
         const double half = p.side() ? b.shoulders - 2 : b.shoulders;
         if (z.lord) {
-          robe(pen, cx + (p.side() ? 0.5 : 0), sh, b.sole - 2, half - 0.5, half + 2, sway, t, true, 7);
+          robe(pen, cx + (p.side() ? 0.5 : 0), sh, b.sole - 2, half - 0.5, half + 2, sway, t, true,
+               7);
           const int col = pen.part(kGold, Surface::Plate);
           pen.seg({cx - half + 1, sh}, {cx + half - 1, sh}, 1.5, col);
         } else {
@@ -218,9 +221,7 @@ void zombie(rt::Image& img, const Pose& p, const Rotting& z) {
         pen.seg({cx, sh - 3}, {cx, sh}, 2.5, neck);
         rottenHead(pen, z, cx, z.headY + j.bob + (p.side() ? 1 : 0));
       },
-      [&](int i) {
-        arm(pen, j, i, z.lord ? 3.5 : 2.5, z.lord ? Ramp(kPurple) : Ramp(kRot), kRot);
-      },
+      [&](int i) { arm(pen, j, i, z.lord ? 3.5 : 2.5, z.lord ? Ramp(kPurple) : Ramp(kRot), kRot); },
       [] {});
   pen.shade();
   // Tears in the shirt show the rotting skin beneath.
@@ -236,8 +237,14 @@ void zombie(rt::Image& img, const Pose& p, const Rotting& z) {
 
 // --- the lich ------------------------------------------------------------------------------
 
-const Biped kLichBody{.cx = 16, .sole = 49, .hip = 35, .shoulder = 23, .shoulders = 6,
-                      .stride = 2, .armSwing = 1.5, .handDrop = 10};
+const Biped kLichBody{.cx = 16,
+                      .sole = 49,
+                      .hip = 35,
+                      .shoulder = 23,
+                      .shoulders = 6,
+                      .stride = 2,
+                      .armSwing = 1.5,
+                      .handDrop = 10};
 
 void lichStaff(Pen& pen, Pt hand) {
   const int s = pen.part(kWood, Surface::Wood);
@@ -260,8 +267,15 @@ void paintZombie(rt::Image& img, const Pose& p) {
 }
 
 void paintZombieLord(rt::Image& img, const Pose& p) {
-  const Biped b{.cx = 20, .sole = 53, .hip = 38, .shoulder = 25, .legGap = 3, .shoulders = 7.5,
-                .stride = 4, .armSwing = 3, .handDrop = 13};
+  const Biped b{.cx = 20,
+                .sole = 53,
+                .hip = 38,
+                .shoulder = 25,
+                .legGap = 3,
+                .shoulders = 7.5,
+                .stride = 4,
+                .armSwing = 3,
+                .handDrop = 13};
   zombie(img, p, {.b = b, .headR = 5.5, .headY = 16, .lord = true});
 }
 

@@ -22,8 +22,7 @@ constexpr uint32_t kGreenLight[] = {pal::kClothGreen[1], pal::kFoliage[2], pal::
 constexpr uint32_t kCureGreen[] = {pal::kClothGreen[1], pal::kClothGreen[2], pal::kFoliage[3],
                                    pal::kMagic[2], pal::kWhite};
 // Soft white-gold, the light of a gentle heal; no dark gold, which turns olive over grass.
-constexpr uint32_t kWarmLight[] = {pal::kGold[2], pal::kUiLight[1], pal::kUiLight[2],
-                                   pal::kWhite};
+constexpr uint32_t kWarmLight[] = {pal::kGold[2], pal::kUiLight[1], pal::kUiLight[2], pal::kWhite};
 
 double rise(double t) { return std::min(1.0, t * 4); }
 double fall(double t) { return t > 0.7 ? std::max(0.15, 1 - (t - 0.7) / 0.3) : 1.0; }

@@ -38,8 +38,7 @@ void burst(Glow& g, const Burst& b, int frame, int frames, double cx = kCx, doub
   const double t = 0.88 * progress(frame, frames);
   const double out = std::sqrt(t);
   g.dot(cx, cy, b.core * (1 - 0.8 * t) + 1, 1.6 * (1 - t));
-  g.ring(cx, cy, 3 + b.reach * out, (3 + b.reach * out) * 0.8, 1.5 + 1.5 * (1 - t),
-         0.9 * (1 - t));
+  g.ring(cx, cy, 3 + b.reach * out, (3 + b.reach * out) * 0.8, 1.5 + 1.5 * (1 - t), 0.9 * (1 - t));
   for (int r = 0; r < b.rays; ++r) {
     uint32_t h = hash2(r, 0, b.seed);
     double a = kTau * (r + (h % 100) / 250.0) / b.rays;
@@ -117,8 +116,7 @@ void paintMissileBurst(rt::Image& img, int frame, int frames) {
     uint32_t h = hash2(e, 0, 0x3152u);
     double a = kTau * e / 12 + (h % 50) / 100.0;
     double d = 5 + (18 + h % 6) * std::sqrt(t);
-    g.dot(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8 + 8 * t * t, 2.6 - t,
-          1.1 * fade);
+    g.dot(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8 + 8 * t * t, 2.6 - t, 1.1 * fade);
   }
   g.paint(img, kBlast);
   if (frame < 2) sparkle(img, int(cx), int(cy), 3, pal::kGold[2]);

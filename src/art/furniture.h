@@ -70,20 +70,31 @@ struct Feet {
 };
 
 // The ramps the furniture is shaded from, dark to light; shade 0 outlines.
-inline constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kEarth[3]};
-inline constexpr uint32_t kDarkWood[] = {pal::kUiDark[1], pal::kEarth[0], pal::kEarth[1], pal::kEarth[2]};
-inline constexpr uint32_t kPaleWood[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2]};
-inline constexpr uint32_t kIron[] = {pal::kUiDark[1], pal::kUiDark[2], pal::kMetal[0], pal::kMetal[1]};
-inline constexpr uint32_t kSteel[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
+inline constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
+                                     pal::kEarth[3]};
+inline constexpr uint32_t kDarkWood[] = {pal::kUiDark[1], pal::kEarth[0], pal::kEarth[1],
+                                         pal::kEarth[2]};
+inline constexpr uint32_t kPaleWood[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1],
+                                         pal::kSand[2]};
+inline constexpr uint32_t kIron[] = {pal::kUiDark[1], pal::kUiDark[2], pal::kMetal[0],
+                                     pal::kMetal[1]};
+inline constexpr uint32_t kSteel[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2],
+                                      pal::kMetal[3]};
 inline constexpr uint32_t kBrass[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};
-inline constexpr uint32_t kStone[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
+inline constexpr uint32_t kStone[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2],
+                                      pal::kStone[3]};
 inline constexpr uint32_t kRed[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]};
 inline constexpr uint32_t kBlue[] = {pal::kClothBlue[0], pal::kClothBlue[1], pal::kClothBlue[2]};
-inline constexpr uint32_t kGreen[] = {pal::kClothGreen[0], pal::kClothGreen[1], pal::kClothGreen[2]};
-inline constexpr uint32_t kPurple[] = {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]};
-inline constexpr uint32_t kMagicGlass[] = {pal::kMagic[0], pal::kMagic[1], pal::kMagic[2], pal::kWhite};
-inline constexpr uint32_t kLeaf[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2], pal::kFoliage[3]};
-inline constexpr uint32_t kClay[] = {pal::kEarth[0], pal::kClothRed[0], pal::kEarth[2], pal::kEarth[3]};
+inline constexpr uint32_t kGreen[] = {pal::kClothGreen[0], pal::kClothGreen[1],
+                                      pal::kClothGreen[2]};
+inline constexpr uint32_t kPurple[] = {pal::kClothPurple[0], pal::kClothPurple[1],
+                                       pal::kClothPurple[2]};
+inline constexpr uint32_t kMagicGlass[] = {pal::kMagic[0], pal::kMagic[1], pal::kMagic[2],
+                                           pal::kWhite};
+inline constexpr uint32_t kLeaf[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2],
+                                     pal::kFoliage[3]};
+inline constexpr uint32_t kClay[] = {pal::kEarth[0], pal::kClothRed[0], pal::kEarth[2],
+                                     pal::kEarth[3]};
 inline constexpr uint32_t kLinen[] = {pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2]};
 inline constexpr uint32_t kBread[] = {pal::kEarth[1], pal::kEarth[2], pal::kSand[1], pal::kSand[2]};
 // The potions' coloured glass, one ramp a colour.

@@ -43,7 +43,8 @@ void cheese(rt::Image& img, double cx, int bottom) {
   blob(img, cx, bottom - 7, 8, 2.5, kCheese, 6);
   for (int y = bottom - 7; y < bottom; ++y)
     for (int x = int(cx) + 2; x < int(cx) + 8; ++x)
-      if (x - int(cx) - 2 < (y - bottom + 8)) setPixel(img, x, y, y < bottom - 4 ? pal::kSand[3] : pal::kSand[2]);
+      if (x - int(cx) - 2 < (y - bottom + 8))
+        setPixel(img, x, y, y < bottom - 4 ? pal::kSand[3] : pal::kSand[2]);
   setPixel(img, int(cx) - 4, bottom - 3, pal::kGold[0]);  // holes in the rind
   setPixel(img, int(cx) - 1, bottom - 2, pal::kGold[0]);
   setPixel(img, int(cx) + 4, bottom - 2, pal::kSand[1]);
@@ -64,18 +65,21 @@ void paintBar(rt::Image& img, Feet f) {
   c.rect(legEast, f.y + kFront, east - legEast, kBottom - kFront, kMainFront);
   c.rect(west, f.y + kLegBottom - (kBottom - kFront), legEast - west, kBottom - kFront, kLegFront);
   const int legFront = f.y + kLegBottom - (kBottom - kFront);
-  props::shadeCover(img, c, kWood, [&](int x, int y, int part) {
-    double g = grain(x, y, 0xBA6Bu, part == kTopFace) * 0.18;
-    if (part == kTopFace) {
-      bool edge = (x >= legEast && y == f.y + kFront - 1) || (x < legEast && y == legFront - 1);
-      if (edge || x == west + 1) return 0.98;
-      return 0.8 - 0.002 * (x - west) + g;
-    }
-    int top = part == kMainFront ? f.y + kFront : legFront;
-    if (y == top) return 0.08;
-    if ((x - west) % 8 == 0) return 0.2;  // the boards of the front
-    return 0.55 - 0.002 * (x - west) - 0.006 * (y - top) + g;
-  }, 5);
+  props::shadeCover(
+      img, c, kWood,
+      [&](int x, int y, int part) {
+        double g = grain(x, y, 0xBA6Bu, part == kTopFace) * 0.18;
+        if (part == kTopFace) {
+          bool edge = (x >= legEast && y == f.y + kFront - 1) || (x < legEast && y == legFront - 1);
+          if (edge || x == west + 1) return 0.98;
+          return 0.8 - 0.002 * (x - west) + g;
+        }
+        int top = part == kMainFront ? f.y + kFront : legFront;
+        if (y == top) return 0.08;
+        if ((x - west) % 8 == 0) return 0.2;  // the boards of the front
+        return 0.55 - 0.002 * (x - west) - 0.006 * (y - top) + g;
+      },
+      5);
   // Where the leg's top meets the main front, its east edge.
   for (int y = f.y + kFront; y < legFront; ++y) setPixel(img, legEast - 1, y, pal::kEarth[0]);
   // A brass foot rail along the fronts.

@@ -24,10 +24,14 @@ void frontPanels(rt::Image& img, int x0, int cells, int y0, int y1, Ramp ramp) {
     for (int y = y0; y < y1; ++y)
       for (int x = a; x < b; ++x) {
         uint32_t c = ramp[1];
-        if (y == y0 || x == a) c = ramp[0];
-        else if (y == y1 - 1 || x == b - 1) c = ramp[std::min<size_t>(3, ramp.size() - 1)];
-        else if (y == y0 + 1) c = ramp[0];
-        else if (grain(x, y, 0xFA9Eu + k, false) > 0.32) c = ramp[2];
+        if (y == y0 || x == a)
+          c = ramp[0];
+        else if (y == y1 - 1 || x == b - 1)
+          c = ramp[std::min<size_t>(3, ramp.size() - 1)];
+        else if (y == y0 + 1)
+          c = ramp[0];
+        else if (grain(x, y, 0xFA9Eu + k, false) > 0.32)
+          c = ramp[2];
         setPixel(img, x, y, c);
       }
   }
@@ -37,7 +41,8 @@ void counterBody(rt::Image& img, Feet f, int cells, Ramp ramp, uint32_t seed) {
   const int half = 16 * cells;
   for (int x = f.x - half; x < f.x + half; ++x) {  // its shadow on the floor in front
     setPixel(img, x, f.y + kBottom, withAlpha(pal::kUiDark[0], 0x68));
-    if (bayer4(x, f.y + kBottom + 1) < 9) setPixel(img, x, f.y + kBottom + 1, withAlpha(pal::kUiDark[0], 0x40));
+    if (bayer4(x, f.y + kBottom + 1) < 9)
+      setPixel(img, x, f.y + kBottom + 1, withAlpha(pal::kUiDark[0], 0x40));
   }
   block(img, f.x - half, f.y + kTop, 2 * half, kFront - kTop, kBottom - kFront, ramp, seed, true);
   // A plinth along the floor.
@@ -143,7 +148,10 @@ void paintPotions(rt::Image& img, Feet f) {
   // A green runner along the top.
   for (int y = f.y - 6; y < f.y + 6; ++y)
     for (int x = f.x - 44; x < f.x - 4; ++x)
-      setPixel(img, x, y, kGreen[std::clamp(props::litIndex(3, 0.6 + grain(x, y, 0x9072u) * 0.3, x, y, 4) - 1 + (y == f.y - 6), 0, 2)]);
+      setPixel(img, x, y,
+               kGreen[std::clamp(props::litIndex(3, 0.6 + grain(x, y, 0x9072u) * 0.3, x, y, 4) - 1 +
+                                     (y == f.y - 6),
+                                 0, 2)]);
   const int spots[][4] = {{-40, 2, 4, 12}, {-34, 4, 6, 11}, {-26, 2, 3, 14}, {-21, 5, 5, 9},
                           {-14, 3, 4, 12}, {-8, 6, 3, 8},   {20, 1, 4, 13},  {27, 4, 6, 10}};
   for (int i = 0; i < 8; ++i)
@@ -155,7 +163,8 @@ void paintPotions(rt::Image& img, Feet f) {
   line(img, f.x + 7, f.y - 2, f.x + 11, f.y - 9, pal::kStone[3]);
   line(img, f.x + 8, f.y - 2, f.x + 12, f.y - 9, pal::kStone[1]);
   // Dried herbs in a bundle.
-  for (int i = 0; i < 5; ++i) line(img, f.x + 34 + i, f.y + 6, f.x + 38 + i * 2, f.y - 2, i % 2 ? kLeaf[2] : kLeaf[1]);
+  for (int i = 0; i < 5; ++i)
+    line(img, f.x + 34 + i, f.y + 6, f.x + 38 + i * 2, f.y - 2, i % 2 ? kLeaf[2] : kLeaf[1]);
   fillRect(img, f.x + 35, f.y + 3, 3, 2, pal::kSand[1]);
 }
 
@@ -187,8 +196,10 @@ void paintTailor(rt::Image& img, Feet f) {
     fillRect(img, x, f.y + 7, 5, 1, pal::kEarth[1]);
   }
   // A measuring tape trailing over the front edge.
-  for (int i = 0; i < 14; ++i) setPixel(img, f.x - 8 + i, f.y + 9 + i / 5, i % 3 ? pal::kSand[3] : pal::kEarth[0]);
-  for (int y = f.y + 12; y < f.y + 24; ++y) setPixel(img, f.x + 5, y, y % 3 ? pal::kSand[3] : pal::kEarth[0]);
+  for (int i = 0; i < 14; ++i)
+    setPixel(img, f.x - 8 + i, f.y + 9 + i / 5, i % 3 ? pal::kSand[3] : pal::kEarth[0]);
+  for (int y = f.y + 12; y < f.y + 24; ++y)
+    setPixel(img, f.x + 5, y, y % 3 ? pal::kSand[3] : pal::kEarth[0]);
 }
 
 void paintCarpenter(rt::Image& img, Feet f) {

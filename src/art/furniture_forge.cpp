@@ -17,7 +17,8 @@ namespace {
 
 constexpr uint32_t kBrick[] = {pal::kEarth[0], pal::kClothRed[0], pal::kEarth[2], pal::kEarth[3]};
 constexpr uint32_t kSoot[] = {pal::kUiDark[1], pal::kUiDark[2], pal::kStone[0], pal::kStone[1]};
-constexpr uint32_t kLeather[] = {pal::kEarth[0], pal::kSkinDark[0], pal::kSkinDark[1], pal::kSkinDark[2]};
+constexpr uint32_t kLeather[] = {pal::kEarth[0], pal::kSkinDark[0], pal::kSkinDark[1],
+                                 pal::kSkinDark[2]};
 
 // Bricks in courses over a covered area: each brick lit on its own, the mortar between them,
 // blackened by soot the nearer it is to the smoke's path (`soot` gives 0 to 1 at a pixel).
@@ -35,8 +36,10 @@ void brickwork(rt::Image& img, const props::Cover& area, Soot soot) {
       if (sy == 0) i = std::max(1, i) - 1 + (i == 3);  // the mortar's shadow under each course
       if (sy == 3 && sx != 0) i = std::min(3, i + 1);
       if (sx == 0 && sy != 0) i = 0;
-      if (!area.on(x + 1, y) || !area.on(x, y + 1)) i = 0;
-      else if (!area.on(x - 1, y) || !area.on(x, y - 1)) i = std::max(0, i - 1);
+      if (!area.on(x + 1, y) || !area.on(x, y + 1))
+        i = 0;
+      else if (!area.on(x - 1, y) || !area.on(x, y - 1))
+        i = std::max(0, i - 1);
       // Soot blackens whole bricks, more of them nearer the smoke's path.
       bool black = (hash2(col, course, 0xF0E7u) % 100) / 100.0 < soot(x - sx, y - sy);
       if (sy == 0) {
@@ -54,9 +57,12 @@ void bellows(rt::Image& img, int x, int y) {
     int half = 2 + k * 5 / 13;
     leather.rect(x + 13 - k, y + 8 - half, 1, 2 * half + 1, 0);
   }
-  props::shadeCover(img, leather, kLeather, [&](int px, int, int) {
-    return (px - x) % 3 == 0 ? 0.2 : 0.7;  // its pleats
-  }, 6);
+  props::shadeCover(
+      img, leather, kLeather,
+      [&](int px, int, int) {
+        return (px - x) % 3 == 0 ? 0.2 : 0.7;  // its pleats
+      },
+      6);
   line(img, x - 1, y + 1, x + 13, y + 6, pal::kEarth[3]);  // the boards
   line(img, x - 1, y + 2, x + 13, y + 7, pal::kEarth[1]);
   line(img, x - 1, y + 15, x + 13, y + 10, pal::kEarth[2]);
@@ -76,13 +82,17 @@ void anvil(rt::Image& img, int cx, int feet) {
   // The anvil: face, horn to the left, waist and foot.
   props::Cover c(img.w, img.h);
   c.rect(cx - 11, feet - 25, 24, 5, 0);  // the face
-  for (int k = 0; k < 9; ++k) c.rect(cx - 12 - k, feet - 25 + k / 3, 1, 4 - k * 3 / 9, 0);  // the horn
-  c.rect(cx - 6, feet - 20, 12, 3, 1);   // the waist
-  c.rect(cx - 9, feet - 17, 18, 3, 2);   // the foot on the stump
-  props::shadeCover(img, c, kIron, [&](int x, int y, int part) {
-    if (part == 0 && y <= feet - 24) return 1.0;  // the polished face
-    return 0.65 - 0.02 * (x - cx) - (part == 1 ? 0.2 : 0.0);
-  }, 6);
+  for (int k = 0; k < 9; ++k)
+    c.rect(cx - 12 - k, feet - 25 + k / 3, 1, 4 - k * 3 / 9, 0);  // the horn
+  c.rect(cx - 6, feet - 20, 12, 3, 1);                            // the waist
+  c.rect(cx - 9, feet - 17, 18, 3, 2);                            // the foot on the stump
+  props::shadeCover(
+      img, c, kIron,
+      [&](int x, int y, int part) {
+        if (part == 0 && y <= feet - 24) return 1.0;  // the polished face
+        return 0.65 - 0.02 * (x - cx) - (part == 1 ? 0.2 : 0.0);
+      },
+      6);
   for (int x = cx - 10; x < cx + 12; ++x) setPixel(img, x, feet - 25, pal::kMetal[2]);
   setPixel(img, cx + 8, feet - 24, pal::kUiDark[0]);  // the hardy hole
   // A hammer resting on the face, and tongs leaning on the stump.
@@ -118,7 +128,8 @@ void paintForge(rt::Image& img, Feet f) {
   // The stack's cap, and the lintel where the hood meets the fireplace.
   block(img, f.x - 33, f.y - 80, 34, 2, 3, kStone, 0xF0E7u, true);
   block(img, f.x - 56, f.y - 28, 80, 2, 4, kSoot, 0xF0E8u, true);
-  for (int x = f.x - 54; x < f.x + 22; x += 9) setPixel(img, x, f.y - 25, pal::kMetal[2]);  // rivets
+  for (int x = f.x - 54; x < f.x + 22; x += 9)
+    setPixel(img, x, f.y - 25, pal::kMetal[2]);  // rivets
   // The jambs' caps of stone, and a glow of the fire on their inner faces.
   block(img, f.x - 56, f.y + 11, 10, 2, 3, kStone, 0xF0E9u, true);
   block(img, f.x + 14, f.y + 11, 10, 2, 3, kStone, 0xF0EAu, true);
@@ -129,7 +140,8 @@ void paintForge(rt::Image& img, Feet f) {
   // The floor in front of the furnace is swept dark by ash.
   for (int x = f.x - 58; x < f.x + 26; ++x)
     for (int y = f.y + 14; y < f.y + 18; ++y)
-      if (bayer4(x, y) < (y < f.y + 16 ? 12 : 5)) setPixel(img, x, y, withAlpha(pal::kUiDark[0], 0x50));
+      if (bayer4(x, y) < (y < f.y + 16 ? 12 : 5))
+        setPixel(img, x, y, withAlpha(pal::kUiDark[0], 0x50));
   bellows(img, f.x - 66, f.y - 6);
   anvil(img, f.x + 40, f.y + 16);
 }

@@ -20,26 +20,33 @@ void block(rt::Image& img, int x, int y, int w, int top, int front, Ramp ramp, u
   props::Cover c(img.w, img.h);
   c.rect(x, y, w, top, 0);
   c.rect(x, y + top, w, front, 1);
-  props::shadeCover(img, c, ramp, [&](int px, int py, int part) {
-    double g = grain(px, py, seed, along) * 0.3;
-    if (part == 0) {
-      if (py == y + top - 1) return 0.98;  // the front edge catches the light
-      return 0.8 - 0.002 * (px - x) - 0.01 * (py - y) + g;
-    }
-    if (py == y + top) return 0.08;  // under the lip
-    return 0.52 - 0.003 * (px - x) - 0.006 * (py - y - top) + g;
-  }, 8);
+  props::shadeCover(
+      img, c, ramp,
+      [&](int px, int py, int part) {
+        double g = grain(px, py, seed, along) * 0.3;
+        if (part == 0) {
+          if (py == y + top - 1) return 0.98;  // the front edge catches the light
+          return 0.8 - 0.002 * (px - x) - 0.01 * (py - y) + g;
+        }
+        if (py == y + top) return 0.08;  // under the lip
+        return 0.52 - 0.003 * (px - x) - 0.006 * (py - y - top) + g;
+      },
+      8);
 }
 
 void blob(rt::Image& img, double cx, double cy, double rx, double ry, Ramp ramp, int dither) {
   props::Cover c(img.w, img.h);
   c.ellipse(cx, cy, rx, ry, 0);
-  props::shadeCover(img, c, ramp, [&](int x, int y, int) {
-    double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-    return 0.62 - 0.35 * dx - 0.4 * dy;
-  }, dither);
+  props::shadeCover(
+      img, c, ramp,
+      [&](int x, int y, int) {
+        double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+        return 0.62 - 0.35 * dx - 0.4 * dy;
+      },
+      dither);
   // A glint towards the light.
-  int gx = static_cast<int>(std::floor(cx - rx * 0.4)), gy = static_cast<int>(std::floor(cy - ry * 0.45));
+  int gx = static_cast<int>(std::floor(cx - rx * 0.4)),
+      gy = static_cast<int>(std::floor(cy - ry * 0.45));
   if (rx >= 2.5 && c.on(gx, gy)) setPixel(img, gx, gy, ramp[ramp.size() - 1]);
 }
 
@@ -52,10 +59,13 @@ void bottle(rt::Image& img, int cx, int bottom, int body, int height, Ramp glass
     c.rect(cx - body / 2, bottom - height + 4, body, height - 4, 0);
   }
   c.rect(cx - 1, neckTop + 1, 2 + (body % 2), std::max(2, height - body), 0);
-  props::shadeCover(img, c, glass, [&](int x, int y, int) {
-    double l = 0.7 - 0.25 * (x - cx) - 0.01 * (y - neckTop);
-    return x == cx - body / 2 + 1 && y > neckTop + 4 ? 1.0 : l;  // a sheen down its side
-  }, 6);
+  props::shadeCover(
+      img, c, glass,
+      [&](int x, int y, int) {
+        double l = 0.7 - 0.25 * (x - cx) - 0.01 * (y - neckTop);
+        return x == cx - body / 2 + 1 && y > neckTop + 4 ? 1.0 : l;  // a sheen down its side
+      },
+      6);
   setPixel(img, cx - 1, neckTop, pal::kEarth[2]);  // the cork
   setPixel(img, cx, neckTop, pal::kEarth[1]);
   if (body % 2) setPixel(img, cx + 1, neckTop, pal::kEarth[1]);

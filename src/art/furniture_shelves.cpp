@@ -31,9 +31,9 @@ void skull(rt::Image& img, int x, int bottom) {
   props::Cover c(img.w, img.h);
   c.ellipse(x + 3.5, bottom - 4.5, 3.6, 3.4, 0);
   c.rect(x + 2, bottom - 2, 4, 2, 0);
-  props::shadeCover(img, c, kBone, [&](int px, int py, int) {
-    return 0.85 - 0.12 * (px - x) - 0.05 * (py - bottom + 8);
-  }, 6);
+  props::shadeCover(
+      img, c, kBone,
+      [&](int px, int py, int) { return 0.85 - 0.12 * (px - x) - 0.05 * (py - bottom + 8); }, 6);
   setPixel(img, x + 2, bottom - 4, pal::kUiDark[1]);  // the eyes and the nose
   setPixel(img, x + 5, bottom - 4, pal::kUiDark[1]);
   setPixel(img, x + 3, bottom - 2, pal::kEarth[0]);
@@ -87,24 +87,30 @@ void fish(rt::Image& img, double tx, double ty, double hx, double hy, double gir
       double u, v;
       uv(x, y, u, v);
       if (u < 0 || u > 1) continue;
-      double half = u < 0.18 ? girth * (0.75 - u * 3.4)                   // the forked tail fin
-                             : girth * std::sqrt(std::sin((u - 0.18) / 0.82 * 3.1416) * 0.9 + 0.1)
-                                     * (u > 0.9 ? (1 - u) * 8 + 0.2 : 1.0);
+      double half = u < 0.18 ? girth * (0.75 - u * 3.4)  // the forked tail fin
+                             : girth * std::sqrt(std::sin((u - 0.18) / 0.82 * 3.1416) * 0.9 + 0.1) *
+                                   (u > 0.9 ? (1 - u) * 8 + 0.2 : 1.0);
       if (u < 0.18 && std::abs(v) < girth * 0.35 * (1 - u * 5)) continue;  // the fork's notch
       if (u >= 0.16 && u < 0.22) half = std::max(half, girth * 0.2);
       if (std::abs(v) <= half) c.set(x, y, u < 0.18 ? 1 : 0);
     }
   const double sv = ay >= 0 ? 1 : -1;  // which side is its back (up on the screen)
-  props::shadeCover(img, c, ramp, [&](int x, int y, int part) {
-    double u, v;
-    uv(x, y, u, v);
-    double back = -v * sv / girth;  // 1 along the back, -1 along the belly
-    double l = part ? 0.45 : 0.55 + 0.3 * (-back) * (ax > 0 ? 1 : -1) * 0.5 + 0.2 * (1 - std::abs(back));
-    if (part == 0 && int(u * len) % 3 == 0 && std::abs(back) < 0.6) l -= 0.15;  // scales
-    return l;
-  }, 8);
+  props::shadeCover(
+      img, c, ramp,
+      [&](int x, int y, int part) {
+        double u, v;
+        uv(x, y, u, v);
+        double back = -v * sv / girth;  // 1 along the back, -1 along the belly
+        double l =
+            part ? 0.45
+                 : 0.55 + 0.3 * (-back) * (ax > 0 ? 1 : -1) * 0.5 + 0.2 * (1 - std::abs(back));
+        if (part == 0 && int(u * len) % 3 == 0 && std::abs(back) < 0.6) l -= 0.15;  // scales
+        return l;
+      },
+      8);
   // The eye and the gill behind it.
-  double ex = tx + ax * len * 0.86 - ay * girth * 0.25 * sv, ey = ty + ay * len * 0.86 + ax * girth * 0.25 * sv;
+  double ex = tx + ax * len * 0.86 - ay * girth * 0.25 * sv,
+         ey = ty + ay * len * 0.86 + ax * girth * 0.25 * sv;
   setPixel(img, int(ex), int(ey), pal::kUiDark[0]);
   setPixel(img, int(ex - ax * 2.5), int(ey - ay * 2.5), ramp[1]);
 }
@@ -164,7 +170,9 @@ void paintWallShelf(rt::Image& img, Feet f, bool pots) {
   // The brackets under it, and their shadow on the wall.
   for (int side : {-24, 22}) {
     for (int i = 0; i < 4; ++i) {
-      for (int k = 0; k <= 3 - i; ++k) setPixel(img, f.x + side + k, board + 5 + i, i == 3 - 0 ? pal::kEarth[0] : pal::kEarth[1 + (k == 0)]);
+      for (int k = 0; k <= 3 - i; ++k)
+        setPixel(img, f.x + side + k, board + 5 + i,
+                 i == 3 - 0 ? pal::kEarth[0] : pal::kEarth[1 + (k == 0)]);
       setPixel(img, f.x + side + 4 - i, board + 5 + i, withAlpha(pal::kUiDark[0], 0x50));
     }
   }

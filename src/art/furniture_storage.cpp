@@ -28,7 +28,8 @@ void gold(rt::Image& img, double cx, double cy, double rx, double ry) {
   blob(img, cx, cy, rx, ry, kBrass, 12);
   for (int i = 0; i < 14; ++i) {
     uint32_t h = hash2(i, 1, 0x60D1u);
-    int x = int(cx - rx + 1) + int(h % unsigned(2 * rx - 2)), y = int(cy - ry + 1) + int((h >> 8) % unsigned(2 * ry - 1));
+    int x = int(cx - rx + 1) + int(h % unsigned(2 * rx - 2)),
+        y = int(cy - ry + 1) + int((h >> 8) % unsigned(2 * ry - 1));
     if (!insideEllipse(int(cx - rx), int(cy - ry), int(2 * rx), int(2 * ry), x, y)) continue;
     setPixel(img, x, y, i % 3 ? pal::kGold[2] : pal::kWhite);
     setPixel(img, x, y + 1, pal::kGold[0]);
@@ -81,7 +82,8 @@ void paintCauldron(rt::Image& img, Feet f) {
   // The rim, thick and round, and the stew simmering inside.
   props::Cover rim(img.w, img.h);
   rim.ellipse(f.x + 0.5, f.y - 18, 11.5, 4, 0);
-  props::shadeCover(img, rim, kIron, [&](int x, int, int) { return 0.9 - 0.03 * (x - f.x + 11); }, 6);
+  props::shadeCover(
+      img, rim, kIron, [&](int x, int, int) { return 0.9 - 0.03 * (x - f.x + 11); }, 6);
   blob(img, f.x + 0.5, f.y - 18, 9, 2.5, kStew, 10);
   const int bits[][2] = {{-4, -18}, {3, -19}, {1, -17}, {-1, -19}};
   for (int i = 0; i < 4; ++i)
@@ -105,11 +107,14 @@ void paintBucket(rt::Image& img, Feet f) {
     int half = 6 - (y - (f.y - 11)) / 5;  // wider at the mouth
     c.rect(f.x - half, y, 2 * half, 1, 0);
   }
-  props::shadeCover(img, c, kWood, [&](int x, int y, int) {
-    double l = 0.8 - 0.08 * (x - f.x + 6);
-    if ((x - f.x) % 3 == 0) l -= 0.25;  // the staves
-    return l + grain(x, y, 0xBA1Du, false) * 0.2;
-  }, 6);
+  props::shadeCover(
+      img, c, kWood,
+      [&](int x, int y, int) {
+        double l = 0.8 - 0.08 * (x - f.x + 6);
+        if ((x - f.x) % 3 == 0) l -= 0.25;  // the staves
+        return l + grain(x, y, 0xBA1Du, false) * 0.2;
+      },
+      6);
   for (int x = f.x - 6; x < f.x + 6; ++x) {
     if (c.on(x, f.y - 9)) setPixel(img, x, f.y - 9, x < f.x ? pal::kMetal[1] : pal::kMetal[0]);
     if (c.on(x, f.y - 3)) setPixel(img, x, f.y - 3, x < f.x ? pal::kMetal[1] : pal::kMetal[0]);
@@ -117,7 +122,8 @@ void paintBucket(rt::Image& img, Feet f) {
   // The mouth: its rim and the water in it.
   props::Cover mouth(img.w, img.h);
   mouth.ellipse(f.x, f.y - 11.5, 6.5, 2.5, 0);
-  props::shadeCover(img, mouth, kPaleWood, [](int, int, int) { return 0.8; }, 6);
+  props::shadeCover(
+      img, mouth, kPaleWood, [](int, int, int) { return 0.8; }, 6);
   blob(img, f.x, f.y - 11.5, 4.5, 1.5, kWaterTop, 6);
   // The rope handle.
   for (int x = -5; x <= 5; ++x) {
@@ -136,12 +142,15 @@ void paintBarrel(rt::Image& img, Feet f, bool lying) {
       int half = 9 + int(std::lround(2 * std::sin(t * 3.1416)));  // the belly
       c.rect(f.x - half, y, 2 * half, 1, 0);
     }
-    props::shadeCover(img, c, kWood, [&](int x, int y, int) {
-      double u = (x + 0.5 - f.x) / 11.0;
-      double l = 0.7 - 0.45 * u - 0.2 * u * u;
-      if ((x - f.x + 20) % 4 == 0) l -= 0.2;  // the staves
-      return l + grain(x, y, 0xBA77u, false) * 0.2;
-    }, 8);
+    props::shadeCover(
+        img, c, kWood,
+        [&](int x, int y, int) {
+          double u = (x + 0.5 - f.x) / 11.0;
+          double l = 0.7 - 0.45 * u - 0.2 * u * u;
+          if ((x - f.x + 20) % 4 == 0) l -= 0.2;  // the staves
+          return l + grain(x, y, 0xBA77u, false) * 0.2;
+        },
+        8);
     for (int hoop : {top + 3, top + 9, f.y - 9, f.y - 3})
       for (int x = 0; x < img.w; ++x)
         if (c.on(x, hoop) && c.on(x - 1, hoop) && c.on(x + 1, hoop)) {
@@ -151,9 +160,12 @@ void paintBarrel(rt::Image& img, Feet f, bool lying) {
     // The lid: its round top, with a bung.
     props::Cover lid(img.w, img.h);
     lid.ellipse(f.x, top + 1, 9.5, 3.5, 0);
-    props::shadeCover(img, lid, kPaleWood, [&](int x, int y, int) {
-      return 0.75 - 0.03 * (x - f.x) + grain(x, y, 0xBA78u, true) * 0.3;
-    }, 6);
+    props::shadeCover(
+        img, lid, kPaleWood,
+        [&](int x, int y, int) {
+          return 0.75 - 0.03 * (x - f.x) + grain(x, y, 0xBA78u, true) * 0.3;
+        },
+        6);
     setPixel(img, f.x + 3, top + 1, pal::kEarth[0]);
     setPixel(img, f.x + 4, top + 1, pal::kEarth[1]);
     return;
@@ -167,12 +179,15 @@ void paintBarrel(rt::Image& img, Feet f, bool lying) {
     double half = 8.5 + 2.0 * (1 - t * t);
     c.rect(x, int(std::lround(cy - half)), 1, int(std::lround(2 * half)), 0);
   }
-  props::shadeCover(img, c, kWood, [&](int x, int y, int) {
-    double v = (y + 0.5 - cy) / 10.0;
-    double l = 0.72 - 0.5 * v - 0.25 * v * v - 0.004 * (x - f.x);
-    if ((y - f.y + 40) % 4 == 0) l -= 0.2;  // the staves
-    return l + grain(x, y, 0xBA79u, true) * 0.2;
-  }, 8);
+  props::shadeCover(
+      img, c, kWood,
+      [&](int x, int y, int) {
+        double v = (y + 0.5 - cy) / 10.0;
+        double l = 0.72 - 0.5 * v - 0.25 * v * v - 0.004 * (x - f.x);
+        if ((y - f.y + 40) % 4 == 0) l -= 0.2;  // the staves
+        return l + grain(x, y, 0xBA79u, true) * 0.2;
+      },
+      8);
   for (int hoop : {f.x - 11, f.x - 5, f.x + 4, f.x + 10})
     for (int y = 0; y < img.h; ++y)
       if (c.on(hoop, y) && c.on(hoop, y - 1) && c.on(hoop, y + 1)) {

@@ -60,12 +60,9 @@ struct SlopeSpot {
 SlopeSpot spotAt(int x, int y) {
   Face f = faceAt(x, y);
   switch (f) {
-    case Face::North:
-      return {f, x, (kRidgeY - y) * 2, 0.85};
-    case Face::West:
-      return {f, y, x, 0.72};
-    case Face::East:
-      return {f, y, kW - 1 - x, 0.22};
+    case Face::North: return {f, x, (kRidgeY - y) * 2, 0.85};
+    case Face::West: return {f, y, x, 0.72};
+    case Face::East: return {f, y, kW - 1 - x, 0.22};
     default: {
       // Courses near the eave are nearer the eye, so they look deeper than those up by the
       // ridge; the slope also catches a little more light to the west.
@@ -99,14 +96,10 @@ constexpr uint32_t kFascia[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kEarth[0]
 
 Style styleOf(Roof r) {
   switch (r) {
-    case Roof::Shingles:
-      return {r, kShingle, 10, 12};
-    case Roof::Slate:
-      return {r, kSlate, 8, 10};
-    case Roof::Thatch:
-      return {r, kStraw, 15, 0};
-    default:
-      return {r, kClay, 11, 10};
+    case Roof::Shingles: return {r, kShingle, 10, 12};
+    case Roof::Slate: return {r, kSlate, 8, 10};
+    case Roof::Thatch: return {r, kStraw, 15, 0};
+    default: return {r, kClay, 11, 10};
   }
 }
 

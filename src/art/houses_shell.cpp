@@ -55,12 +55,9 @@ struct Look {
 
 Look lookOf(Build b) {
   switch (b) {
-    case Build::Stone:
-      return {b, kGreyTop, kGrey, kBlueShutter};
-    case Build::Planks:
-      return {b, kDarkWood, kDarkWood, kRedShutter};
-    default:
-      return {b, kOak, kOak, kGreenShutter};
+    case Build::Stone: return {b, kGreyTop, kGrey, kBlueShutter};
+    case Build::Planks: return {b, kDarkWood, kDarkWood, kRedShutter};
+    default: return {b, kOak, kOak, kGreenShutter};
   }
 }
 
@@ -76,12 +73,8 @@ void wallTop(rt::Image& img, const Look& k, Box b, bool alongX, uint32_t seed) {
 // A wall's face: plaster between beams, dressed stone, or boards.
 void wallFace(rt::Image& img, const Look& k, Box b, Lit lit, uint32_t seed) {
   switch (k.build) {
-    case Build::Stone:
-      blocks(img, b, kGrey, 8, 18, lit, seed);
-      break;
-    case Build::Planks:
-      boards(img, b, kWeathered, 7, lit, seed);
-      break;
+    case Build::Stone: blocks(img, b, kGrey, 8, 18, lit, seed); break;
+    case Build::Planks: boards(img, b, kWeathered, 7, lit, seed); break;
     default:
       if (lit.light < 0.4)
         plaster(img, b, kPlasterShade, {lit.light + 0.25, lit.fall}, seed);

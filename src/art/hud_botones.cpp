@@ -42,9 +42,11 @@ void shackle(rt::Image& img, double cx, double cy, int legEnd, int rightLegEnd) 
     }
   const int left = static_cast<int>(cx - kOuter), right = static_cast<int>(cx + kOuter) - 2;
   for (int py = static_cast<int>(cy) + 1; py <= legEnd; ++py)
-    for (int k = 0; k < 3; ++k) setPixel(img, left + k, py, k == 1 ? pal::kMetal[3] : pal::kMetal[0]);
+    for (int k = 0; k < 3; ++k)
+      setPixel(img, left + k, py, k == 1 ? pal::kMetal[3] : pal::kMetal[0]);
   for (int py = static_cast<int>(cy) + 1; py <= rightLegEnd; ++py)
-    for (int k = 0; k < 3; ++k) setPixel(img, right + k, py, k == 1 ? pal::kMetal[3] : pal::kMetal[0]);
+    for (int k = 0; k < 3; ++k)
+      setPixel(img, right + k, py, k == 1 ? pal::kMetal[3] : pal::kMetal[0]);
 }
 
 void padlock(rt::Image& img, bool shut) {

@@ -10,7 +10,8 @@ namespace {
 
 using namespace book;
 
-rt::Image& picture(rt::SpriteBank& bank, const char* name, int number, int w, int h, int xo, int yo) {
+rt::Image& picture(rt::SpriteBank& bank, const char* name, int number, int w, int h, int xo,
+                   int yo) {
   rt::Sprite& s = bank.add(name, number, w, h, xo, yo);
   s.frames.assign(1, rt::Image(w, h, pal::kTransparent));
   return s.frames[0];
@@ -101,7 +102,8 @@ void paintPageButton(rt::Image& img, int page) {
   fillRect(img, 3, 18, 18, 1, pal::kUiLight[0]);
   line(img, 11, 5, 11, 18, pal::kEarth[1]);
   line(img, 12, 5, 12, 18, pal::kEarth[2]);
-  for (int ly = 8; ly < 17; ly += 2) line(img, 5, ly, 9, ly, pal::kStone[2]);  // the left page's lines
+  for (int ly = 8; ly < 17; ly += 2)
+    line(img, 5, ly, 9, ly, pal::kStone[2]);  // the left page's lines
   Mask digit = textMask(page == 0 ? "1" : "2");
   for (int my = 0; my < digit.h; ++my)
     for (int mx = 0; mx < digit.w; ++mx)
@@ -121,14 +123,15 @@ void paintSpellBookSprites(rt::SpriteBank& bank) {
                     kRows * kCellH, 0, 0));
   paintInvalid(picture(bank, "spr_hechizo_invalido", kSprHechizoInvalido, kCellW, kCellH,
                        kMarkOriginX, kMarkOriginY));
-  paintSelected(picture(bank, "spr_borde_hechizos", kSprBordeHechizos, kCellW, kCellH,
-                        kMarkOriginX, kMarkOriginY));
+  paintSelected(picture(bank, "spr_borde_hechizos", kSprBordeHechizos, kCellW, kCellH, kMarkOriginX,
+                        kMarkOriginY));
   paintMoving(picture(bank, "spr_moviendo_hechizo", kSprMoviendoHechizo, kCellW, kCellH,
                       kMarkOriginX, kMarkOriginY));
-  rt::Sprite& button =
-      bank.add("spr_cambiar_vista_hechizos", kSprCambiarVistaHechizos, kButtonSize, kButtonSize, 0, 0);
+  rt::Sprite& button = bank.add("spr_cambiar_vista_hechizos", kSprCambiarVistaHechizos, kButtonSize,
+                                kButtonSize, 0, 0);
   button.frames.assign(2, rt::Image(kButtonSize, kButtonSize, pal::kTransparent));
-  for (int page = 0; page < 2; ++page) paintPageButton(button.frames[static_cast<size_t>(page)], page);
+  for (int page = 0; page < 2; ++page)
+    paintPageButton(button.frames[static_cast<size_t>(page)], page);
 }
 
 }  // namespace art

@@ -39,7 +39,7 @@ void paintBorde(rt::Image& img, const uint32_t* rampa) {
 // Coins heaped on the ground, over a soft shadow, their faces catching the light.
 void paintOro(rt::Image& img) {
   flatEllipse(img, 3, 24, 26, 7, withAlpha(pal::kUiDark[0], 0x60));
-  const int monedas[][2] = {{5, 21}, {11, 22}, {17, 22}, {22, 21}, {8, 18},
+  const int monedas[][2] = {{5, 21},  {11, 22}, {17, 22}, {22, 21}, {8, 18},
                             {14, 18}, {19, 18}, {11, 15}, {16, 14}, {13, 11}};
   for (const auto& m : monedas) {
     ellipse(img, m[0], m[1], 9, 6, pal::kGold[1]);
@@ -62,7 +62,8 @@ void paintNumpad(rt::Image& img) {
   const char* filas[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"0", "C", "C"}};
   for (int f = 0; f < 4; ++f)
     for (int c = 0; c < 3; ++c)
-      tecla(img, 16 * c, 15 * f, 16, 15, filas[f][c], f == 3 && c > 0 ? pal::kClothRed[1] : pal::kStone[1]);
+      tecla(img, 16 * c, 15 * f, 16, 15, filas[f][c],
+            f == 3 && c > 0 ? pal::kClothRed[1] : pal::kStone[1]);
   // The amount's band stays dark; the three drop keys make one wide key.
   tecla(img, 0, 75, 48, 15, "OK", pal::kClothGreen[1]);
 }

@@ -85,11 +85,11 @@ void paintBase(rt::Image& img) {
       double dx = px + 0.5 - kPadOrigin, dy = py + 0.5 - kPadOrigin;
       double r = std::sqrt(dx * dx + dy * dy);
       if (r > outer) continue;
-      uint32_t c = r > outer - 1.5 ? withAlpha(pal::kUiDark[0], 0xB0)
-                                   : withAlpha(pal::kUiDark[1], 0x58);
+      uint32_t c =
+          r > outer - 1.5 ? withAlpha(pal::kUiDark[0], 0xB0) : withAlpha(pal::kUiDark[1], 0x58);
       // The hub: a small metal boss that marks the centre the arrows turn around.
-      if (r < kPadHub - 3) c = r < kPadHub - 4.5 ? (dx + dy < -2 ? pal::kMetal[2] : pal::kMetal[1])
-                                                 : pal::kMetal[0];
+      if (r < kPadHub - 3)
+        c = r < kPadHub - 4.5 ? (dx + dy < -2 ? pal::kMetal[2] : pal::kMetal[1]) : pal::kMetal[0];
       setPixel(img, px, py, c);
     }
   }
@@ -99,14 +99,17 @@ void paintBase(rt::Image& img) {
 
 void paintPad(rt::SpriteBank& bank) {
   const SegmentLook normal{withAlpha(pal::kUiDark[2], 0xA8), withAlpha(pal::kUiDark[0], 0xE0),
-                           withAlpha(pal::kStone[1], 0xB0), withAlpha(pal::kUiLight[1], 0xE8),
+                           withAlpha(pal::kStone[1], 0xB0),  withAlpha(pal::kUiLight[1], 0xE8),
                            withAlpha(pal::kUiDark[0], 0xF0), pal::kUiLight[2]};
-  const SegmentLook lit{withAlpha(pal::kGold[0], 0xC0), withAlpha(pal::kGold[0], 0xF0),
-                        withAlpha(pal::kGold[1], 0xD0), pal::kGold[2],
-                        pal::kGold[0], pal::kUiLight[2]};
+  const SegmentLook lit{withAlpha(pal::kGold[0], 0xC0),
+                        withAlpha(pal::kGold[0], 0xF0),
+                        withAlpha(pal::kGold[1], 0xD0),
+                        pal::kGold[2],
+                        pal::kGold[0],
+                        pal::kUiLight[2]};
   rt::Sprite& arrows = addPadSprite(bank, "spr_flechas", kSprFlechas, kArrowFrames);
-  rt::Sprite& pressed = addPadSprite(bank, "spr_flechas_apretada", kSprFlechasApretada,
-                                     kArrowFrames);
+  rt::Sprite& pressed =
+      addPadSprite(bank, "spr_flechas_apretada", kSprFlechasApretada, kArrowFrames);
   for (int f = 0; f < kArrowFrames; ++f) {
     paintSegment(arrows.frames[f], f, normal);
     paintSegment(pressed.frames[f], f, lit);

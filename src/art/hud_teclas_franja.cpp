@@ -27,7 +27,8 @@ void bar(rt::Image& img) {
   NoiseParams grain{0xBA5Eu, 8, 2, 0, 16};
   for (int py = 4; py < kStripH; ++py)
     for (int px = 0; px < kStripW; ++px)
-      if (valueNoise(px, py, grain) > 200 && bayer4(px, py) < 6) setPixel(img, px, py, pal::kUiDark[2]);
+      if (valueNoise(px, py, grain) > 200 && bayer4(px, py) < 6)
+        setPixel(img, px, py, pal::kUiDark[2]);
   // The top edge: a dark line against the map, the gold trim, then its shadow.
   fillRect(img, 0, 0, kStripW, 1, pal::kUiDark[0]);
   fillRect(img, 0, 1, kStripW, 1, pal::kGold[1]);

@@ -85,7 +85,7 @@ void sack(rt::Image& img, int ox, int oy) {
   fillRect(img, ox + 3, oy + 2, 5, 3, pal::kEarth[2]);
   line(img, ox + 2, oy + 1, ox + 8, oy + 1, pal::kEarth[0]);
   line(img, ox + 3, oy + 4, ox + 7, oy + 4, pal::kGold[2]);  // the cord
-  ellipse(img, ox + 8, oy + 8, 6, 6, pal::kGold[2]);          // a coin in front
+  ellipse(img, ox + 8, oy + 8, 6, 6, pal::kGold[2]);         // a coin in front
   setPixel(img, ox + 10, oy + 10, pal::kGold[1]);
 }
 
@@ -107,8 +107,10 @@ void spark(rt::Image& img, int ox, int oy) {
         blendPixel(img, ox + px, oy + py - 1, withAlpha(pal::kMagic[1], 0x60));
       if (dx + dy > 7 || dx * dy > 3) continue;
       bool edge = dx + dy == 7 || dx * dy >= 3 || (dx * dy == 2 && dx + dy == 3);
-      uint32_t c = dx + dy <= 2 ? pal::kWhite : edge ? pal::kMagic[0]
-                   : dx + dy <= 4 ? pal::kMagic[2] : pal::kMagic[1];
+      uint32_t c = dx + dy <= 2   ? pal::kWhite
+                   : edge         ? pal::kMagic[0]
+                   : dx + dy <= 4 ? pal::kMagic[2]
+                                  : pal::kMagic[1];
       setPixel(img, ox + px, oy + py - 1, c);
     }
   }
@@ -119,7 +121,7 @@ void spark(rt::Image& img, int ox, int oy) {
 
 void book(rt::Image& img, int ox, int oy) {
   shadedBox(img, ox + 1, oy + 1, 11, 13, pal::kClothPurple[1]);
-  fillRect(img, ox + 2, oy + 2, 2, 11, pal::kClothPurple[0]);  // the spine
+  fillRect(img, ox + 2, oy + 2, 2, 11, pal::kClothPurple[0]);      // the spine
   line(img, ox + 12, oy + 2, ox + 12, oy + 12, pal::kUiLight[1]);  // the pages
   line(img, ox + 13, oy + 3, ox + 13, oy + 12, pal::kUiLight[0]);
   for (int d = -2; d <= 2; ++d) {  // a gold rune on the cover
@@ -133,7 +135,7 @@ void backpack(rt::Image& img, int ox, int oy) {
   shadedBox(img, ox + 1, oy + 3, 12, 11, pal::kEarth[2]);
   fillRect(img, ox + 2, oy + 4, 10, 4, pal::kEarth[1]);  // the flap
   line(img, ox + 2, oy + 8, ox + 11, oy + 8, pal::kEarth[0]);
-  fillRect(img, ox + 6, oy + 7, 2, 3, pal::kGold[2]);  // the buckle
+  fillRect(img, ox + 6, oy + 7, 2, 3, pal::kGold[2]);         // the buckle
   line(img, ox + 4, oy + 1, ox + 9, oy + 1, pal::kEarth[0]);  // the handle
   setPixel(img, ox + 4, oy + 2, pal::kEarth[0]);
   setPixel(img, ox + 9, oy + 2, pal::kEarth[0]);
@@ -143,12 +145,14 @@ void backpack(rt::Image& img, int ox, int oy) {
 // A figure sitting cross-legged, hands on the knees.
 void meditator(rt::Image& img, int ox, int oy) {
   ellipse(img, ox + 0, oy + 9, 14, 5, pal::kClothBlue[1]);  // the crossed legs
-  for (int py = 5; py <= 10; ++py) {                         // the robe, widening downwards
+  for (int py = 5; py <= 10; ++py) {                        // the robe, widening downwards
     int half = 1 + (py - 5) * 2 / 3;
     for (int px = 7 - half - 1; px <= 6 + half + 1; ++px) {
       bool edge = px == 7 - half - 1 || px == 6 + half + 1;
-      setPixel(img, ox + px, oy + py, edge ? pal::kClothBlue[0]
-                                           : px < 7 ? pal::kClothBlue[2] : pal::kClothBlue[1]);
+      setPixel(img, ox + px, oy + py,
+               edge     ? pal::kClothBlue[0]
+               : px < 7 ? pal::kClothBlue[2]
+                        : pal::kClothBlue[1]);
     }
   }
   line(img, ox + 5, oy + 7, ox + 2, oy + 10, pal::kClothBlue[0]);  // the arms
@@ -164,8 +168,10 @@ void meditatorGlowing(rt::Image& img, int ox, int oy) {
     for (int px = -3; px < 17; ++px) {
       double dx = px + 0.5 - 7, dy = (py + 0.5 - 7) * 1.15;
       double r = std::sqrt(dx * dx + dy * dy);
-      if (r < 7.5) blendPixel(img, ox + px, oy + py, withAlpha(pal::kMagic[1], 0x50));
-      else if (r < 8.6) blendPixel(img, ox + px, oy + py, pal::kMagic[2]);
+      if (r < 7.5)
+        blendPixel(img, ox + px, oy + py, withAlpha(pal::kMagic[1], 0x50));
+      else if (r < 8.6)
+        blendPixel(img, ox + px, oy + py, pal::kMagic[2]);
     }
   }
   meditator(img, ox, oy);

@@ -1,7 +1,7 @@
 // The pictures of the 228 items: "spr_items", frame i for item i, 32 x 32 with its origin at
-// the middle of the bottom edge. They sit in the inventory bar's slots, in the trade panel and on the ground, so
-// each reads as an icon on a dark plate: lit from the top left, outlined one shade darker,
-// with a small translucent shadow to the bottom right.
+// the middle of the bottom edge. They sit in the inventory bar's slots, in the trade panel and on
+// the ground, so each reads as an icon on a dark plate: lit from the top left, outlined one shade
+// darker, with a small translucent shadow to the bottom right.
 //
 // These sprites take the fixed numbers 9860 to 9879.
 #pragma once
@@ -38,8 +38,7 @@ struct Pt {
 };
 Part capsule(Pt a, double ra, Pt b, double rb, Ramp ramp, Finish f = Finish::Round,
              double light = 0.0);
-Part chain(std::vector<gear::Node> nodes, Ramp ramp, Finish f = Finish::Round,
-           double light = 0.0);
+Part chain(std::vector<gear::Node> nodes, Ramp ramp, Finish f = Finish::Round, double light = 0.0);
 Part ball(Pt c, double r, Ramp ramp, double light = 0.0);
 Part shape(std::vector<Pt> points, Ramp ramp, double light = 0.0);
 // A filled ellipse as a polygon, lit flat from the top left.
@@ -71,7 +70,17 @@ void paintMaterial(rt::Image& img, int item);  // items_materials.cpp: pelts, or
 
 // Which family paints an item.
 enum class ItemFamily {
-  Weapon, Arrow, Garment, Headgear, Shield, Tool, Food, Potion, Scroll, Material, None
+  Weapon,
+  Arrow,
+  Garment,
+  Headgear,
+  Shield,
+  Tool,
+  Food,
+  Potion,
+  Scroll,
+  Material,
+  None
 };
 ItemFamily familyOf(int item);
 

@@ -14,16 +14,24 @@ namespace {
 namespace r = gear::ramps;
 namespace it = data::item;
 inline constexpr uint32_t kCrust[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2]};
-inline constexpr uint32_t kCream[] = {pal::kSand[1], pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2]};
+inline constexpr uint32_t kCream[] = {pal::kSand[1], pal::kUiLight[0], pal::kUiLight[1],
+                                      pal::kUiLight[2]};
 inline constexpr uint32_t kCheese[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2], pal::kSand[3]};
-inline constexpr uint32_t kMeat[] = {pal::kEarth[0], pal::kClothRed[0], pal::kClothRed[1], pal::kSkinLight[1]};
+inline constexpr uint32_t kMeat[] = {pal::kEarth[0], pal::kClothRed[0], pal::kClothRed[1],
+                                     pal::kSkinLight[1]};
 inline constexpr uint32_t kRoast[] = {pal::kEarth[0], pal::kEarth[2], pal::kGold[1], pal::kSand[2]};
-inline constexpr uint32_t kBerry[] = {pal::kUiDark[1], pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]};
-inline constexpr uint32_t kGlass[] = {pal::kStone[1], pal::kStone[3], pal::kUiLight[1], pal::kUiLight[2]};
-inline constexpr uint32_t kWater[] = {pal::kWater[0], pal::kWater[1], pal::kWater[2], pal::kWater[3]};
-inline constexpr uint32_t kOrange[] = {pal::kEarth[1], pal::kClothRed[2], pal::kGold[1], pal::kGold[2]};
-inline constexpr uint32_t kFish[] = {pal::kStone[0], pal::kStone[1], pal::kMetal[2], pal::kMetal[3]};
-inline constexpr uint32_t kSalmon[] = {pal::kClothRed[0], pal::kClothRed[2], pal::kSkinLight[1], pal::kSkinLight[2]};
+inline constexpr uint32_t kBerry[] = {pal::kUiDark[1], pal::kClothPurple[0], pal::kClothPurple[1],
+                                      pal::kClothPurple[2]};
+inline constexpr uint32_t kGlass[] = {pal::kStone[1], pal::kStone[3], pal::kUiLight[1],
+                                      pal::kUiLight[2]};
+inline constexpr uint32_t kWater[] = {pal::kWater[0], pal::kWater[1], pal::kWater[2],
+                                      pal::kWater[3]};
+inline constexpr uint32_t kOrange[] = {pal::kEarth[1], pal::kClothRed[2], pal::kGold[1],
+                                       pal::kGold[2]};
+inline constexpr uint32_t kFish[] = {pal::kStone[0], pal::kStone[1], pal::kMetal[2],
+                                     pal::kMetal[3]};
+inline constexpr uint32_t kSalmon[] = {pal::kClothRed[0], pal::kClothRed[2], pal::kSkinLight[1],
+                                       pal::kSkinLight[2]};
 inline constexpr uint32_t kSea[] = {pal::kEarth[0], pal::kGold[0], pal::kGold[1], pal::kGold[2]};
 
 struct Fish {
@@ -34,9 +42,12 @@ struct Fish {
 
 void fish(Model& m, const Fish& f) {
   const double x0 = 16 - f.length / 2, x1 = 16 + f.length / 2;
-  m.parts.push_back(shape({{x0 - 3, 16 - f.height * 0.8}, {x0 + 1, 16}, {x0 - 3, 16 + f.height * 0.8}}, f.fin));
+  m.parts.push_back(
+      shape({{x0 - 3, 16 - f.height * 0.8}, {x0 + 1, 16}, {x0 - 3, 16 + f.height * 0.8}}, f.fin));
   m.parts.push_back(oval({16, 16}, f.length / 2, f.height / 2, f.body));
-  m.parts.push_back(shape({{14, 16 - f.height / 2 + 0.5}, {18, 16 - f.height / 2 - 2.5}, {20, 16 - f.height / 2 + 0.8}}, f.fin));
+  m.parts.push_back(shape(
+      {{14, 16 - f.height / 2 + 0.5}, {18, 16 - f.height / 2 - 2.5}, {20, 16 - f.height / 2 + 0.8}},
+      f.fin));
   if (f.bill) m.parts.push_back(capsule({x1 - 1, 15.5}, 1.0, {x1 + 6, 14.5}, 0.3, f.body));
 }
 
@@ -62,9 +73,12 @@ void paintFood(rt::Image& img, int item) {
       for (Pt p : {Pt{11, 17}, {16, 16}, {21, 17}, {13, 13}, {19, 13}, {16, 10}})
         m.parts.push_back(ball(p, 2.8, p.y < 12 ? r::kRed : kBerry));
       break;
-    case it::kPanDeTrigo: case it::kPanDeMaiz:  // loaves: wheat long, maize round and golden
-      if (item == data::item::kPanDeTrigo) m.parts.push_back(oval({16, 17}, 13, 7, kCrust));
-      else m.parts.push_back(oval({16, 17}, 10, 9, kCheese));
+    case it::kPanDeTrigo:
+    case it::kPanDeMaiz:  // loaves: wheat long, maize round and golden
+      if (item == data::item::kPanDeTrigo)
+        m.parts.push_back(oval({16, 17}, 13, 7, kCrust));
+      else
+        m.parts.push_back(oval({16, 17}, 10, 9, kCheese));
       break;
     case it::kPastel:  // a cake with cream and a cherry
       m.parts.push_back(shape({{5, 14}, {27, 14}, {27, 26}, {5, 26}}, kCrust));
@@ -94,7 +108,9 @@ void paintFood(rt::Image& img, int item) {
     case it::kPezEspada: fish(m, {17, 8, kWater, r::kBlue, true}), fishEye = true; break;
     case it::kSalmon: fish(m, {21, 9, kSalmon, kFish, false}), fishEye = true; break;
     case it::kCaballitoDeMar:  // a seahorse
-      m.parts.push_back(chain({{17, 6, 3.2}, {15, 12, 3.4}, {16, 18, 3.0}, {18, 23, 2.0}, {15, 27, 1.2}, {13, 25, 0.8}}, kSea));
+      m.parts.push_back(chain(
+          {{17, 6, 3.2}, {15, 12, 3.4}, {16, 18, 3.0}, {18, 23, 2.0}, {15, 27, 1.2}, {13, 25, 0.8}},
+          kSea));
       m.parts.push_back(capsule({18, 7}, 1.4, {23, 9}, 0.9, kSea));
       break;
     case it::kAgua:  // water in a glass flask
@@ -120,7 +136,8 @@ void paintFood(rt::Image& img, int item) {
   renderFlat(img, m);
   if (fishEye) setPixel(img, 22, 15, pal::kUiDark[0]);
   if (item == data::item::kSandia)
-    for (Pt p : {Pt{10, 14}, {14, 16}, {18, 16}, {22, 14}, {16, 19}}) dotOnPaint(img, int(p.x), int(p.y), pal::kUiDark[0]);
+    for (Pt p : {Pt{10, 14}, {14, 16}, {18, 16}, {22, 14}, {16, 19}})
+      dotOnPaint(img, int(p.x), int(p.y), pal::kUiDark[0]);
   if (item == data::item::kPanDeTrigo)  // the baker's cuts across the loaf
     for (int c = 0; c < 3; ++c)
       for (int t = 0; t < 4; ++t) darken(img, 10 + c * 5 + t, 13 + t);

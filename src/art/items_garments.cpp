@@ -30,11 +30,10 @@ const Entry& entryFor(int item, int& rank, bool& armada) {
     std::span<const Entry> bodies;
     bool faccion, armada;
   };
-  for (const Tabla& t : {Tabla{bodies::robeBodies(), false, false},
-                         Tabla{bodies::clothesBodies(), false, false},
-                         Tabla{bodies::armourBodies(), false, false},
-                         Tabla{bodies::armadaBodies(), true, true},
-                         Tabla{bodies::legionBodies(), true, false}})
+  for (const Tabla& t :
+       {Tabla{bodies::robeBodies(), false, false}, Tabla{bodies::clothesBodies(), false, false},
+        Tabla{bodies::armourBodies(), false, false}, Tabla{bodies::armadaBodies(), true, true},
+        Tabla{bodies::legionBodies(), true, false}})
     for (size_t k = 0; k < t.bodies.size(); ++k)
       if (t.bodies[k].name == cuerpo) {
         if (t.faccion) rank = static_cast<int>(k % 3) + 1;
@@ -53,8 +52,9 @@ struct Frame {
 Frame frameFor(const bodies::Build& b) {
   Frame f{3, 7.5, b.woman ? 4.6 : 5.6, b.woman ? 6.8 : 6.2, 4, 16, 29, 17, 29};
   if (b.lean) f.shoulder -= 0.8, f.waist -= 0.5, f.hip -= 0.5;
-  if (b.shortBuild) f.shoulder += 0.8, f.waist += 1.0, f.hip += 1.0, f.neckY = 7, f.waistY = 17,
-                    f.hemY = 27, f.wristY = 17, f.legY = 27;
+  if (b.shortBuild)
+    f.shoulder += 0.8, f.waist += 1.0, f.hip += 1.0, f.neckY = 7, f.waistY = 17, f.hemY = 27,
+                                                     f.wristY = 17, f.legY = 27;
   return f;
 }
 
@@ -100,31 +100,40 @@ void paintGarment(rt::Image& img, int item) {
   Model m;
   // The cape, spread behind the shoulders.
   if (has(k.cape))
-    m.parts.push_back(shape({{f.x(-f.shoulder + 1), f.neckY + 1}, {f.x(f.shoulder - 1), f.neckY + 1},
+    m.parts.push_back(shape({{f.x(-f.shoulder + 1), f.neckY + 1},
+                             {f.x(f.shoulder - 1), f.neckY + 1},
                              {f.x(std::min(f.shoulder + 2.5, 14.0)), f.hemY - k.capeHem * 0.5},
                              {f.x(-std::min(f.shoulder + 2.5, 14.0)), f.hemY - k.capeHem * 0.5}},
                             k.cape, -0.1));
   // Trousers, when the garment leaves the legs to show.
   if (!robe && has(k.legs) && k.legs.data() != bodies::cloth::kSkin) {
     for (int s : {-1, 1}) {
-      m.parts.push_back(shape({{f.x(s * 0.4), f.waistY}, {f.x(s * f.hip), f.waistY},
-                               {f.x(s * (f.hip - 0.5)), f.legY}, {f.x(s * 1.2), f.legY}},
+      m.parts.push_back(shape({{f.x(s * 0.4), f.waistY},
+                               {f.x(s * f.hip), f.waistY},
+                               {f.x(s * (f.hip - 0.5)), f.legY},
+                               {f.x(s * 1.2), f.legY}},
                               k.legs, s < 0 ? 0.05 : -0.1));
       if (has(k.boots) && k.bootRows >= 2 && k.boots.data() != k.legs.data())
-        m.parts.push_back(shape({{f.x(s * 1.0), f.legY - 3}, {f.x(s * (f.hip - 0.2)), f.legY - 3},
-                                 {f.x(s * (f.hip + 0.2)), f.legY + 1}, {f.x(s * 0.8), f.legY + 1}},
+        m.parts.push_back(shape({{f.x(s * 1.0), f.legY - 3},
+                                 {f.x(s * (f.hip - 0.2)), f.legY - 3},
+                                 {f.x(s * (f.hip + 0.2)), f.legY + 1},
+                                 {f.x(s * 0.8), f.legY + 1}},
                                 k.boots));
     }
   }
   // The skirt: a robe's or dress's flare, a coat's tails, tassets.
   if (has(k.skirt)) {
     const double flare = std::min(f.hip + 1 + k.flare * 12, 14.0);
-    m.parts.push_back(shape({{f.x(-f.waist), f.waistY - 1}, {f.x(f.waist), f.waistY - 1},
-                             {f.x(flare), hem}, {f.x(-flare), hem}},
+    m.parts.push_back(shape({{f.x(-f.waist), f.waistY - 1},
+                             {f.x(f.waist), f.waistY - 1},
+                             {f.x(flare), hem},
+                             {f.x(-flare), hem}},
                             k.skirt));
     if (has(k.trim) && k.hemBand > 0)
-      m.parts.push_back(shape({{f.x(-flare + 0.3), hem - 1.6}, {f.x(flare - 0.3), hem - 1.6},
-                               {f.x(flare), hem}, {f.x(-flare), hem}},
+      m.parts.push_back(shape({{f.x(-flare + 0.3), hem - 1.6},
+                               {f.x(flare - 0.3), hem - 1.6},
+                               {f.x(flare), hem},
+                               {f.x(-flare), hem}},
                               k.trim));
   }
   // Sleeves, spread out from the shoulders.
@@ -137,36 +146,47 @@ void paintGarment(rt::Image& img, int item) {
                                 {f.x(s * reach), wrist}, 1.8, k.sleeves, Finish::Round,
                                 s < 0 ? 0.05 : -0.05));
       Ramp cuff = has(k.bracers) ? k.bracers : robe && has(k.trim) ? k.trim : Ramp{};
-      if (has(cuff))
-        m.parts.push_back(ball({f.x(s * reach), wrist}, 1.9, cuff));
+      if (has(cuff)) m.parts.push_back(ball({f.x(s * reach), wrist}, 1.9, cuff));
     }
   }
   // The body.
-  m.parts.push_back(shape({{f.x(-f.top), f.neckY}, {f.x(f.top), f.neckY},
-                           {f.x(f.shoulder), f.neckY + 1.5}, {f.x(f.waist), f.waistY},
-                           {f.x(f.hip - 0.3), f.waistY + 2.5}, {f.x(-f.hip + 0.3), f.waistY + 2.5},
-                           {f.x(-f.waist), f.waistY}, {f.x(-f.shoulder), f.neckY + 1.5}},
+  m.parts.push_back(shape({{f.x(-f.top), f.neckY},
+                           {f.x(f.top), f.neckY},
+                           {f.x(f.shoulder), f.neckY + 1.5},
+                           {f.x(f.waist), f.waistY},
+                           {f.x(f.hip - 0.3), f.waistY + 2.5},
+                           {f.x(-f.hip + 0.3), f.waistY + 2.5},
+                           {f.x(-f.waist), f.waistY},
+                           {f.x(-f.shoulder), f.neckY + 1.5}},
                           body));
   if (has(k.top) && has(k.shirt))
-    m.parts.push_back(shape({{f.x(-f.waist + 0.5), f.neckY + 5}, {f.x(f.waist - 0.5), f.neckY + 5},
-                             {f.x(f.waist - 1), f.waistY}, {f.x(-f.waist + 1), f.waistY}},
+    m.parts.push_back(shape({{f.x(-f.waist + 0.5), f.neckY + 5},
+                             {f.x(f.waist - 0.5), f.neckY + 5},
+                             {f.x(f.waist - 1), f.waistY},
+                             {f.x(-f.waist + 1), f.waistY}},
                             k.top));
   if (has(k.tabard)) {
     const double bottom = std::min(f.hemY - 1.0, f.waistY + (22 - k.tabardHem) * 0.45);
-    m.parts.push_back(shape({{f.x(-k.tabardHalf), f.neckY + 2}, {f.x(k.tabardHalf), f.neckY + 2},
-                             {f.x(k.tabardHalf), bottom}, {f.x(-k.tabardHalf), bottom}},
+    m.parts.push_back(shape({{f.x(-k.tabardHalf), f.neckY + 2},
+                             {f.x(k.tabardHalf), f.neckY + 2},
+                             {f.x(k.tabardHalf), bottom},
+                             {f.x(-k.tabardHalf), bottom}},
                             k.tabard));
   }
   if (k.frontBand > 0 && has(k.trim))
-    m.parts.push_back(shape({{f.x(-k.frontBand), f.neckY + 1}, {f.x(k.frontBand), f.neckY + 1},
-                             {f.x(k.frontBand), hem}, {f.x(-k.frontBand), hem}},
+    m.parts.push_back(shape({{f.x(-k.frontBand), f.neckY + 1},
+                             {f.x(k.frontBand), f.neckY + 1},
+                             {f.x(k.frontBand), hem},
+                             {f.x(-k.frontBand), hem}},
                             k.trim));
   if (has(k.sash))
     m.parts.push_back(capsule({f.x(f.shoulder - 2), f.neckY + 1.5}, 1.1,
                               {f.x(-f.waist + 0.5), f.waistY}, 1.1, k.sash));
   if (has(k.belt))
-    m.parts.push_back(shape({{f.x(-f.waist - 0.3), f.waistY - 1}, {f.x(f.waist + 0.3), f.waistY - 1},
-                             {f.x(f.waist + 0.3), f.waistY + 1}, {f.x(-f.waist - 0.3), f.waistY + 1}},
+    m.parts.push_back(shape({{f.x(-f.waist - 0.3), f.waistY - 1},
+                             {f.x(f.waist + 0.3), f.waistY - 1},
+                             {f.x(f.waist + 0.3), f.waistY + 1},
+                             {f.x(-f.waist - 0.3), f.waistY + 1}},
                             k.belt));
   if (has(k.buckle)) m.parts.push_back(ball({16, f.waistY}, 1.1, k.buckle, 0.2));
   if (has(k.pauldrons) && k.pauldronSize > 0)
@@ -174,7 +194,8 @@ void paintGarment(rt::Image& img, int item) {
       m.parts.push_back(oval({f.x(s * (f.shoulder - 0.8)), f.neckY + 2.2}, k.pauldronSize * 0.95,
                              k.pauldronSize * 0.75, k.pauldrons, 0.1));
   if (has(k.collar))
-    m.parts.push_back(shape({{f.x(-f.top - 1), f.neckY - 1}, {f.x(f.top + 1), f.neckY - 1},
+    m.parts.push_back(shape({{f.x(-f.top - 1), f.neckY - 1},
+                             {f.x(f.top + 1), f.neckY - 1},
                              {f.x(f.top), f.neckY + k.collarRows * 0.8 + 0.6},
                              {f.x(-f.top), f.neckY + k.collarRows * 0.8 + 0.6}},
                             k.collar));

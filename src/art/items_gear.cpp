@@ -31,7 +31,8 @@ Part dome(double cx, double base, double rx, double ry, Ramp ramp, double light 
 // A pointed hat: a wide brim and a cone whose tip bends to one side.
 void hat(Model& m, Ramp felt, Ramp band, double tall) {
   m.parts.push_back(oval({16, 24}, 13.5, 4, felt, -0.1));
-  m.parts.push_back(shape({{9, 24}, {23, 24}, {19, 24 - tall * 0.7}, {22, 24 - tall}, {15, 24 - tall * 0.75}}, felt));
+  m.parts.push_back(shape(
+      {{9, 24}, {23, 24}, {19, 24 - tall * 0.7}, {22, 24 - tall}, {15, 24 - tall * 0.75}}, felt));
   m.parts.push_back(shape({{9, 24}, {23, 24}, {22.3, 21}, {9.7, 21}}, band));
 }
 
@@ -42,7 +43,8 @@ void paintHeadgear(rt::Image& img, int item) {
   namespace it = data::item;
   Model m;
   switch (item) {
-    case it::kCascoDeHierro:  // an iron kettle helm: a round crown over a wide brim, a rivetted band
+    case it::kCascoDeHierro:  // an iron kettle helm: a round crown over a wide brim, a rivetted
+                              // band
       m.parts.push_back(oval({16, 21}, 13.5, 4.5, r::kIron, -0.1));
       m.parts.push_back(dome(16, 21, 9, 13, r::kIron, 0.05));
       m.parts.push_back(shape({{7, 17.5}, {25, 17.5}, {25, 20.5}, {7, 20.5}}, r::kSteel));
@@ -68,7 +70,8 @@ void paintHeadgear(rt::Image& img, int item) {
   if (item == data::item::kCascoDeHierroCompleto) {
     for (int x = 9; x <= 23; ++x) setPixel(img, x, 16, pal::kUiDark[0]);
     for (int x = 10; x <= 22; x += 3)
-      if (x < 14 || x > 18) setPixel(img, x, 22, pal::kUiDark[1]), setPixel(img, x, 24, pal::kUiDark[1]);
+      if (x < 14 || x > 18)
+        setPixel(img, x, 22, pal::kUiDark[1]), setPixel(img, x, 24, pal::kUiDark[1]);
   }
   if (item == data::item::kSombreroDeHechicero) {
     bodies::paintEmblem(img, bodies::Emblem::Star, 15, 13, r::kGold);
@@ -79,7 +82,8 @@ void paintHeadgear(rt::Image& img, int item) {
 void paintShield(rt::Image& img, int item) {
   namespace r = gear::ramps;
   Model m;
-  if (item == data::item::kEscudoDeTortuga) {  // a turtle's shell: plates in a ring round one in the middle
+  if (item ==
+      data::item::kEscudoDeTortuga) {  // a turtle's shell: plates in a ring round one in the middle
     m.parts.push_back(oval({16, 16}, 12, 11, r::kShell));
     m.parts.push_back(oval({16, 16}, 4, 3.6, r::kLeaf, 0.1));
     for (int i = 0; i < 6; ++i) {
@@ -100,7 +104,8 @@ void paintShield(rt::Image& img, int item) {
     m.parts.push_back(shape({{14.5, 7}, {17.5, 7}, {17.5, 26}, {14.5, 26}}, art::ramps::kLinen));
   }
   renderFlat(img, m);
-  if (item == data::item::kEscudoImperial) bodies::paintEmblem(img, bodies::Emblem::Crown, 16, 13, r::kGold);
+  if (item == data::item::kEscudoImperial)
+    bodies::paintEmblem(img, bodies::Emblem::Crown, 16, 13, r::kGold);
 }
 
 }  // namespace art::items

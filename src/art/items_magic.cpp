@@ -16,11 +16,15 @@ inline constexpr uint32_t kYellow[] = {pal::kGold[0], pal::kGold[1], pal::kGold[
 inline constexpr uint32_t kBlack[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2]};
 inline constexpr uint32_t kWhite[] = {pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2]};
 inline constexpr uint32_t kRedLiquid[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]};
-inline constexpr uint32_t kBlueLiquid[] = {pal::kClothBlue[0], pal::kClothBlue[1], pal::kClothBlue[2]};
-inline constexpr uint32_t kVioletLiquid[] = {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]};
-inline constexpr uint32_t kGreenLiquid[] = {pal::kClothGreen[0], pal::kClothGreen[1], pal::kClothGreen[2]};
+inline constexpr uint32_t kBlueLiquid[] = {pal::kClothBlue[0], pal::kClothBlue[1],
+                                           pal::kClothBlue[2]};
+inline constexpr uint32_t kVioletLiquid[] = {pal::kClothPurple[0], pal::kClothPurple[1],
+                                             pal::kClothPurple[2]};
+inline constexpr uint32_t kGreenLiquid[] = {pal::kClothGreen[0], pal::kClothGreen[1],
+                                            pal::kClothGreen[2]};
 inline constexpr uint32_t kGlass[] = {pal::kStone[1], pal::kStone[2], pal::kStone[3]};
-inline constexpr uint32_t kParchment[] = {pal::kSand[0], pal::kSand[1], pal::kSand[2], pal::kSand[3]};
+inline constexpr uint32_t kParchment[] = {pal::kSand[0], pal::kSand[1], pal::kSand[2],
+                                          pal::kSand[3]};
 
 // The seal tells the family: healing green, concealment silver, harm red, binding violet,
 // summoning gold.

@@ -9,19 +9,39 @@ namespace art::items {
 
 namespace {
 namespace r = gear::ramps;
-inline constexpr uint32_t kGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
-inline constexpr uint32_t kBrown[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kEarth[3]};
-inline constexpr uint32_t kPolar[] = {pal::kStone[3], pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2]};
-inline constexpr uint32_t kFrost[] = {pal::kWater[1], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
-inline constexpr uint32_t kDragon[] = {pal::kUiDark[1], pal::kMagic[0], pal::kWater[1], pal::kMagic[1]};
-inline constexpr uint32_t kRock[] = {pal::kUiDark[1], pal::kStone[0], pal::kStone[1], pal::kStone[2]};
-inline constexpr uint32_t kSilver[] = {pal::kStone[1], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3], pal::kUiLight[2]};
+inline constexpr uint32_t kGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2],
+                                     pal::kStone[3]};
+inline constexpr uint32_t kBrown[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
+                                      pal::kEarth[3]};
+inline constexpr uint32_t kPolar[] = {pal::kStone[3], pal::kUiLight[0], pal::kUiLight[1],
+                                      pal::kUiLight[2]};
+inline constexpr uint32_t kFrost[] = {pal::kWater[1], pal::kMetal[1], pal::kMetal[2],
+                                      pal::kMetal[3]};
+inline constexpr uint32_t kDragon[] = {pal::kUiDark[1], pal::kMagic[0], pal::kWater[1],
+                                       pal::kMagic[1]};
+inline constexpr uint32_t kRock[] = {pal::kUiDark[1], pal::kStone[0], pal::kStone[1],
+                                     pal::kStone[2]};
+inline constexpr uint32_t kSilver[] = {pal::kStone[1], pal::kMetal[1], pal::kMetal[2],
+                                       pal::kMetal[3], pal::kUiLight[2]};
 
 Ramp metalFor(int k) { return k == 0 ? Ramp(r::kIron) : k == 1 ? Ramp(kSilver) : Ramp(r::kGold); }
 
 void pelt(Model& m, Ramp fur) {
-  m.parts.push_back(shape({{8, 6}, {24, 6}, {28, 3}, {27, 10}, {24, 14}, {25, 24}, {29, 29}, {22, 27},
-                           {16, 29}, {10, 27}, {3, 29}, {7, 24}, {8, 14}, {5, 10}, {4, 3}},
+  m.parts.push_back(shape({{8, 6},
+                           {24, 6},
+                           {28, 3},
+                           {27, 10},
+                           {24, 14},
+                           {25, 24},
+                           {29, 29},
+                           {22, 27},
+                           {16, 29},
+                           {10, 27},
+                           {3, 29},
+                           {7, 24},
+                           {8, 14},
+                           {5, 10},
+                           {4, 3}},
                           fur));
 }
 
@@ -46,7 +66,8 @@ void paintMaterial(rt::Image& img, int item) {
   if (item == it::kEscamasDeOzgarth) {  // scales, overlapping in rows
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3 - (row == 1); ++col)
-        m.parts.push_back(oval({9.5 + col * 7 + (row == 1) * 3.5, 9.0 + row * 7}, 4.5, 4.5, kDragon, 0.05 * col));
+        m.parts.push_back(
+            oval({9.5 + col * 7 + (row == 1) * 3.5, 9.0 + row * 7}, 4.5, 4.5, kDragon, 0.05 * col));
     renderFlat(img, m);
     return;
   }

@@ -33,7 +33,8 @@ void boat(Model& m) {
 }
 
 void firewood(Model& m) {
-  for (auto [x, y] : {std::pair{9.0, 22.0}, {17.0, 22.0}, {25.0, 22.0}, {13.0, 15.0}, {21.0, 15.0}}) {
+  for (auto [x, y] :
+       {std::pair{9.0, 22.0}, {17.0, 22.0}, {25.0, 22.0}, {13.0, 15.0}, {21.0, 15.0}}) {
     m.parts.push_back(capsule({x - 3, y - 3}, 3.3, {x, y}, 3.3, r::kWood));
     m.parts.push_back(ball({x + 0.5, y + 0.5}, 2.3, r::kPaleWood, 0.1));
   }
@@ -44,7 +45,10 @@ void firewood(Model& m) {
 void paintTool(rt::Image& img, int item) {
   Model m;
   switch (item) {
-    case it::kLaud: lute(m); renderDiagonal(img, m, 12, 20); return;
+    case it::kLaud:
+      lute(m);
+      renderDiagonal(img, m, 12, 20);
+      return;
     case it::kBarca: boat(m); break;
     case it::kRuna:
       m.parts.push_back(oval({16, 17}, 9, 11, kRuneStone));
@@ -53,13 +57,14 @@ void paintTool(rt::Image& img, int item) {
     case it::kLena: firewood(m); break;
     case it::kHachaDeTalador:  // the woodcutter's axe: a wide bit on a long haft
       m.parts.push_back(gear::rod(-8, 17, 1.1, 1.1, r::kPaleWood));
-      m.parts.push_back(gear::polygon({{11, 0, 0}, {9, -7, 0}, {17, -8, 0}, {16, 0, 0}}, r::kSteel));
+      m.parts.push_back(
+          gear::polygon({{11, 0, 0}, {9, -7, 0}, {17, -8, 0}, {16, 0, 0}}, r::kSteel));
       renderDiagonal(img, m, 10, 22);
       return;
     case it::kPiqueteDeMinero:  // the pick: a curved head on a haft
       m.parts.push_back(gear::rod(-8, 15, 1.1, 1.1, r::kWood));
-      m.parts.push_back(chain({{14, -9, 0.5}, {16, -4, 1.3}, {16, 0, 1.6}, {16, 4, 1.3}, {14, 9, 0.5}},
-                              r::kIron));
+      m.parts.push_back(chain(
+          {{14, -9, 0.5}, {16, -4, 1.3}, {16, 0, 1.6}, {16, 4, 1.3}, {14, 9, 0.5}}, r::kIron));
       renderDiagonal(img, m, 10, 22);
       return;
     case it::kCania:  // the rod, its line and a float
@@ -77,7 +82,8 @@ void paintTool(rt::Image& img, int item) {
     {
       // The blade widens from its tip to the handle; its lower edge is a row of teeth.
       std::vector<gear::Node> blade = {{2, -4.5, 0}, {22, -2.5, 0}};
-      for (double u = 22; u > 3; u -= 3) blade.push_back({u, 1.8, 0}), blade.push_back({u - 1.5, 4.4, 0});
+      for (double u = 22; u > 3; u -= 3)
+        blade.push_back({u, 1.8, 0}), blade.push_back({u - 1.5, 4.4, 0});
       blade.push_back({2, 1.8, 0});
       m.parts.push_back(gear::polygon(std::move(blade), r::kSteel));
       m.parts.push_back(gear::rod(-6, 2, 2.3, 2.3, r::kWood));
@@ -86,8 +92,10 @@ void paintTool(rt::Image& img, int item) {
     }
     case it::kMartillo:  // the smith's hammer
       m.parts.push_back(gear::rod(-8, 14, 1.1, 1.1, r::kWood));
-      m.parts.push_back(gear::polygon({{11, -6, 0}, {15.5, -6, 0}, {15.5, 5, 0}, {11, 5, 0}}, r::kIron));
-      m.parts.push_back(gear::polygon({{10.5, -7.5, 0}, {16, -7.5, 0}, {16, -5, 0}, {10.5, -5, 0}}, r::kSteel));
+      m.parts.push_back(
+          gear::polygon({{11, -6, 0}, {15.5, -6, 0}, {15.5, 5, 0}, {11, 5, 0}}, r::kIron));
+      m.parts.push_back(
+          gear::polygon({{10.5, -7.5, 0}, {16, -7.5, 0}, {16, -5, 0}, {10.5, -5, 0}}, r::kSteel));
       renderDiagonal(img, m, 10, 22);
       return;
     default:  // the sewing kit: a spool of red thread and a needle
@@ -99,10 +107,25 @@ void paintTool(rt::Image& img, int item) {
   }
   renderFlat(img, m);
   if (item == data::item::kRuna)  // the glowing sign on the stone
-    for (Pt p : {Pt{16, 12}, {16, 13}, {16, 14}, {16, 15}, {16, 16}, {16, 17}, {16, 18}, {16, 19},
-                 {16, 20}, {16, 21}, {14, 14}, {18, 14}, {13, 15}, {19, 15}, {14, 18}, {18, 18}})
+    for (Pt p : {Pt{16, 12},
+                 {16, 13},
+                 {16, 14},
+                 {16, 15},
+                 {16, 16},
+                 {16, 17},
+                 {16, 18},
+                 {16, 19},
+                 {16, 20},
+                 {16, 21},
+                 {14, 14},
+                 {18, 14},
+                 {13, 15},
+                 {19, 15},
+                 {14, 18},
+                 {18, 18}})
       dotOnPaint(img, int(p.x), int(p.y), pal::kMagic[2]);
-  if (item == data::item::kRed) {  // open the mesh between the cords, keeping the rim and the floats
+  if (item ==
+      data::item::kRed) {  // open the mesh between the cords, keeping the rim and the floats
     const rt::Image whole = img;
     for (int y = 0; y < kItemSize; ++y)
       for (int x = 0; x < kItemSize; ++x) {

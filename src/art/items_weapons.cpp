@@ -32,8 +32,10 @@ void paintBlade(rt::Image& img, const Blade& b) {
   auto bend = [&](double u) { return -b.curve * (u / b.tip) * (u / b.tip); };
   Part blade;
   const double s = b.tip - 2.4 * b.half;
-  blade.chain = {{1.0, 0, b.half}, {s * 0.5, bend(s * 0.5), b.half},
-                 {s, bend(s), b.half * 0.9}, {b.tip, bend(b.tip), 0.2}};
+  blade.chain = {{1.0, 0, b.half},
+                 {s * 0.5, bend(s * 0.5), b.half},
+                 {s, bend(s), b.half * 0.9},
+                 {b.tip, bend(b.tip), 0.2}};
   blade.ramp = b.steel;
   blade.finish = Finish::Bevel;
   m.parts.push_back(blade);
@@ -67,10 +69,12 @@ void paintAxe(rt::Image& img, const Axe& a) {
   auto head = [&](double side) {
     const double u = a.headAt, w = a.width;
     // Narrow at the haft, flaring to a wide curved edge.
-    m.parts.push_back(gear::polygon({{u - 1.6, 0, 0}, {u - w, side * a.reach, 0},
+    m.parts.push_back(gear::polygon({{u - 1.6, 0, 0},
+                                     {u - w, side * a.reach, 0},
                                      {u - w * 0.35, side * (a.reach + 1.2), 0},
                                      {u + w * 0.35, side * (a.reach + 1.2), 0},
-                                     {u + w, side * a.reach, 0}, {u + 1.6, 0, 0}},
+                                     {u + w, side * a.reach, 0},
+                                     {u + 1.6, 0, 0}},
                                     a.head, side > 0 ? 0.0 : 0.1));
   };
   head(-1);
@@ -96,8 +100,8 @@ void paintStaff(rt::Image& img, const Staff& s) {
   m.parts.push_back(gear::rod(-2, 3, 1.7, 1.7, r::kLeather));
   if (s.claw) {
     m.parts.push_back(gear::rod(17, 22, 0.6, 0.4, r::kGold));
-    m.parts.push_back(gear::polygon({{18, -2.8, 0}, {23, -1.4, 0}, {23, 1.4, 0}, {18, 2.8, 0}},
-                                    r::kGold));
+    m.parts.push_back(
+        gear::polygon({{18, -2.8, 0}, {23, -1.4, 0}, {23, 1.4, 0}, {18, 2.8, 0}}, r::kGold));
   }
   if (!s.top.empty()) m.parts.push_back(gear::disc(21, 0, s.topR, s.top, 0.15));
   if (s.halo) m.halos.push_back({21, 0, 7, s.halo, 0x80});
@@ -141,34 +145,77 @@ void paintWeapon(rt::Image& img, int item) {
   const uint32_t fire = withAlpha(pal::kClothRed[2], 0xFF), magic = pal::kMagic[1];
   switch (item) {
     case it::kDaga: paintBlade(img, {13, 1.5, 4, 2.2, 1.1, r::kIron, r::kIron, r::kLeather}); break;
-    case it::kDagaMas1: paintBlade(img, {13.5, 1.5, 4, 2.4, 1.1, r::kSteel, r::kIron, r::kLeather, 0, r::kBlue}); break;
-    case it::kDagaMas2: paintBlade(img, {14, 1.6, 4, 2.6, 1.2, r::kSteel, gold, r::kLeather}); break;
-    case it::kDagaMas3: paintBlade(img, {14.5, 1.6, 4, 2.8, 1.2, r::kSteel, gold, r::kRed, 0, r::kCrystal}); break;
-    case it::kDagaMas4: paintBlade(img, {15, 1.7, 4, 3.2, 1.3, kBright, gold, r::kPurple, 0, r::kCrystal, magic}); break;
-    case it::kDagaTemplaria: paintBlade(img, {15, 1.7, 4, 4.0, 1.3, kBright, gold, r::kBlue, 0, r::kRed}); break;
-    case it::kDagaInfernal: paintBlade(img, {15, 1.8, 4, 3.0, 1.3, r::kBlackSteel, r::kRed, r::kBlackSteel, 1.5, r::kFire, fire}); break;
-    case it::kEspadaCorta: paintBlade(img, {18, 1.8, 4.5, 3.2, 1.3, r::kSteel, r::kIron, r::kLeather}); break;
-    case it::kEspadaLarga: paintBlade(img, {22, 1.9, 6, 3.8, 1.4, r::kSteel, r::kSteel, r::kLeather}); break;
-    case it::kSable: paintBlade(img, {21, 1.9, 5, 3.0, 1.3, r::kSteel, gold, r::kLeather, 3.0}); break;
-    case it::kCimitarra: paintBlade(img, {20, 2.4, 5, 3.4, 1.4, r::kSteel, gold, r::kRed, 4.5}); break;
-    case it::kEspadaDePlata: paintBlade(img, {22, 2.0, 5.5, 4.0, 1.4, kBright, kBright, r::kBlue}); break;
-    case it::kEspadaDePlataMas1: paintBlade(img, {22, 2.0, 5.5, 4.2, 1.5, kBright, gold, r::kBlue, 0, r::kCrystal, magic}); break;
-    case it::kEspadaNeithan: paintBlade(img, {23, 2.1, 6, 4.4, 1.5, r::kCrystal, gold, r::kPurple, 0, r::kGreen, magic}); break;
+    case it::kDagaMas1:
+      paintBlade(img, {13.5, 1.5, 4, 2.4, 1.1, r::kSteel, r::kIron, r::kLeather, 0, r::kBlue});
+      break;
+    case it::kDagaMas2:
+      paintBlade(img, {14, 1.6, 4, 2.6, 1.2, r::kSteel, gold, r::kLeather});
+      break;
+    case it::kDagaMas3:
+      paintBlade(img, {14.5, 1.6, 4, 2.8, 1.2, r::kSteel, gold, r::kRed, 0, r::kCrystal});
+      break;
+    case it::kDagaMas4:
+      paintBlade(img, {15, 1.7, 4, 3.2, 1.3, kBright, gold, r::kPurple, 0, r::kCrystal, magic});
+      break;
+    case it::kDagaTemplaria:
+      paintBlade(img, {15, 1.7, 4, 4.0, 1.3, kBright, gold, r::kBlue, 0, r::kRed});
+      break;
+    case it::kDagaInfernal:
+      paintBlade(img, {15, 1.8, 4, 3.0, 1.3, r::kBlackSteel, r::kRed, r::kBlackSteel, 1.5, r::kFire,
+                       fire});
+      break;
+    case it::kEspadaCorta:
+      paintBlade(img, {18, 1.8, 4.5, 3.2, 1.3, r::kSteel, r::kIron, r::kLeather});
+      break;
+    case it::kEspadaLarga:
+      paintBlade(img, {22, 1.9, 6, 3.8, 1.4, r::kSteel, r::kSteel, r::kLeather});
+      break;
+    case it::kSable:
+      paintBlade(img, {21, 1.9, 5, 3.0, 1.3, r::kSteel, gold, r::kLeather, 3.0});
+      break;
+    case it::kCimitarra:
+      paintBlade(img, {20, 2.4, 5, 3.4, 1.4, r::kSteel, gold, r::kRed, 4.5});
+      break;
+    case it::kEspadaDePlata:
+      paintBlade(img, {22, 2.0, 5.5, 4.0, 1.4, kBright, kBright, r::kBlue});
+      break;
+    case it::kEspadaDePlataMas1:
+      paintBlade(img, {22, 2.0, 5.5, 4.2, 1.5, kBright, gold, r::kBlue, 0, r::kCrystal, magic});
+      break;
+    case it::kEspadaNeithan:
+      paintBlade(img, {23, 2.1, 6, 4.4, 1.5, r::kCrystal, gold, r::kPurple, 0, r::kGreen, magic});
+      break;
     case it::kHachaOrca: paintAxe(img, {14, 11, 5.5, 4, false, r::kIron, r::kWood}); break;
     case it::kHachaLarga: paintAxe(img, {21, 18, 5, 4, false, r::kSteel, r::kPaleWood}); break;
-    case it::kHachaBarbara: paintAxe(img, {16, 12, 7.5, 6, false, r::kSteel, r::kWood, true}); break;
-    case it::kHachaDobleFilo: paintAxe(img, {17, 13, 6.5, 5, true, r::kSteel, r::kLeather, true}); break;
+    case it::kHachaBarbara:
+      paintAxe(img, {16, 12, 7.5, 6, false, r::kSteel, r::kWood, true});
+      break;
+    case it::kHachaDobleFilo:
+      paintAxe(img, {17, 13, 6.5, 5, true, r::kSteel, r::kLeather, true});
+      break;
     case it::kVaraDeFresno: paintStaff(img, {r::kPaleWood, {}, 0, 0, 0, false}); break;
     case it::kBastonNudoso: paintStaff(img, {r::kWood, r::kWood, 4, 2.4, 0, false}); break;
-    case it::kBaculoEngarzado: paintStaff(img, {r::kLeather, r::kCrystal, 0, 2.3, magic, true}); break;
-    case it::kBaculoDelideral: paintStaff(img, {r::kLeaf, r::kGreen, 2, 2.5, pal::kFoliage[3], true}); break;
+    case it::kBaculoEngarzado:
+      paintStaff(img, {r::kLeather, r::kCrystal, 0, 2.3, magic, true});
+      break;
+    case it::kBaculoDelideral:
+      paintStaff(img, {r::kLeaf, r::kGreen, 2, 2.5, pal::kFoliage[3], true});
+      break;
     case it::kArcoSimple: paintBow(img, {12, 4.5, r::kWood, r::kLeather, {}}); break;
     case it::kArcoSimpleReforzado: paintBow(img, {12, 4.5, r::kWood, r::kIron, r::kIron}); break;
-    case it::kArcoCompuesto: paintBow(img, {12.5, 4.0, r::kLeather, r::kRed, r::kPaleWood, 2.0}); break;
-    case it::kArcoDeLasTinieblas: paintBow(img, {12.5, 4.5, r::kBlackSteel, r::kPurple, r::kPurple, 1.5}); break;
+    case it::kArcoCompuesto:
+      paintBow(img, {12.5, 4.0, r::kLeather, r::kRed, r::kPaleWood, 2.0});
+      break;
+    case it::kArcoDeLasTinieblas:
+      paintBow(img, {12.5, 4.5, r::kBlackSteel, r::kPurple, r::kPurple, 1.5});
+      break;
     case it::kArcoDeLaMarca: paintBow(img, {13, 4.5, r::kRed, gold, gold}); break;
-    case it::kArcoLargoEngarzado: paintBow(img, {14.5, 4.0, r::kPaleWood, gold, gold, 0, r::kCrystal}); break;
-    case it::kArcoElfico: paintBow(img, {13.5, 5.0, r::kPaleWood, r::kLeaf, r::kLeaf, 2.0, r::kGreen}); break;
+    case it::kArcoLargoEngarzado:
+      paintBow(img, {14.5, 4.0, r::kPaleWood, gold, gold, 0, r::kCrystal});
+      break;
+    case it::kArcoElfico:
+      paintBow(img, {13.5, 5.0, r::kPaleWood, r::kLeaf, r::kLeaf, 2.0, r::kGreen});
+      break;
     default: break;
   }
 }
@@ -180,16 +227,20 @@ void paintArrow(rt::Image& img, int item) {
     case it::kFlechaMas1: head = r::kSteel, fletch = r::kBlue; break;
     case it::kFlechaMas2: head = r::kGold, fletch = r::kRed; break;
     case it::kFlechaIncendiaria: head = r::kFire, fletch = r::kRed, halo = pal::kClothRed[2]; break;
-    case it::kFlechaParalizante: head = r::kCrystal, fletch = r::kPurple, halo = pal::kMagic[1]; break;
+    case it::kFlechaParalizante:
+      head = r::kCrystal, fletch = r::kPurple, halo = pal::kMagic[1];
+      break;
     default: break;
   }
   Model m;
-  m.parts.push_back(gear::polygon({{-15, 0, 0}, {-8, 0, 0}, {-6, -3.2, 0}, {-12, -3.2, 0}}, fletch));
-  m.parts.push_back(gear::polygon({{-15, 0, 0}, {-8, 0, 0}, {-6, 3.2, 0}, {-12, 3.2, 0}}, fletch,
-                                  -0.2));
+  m.parts.push_back(
+      gear::polygon({{-15, 0, 0}, {-8, 0, 0}, {-6, -3.2, 0}, {-12, -3.2, 0}}, fletch));
+  m.parts.push_back(
+      gear::polygon({{-15, 0, 0}, {-8, 0, 0}, {-6, 3.2, 0}, {-12, 3.2, 0}}, fletch, -0.2));
   m.parts.push_back(gear::rod(-15, 10, 0.8, 0.8, r::kPaleWood));
   m.parts.push_back(gear::disc(-15.5, 0, 1.0, r::kLeather));
-  if (item == data::item::kFlechaIncendiaria) m.parts.push_back(gear::rod(6, 9.5, 1.8, 1.8, r::kRed));
+  if (item == data::item::kFlechaIncendiaria)
+    m.parts.push_back(gear::rod(6, 9.5, 1.8, 1.8, r::kRed));
   m.parts.push_back(gear::polygon({{8.5, -2.6, 0}, {15, 0, 0}, {8.5, 2.6, 0}, {9.8, 0, 0}}, head));
   if (halo) m.halos.push_back({12, 0, 7, halo, 0x70});
   renderDiagonal(img, m, 16.5, 15.5);

@@ -367,9 +367,7 @@ class Layout {
              withAlpha(kRule, 0xA0));
         y_ += 13;
         break;
-      case TipoLinea::Parrafo:
-        paragraph(l.texto, kLeft, kRight - kLeft);
-        break;
+      case TipoLinea::Parrafo: paragraph(l.texto, kLeft, kRight - kLeft); break;
       case TipoLinea::Vineta:
         fillRect(img_, kLeft + 3, y_ + 3, 2, 2, kInk);
         paragraph(l.texto, kLeft + 9, kRight - kLeft - 9);
@@ -379,9 +377,7 @@ class Layout {
         y_ += tableRow(img_, l, y_, true, false) + 3;
         row_ = 0;
         break;
-      case TipoLinea::Fila:
-        y_ += tableRow(img_, l, y_, false, row_++ % 2 == 1);
-        break;
+      case TipoLinea::Fila: y_ += tableRow(img_, l, y_, false, row_++ % 2 == 1); break;
       case TipoLinea::Ficha: {
         int x = kLeft + (cardColumn_ == 0 ? 0 : kCardW + kCardGap);
         card(img_, bank_, l, x, y_);
@@ -397,12 +393,8 @@ class Layout {
         y_ = std::max(y_, top + kPictureBox + 4);
         break;
       }
-      case TipoLinea::MapaMundo:
-        y_ += 8 + worldMap(img_, y_ + 8);
-        break;
-      case TipoLinea::Espacio:
-        y_ += 5;
-        break;
+      case TipoLinea::MapaMundo: y_ += 8 + worldMap(img_, y_ + 8); break;
+      case TipoLinea::Espacio: y_ += 5; break;
     }
   }
   void closeCards() {

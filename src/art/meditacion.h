@@ -17,12 +17,12 @@ namespace art {
 constexpr int kFirstMeditationSprite = 9945;
 constexpr int kLastMeditationSprite = 9959;
 
-constexpr int kSprMeditacion1 = 9945;      // "spr_meditacion_1", a soft blue ring at the feet
-constexpr int kSprMeditacion2 = 9946;      // "spr_meditacion_2", ring and a rising aura
-constexpr int kSprMeditacion3 = 9947;      // "spr_meditacion_3", violet circle, orbiting motes
-constexpr int kSprMeditacion4 = 9948;      // "spr_meditacion_4", golden sigil and rays
-constexpr int kSprMeditacion5 = 9949;      // "spr_meditacion_5", white-gold crown of light
-constexpr int kSprInvisibilidad = 9950;    // "spr_invisibilidad", a shimmer that sweeps away
+constexpr int kSprMeditacion1 = 9945;    // "spr_meditacion_1", a soft blue ring at the feet
+constexpr int kSprMeditacion2 = 9946;    // "spr_meditacion_2", ring and a rising aura
+constexpr int kSprMeditacion3 = 9947;    // "spr_meditacion_3", violet circle, orbiting motes
+constexpr int kSprMeditacion4 = 9948;    // "spr_meditacion_4", golden sigil and rays
+constexpr int kSprMeditacion5 = 9949;    // "spr_meditacion_5", white-gold crown of light
+constexpr int kSprInvisibilidad = 9950;  // "spr_invisibilidad", a shimmer that sweeps away
 
 void paintMeditationSprites(rt::SpriteBank& bank);
 

@@ -81,7 +81,8 @@ class Cover {
   }
   bool on(int x, int y) const { return at(x, y) >= 0; }
   void set(int x, int y, int part) {
-    if (x >= 0 && y >= 0 && x < w_ && y < h_) part_[size_t(y) * w_ + x] = static_cast<int16_t>(part);
+    if (x >= 0 && y >= 0 && x < w_ && y < h_)
+      part_[size_t(y) * w_ + x] = static_cast<int16_t>(part);
   }
   // Marks the pixels whose centres lie in the ellipse of radii (rx, ry) around (cx, cy).
   void ellipse(double cx, double cy, double rx, double ry, int part);

@@ -12,18 +12,17 @@ namespace art::props {
 
 namespace {
 
-constexpr uint32_t kStoneRamp[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2],
-                                   pal::kStone[3]};
+constexpr uint32_t kStoneRamp[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
 // The same stones in the firelight.
-constexpr uint32_t kWarmStone[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
-                                   pal::kSand[1]};
+constexpr uint32_t kWarmStone[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kSand[1]};
 constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kEarth[3]};
 constexpr uint32_t kIron[] = {pal::kUiDark[1], pal::kUiDark[2], pal::kMetal[0], pal::kMetal[1]};
 constexpr uint32_t kBrass[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};
 constexpr uint32_t kWax[] = {pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2], pal::kWhite};
 // Cold to hot.
 constexpr uint32_t kHeat[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2],
-                              pal::kGold[1], pal::kGold[2], pal::kUiLight[2], pal::kWhite};
+                              pal::kGold[1],     pal::kGold[2],     pal::kUiLight[2],
+                              pal::kWhite};
 
 // One tongue of flame rising from (x, base): `half` wide at its root, `height` tall, its tip
 // swaying `sway` pixels aside. Hotter towards its root and its middle.
@@ -77,9 +76,12 @@ void masonry(rt::Image& img, const Cover& area, int frame) {
       double l = 0.55 - 0.05 * sx - 0.06 * sy + 0.22 * ((h % 100) / 100.0 - 0.5) + 0.32;
       l += (valueNoise(x, y, {0x57A3u, 3, 1, 0, 16}) / 255.0 - 0.5) * 0.2;
       int i = litIndex(4, l, x, y, 6);
-      if (sy == 0 || sx == 0) i = 0;  // mortar
-      else if (sy == 1 || sx == 1) i = std::min(3, i + 1);
-      else if (sy == 5 || sx == width - 1) i = std::max(1, i - 1);
+      if (sy == 0 || sx == 0)
+        i = 0;  // mortar
+      else if (sy == 1 || sx == 1)
+        i = std::min(3, i + 1);
+      else if (sy == 5 || sx == width - 1)
+        i = std::max(1, i - 1);
       if (!area.on(x + 1, y) || !area.on(x, y + 1)) i = 0;
       double d = std::hypot(x + 0.5 - kFireX, (y + 0.5 - 34) * 1.3) / reach;
       double w = std::clamp((0.85 - d) / 0.35, 0.0, 1.0);
@@ -105,15 +107,23 @@ void paintFireplace(rt::Image& img, int frame) {
   // The hearthstone in front, a lit slab.
   Cover slab(img.w, img.h);
   slab.rect(0, 41, 64, 5, 0);
-  shadeCover(img, slab, kStoneRamp, [](int x, int y, int) {
-    return (y < 43 ? 0.9 : 0.5) - 0.004 * x + (valueNoise(x, y, {0x51ABu, 4, 1, 0, 16}) / 255.0 - 0.5) * 0.2;
-  }, 6);
+  shadeCover(
+      img, slab, kStoneRamp,
+      [](int x, int y, int) {
+        return (y < 43 ? 0.9 : 0.5) - 0.004 * x +
+               (valueNoise(x, y, {0x51ABu, 4, 1, 0, 16}) / 255.0 - 0.5) * 0.2;
+      },
+      6);
   // The mantel shelf: a beam of dark wood across the breast.
   Cover mantel(img.w, img.h);
   mantel.rect(0, 7, 64, 5, 0);
-  shadeCover(img, mantel, kWood, [](int x, int y, int) {
-    return (y < 9 ? 0.95 : 0.55) - 0.004 * x + (valueNoise(x * 4, y, {0x3A7Eu, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;
-  }, 6);
+  shadeCover(
+      img, mantel, kWood,
+      [](int x, int y, int) {
+        return (y < 9 ? 0.95 : 0.55) - 0.004 * x +
+               (valueNoise(x * 4, y, {0x3A7Eu, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;
+      },
+      6);
 
   // The sooty firebox: dark at the back, lit red by the fire near the floor.
   for (int y = 0; y < img.h; ++y)
@@ -144,9 +154,12 @@ void paintFireplace(rt::Image& img, int frame) {
     logs.ellipse(22 + i * 1.25, 38 + i * 0.22, 2.2, 2.2, 0);
     logs.ellipse(42 - i * 1.25, 38.5 + i * 0.22, 2.2, 2.2, 1);
   }
-  shadeCover(img, logs, kWood, [](int x, int y, int) {
-    return 0.6 - 0.12 * (y - 37) + (hash2(x, y, 0x1065u) % 100) / 100.0 * 0.2;
-  }, 6);
+  shadeCover(
+      img, logs, kWood,
+      [](int x, int y, int) {
+        return 0.6 - 0.12 * (y - 37) + (hash2(x, y, 0x1065u) % 100) / 100.0 * 0.2;
+      },
+      6);
   setPixel(img, 21, 38, pal::kClothRed[2]);
   setPixel(img, 21, 37, pal::kGold[2]);
   setPixel(img, 43, 38, pal::kClothRed[2]);
@@ -176,9 +189,9 @@ void paintCandleHolder(rt::Image& img) {
   groundShadow(img, 9, 22, 7, 2);
   Cover dish(img.w, img.h);
   dish.ellipse(8, 20.5, 6.5, 2.8, 0);
-  shadeCover(img, dish, kBrass, [](int x, int y, int) {
-    return 0.75 - 0.05 * (x - 2) - 0.1 * (y - 19);
-  }, 8);
+  shadeCover(
+      img, dish, kBrass, [](int x, int y, int) { return 0.75 - 0.05 * (x - 2) - 0.1 * (y - 19); },
+      8);
   for (int x = 4; x < 12; ++x) setPixel(img, x, 19, pal::kGold[0]);  // the bowl's inside
   // A ring handle on the right.
   const int ring[][2] = {{14, 18}, {15, 19}, {15, 20}, {14, 21}};
@@ -187,23 +200,20 @@ void paintCandleHolder(rt::Image& img) {
   Cover wax(img.w, img.h);
   wax.rect(6, 9, 4, 11, 0);
   wax.rect(5, 10, 1, 4, 1);  // a drip down its lit side
-  shadeCover(img, wax, kWax, [](int x, int y, int part) {
-    if (part == 1) return 0.9;
-    return 0.95 - 0.2 * (x - 6) + (y == 9 ? 0.2 : 0);
-  }, 6);
+  shadeCover(
+      img, wax, kWax,
+      [](int x, int y, int part) {
+        if (part == 1) return 0.9;
+        return 0.95 - 0.2 * (x - 6) + (y == 9 ? 0.2 : 0);
+      },
+      6);
   setPixel(img, 7, 9, pal::kWhite);  // the pool of melted wax round the wick
   setPixel(img, 8, 9, pal::kUiLight[2]);
   setPixel(img, 8, 8, pal::kEarth[0]);  // wick
 
   // A small flame: a white core in a gold edge over an orange root.
   const char* flame[] = {
-      "..a.",
-      ".ab.",
-      ".ab.",
-      "abca",
-      "acca",
-      ".cc.",
-      ".dd.",
+      "..a.", ".ab.", ".ab.", "abca", "acca", ".cc.", ".dd.",
   };
   const uint32_t colours[] = {pal::kGold[2], pal::kUiLight[2], pal::kWhite, pal::kGold[1]};
   for (int r = 0; r < 7; ++r)
@@ -230,14 +240,17 @@ void paintStreetLantern(rt::Image& img, int frame) {
   }
   iron.rect(10, 2, 4, 3, kCap);
   iron.rect(11, 0, 2, 2, kCap);
-  shadeCover(img, iron, kIron, [&](int x, int y, int part) {
-    double l = 0.72 - 0.06 * (x - 7);
-    if (part == kRoof) l = 0.75 - 0.07 * (x - 5) + 0.04 * (10 - y);
-    if (part == kPost && (y < 27 || (y > 41 && y < 44))) l -= 0.25;
-    int below = iron.at(x, y + 1);
-    if (below >= 0 && below != part) l = std::min(l, 0.15);
-    return l;
-  }, 6);
+  shadeCover(
+      img, iron, kIron,
+      [&](int x, int y, int part) {
+        double l = 0.72 - 0.06 * (x - 7);
+        if (part == kRoof) l = 0.75 - 0.07 * (x - 5) + 0.04 * (10 - y);
+        if (part == kPost && (y < 27 || (y > 41 && y < 44))) l -= 0.25;
+        int below = iron.at(x, y + 1);
+        if (below >= 0 && below != part) l = std::min(l, 0.15);
+        return l;
+      },
+      6);
 
   // The glass, lit from the flame inside; each frame a little brighter or dimmer.
   const double bright[] = {0.0, 0.12, -0.1, 0.06};

@@ -44,7 +44,9 @@ int treeFrameForTerrain(char terrain, std::string_view regionName) {
     case '%': return kTreeJungle;
     default: break;
   }
-  auto named = [&](std::string_view word) { return regionName.find(word) != std::string_view::npos; };
+  auto named = [&](std::string_view word) {
+    return regionName.find(word) != std::string_view::npos;
+  };
   // In the frozen woods the forest floor keeps its dark pines; out in the open they carry snow.
   if (named("Helados")) return terrain == ',' ? kTreePine : kTreeSnowyPine;
   if (named("Selva")) return kTreeJungle;

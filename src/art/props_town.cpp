@@ -10,8 +10,7 @@ namespace art::props {
 
 namespace {
 
-constexpr uint32_t kRockGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2],
-                                  pal::kStone[3]};
+constexpr uint32_t kRockGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
 constexpr uint32_t kRockSand[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2],
                                   pal::kSand[3]};
 constexpr uint32_t kMoss[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2],
@@ -72,18 +71,21 @@ void paintRockLook(rt::Image& img, int look) {
   addBoulder(c, pebble, 2);
   std::span<const uint32_t> ramp =
       sandstone ? std::span<const uint32_t>(kRockSand) : std::span<const uint32_t>(kRockGrey);
-  shadeCover(img, c, ramp, [&](int x, int y, int part) {
-    const Boulder& b = *stones[part];
-    double l = boulderLight(b, x, y);
-    if (sandstone) {  // layers of the sediment: a shaded seam every few rows
-      int wave = static_cast<int>(std::lround(std::sin(x * 0.45 + part) * 0.8));
-      if ((y + wave) % 4 == 0) l -= 0.3;
-    }
-    // The small stones in front: a dark edge on the big one where they meet, and its shade.
-    if (part == 0 && c.at(x, y + 1) > 0) l = 0;
-    if (part == 0 && (c.at(x + 1, y + 1) > 0 || c.at(x + 2, y + 2) > 0)) l -= 0.3;
-    return l;
-  }, sandstone ? 6 : 8);
+  shadeCover(
+      img, c, ramp,
+      [&](int x, int y, int part) {
+        const Boulder& b = *stones[part];
+        double l = boulderLight(b, x, y);
+        if (sandstone) {  // layers of the sediment: a shaded seam every few rows
+          int wave = static_cast<int>(std::lround(std::sin(x * 0.45 + part) * 0.8));
+          if ((y + wave) % 4 == 0) l -= 0.3;
+        }
+        // The small stones in front: a dark edge on the big one where they meet, and its shade.
+        if (part == 0 && c.at(x, y + 1) > 0) l = 0;
+        if (part == 0 && (c.at(x + 1, y + 1) > 0 || c.at(x + 2, y + 2) > 0)) l -= 0.3;
+        return l;
+      },
+      sandstone ? 6 : 8);
 
   if (!sandstone) {  // a crack running down from the top
     int x = 12, y = 12;
@@ -107,15 +109,18 @@ void paintRockLook(rt::Image& img, int look) {
         double edge = look == 3 ? -0.15 : -0.3 - 0.4 * dx;
         if (dy < edge + (n - 0.5) * 0.5) cap.set(x, y, part);
       }
-    shadeCover(img, cap, look == 3 ? std::span<const uint32_t>(kSnow) : std::span<const uint32_t>(kMoss), [&](int x, int y, int p) {
-      const Boulder& b = *stones[p];
-      double l = 0.75 - 0.3 * ((x + 0.5 - b.cx) / b.rx) * 0.6;
-      if (!cap.on(x, y + 1) && c.on(x, y + 1)) l -= 0.35;  // the cap's rim over bare stone
-      return l + (valueNoise(x, y, {0x3056u, 2, 1, 0, 16}) / 255.0 - 0.5) * 0.35;
-    }, 8);
+    shadeCover(
+        img, cap, look == 3 ? std::span<const uint32_t>(kSnow) : std::span<const uint32_t>(kMoss),
+        [&](int x, int y, int p) {
+          const Boulder& b = *stones[p];
+          double l = 0.75 - 0.3 * ((x + 0.5 - b.cx) / b.rx) * 0.6;
+          if (!cap.on(x, y + 1) && c.on(x, y + 1)) l -= 0.35;  // the cap's rim over bare stone
+          return l + (valueNoise(x, y, {0x3056u, 2, 1, 0, 16}) / 255.0 - 0.5) * 0.35;
+        },
+        8);
     // Where the cap ends on bare stone it needs no dark outline, only a shaded lip.
-    std::span<const uint32_t> capRamp = look == 3 ? std::span<const uint32_t>(kSnow)
-                                                  : std::span<const uint32_t>(kMoss);
+    std::span<const uint32_t> capRamp =
+        look == 3 ? std::span<const uint32_t>(kSnow) : std::span<const uint32_t>(kMoss);
     for (int y = 0; y < img.h; ++y)
       for (int x = 0; x < img.w; ++x)
         if (cap.on(x, y) && c.on(x + 1, y) && c.on(x, y + 1) &&
@@ -140,31 +145,41 @@ void paintSignBoard(rt::Image& img) {
   Cover posts(img.w, img.h);
   posts.rect(9, 24, 4, 23, 0);
   posts.rect(35, 24, 4, 23, 1);
-  shadeCover(img, posts, kWood, [&](int x, int y, int part) {
-    int x0 = part ? 35 : 9;
-    double l = 0.75 - 0.2 * (x - x0) + (valueNoise(x * 4, y, {0x5105u, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;
-    return y < 31 ? l - 0.35 : l;  // in the board's shadow
-  }, 6);
+  shadeCover(
+      img, posts, kWood,
+      [&](int x, int y, int part) {
+        int x0 = part ? 35 : 9;
+        double l = 0.75 - 0.2 * (x - x0) +
+                   (valueNoise(x * 4, y, {0x5105u, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;
+        return y < 31 ? l - 0.35 : l;  // in the board's shadow
+      },
+      6);
 
   // The frame, then the planks inside it; the name is written across their middle.
   Cover frame(img.w, img.h);
   frame.rect(1, 7, 46, 24, 0);
   frame.rect(0, 5, 48, 3, 1);  // the top rail, a little wider
-  shadeCover(img, frame, kWood, [&](int x, int y, int part) {
-    if (part == 1) return y == 5 ? 0.95 : 0.6 - 0.004 * x;
-    return 0.62 - 0.006 * x - 0.008 * (y - 7) +
-           (valueNoise(x * 4, y, {0x5106u, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;
-  }, 6);
+  shadeCover(
+      img, frame, kWood,
+      [&](int x, int y, int part) {
+        if (part == 1) return y == 5 ? 0.95 : 0.6 - 0.004 * x;
+        return 0.62 - 0.006 * x - 0.008 * (y - 7) +
+               (valueNoise(x * 4, y, {0x5106u, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;
+      },
+      6);
   Cover planks(img.w, img.h);
   for (int p = 0; p < 3; ++p) planks.rect(4, 10 + p * 6, 40, 6, p);
-  shadeCover(img, planks, kBoard, [&](int x, int y, int p) {
-    int top = 10 + p * 6;
-    double l = 0.8 - 0.0035 * x - 0.004 * (y - 10);
-    if (y == top) l += 0.12;
-    if (y == top + 5 && p < 2) return 0.4;  // the seam between two planks
-    l += (valueNoise(x, y * 6, {0x5107u + p, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;  // the grain
-    return std::max(l, 0.5);  // never so dark that the name written on it is lost
-  }, 7);
+  shadeCover(
+      img, planks, kBoard,
+      [&](int x, int y, int p) {
+        int top = 10 + p * 6;
+        double l = 0.8 - 0.0035 * x - 0.004 * (y - 10);
+        if (y == top) l += 0.12;
+        if (y == top + 5 && p < 2) return 0.4;  // the seam between two planks
+        l += (valueNoise(x, y * 6, {0x5107u + p, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.3;  // the grain
+        return std::max(l, 0.5);  // never so dark that the name written on it is lost
+      },
+      7);
   // The inner edge of the frame casts a little shadow over the planks' top and left.
   for (int x = 4; x < 44; ++x) setPixel(img, x, 10, kBoard[1]);
   for (int y = 10; y < 28; ++y) setPixel(img, 4, y, kBoard[1]);
@@ -235,7 +250,8 @@ void paintStoneColumn(rt::Image& img) {
   setPixel(img, 27, 5, kMarble[0]);
   // Moss creeping up from the ground at the foot.
   const int moss[][2] = {{3, 61}, {4, 60}, {5, 61}, {4, 61}, {6, 62}, {27, 62}, {28, 61}};
-  for (const auto& p : moss) setPixel(img, p[0], p[1], (p[0] + p[1]) % 2 ? pal::kFoliage[1] : pal::kFoliage[2]);
+  for (const auto& p : moss)
+    setPixel(img, p[0], p[1], (p[0] + p[1]) % 2 ? pal::kFoliage[1] : pal::kFoliage[2]);
 }
 
 }  // namespace

@@ -236,10 +236,9 @@ void misty(rt::Image& img) {
   // A weeping tree: a low dome with curtains of leaves hanging from it, as if dripping with
   // the fog. The strands come first, so the dome's lower edge shades their tops.
   static constexpr Clump kClumps[] = {
-      {24, 22, 20, 16}, {5, 36, 2.6, 12},  {43, 35, 2.6, 12}, {9, 40, 2.8, 13},
-      {39, 41, 2.8, 13}, {14, 43, 2.8, 12}, {34, 43, 2.8, 12}, {19, 40, 2.6, 10},
-      {29, 41, 2.6, 10}, {24, 12, 11, 8},  {13, 20, 10, 9},   {35, 19, 10, 9},
-      {24, 26, 12, 8},  {10, 30, 7, 6},    {38, 29, 7, 6},
+      {24, 22, 20, 16},  {5, 36, 2.6, 12},  {43, 35, 2.6, 12}, {9, 40, 2.8, 13},  {39, 41, 2.8, 13},
+      {14, 43, 2.8, 12}, {34, 43, 2.8, 12}, {19, 40, 2.6, 10}, {29, 41, 2.6, 10}, {24, 12, 11, 8},
+      {13, 20, 10, 9},   {35, 19, 10, 9},   {24, 26, 12, 8},   {10, 30, 7, 6},    {38, 29, 7, 6},
   };
   leafyTree(img, kClumps, kLeafMisty, kBarkDark, {24, kTreeBase, 40, 3.8, 2.6, 0}, 0xB27Au, 0.3);
 }
@@ -301,9 +300,8 @@ void blossoms(rt::Image& img, const Cover& crown, std::span<const int> spots) {
 void jungle(rt::Image& img) {
   // An umbrella of big leaves held high on a slim trunk, broad leaves drooping at its rim.
   static constexpr Clump kClumps[] = {
-      {24, 22, 22, 14}, {6, 31, 5, 8},   {42, 30, 5, 8},  {24, 12, 13, 8},
-      {11, 21, 10, 8},  {37, 20, 10, 8}, {14, 36, 5, 7},  {34, 37, 5, 7},
-      {18, 28, 11, 8},  {31, 28, 11, 8},
+      {24, 22, 22, 14}, {6, 31, 5, 8},  {42, 30, 5, 8}, {24, 12, 13, 8}, {11, 21, 10, 8},
+      {37, 20, 10, 8},  {14, 36, 5, 7}, {34, 37, 5, 7}, {18, 28, 11, 8}, {31, 28, 11, 8},
   };
   Cover crown = crownCover(img.w, img.h, kClumps, 0x5E1Au, 0.26);
   paintTrunk(img, {23, kTreeBase, 30, 3.6, 2.2, 2}, kBark, &crown, 0x5E1Bu);
@@ -311,8 +309,9 @@ void jungle(rt::Image& img) {
   paintCrown(img, crown, kClumps, kLeafJungle, 0x5E1Au);
   // Broad leaves hanging out of the crown's rim, some split like the big jungle leaves.
   const Leaf broad[] = {
-      {11, 29, 145, 7, 3.2, 0.6, 0},   {37, 28, 35, 7, 3.2, 0.6, 0},   {14, 33, 120, 11, 3.4, 0.4, 3.2},
-      {34, 34, 60, 11, 3.4, 0.4, 3.2}, {24, 35, 92, 9, 3.2, 0.2, 0},   {8, 21, 165, 3, 2.6, 1.2, 0},
+      {11, 29, 145, 7, 3.2, 0.6, 0},    {37, 28, 35, 7, 3.2, 0.6, 0},
+      {14, 33, 120, 11, 3.4, 0.4, 3.2}, {34, 34, 60, 11, 3.4, 0.4, 3.2},
+      {24, 35, 92, 9, 3.2, 0.2, 0},     {8, 21, 165, 3, 2.6, 1.2, 0},
       {40, 20, 15, 3, 2.6, 1.2, 0},
   };
   Cover leaves(img.w, img.h);
@@ -360,8 +359,10 @@ void pine(rt::Image& img, bool snowy) {
     double l = 0.62 - 0.42 * u + 0.12 * v - 0.06 * k;
     l += (valueNoise(x * 3, y * 2, {seed, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.4;  // needles
     int above = c.at(x, y - 1), above2 = c.at(x, y - 2), above3 = c.at(x, y - 3);
-    if ((above >= 0 && above < k) || (above2 >= 0 && above2 < k)) l -= 0.45;
-    else if (above3 >= 0 && above3 < k && bayer4(x, y) < 8) l -= 0.3;
+    if ((above >= 0 && above < k) || (above2 >= 0 && above2 < k))
+      l -= 0.45;
+    else if (above3 >= 0 && above3 < k && bayer4(x, y) < 8)
+      l -= 0.3;
     return l;
   };
   shadeCover(img, c, kNeedles, light, 9);
@@ -376,7 +377,7 @@ void pine(rt::Image& img, bool snowy) {
       bool shaded = under || u > 0.35;
       int depth = 3 + static_cast<int>(hash2(x, k, 0x5A0Au) % 2) - (u > 0.6 ? 1 : 0);
       for (int j = 0; j < depth && c.at(x, y + j) == k; ++j) {
-        uint32_t col = j == 0 ? (shaded ? pal::kMetal[2] : pal::kMetal[3])
+        uint32_t col = j == 0           ? (shaded ? pal::kMetal[2] : pal::kMetal[3])
                        : j + 1 == depth ? (shaded ? pal::kMetal[1] : pal::kMetal[2])
                                         : (shaded ? pal::kMetal[3] : pal::kWhite);
         if (!c.on(x + 1, y + j) && j > 0) col = pal::kMetal[1];
@@ -413,18 +414,24 @@ void palm(rt::Image& img) {
     for (int x = int(mid[y] - half[y]) - 1; x <= int(mid[y] + half[y]) + 1; ++x)
       if (std::abs(x + 0.5 - mid[y]) <= half[y]) trunk.set(x, y, 0);
   }
-  shadeCover(img, trunk, kPalmBark, [&](int x, int y, int) {
-    double u = (x + 0.5 - mid[y]) / half[y];
-    int ring = (y - int(topY)) % 5;
-    double l = 0.68 - 0.42 * u + (ring == 0 ? -0.4 : ring == 1 ? 0.12 : 0);
-    for (int s = 1; s <= 3; ++s)
-      if (back.on(x, y - s) || front.on(x, y - s)) l -= 0.15;
-    return l;
-  }, 6);
+  shadeCover(
+      img, trunk, kPalmBark,
+      [&](int x, int y, int) {
+        double u = (x + 0.5 - mid[y]) / half[y];
+        int ring = (y - int(topY)) % 5;
+        double l = 0.68 - 0.42 * u + (ring == 0 ? -0.4 : ring == 1 ? 0.12 : 0);
+        for (int s = 1; s <= 3; ++s)
+          if (back.on(x, y - s) || front.on(x, y - s)) l -= 0.15;
+        return l;
+      },
+      6);
   shadeCover(img, back, kFrond, leafLight(back, 0xF80Du), 7);
-  shadeCover(img, nuts, kCoconut, [&](int x, int y, int p) {
-    return 0.55 - 0.35 * ((x + 0.5 - nx[p]) + (y + 0.5 - ny[p])) / 2.4;
-  }, 4);
+  shadeCover(
+      img, nuts, kCoconut,
+      [&](int x, int y, int p) {
+        return 0.55 - 0.35 * ((x + 0.5 - nx[p]) + (y + 0.5 - ny[p])) / 2.4;
+      },
+      4);
   shadeCover(img, front, kFrond, leafLight(front, 0xF80Eu), 7);
 }
 
@@ -442,10 +449,9 @@ void addRoot(Cover& c, double x0, double y0, double x1, double y1, double thick)
 
 void wideTree(rt::Image& img, bool tropical) {
   static constexpr Clump kClumps[] = {
-      {80, 40, 76, 34},  {80, 15, 32, 14},  {40, 25, 26, 19},  {120, 23, 28, 19},
-      {18, 47, 16, 15},  {142, 45, 16, 15}, {58, 40, 24, 17},  {103, 40, 24, 17},
-      {80, 33, 20, 14},  {34, 61, 21, 12},  {126, 61, 21, 12}, {62, 59, 20, 12},
-      {99, 60, 20, 12},  {80, 66, 16, 9},
+      {80, 40, 76, 34},  {80, 15, 32, 14}, {40, 25, 26, 19},  {120, 23, 28, 19}, {18, 47, 16, 15},
+      {142, 45, 16, 15}, {58, 40, 24, 17}, {103, 40, 24, 17}, {80, 33, 20, 14},  {34, 61, 21, 12},
+      {126, 61, 21, 12}, {62, 59, 20, 12}, {99, 60, 20, 12},  {80, 66, 16, 9},
   };
   const uint32_t seed = tropical ? 0xA20Bu : 0xA20Au;
   Cover crown = crownCover(img.w, img.h, kClumps, seed, 0.22);
@@ -457,21 +463,24 @@ void wideTree(rt::Image& img, bool tropical) {
                               {22, 107, 3.5},  {40, 106, 4.5},  {61, 104, 4.5}};
   for (const auto& r : spread)
     addRoot(roots, kWideX + (r[0] < 0 ? -10 : 10), 97, kWideX + r[0], r[1] - 1, r[2]);
-  shadeCover(img, roots, kBark, [&](int x, int y, int) {
-    return 0.62 - 0.01 * std::abs(x - kWideX) * 0.3 + (y < 101 ? 0.1 : -0.15) +
-           (valueNoise(x, y * 3, {seed, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.4;
-  }, 8);
-  paintTrunk(img, {80, kWideBase, 52, 15, 11, 0}, tropical ? kBark : kBarkDark, &crown,
-             seed + 3);
+  shadeCover(
+      img, roots, kBark,
+      [&](int x, int y, int) {
+        return 0.62 - 0.01 * std::abs(x - kWideX) * 0.3 + (y < 101 ? 0.1 : -0.15) +
+               (valueNoise(x, y * 3, {seed, 8, 1, 0, 16}) / 255.0 - 0.5) * 0.4;
+      },
+      8);
+  paintTrunk(img, {80, kWideBase, 52, 15, 11, 0}, tropical ? kBark : kBarkDark, &crown, seed + 3);
   // A hollow in the old trunk.
   Cover hollow(img.w, img.h);
   hollow.ellipse(74, 86, 3.5, 5, 0);
-  shadeCover(img, hollow, std::span(pal::kUiDark).first(2), [](int, int y, int) {
-    return y > 87 ? 0.9 : 0.2;
-  }, 0);
-  paintCrown(img, crown, kClumps, tropical ? std::span<const uint32_t>(kLeafJungle)
-                                           : std::span<const uint32_t>(kLeafTemperate),
-             seed);
+  shadeCover(
+      img, hollow, std::span(pal::kUiDark).first(2),
+      [](int, int y, int) { return y > 87 ? 0.9 : 0.2; }, 0);
+  paintCrown(
+      img, crown, kClumps,
+      tropical ? std::span<const uint32_t>(kLeafJungle) : std::span<const uint32_t>(kLeafTemperate),
+      seed);
   if (tropical) {
     const int vineColumns[] = {12, 27, 45, 58, 96, 112, 133, 150};
     vines(img, crown, vineColumns, 22, seed);

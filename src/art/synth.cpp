@@ -27,18 +27,10 @@ class Oscillator {
   double next(double hz) {
     double out = 0;
     switch (wave_) {
-      case Wave::Square:
-        out = phase_ < duty_ ? 1 : -1;
-        break;
-      case Wave::Triangle:
-        out = 4 * std::abs(phase_ - 0.5) - 1;
-        break;
-      case Wave::Saw:
-        out = 2 * phase_ - 1;
-        break;
-      case Wave::Noise:
-        out = (noise_ & 1u) ? 1 : -1;
-        break;
+      case Wave::Square: out = phase_ < duty_ ? 1 : -1; break;
+      case Wave::Triangle: out = 4 * std::abs(phase_ - 0.5) - 1; break;
+      case Wave::Saw: out = 2 * phase_ - 1; break;
+      case Wave::Noise: out = (noise_ & 1u) ? 1 : -1; break;
     }
     phase_ += std::max(hz, 0.0) * kSecondsPerSample;
     while (phase_ >= 1) {

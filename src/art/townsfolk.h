@@ -37,21 +37,21 @@ constexpr int kLastTownsfolkSprite = 9479;
 constexpr int kSprCabezaComerciantes = 9450;
 // "spr_cuerpo_<role>", one per shopkeeper. Those marked (own head) paint their head; the
 // others end at the neck.
-constexpr int kSprCuerpoBanquero = 9451;        // banker, dark coat, gold chain (own head)
-constexpr int kSprCuerpoMago = 9452;            // staffs and hats: blue robe with stars
-constexpr int kSprCuerpoHechizos = 9453;        // spell scrolls: purple robe, scroll in hand
-constexpr int kSprCuerpoCarpintero = 9454;      // carpenter: leather apron, green shirt
-constexpr int kSprCuerpoArmas = 9455;           // weapons: bald strong man, red tunic (own head)
-constexpr int kSprCuerpoArmaduras = 9456;       // armour: chain mail and tabard
-constexpr int kSprCuerpoCascosEscudos = 9457;   // helmets and shields: plate breastplate
-constexpr int kSprCuerpoSastre = 9458;          // tailor: red and gold doublet
-constexpr int kSprCuerpoSastreTunicas = 9459;   // robes: long green and white robe
-constexpr int kSprCuerpoSastreBajos = 9460;     // small races' tailor: short, patchwork
-constexpr int kSprCuerpoComidas = 9461;         // food: white apron over brown clothes
-constexpr int kSprCuerpoBebidas = 9462;         // tavern keeper, braided hair (own head)
-constexpr int kSprCuerpoPociones = 9463;        // herbalist in a green hood (own head)
-constexpr int kSprCuerpoHerrero = 9464;         // miner and smith: sooty apron, hammer
-constexpr int kSprCuerpoPescador = 9465;        // fisherman: oilskin coat, boots
+constexpr int kSprCuerpoBanquero = 9451;       // banker, dark coat, gold chain (own head)
+constexpr int kSprCuerpoMago = 9452;           // staffs and hats: blue robe with stars
+constexpr int kSprCuerpoHechizos = 9453;       // spell scrolls: purple robe, scroll in hand
+constexpr int kSprCuerpoCarpintero = 9454;     // carpenter: leather apron, green shirt
+constexpr int kSprCuerpoArmas = 9455;          // weapons: bald strong man, red tunic (own head)
+constexpr int kSprCuerpoArmaduras = 9456;      // armour: chain mail and tabard
+constexpr int kSprCuerpoCascosEscudos = 9457;  // helmets and shields: plate breastplate
+constexpr int kSprCuerpoSastre = 9458;         // tailor: red and gold doublet
+constexpr int kSprCuerpoSastreTunicas = 9459;  // robes: long green and white robe
+constexpr int kSprCuerpoSastreBajos = 9460;    // small races' tailor: short, patchwork
+constexpr int kSprCuerpoComidas = 9461;        // food: white apron over brown clothes
+constexpr int kSprCuerpoBebidas = 9462;        // tavern keeper, braided hair (own head)
+constexpr int kSprCuerpoPociones = 9463;       // herbalist in a green hood (own head)
+constexpr int kSprCuerpoHerrero = 9464;        // miner and smith: sooty apron, hammer
+constexpr int kSprCuerpoPescador = 9465;       // fisherman: oilskin coat, boots
 
 constexpr int kTownsfolkBodyW = 32, kTownsfolkBodyH = 48;
 constexpr int kTownsfolkBodyX = 16, kTownsfolkBodyY = 46;
@@ -88,8 +88,8 @@ using art::ramps::kGreen;
 using art::ramps::kPurple;
 using art::ramps::kHerb;
 using art::ramps::kLinen;
-inline constexpr uint32_t kOilskin[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1],
-                                        pal::kSand[2], pal::kSand[3]};
+inline constexpr uint32_t kOilskin[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2],
+                                        pal::kSand[3]};
 using art::ramps::kIron;
 using art::ramps::kGold;
 inline constexpr uint32_t kWool[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2]};
@@ -121,12 +121,12 @@ enum class Arms { Sides, Clasped, Bare };
 // The clothes a figure is built from. Every ramp runs dark to light, shade 0 outlining.
 struct Outfit {
   Ramp shoes, legs, coat, sleeves, skin;
-  int hem = 33;          // last row of the coat: above the knees, past them, or to the floor
-  double flare = 0.0;    // how much wider the coat grows per row below the waist
-  int shoulders = 7;     // half the width of the shoulders
+  int hem = 33;        // last row of the coat: above the knees, past them, or to the floor
+  double flare = 0.0;  // how much wider the coat grows per row below the waist
+  int shoulders = 7;   // half the width of the shoulders
   Arms arms = Arms::Sides;
   bool shortBody = false;
-  uint32_t seed = 1;     // for the weave of the cloth
+  uint32_t seed = 1;  // for the weave of the cloth
 };
 
 // The rows of a figure, tall or short.

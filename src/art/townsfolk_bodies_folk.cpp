@@ -36,8 +36,14 @@ void braid(rt::Image& img, int x, int top, int bottom, Ramp hair) {
 }  // namespace
 
 void paintRobes(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kGreen, .coat = kGreen, .sleeves = kGreen,
-                 .skin = kSkin, .hem = 43, .flare = 0.3, .seed = 0x70Bu};
+  const Outfit o{.shoes = kLeather,
+                 .legs = kGreen,
+                 .coat = kGreen,
+                 .sleeves = kGreen,
+                 .skin = kSkin,
+                 .hem = 43,
+                 .flare = 0.3,
+                 .seed = 0x70Bu};
   paintFigure(img, o);
   // A white panel down the front, widening to the hem, and white cuffs and collar.
   props::Cover panel(img.w, img.h);
@@ -45,9 +51,12 @@ void paintRobes(rt::Image& img) {
     int hw = 2 + (y - 19) / 8;
     panel.rect(16 - hw, y, 2 * hw, 1, 0);
   }
-  props::shadeCover(img, panel, kLinen, [](int x, int y, int) {
-    return 0.9 - 0.1 * (x - 14) - 0.005 * (y - 19) + (x == 16 && y > 31 ? -0.3 : 0);
-  }, 8);
+  props::shadeCover(
+      img, panel, kLinen,
+      [](int x, int y, int) {
+        return 0.9 - 0.1 * (x - 14) - 0.005 * (y - 19) + (x == 16 && y > 31 ? -0.3 : 0);
+      },
+      8);
   for (int x = 12; x < 20; ++x) setPixel(img, x, 18, x < 16 ? kLinen[3] : kLinen[2]);
   for (int x = 0; x < img.w; ++x) {
     if (x > 9 && x < 22) continue;
@@ -61,8 +70,15 @@ void paintRobes(rt::Image& img) {
 }
 
 void paintSmallTailor(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kDarkLeather, .coat = kRed, .sleeves = kRed,
-                 .skin = kSkin, .hem = 39, .flare = 0.4, .shoulders = 8, .shortBody = true,
+  const Outfit o{.shoes = kLeather,
+                 .legs = kDarkLeather,
+                 .coat = kRed,
+                 .sleeves = kRed,
+                 .skin = kSkin,
+                 .hem = 39,
+                 .flare = 0.4,
+                 .shoulders = 8,
+                 .shortBody = true,
                  .seed = 0x5B1u};
   paintFigure(img, o);
   // Patchwork: the coat cut into squares of every cloth, stitched with a light thread.
@@ -85,12 +101,23 @@ void paintSmallTailor(rt::Image& img) {
 }
 
 void paintFood(rt::Image& img) {
-  const Outfit o{.shoes = kDarkLeather, .legs = kDarkLeather, .coat = kLeather,
-                 .sleeves = kLeather, .skin = kSkin, .hem = 34, .flare = 0, .shoulders = 8,
+  const Outfit o{.shoes = kDarkLeather,
+                 .legs = kDarkLeather,
+                 .coat = kLeather,
+                 .sleeves = kLeather,
+                 .skin = kSkin,
+                 .hem = 34,
+                 .flare = 0,
+                 .shoulders = 8,
                  .seed = 0xF00u};
   paintFigure(img, o);
-  paintApron(img, {.top = 22, .waist = 29, .bottom = 40, .bibHalf = 5, .skirtHalf = 6,
-                   .ramp = kLinen, .seed = 0xF01u});
+  paintApron(img, {.top = 22,
+                   .waist = 29,
+                   .bottom = 40,
+                   .bibHalf = 5,
+                   .skirtHalf = 6,
+                   .ramp = kLinen,
+                   .seed = 0xF01u});
   // A few stains of the kitchen, and a towel over the shoulder.
   setPixel(img, 18, 34, pal::kSand[1]);
   setPixel(img, 12, 37, pal::kSand[1]);
@@ -101,8 +128,15 @@ void paintFood(rt::Image& img) {
 }
 
 void paintTavern(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kBlue, .coat = kBlue, .sleeves = kLinen,
-                 .skin = kSkin, .hem = 43, .flare = 0.45, .shoulders = 6, .seed = 0xBEEu};
+  const Outfit o{.shoes = kLeather,
+                 .legs = kBlue,
+                 .coat = kBlue,
+                 .sleeves = kLinen,
+                 .skin = kSkin,
+                 .hem = 43,
+                 .flare = 0.45,
+                 .shoulders = 6,
+                 .seed = 0xBEEu};
   paintFigure(img, o);
   // A white blouse above a laced red bodice.
   props::Cover bodice(img.w, img.h);
@@ -110,20 +144,25 @@ void paintTavern(rt::Image& img) {
     int hw = y < 22 ? 5 : (y < 27 ? 5 : 4);
     bodice.rect(16 - hw, y, 2 * hw, 1, y < 22 ? 0 : 1);
   }
-  props::shadeCover(img, bodice, kLinen, [](int x, int y, int) {
-    return 0.9 - 0.08 * (x - 11) - 0.02 * (y - 18);
-  }, 8);
+  props::shadeCover(
+      img, bodice, kLinen,
+      [](int x, int y, int) { return 0.9 - 0.08 * (x - 11) - 0.02 * (y - 18); }, 8);
   props::Cover red(img.w, img.h);
   for (int y = 22; y < 31; ++y) red.rect(y < 27 ? 11 : 12, y, y < 27 ? 10 : 8, 1, 0);
-  props::shadeCover(img, red, kRed, [](int x, int y, int) {
-    return 0.85 - 0.06 * (x - 11) - 0.01 * (y - 22);
-  }, 8);
+  props::shadeCover(
+      img, red, kRed, [](int x, int y, int) { return 0.85 - 0.06 * (x - 11) - 0.01 * (y - 22); },
+      8);
   for (int y = 23; y < 30; y += 2) {  // the lacing
     setPixel(img, 15, y, pal::kUiLight[1]);
     setPixel(img, 16, y + 1, pal::kUiLight[0]);
   }
-  paintApron(img, {.top = 31, .waist = 31, .bottom = 41, .bibHalf = 5, .skirtHalf = 5,
-                   .ramp = kLinen, .seed = 0xBEFu});
+  paintApron(img, {.top = 31,
+                   .waist = 31,
+                   .bottom = 41,
+                   .bibHalf = 5,
+                   .skirtHalf = 5,
+                   .ramp = kLinen,
+                   .seed = 0xBEFu});
   const HeadLook head{.skin = kSkin, .hair = kAuburn, .style = Hair::Braids, .woman = true};
   paintHead(img, head, kHeadX, kHeadY);
   braid(img, 8, 17, 28, kAuburn);
@@ -131,8 +170,15 @@ void paintTavern(rt::Image& img) {
 }
 
 void paintPotions(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kLeather, .coat = kLeather, .sleeves = kHerb,
-                 .skin = kSkin, .hem = 43, .flare = 0.3, .shoulders = 6, .arms = Arms::Clasped,
+  const Outfit o{.shoes = kLeather,
+                 .legs = kLeather,
+                 .coat = kLeather,
+                 .sleeves = kHerb,
+                 .skin = kSkin,
+                 .hem = 43,
+                 .flare = 0.3,
+                 .shoulders = 6,
+                 .arms = Arms::Clasped,
                  .seed = 0x9071u};
   paintFigure(img, o);
   // A mantle of the hood's cloth over the shoulders.
@@ -141,9 +187,12 @@ void paintPotions(rt::Image& img) {
     int hw = std::min(9, 5 + (y - 17));
     mantle.rect(16 - hw, y, 2 * hw, 1, 0);
   }
-  props::shadeCover(img, mantle, kGreen, [](int x, int y, int) {
-    return 0.8 - 0.04 * (x - 7) - 0.03 * (y - 17) + (x % 4 == 0 ? -0.15 : 0);
-  }, 8);
+  props::shadeCover(
+      img, mantle, kGreen,
+      [](int x, int y, int) {
+        return 0.8 - 0.04 * (x - 7) - 0.03 * (y - 17) + (x % 4 == 0 ? -0.15 : 0);
+      },
+      8);
   // Pouches of herbs on the belt, a sprig sticking out of one.
   paintBelt(img, o, 31, kDarkLeather, kIron);
   clothBox(img, 8, 32, 4, 4, kDarkLeather, 0x9072u);
@@ -155,23 +204,41 @@ void paintPotions(rt::Image& img) {
   bottle.ellipse(16, 27.5, 2.6, 2.6, 0);
   bottle.rect(15, 24, 2, 2, 1);
   constexpr uint32_t kGlass[] = {pal::kWater[0], pal::kMagic[0], pal::kMagic[1], pal::kMagic[2]};
-  props::shadeCover(img, bottle, kGlass, [](int x, int y, int part) {
-    return part ? 0.9 : 0.85 - 0.1 * (x - 14) - 0.05 * (y - 25);
-  }, 6);
+  props::shadeCover(
+      img, bottle, kGlass,
+      [](int x, int y, int part) { return part ? 0.9 : 0.85 - 0.1 * (x - 14) - 0.05 * (y - 25); },
+      6);
   setPixel(img, 15, 24, pal::kEarth[2]);
   setPixel(img, 16, 24, pal::kEarth[1]);
   setPixel(img, 15, 26, pal::kWhite);
-  paintHead(img, {.skin = kSkin, .hair = kGreyHair, .style = Hair::Hood, .hood = kGreen,
-                  .wrinkles = true, .woman = true},
+  paintHead(img,
+            {.skin = kSkin,
+             .hair = kGreyHair,
+             .style = Hair::Hood,
+             .hood = kGreen,
+             .wrinkles = true,
+             .woman = true},
             kHeadX, kHeadY);
 }
 
 void paintSmith(rt::Image& img) {
-  const Outfit o{.shoes = kBoots, .legs = kWool, .coat = kWool, .sleeves = kSkin,
-                 .skin = kSkin, .hem = 34, .shoulders = 8, .arms = Arms::Bare, .seed = 0x5317u};
+  const Outfit o{.shoes = kBoots,
+                 .legs = kWool,
+                 .coat = kWool,
+                 .sleeves = kSkin,
+                 .skin = kSkin,
+                 .hem = 34,
+                 .shoulders = 8,
+                 .arms = Arms::Bare,
+                 .seed = 0x5317u};
   paintFigure(img, o);
-  paintApron(img, {.top = 21, .waist = 29, .bottom = 40, .bibHalf = 5, .skirtHalf = 6,
-                   .ramp = kDarkLeather, .seed = 0x5318u});
+  paintApron(img, {.top = 21,
+                   .waist = 29,
+                   .bottom = 40,
+                   .bibHalf = 5,
+                   .skirtHalf = 6,
+                   .ramp = kDarkLeather,
+                   .seed = 0x5318u});
   // Soot on the apron and the arms, thickest low down where the sparks fall.
   for (int y = 20; y < 42; ++y)
     for (int x = 0; x < img.w; ++x) {
@@ -186,8 +253,14 @@ void paintSmith(rt::Image& img) {
 }
 
 void paintFisherman(rt::Image& img) {
-  const Outfit o{.shoes = kBoots, .legs = kBoots, .coat = kOilskin, .sleeves = kOilskin,
-                 .skin = kSkin, .hem = 38, .flare = 0.25, .seed = 0xF15u};
+  const Outfit o{.shoes = kBoots,
+                 .legs = kBoots,
+                 .coat = kOilskin,
+                 .sleeves = kOilskin,
+                 .skin = kSkin,
+                 .hem = 38,
+                 .flare = 0.25,
+                 .seed = 0xF15u};
   paintFigure(img, o);
   // A high collar, wooden toggles down the front.
   for (int x = 12; x < 20; ++x) setPixel(img, x, 18, x < 16 ? kOilskin[4] : kOilskin[3]);
@@ -202,9 +275,9 @@ void paintFisherman(rt::Image& img) {
   fish.rect(23, 33, 2, 1, 1);
   fish.rect(22, 34, 4, 1, 1);
   constexpr uint32_t kScales[] = {pal::kWater[0], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
-  props::shadeCover(img, fish, kScales, [](int x, int y, int) {
-    return 0.85 - 0.25 * (x - 22) - 0.02 * (y - 34);
-  }, 6);
+  props::shadeCover(
+      img, fish, kScales,
+      [](int x, int y, int) { return 0.85 - 0.25 * (x - 22) - 0.02 * (y - 34); }, 6);
   setPixel(img, 24, 40, pal::kUiDark[1]);  // its eye
   setPixel(img, 23, 37, pal::kWater[3]);
 }

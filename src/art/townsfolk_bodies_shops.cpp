@@ -43,8 +43,15 @@ void goldTrim(rt::Image& img, const Outfit& o, bool front) {
 }  // namespace
 
 void paintBanker(rt::Image& img) {
-  const Outfit o{.shoes = kBoots, .legs = kSuit, .coat = kSuit, .sleeves = kSuit,
-                 .skin = kSkin, .hem = 37, .flare = 0.25, .arms = Arms::Clasped, .seed = 0xBA1u};
+  const Outfit o{.shoes = kBoots,
+                 .legs = kSuit,
+                 .coat = kSuit,
+                 .sleeves = kSuit,
+                 .skin = kSkin,
+                 .hem = 37,
+                 .flare = 0.25,
+                 .arms = Arms::Clasped,
+                 .seed = 0xBA1u};
   paintFigure(img, o);
   // The white shirt front in the opening of the coat, and a dark cravat.
   for (int y = 18; y < 25; ++y) {
@@ -68,14 +75,24 @@ void paintBanker(rt::Image& img) {
     touch(img, 19 - (y - 19) / 2, y, kSuit[3]);
   }
   paintHead(img,
-            {.skin = kSkin, .hair = kGreyHair, .style = Hair::WhiteFringe, .moustache = true,
-             .spectacles = true, .wrinkles = true},
+            {.skin = kSkin,
+             .hair = kGreyHair,
+             .style = Hair::WhiteFringe,
+             .moustache = true,
+             .spectacles = true,
+             .wrinkles = true},
             kHeadX, kHeadY);
 }
 
 void paintStaffsAndHats(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kBlue, .coat = kBlue, .sleeves = kBlue,
-                 .skin = kSkin, .hem = 43, .flare = 0.35, .seed = 0x3A6u};
+  const Outfit o{.shoes = kLeather,
+                 .legs = kBlue,
+                 .coat = kBlue,
+                 .sleeves = kBlue,
+                 .skin = kSkin,
+                 .hem = 43,
+                 .flare = 0.35,
+                 .seed = 0x3A6u};
   paintFigure(img, o);
   goldTrim(img, o, false);
   const int stars[][3] = {{11, 23, 1}, {20, 27, 1}, {13, 36, 1}, {19, 39, 0}, {17, 33, 0},
@@ -89,8 +106,14 @@ void paintStaffsAndHats(rt::Image& img) {
 }
 
 void paintSpells(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kPurple, .coat = kPurple, .sleeves = kPurple,
-                 .skin = kSkin, .hem = 43, .flare = 0.3, .seed = 0x5E1u};
+  const Outfit o{.shoes = kLeather,
+                 .legs = kPurple,
+                 .coat = kPurple,
+                 .sleeves = kPurple,
+                 .skin = kSkin,
+                 .hem = 43,
+                 .flare = 0.3,
+                 .seed = 0x5E1u};
   paintFigure(img, o);
   goldTrim(img, o, true);
   // Magic runes down the front.
@@ -112,11 +135,21 @@ void paintSpells(rt::Image& img) {
 }
 
 void paintCarpenter(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kWool, .coat = kGreen, .sleeves = kGreen,
-                 .skin = kSkin, .hem = 34, .seed = 0xCA1u};
+  const Outfit o{.shoes = kLeather,
+                 .legs = kWool,
+                 .coat = kGreen,
+                 .sleeves = kGreen,
+                 .skin = kSkin,
+                 .hem = 34,
+                 .seed = 0xCA1u};
   paintFigure(img, o);
-  paintApron(img, {.top = 23, .waist = 29, .bottom = 38, .bibHalf = 4, .skirtHalf = 5,
-                   .ramp = kLeather, .seed = 0xCA2u});
+  paintApron(img, {.top = 23,
+                   .waist = 29,
+                   .bottom = 38,
+                   .bibHalf = 4,
+                   .skirtHalf = 5,
+                   .ramp = kLeather,
+                   .seed = 0xCA2u});
   // The pocket with a pencil and a folding rule.
   for (int x = 13; x < 19; ++x) setPixel(img, x, 32, kLeather[0]);
   setPixel(img, 13, 33, kLeather[0]);
@@ -134,8 +167,15 @@ void paintCarpenter(rt::Image& img) {
 }
 
 void paintWeapons(rt::Image& img) {
-  const Outfit o{.shoes = kBoots, .legs = kDarkLeather, .coat = kRed, .sleeves = kTan,
-                 .skin = kTan, .hem = 35, .shoulders = 9, .arms = Arms::Bare, .seed = 0xA4Au};
+  const Outfit o{.shoes = kBoots,
+                 .legs = kDarkLeather,
+                 .coat = kRed,
+                 .sleeves = kTan,
+                 .skin = kTan,
+                 .hem = 35,
+                 .shoulders = 9,
+                 .arms = Arms::Bare,
+                 .seed = 0xA4Au};
   paintFigure(img, o);
   // The muscles of the bare arms: a shadow under the shoulder and the elbow.
   for (int x = 0; x < img.w; ++x) {
@@ -154,14 +194,19 @@ void paintWeapons(rt::Image& img) {
     touch(img, x + 1, y, kLeather[1]);
   }
   paintBelt(img, o, 30, kDarkLeather, kIron);
-  paintHead(img, {.skin = kTan, .hair = kBrownHair, .style = Hair::Bald, .stubble = true,
-                  .smile = false},
-            kHeadX, kHeadY);
+  paintHead(
+      img, {.skin = kTan, .hair = kBrownHair, .style = Hair::Bald, .stubble = true, .smile = false},
+      kHeadX, kHeadY);
 }
 
 void paintArmour(rt::Image& img) {
-  const Outfit o{.shoes = kBoots, .legs = kWool, .coat = kIron, .sleeves = kIron,
-                 .skin = kSkin, .hem = 35, .seed = 0xA2Au};
+  const Outfit o{.shoes = kBoots,
+                 .legs = kWool,
+                 .coat = kIron,
+                 .sleeves = kIron,
+                 .skin = kSkin,
+                 .hem = 35,
+                 .seed = 0xA2Au};
   paintFigure(img, o);
   // Rings of mail: every other pixel a shade darker, in offset rows.
   for (int y = 18; y <= 35; ++y)
@@ -172,17 +217,27 @@ void paintArmour(rt::Image& img) {
   tabard.rect(12, 19, 8, 18, 0);
   tabard.set(12, 36, -1);
   tabard.set(19, 36, -1);
-  props::shadeCover(img, tabard, kBlue, [](int x, int y, int) {
-    return 0.85 - 0.06 * (x - 12) - 0.01 * (y - 19) + ((x == 14 && y > 31) ? -0.25 : 0);
-  }, 8);
-  for (int y = 21; y < 28; ++y) setPixel(img, 15, y, pal::kGold[2]), setPixel(img, 16, y, pal::kGold[1]);
+  props::shadeCover(
+      img, tabard, kBlue,
+      [](int x, int y, int) {
+        return 0.85 - 0.06 * (x - 12) - 0.01 * (y - 19) + ((x == 14 && y > 31) ? -0.25 : 0);
+      },
+      8);
+  for (int y = 21; y < 28; ++y)
+    setPixel(img, 15, y, pal::kGold[2]), setPixel(img, 16, y, pal::kGold[1]);
   for (int x = 13; x < 19; ++x) setPixel(img, x, 23, x < 16 ? pal::kGold[2] : pal::kGold[1]);
   paintBelt(img, o, 30, kLeather, kGold);
 }
 
 void paintHelmetsAndShields(rt::Image& img) {
-  const Outfit o{.shoes = kBoots, .legs = kIron, .coat = kRed, .sleeves = kRed,
-                 .skin = kSkin, .hem = 34, .shoulders = 8, .seed = 0xC5Eu};
+  const Outfit o{.shoes = kBoots,
+                 .legs = kIron,
+                 .coat = kRed,
+                 .sleeves = kRed,
+                 .skin = kSkin,
+                 .hem = 34,
+                 .shoulders = 8,
+                 .seed = 0xC5Eu};
   paintFigure(img, o);
   // A polished breastplate: round, a bright streak on its lit side, a ridge down the middle.
   props::Cover plate(img.w, img.h);
@@ -200,9 +255,10 @@ void paintHelmetsAndShields(rt::Image& img) {
   props::shadeCover(img, plate, kIron, shine, 4);
   for (int y = 20; y < 30; ++y) touch(img, 16, y, kIron[1]);
   setPixel(img, 12, 21, pal::kWhite);
-  props::shadeCover(img, pauldron, kIron, [](int x, int y, int part) {
-    return 0.85 - 0.08 * (x - (part ? 20 : 5)) - 0.1 * (y - 18);
-  }, 4);
+  props::shadeCover(
+      img, pauldron, kIron,
+      [](int x, int y, int part) { return 0.85 - 0.08 * (x - (part ? 20 : 5)) - 0.1 * (y - 18); },
+      4);
   // Faulds: bands of plate over the hips.
   for (int y = 31; y < 35; y += 2) {
     int hw = coatHalfWidth(o, y);
@@ -211,11 +267,18 @@ void paintHelmetsAndShields(rt::Image& img) {
 }
 
 void paintTailor(rt::Image& img) {
-  const Outfit o{.shoes = kLeather, .legs = kPurple, .coat = kRed, .sleeves = kRed,
-                 .skin = kSkin, .hem = 33, .flare = 0.5, .seed = 0x5A5u};
+  const Outfit o{.shoes = kLeather,
+                 .legs = kPurple,
+                 .coat = kRed,
+                 .sleeves = kRed,
+                 .skin = kSkin,
+                 .hem = 33,
+                 .flare = 0.5,
+                 .seed = 0x5A5u};
   paintFigure(img, o);
   // Gold buttons and trim.
-  for (int y = 20; y < 31; y += 3) setPixel(img, 16, y, pal::kGold[2]), setPixel(img, 16, y + 1, pal::kGold[0]);
+  for (int y = 20; y < 31; y += 3)
+    setPixel(img, 16, y, pal::kGold[2]), setPixel(img, 16, y + 1, pal::kGold[0]);
   for (int x = 9; x < 23; ++x) touch(img, x, 33, x % 2 ? pal::kGold[1] : pal::kGold[2]);
   // Slashed sleeves show gold beneath.
   for (int y : {22, 25}) {

@@ -36,10 +36,13 @@ void paintShoes(rt::Image& img, const Outfit& o, const Rows& r) {
       c.rect(x0, y, x1 - x0, 1, side);
     }
   }
-  props::shadeCover(img, c, o.shoes, [&](int x, int y, int part) {
-    double centre = part ? kMid + 3.5 : kMid - 3.5;
-    return roundLight(x, y, centre, 3, r.ankle, 3, o.seed + 7) + (y == r.ankle ? 0.2 : 0);
-  }, 8);
+  props::shadeCover(
+      img, c, o.shoes,
+      [&](int x, int y, int part) {
+        double centre = part ? kMid + 3.5 : kMid - 3.5;
+        return roundLight(x, y, centre, 3, r.ankle, 3, o.seed + 7) + (y == r.ankle ? 0.2 : 0);
+      },
+      8);
 }
 
 void paintLegs(rt::Image& img, const Outfit& o, const Rows& r) {
@@ -47,10 +50,13 @@ void paintLegs(rt::Image& img, const Outfit& o, const Rows& r) {
   const int outer = o.shortBody ? 6 : 5;
   c.rect(kMid - outer, r.crotch - 2, outer - 1, r.ankle - r.crotch + 2, 0);
   c.rect(kMid + 1, r.crotch - 2, outer - 1, r.ankle - r.crotch + 2, 1);
-  props::shadeCover(img, c, o.legs, [&](int x, int y, int part) {
-    double centre = part ? kMid + 3 : kMid - 3;
-    return roundLight(x, y, centre, 2.5, r.crotch, r.ankle - r.crotch, o.seed + 3);
-  }, 8);
+  props::shadeCover(
+      img, c, o.legs,
+      [&](int x, int y, int part) {
+        double centre = part ? kMid + 3 : kMid - 3;
+        return roundLight(x, y, centre, 2.5, r.crotch, r.ankle - r.crotch, o.seed + 3);
+      },
+      8);
 }
 
 void paintCoat(rt::Image& img, const Outfit& o, const Rows& r) {
@@ -61,13 +67,16 @@ void paintCoat(rt::Image& img, const Outfit& o, const Rows& r) {
   }
   // A long coat parts a little between the feet, so it does not read as a bell.
   if (o.hem >= r.ankle) c.set(kMid - 1, o.hem, -1), c.set(kMid, o.hem, -1);
-  props::shadeCover(img, c, o.coat, [&](int x, int y, int) {
-    double l = roundLight(x, y, kMid, coatHalfWidth(o, y), r.shoulder, o.hem - r.shoulder,
-                          o.seed);
-    // Folds hang from the waist down, a dark crease every few pixels.
-    if (y > r.waist + 1 && (x + 2 * (y > r.crotch)) % 5 == 0) l -= 0.22;
-    return l;
-  }, 10);
+  props::shadeCover(
+      img, c, o.coat,
+      [&](int x, int y, int) {
+        double l =
+            roundLight(x, y, kMid, coatHalfWidth(o, y), r.shoulder, o.hem - r.shoulder, o.seed);
+        // Folds hang from the waist down, a dark crease every few pixels.
+        if (y > r.waist + 1 && (x + 2 * (y > r.crotch)) % 5 == 0) l -= 0.22;
+        return l;
+      },
+      10);
 }
 
 void paintArmsAtSides(rt::Image& img, const Outfit& o, const Rows& r) {
@@ -83,14 +92,17 @@ void paintArmsAtSides(rt::Image& img, const Outfit& o, const Rows& r) {
   double hx = kMid - s - 2.5 + thick / 2.0;
   hand.ellipse(hx, r.waist + 2.5, 2.1, 2.2, 0);
   hand.ellipse(2 * kMid - hx, r.waist + 2.5, 2.1, 2.2, 1);
-  props::shadeCover(img, sleeve, o.sleeves, [&](int x, int y, int part) {
-    double centre = part ? 2 * kMid - hx : hx;
-    return roundLight(x, y, centre, thick / 2.0, r.shoulder, r.waist - r.shoulder, o.seed + 5) +
-           (part ? -0.08 : 0.05);
-  }, 8);
-  props::shadeCover(img, hand, o.skin, [&](int x, int y, int) {
-    return 0.85 - 0.15 * (y - r.waist) - 0.05 * (x % 2);
-  }, 6);
+  props::shadeCover(
+      img, sleeve, o.sleeves,
+      [&](int x, int y, int part) {
+        double centre = part ? 2 * kMid - hx : hx;
+        return roundLight(x, y, centre, thick / 2.0, r.shoulder, r.waist - r.shoulder, o.seed + 5) +
+               (part ? -0.08 : 0.05);
+      },
+      8);
+  props::shadeCover(
+      img, hand, o.skin,
+      [&](int x, int y, int) { return 0.85 - 0.15 * (y - r.waist) - 0.05 * (x % 2); }, 6);
 }
 
 // The forearms cross in front, hands folded at the waist.
@@ -105,13 +117,16 @@ void paintArmsClasped(rt::Image& img, const Outfit& o, const Rows& r) {
     sleeve.rect(2 * kMid - x0 - w, y, w, 1, 1);
   }
   hand.ellipse(kMid, r.waist - 0.5, 3.2, 2.0, 0);
-  props::shadeCover(img, sleeve, o.sleeves, [&](int x, int y, int part) {
-    return roundLight(x, y, part ? kMid + s : kMid - s, 2, r.shoulder, r.waist - r.shoulder,
-                      o.seed + 5);
-  }, 8);
-  props::shadeCover(img, hand, o.skin, [&](int x, int y, int) {
-    return 0.9 - 0.04 * (x - kMid + 3) - 0.1 * (y - r.waist + 2);
-  }, 6);
+  props::shadeCover(
+      img, sleeve, o.sleeves,
+      [&](int x, int y, int part) {
+        return roundLight(x, y, part ? kMid + s : kMid - s, 2, r.shoulder, r.waist - r.shoulder,
+                          o.seed + 5);
+      },
+      8);
+  props::shadeCover(
+      img, hand, o.skin,
+      [&](int x, int y, int) { return 0.9 - 0.04 * (x - kMid + 3) - 0.1 * (y - r.waist + 2); }, 6);
 }
 
 }  // namespace
@@ -139,7 +154,8 @@ void paintFigure(rt::Image& img, const Outfit& o) {
   // The neck, under the collar; a head drawn over covers all but its base.
   props::Cover neck(img.w, img.h);
   neck.rect(kMid - 2, r.neck, 4, r.shoulder - r.neck + 1, 0);
-  props::shadeCover(img, neck, o.skin, [](int x, int, int) { return 0.55 - 0.08 * (x % 4); }, 4);
+  props::shadeCover(
+      img, neck, o.skin, [](int x, int, int) { return 0.55 - 0.08 * (x % 4); }, 4);
   paintCoat(img, o, r);
   if (o.arms == Arms::Clasped)
     paintArmsClasped(img, o, r);
@@ -150,9 +166,9 @@ void paintFigure(rt::Image& img, const Outfit& o) {
 void clothBox(rt::Image& img, int x, int y, int w, int h, Ramp ramp, uint32_t seed) {
   props::Cover c(img.w, img.h);
   c.rect(x, y, w, h, 0);
-  props::shadeCover(img, c, ramp, [&](int px, int py, int) {
-    return roundLight(px, py, x + w / 2.0, w / 2.0, y, h, seed);
-  }, 8);
+  props::shadeCover(
+      img, c, ramp,
+      [&](int px, int py, int) { return roundLight(px, py, x + w / 2.0, w / 2.0, y, h, seed); }, 8);
 }
 
 void paintApron(rt::Image& img, const Apron& a) {
@@ -166,11 +182,14 @@ void paintApron(rt::Image& img, const Apron& a) {
       c.set(kMid - a.bibHalf, y, 1);
       c.set(kMid + a.bibHalf - 1, y, 1);
     }
-  props::shadeCover(img, c, a.ramp, [&](int x, int y, int part) {
-    double l = roundLight(x, y, kMid, a.skirtHalf, a.top, a.bottom - a.top, a.seed);
-    if (y > a.waist + 1 && x % 4 == 1) l -= 0.15;  // the cloth hangs in folds
-    return part ? l - 0.2 : l + 0.1;
-  }, 10);
+  props::shadeCover(
+      img, c, a.ramp,
+      [&](int x, int y, int part) {
+        double l = roundLight(x, y, kMid, a.skirtHalf, a.top, a.bottom - a.top, a.seed);
+        if (y > a.waist + 1 && x % 4 == 1) l -= 0.15;  // the cloth hangs in folds
+        return part ? l - 0.2 : l + 0.1;
+      },
+      10);
 }
 
 void paintBelt(rt::Image& img, const Outfit& o, int y, Ramp strap, Ramp buckle) {

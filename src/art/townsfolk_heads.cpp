@@ -13,7 +13,7 @@ namespace art::townsfolk {
 namespace {
 
 constexpr int kS = kTownsfolkHeadSize;
-constexpr double kMidX = 12;                   // symmetric about this column boundary
+constexpr double kMidX = 12;  // symmetric about this column boundary
 constexpr double kFaceY = 13.5, kFaceRx = 6.2, kFaceRy = 7.1;  // the chin on row 20
 
 using Hair = HeadLook::Hair;
@@ -30,9 +30,8 @@ void paintFace(rt::Image& img, const HeadLook& h) {
     face.ellipse(kMidX, 11.5, 6.6, 7.2, 0);  // the bare dome of the skull
   face.rect(5, 12, 1, 3, 1);                 // ears
   face.rect(18, 12, 1, 3, 1);
-  props::shadeCover(img, face, h.skin, [](int x, int y, int part) {
-    return part ? 0.55 : faceLight(x, y);
-  }, 8);
+  props::shadeCover(
+      img, face, h.skin, [](int x, int y, int part) { return part ? 0.55 : faceLight(x, y); }, 8);
   if (h.style == Hair::Bald || h.style == Hair::WhiteFringe) {
     setPixel(img, 9, 7, pal::kWhite);  // the shine of the scalp
     setPixel(img, 10, 6, h.skin[h.skin.size() - 1]);
@@ -81,9 +80,12 @@ void paintFringeOfAnOldMan(rt::Image& img, const HeadLook& h) {
 void paintHoodBack(rt::Image& img, const HeadLook& h) {
   props::Cover hood(kS, kS);
   hood.ellipse(kMidX, 12.5, 8.6, 9.5, 0);
-  props::shadeCover(img, hood, h.hood, [](int x, int y, int) {
-    return 0.75 - 0.06 * (x - 4) - 0.02 * y + ((x + y) % 5 == 0 ? -0.15 : 0);
-  }, 8);
+  props::shadeCover(
+      img, hood, h.hood,
+      [](int x, int y, int) {
+        return 0.75 - 0.06 * (x - 4) - 0.02 * y + ((x + y) % 5 == 0 ? -0.15 : 0);
+      },
+      8);
 }
 
 // The rim of the hood falls over the forehead, a few grey locks showing beneath it.
@@ -94,9 +96,9 @@ void paintHoodFront(rt::Image& img, const HeadLook& h) {
     int bottom = 9 + static_cast<int>(d * d / 14.0);
     for (int y = 5; y <= bottom; ++y) rim.set(x, y, 0);
   }
-  props::shadeCover(img, rim, h.hood, [](int x, int y, int) {
-    return 0.95 - 0.05 * (x - 5) - 0.04 * (y - 5);
-  }, 8);
+  props::shadeCover(
+      img, rim, h.hood, [](int x, int y, int) { return 0.95 - 0.05 * (x - 5) - 0.04 * (y - 5); },
+      8);
   for (int x : {7, 8, 15, 16}) setPixel(img, x, 10 + (x == 8 || x == 15), h.hair[1]);
   setPixel(img, 9, 10, h.hair[2]);
 }

@@ -40,20 +40,22 @@ void criatura::golpear() {
   rt::Random& azar = rt().random();
   auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
 
-  if ((target.isNone() || target.player) && p && !p->muerto && !paralizado &&
-      alcanza(kinds::pj)) {
+  if ((target.isNone() || target.player) && p && !p->muerto && !paralizado && alcanza(kinds::pj)) {
     for (int i = 0; i < 3; ++i) {
       for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
         if (idAliado != -1)
-          if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado))) aliado->targetNPC = this->id;
+          if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado)))
+            aliado->targetNPC = this->id;
     }
     double agilidad = obtenerAtributoAgilidadPJ(jugadorODefecto(rt())) / 22;
     bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
-    if (conEscudo && azar.uniform(0, 10) > umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
+    if (conEscudo && azar.uniform(0, 10) >
+                         umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
       mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, p);
       reproducirSonido(rt(), kSndEscudo, false, false);
       subirSkillPorUso(kSkillEscudos, kUmbralSubida);
-    } else if (azar.uniform(0, 10) > umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
+    } else if (azar.uniform(0, 10) >
+               umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
       mostrarInfo(rt(), "¡Falla!", kRojo, -1, this);
       subirSkillPorUso(kSkillTacticas, kUmbralSubida);
     } else {
@@ -74,7 +76,8 @@ void criatura::golpear() {
   if (!ia || ia->muerto || paralizado ||
       !rt().boxAt(*this, x + kDx[d], y + kDy[d]).overlaps(rt().box(*ia)))
     return;
-  double skillEscudos = p ? p->skills[kSkillEscudos] : 0, skillTacticas = p ? p->skills[kSkillTacticas] : 0;
+  double skillEscudos = p ? p->skills[kSkillEscudos] : 0,
+         skillTacticas = p ? p->skills[kSkillTacticas] : 0;
   if (ia->eqEscudo != -1 && azar.uniform(0, 10) > umbral(skillEscudos, evasion)) {
     mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, ia);
     reproducirSonido(rt(), kSndEscudo, false, false);

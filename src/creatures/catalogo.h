@@ -12,55 +12,55 @@ class KindRegistry;
 // Every creature kind, once: the classes below and their registration come from this list.
 #define REINOS_LISTA_CRIATURAS(X) \
   /* The land melee creatures. */ \
-  X(npc_murcielago) \
-  X(npc_serpiente) \
-  X(npc_esqueleto) \
-  X(npc_bandido) \
-  X(npc_esqueleto_guerrero) \
-  X(npc_zombie) \
-  X(npc_lord_zombie) \
-  X(npc_goblin) \
-  X(npc_duende) \
-  X(npc_orco) \
-  X(npc_hormiga_gigante) \
-  X(npc_asesino) \
-  X(npc_ogro) \
-  X(npc_beholder) \
-  X(npc_liche) \
-  X(npc_lord_orco) \
-  X(npc_dragon_pequenio) \
-  X(npc_golem) \
-  /* Venomous. */ \
-  X(npc_escorpion) \
-  X(npc_arania) \
-  X(npc_viuda_negra) \
-  /* Casters and the bosses. */ \
-  X(npc_duende_molesto) \
-  X(npc_orco_brujo) \
-  X(npc_mago_malvado) \
-  X(npc_bruja) \
-  X(npc_medusa) \
-  X(npc_reina_medusa) \
-  X(npc_ozgarth) \
-  /* The cold lands. */ \
-  X(npc_lobo_invernal) \
-  X(npc_oso_polar) \
-  X(npc_yeti) \
-  X(npc_golem_hielo) \
-  /* The sea. */ \
-  X(npc_calamar) \
-  X(npc_galeon_fantasmal) \
-  X(npc_leviatan) \
-  /* The tameable animals. */ \
-  X(npc_hormiga) \
-  X(npc_rata) \
-  X(npc_cuervo) \
-  X(npc_aguila) \
-  X(npc_gallo) \
-  X(npc_lobo) \
-  X(npc_tortuga) \
-  X(npc_jabali) \
-  X(npc_oso_pardo) \
+  X(npc_murcielago)               \
+  X(npc_serpiente)                \
+  X(npc_esqueleto)                \
+  X(npc_bandido)                  \
+  X(npc_esqueleto_guerrero)       \
+  X(npc_zombie)                   \
+  X(npc_lord_zombie)              \
+  X(npc_goblin)                   \
+  X(npc_duende)                   \
+  X(npc_orco)                     \
+  X(npc_hormiga_gigante)          \
+  X(npc_asesino)                  \
+  X(npc_ogro)                     \
+  X(npc_beholder)                 \
+  X(npc_liche)                    \
+  X(npc_lord_orco)                \
+  X(npc_dragon_pequenio)          \
+  X(npc_golem)                    \
+  /* Venomous. */                 \
+  X(npc_escorpion)                \
+  X(npc_arania)                   \
+  X(npc_viuda_negra)              \
+  /* Casters and the bosses. */   \
+  X(npc_duende_molesto)           \
+  X(npc_orco_brujo)               \
+  X(npc_mago_malvado)             \
+  X(npc_bruja)                    \
+  X(npc_medusa)                   \
+  X(npc_reina_medusa)             \
+  X(npc_ozgarth)                  \
+  /* The cold lands. */           \
+  X(npc_lobo_invernal)            \
+  X(npc_oso_polar)                \
+  X(npc_yeti)                     \
+  X(npc_golem_hielo)              \
+  /* The sea. */                  \
+  X(npc_calamar)                  \
+  X(npc_galeon_fantasmal)         \
+  X(npc_leviatan)                 \
+  /* The tameable animals. */     \
+  X(npc_hormiga)                  \
+  X(npc_rata)                     \
+  X(npc_cuervo)                   \
+  X(npc_aguila)                   \
+  X(npc_gallo)                    \
+  X(npc_lobo)                     \
+  X(npc_tortuga)                  \
+  X(npc_jabali)                   \
+  X(npc_oso_pardo)                \
   X(npc_tigre)
 
 namespace game {

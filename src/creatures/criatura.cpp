@@ -77,7 +77,7 @@ void criatura::onCreate() {
   hostil = true;
   image_speed = 0;
   image_index = 0;
-  visible = false;                          // shown from the next frame
+  visible = false;  // shown from the next frame
   siguiendo = false;
   direccion = 0;
   puedeMoverse = true;
@@ -109,8 +109,8 @@ void criatura::onRoomStart() {
   if (!f) return;
   int k = kindNumber();
   bool buscaAlEntrar = f->familia == data::Familia::Fria || f->familia == data::Familia::Marina ||
-                       k == kinds::npc_mago_malvado || k == kinds::npc_bruja || k == kinds::npc_medusa ||
-                       k == kinds::npc_ozgarth;
+                       k == kinds::npc_mago_malvado || k == kinds::npc_bruja ||
+                       k == kinds::npc_medusa || k == kinds::npc_ozgarth;
   if (buscaAlEntrar) alarm[kAlarmaBuscarPersona] = 1;
 }
 
@@ -162,7 +162,7 @@ void criatura::empezarPaso() {
   siguiendo = true;
   puedeMoverse = true;
   if (moviendose) return;
-  rt::Instance* t = target.player      ? rt().first<pj>()
+  rt::Instance* t = target.player    ? rt().first<pj>()
                     : target.id >= 0 ? rt().get(target.id)
                                      : nullptr;
   if (!t) {
@@ -172,11 +172,16 @@ void criatura::empezarPaso() {
   xInicio = x;
   yInicio = y;
   int d;
-  if (t->y < y) d = 1;
-  else if (t->y > y) d = 0;
-  else if (t->x < x) d = 2;
-  else if (t->x > x) d = 3;
-  else return;  // on the very same point: no turn, and the attempt ends at once
+  if (t->y < y)
+    d = 1;
+  else if (t->y > y)
+    d = 0;
+  else if (t->x < x)
+    d = 2;
+  else if (t->x > x)
+    d = 3;
+  else
+    return;  // on the very same point: no turn, and the attempt ends at once
   if (celdaLibre(d)) {
     alarm[kAlarmaAnimacionNPC] = 1;
     moviendose = true;
@@ -259,7 +264,8 @@ void criatura::revisarToques() {
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
   } else {
     const pj* j = rt().first<pj>();
-    if (!domable) mostrarInfo(rt(), j && j->muerto ? kTextoMuerto : "¡No podés domar a esta criatura!");
+    if (!domable)
+      mostrarInfo(rt(), j && j->muerto ? kTextoMuerto : "¡No podés domar a esta criatura!");
     dobleClic = false;
   }
   if (dev) dev->devicesL[p] = false;
@@ -293,18 +299,19 @@ void criatura::onDestroy() {
 void criatura::onDraw() {
   drawSelf();
   if (cabeza_ >= 0)
-    rt().canvas().sprite(cabeza_, direccionValida(direccion), x, y - altoCabeza_, 1, 1, 0, rt::kWhite,
-                         image_alpha);
+    rt().canvas().sprite(cabeza_, direccionValida(direccion), x, y - altoCabeza_, 1, 1, 0,
+                         rt::kWhite, image_alpha);
 }
 
 void criatura::fields(rt::Fields& f) {
   npc_basic::fields(f);
-  f("siguiendo", siguiendo)("xInicio", xInicio)("yInicio", yInicio)("spd", spd)("envenena", envenena)(
-      "veneno", veneno)("target", target)("personaRoom", personaRoom)("frame", frame)(
-      "intervaloAtaque", intervaloAtaque)("ataque", ataque)("danoMeleeMin", danoMeleeMin)(
-      "danoMeleeMax", danoMeleeMax)("oro", oro)("itemDrop", itemDrop)("xOro", xOro)("yOro", yOro)(
-      "dobleClic", dobleClic)("domable", domable)("puntosDomaNPC", puntosDomaNPC)(
-      "danoHechizoMin", danoHechizoMin)("danoHechizoMax", danoHechizoMax);
+  f("siguiendo", siguiendo)("xInicio", xInicio)("yInicio", yInicio)("spd", spd)(
+      "envenena", envenena)("veneno", veneno)("target", target)("personaRoom", personaRoom)(
+      "frame", frame)("intervaloAtaque", intervaloAtaque)("ataque", ataque)(
+      "danoMeleeMin", danoMeleeMin)("danoMeleeMax", danoMeleeMax)("oro", oro)("itemDrop", itemDrop)(
+      "xOro", xOro)("yOro", yOro)("dobleClic", dobleClic)("domable", domable)(
+      "puntosDomaNPC", puntosDomaNPC)("danoHechizoMin", danoHechizoMin)("danoHechizoMax",
+                                                                        danoHechizoMax);
 }
 
 }  // namespace game

@@ -31,8 +31,8 @@ class criatura : public npc_basic {
   double xInicio = 0, yInicio = 0, spd = 2;
   bool envenena = false;  // its blow poisons
   double veneno = 0;
-  rt::InstanceOrPlayer target;                // whom it hunts: the player, a simulated player or none
-  rt::InstanceId personaRoom = rt::kNoone;    // the nearest simulated player, none when none
+  rt::InstanceOrPlayer target;              // whom it hunts: the player, a simulated player or none
+  rt::InstanceId personaRoom = rt::kNoone;  // the nearest simulated player, none when none
   double frame = 0;
   double intervaloAtaque = 120, ataque = 0, danoMeleeMin = 0, danoMeleeMax = 0;
   double oro = 0;        // the gold it leaves; 0 leaves none

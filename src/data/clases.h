@@ -15,15 +15,15 @@ struct ModificadoresClase {
 };
 
 inline constexpr ModificadoresClase kModificadoresClase[kClases] = {
-    {1.05, 1, 0.75, 0.8, 1.1, 1.05},    // Arquero
+    {1.05, 1, 0.75, 0.8, 1.1, 1.05},      // Arquero
     {1.1, 0.85, 0.95, 0.85, 0.75, 0.75},  // Asesino
-    {1.05, 0.85, 0.8, 0.9, 0.75, 0.8},  // Bardo
-    {0.95, 1, 0.75, 0.8, 0.95, 0.95},   // Cazador
-    {0.85, 0.75, 0.85, 0.95, 0.7, 0.8},  // Clérigo
-    {0.85, 0.7, 0.7, 0.7, 1, 1},        // Druida
-    {0.95, 0.8, 1.05, 1.05, 0.9, 0.85},  // Guerrero
-    {0.8, 1, 0.6, 0.6, 1, 1},           // Mago
-    {0.85, 0.8, 0.95, 0.95, 0.85, 0.8},  // Paladín
+    {1.05, 0.85, 0.8, 0.9, 0.75, 0.8},    // Bardo
+    {0.95, 1, 0.75, 0.8, 0.95, 0.95},     // Cazador
+    {0.85, 0.75, 0.85, 0.95, 0.7, 0.8},   // Clérigo
+    {0.85, 0.7, 0.7, 0.7, 1, 1},          // Druida
+    {0.95, 0.8, 1.05, 1.05, 0.9, 0.85},   // Guerrero
+    {0.8, 1, 0.6, 0.6, 1, 1},             // Mago
+    {0.85, 0.8, 0.95, 0.95, 0.85, 0.8},   // Paladín
 };
 
 // Mana before the race and Intelligence take any off; -1 for the classes without mana.

@@ -18,46 +18,69 @@ constexpr double kPeriodoComun = 6.25;  // the walk-frame period of most kinds
 constexpr FilaCriatura melee(int kind, const char* objeto, const char* nombre, double salud,
                              double ataque, double evasion, double experiencia, double oro,
                              int item, int frames, double periodo, const char* cabeza = nullptr) {
-  return {kind, objeto, nombre, salud, ataque, evasion, experiencia, oro, item, frames, frames,
-          periodo, cabeza, cabeza ? 36.0 : 0.0, false, false, 0, 0, 0, 0, Familia::Melee};
+  return {kind,  objeto, nombre, salud,  ataque,  evasion, experiencia,
+          oro,   item,   frames, frames, periodo, cabeza,  cabeza ? 36.0 : 0.0,
+          false, false,  0,      0,      0,       0,       Familia::Melee};
 }
 
 // Every venomous kind hands out 2 per tick, walks four frames and drops only gold.
 constexpr FilaCriatura venenosa(int kind, const char* objeto, const char* nombre, double salud,
                                 double ataque, double evasion, double experiencia, double oro) {
-  return {kind, objeto, nombre, salud, ataque, evasion, experiencia, oro, kSinItem, 4, 4,
-          kPeriodoComun, nullptr, 0, false, false, 0, 2, 0, 0, Familia::Venenosa};
+  return {kind, objeto, nombre,           salud,   ataque, evasion, experiencia, oro, kSinItem,
+          4,    4,      kPeriodoComun,    nullptr, 0,      false,   false,       0,   2,
+          0,    0,      Familia::Venenosa};
 }
 
 constexpr FilaCriatura hechicera(int kind, const char* objeto, const char* nombre, double salud,
                                  double ataque, double evasion, double experiencia, double oro,
                                  int item, int frames, double hechizoMin, double hechizoMax,
                                  const char* cabeza = nullptr, double altoCabeza = 0) {
-  return {kind, objeto, nombre, salud, ataque, evasion, experiencia, oro, item, frames, frames,
-          kPeriodoComun, cabeza, altoCabeza, false, false, 0, 0, hechizoMin, hechizoMax,
-          Familia::Hechicera};
+  return {kind,  objeto, nombre, salud,  ataque,        evasion,    experiencia,
+          oro,   item,   frames, frames, kPeriodoComun, cabeza,     altoCabeza,
+          false, false,  0,      0,      hechizoMin,    hechizoMax, Familia::Hechicera};
 }
 
 constexpr FilaCriatura fria(int kind, const char* objeto, const char* nombre, double salud,
-                            double ataque, double evasion, double experiencia, double oro,
-                            int item, int frames, int framesCaminata) {
-  return {kind, objeto, nombre, salud, ataque, evasion, experiencia, oro, item, frames,
-          framesCaminata, kPeriodoComun, nullptr, 0, false, false, 0, 0, 0, 0, Familia::Fria};
+                            double ataque, double evasion, double experiencia, double oro, int item,
+                            int frames, int framesCaminata) {
+  return {kind,
+          objeto,
+          nombre,
+          salud,
+          ataque,
+          evasion,
+          experiencia,
+          oro,
+          item,
+          frames,
+          framesCaminata,
+          kPeriodoComun,
+          nullptr,
+          0,
+          false,
+          false,
+          0,
+          0,
+          0,
+          0,
+          Familia::Fria};
 }
 
 // Sea creatures carry no gold, drop nothing and show four of their five frames.
 constexpr FilaCriatura marina(int kind, const char* objeto, const char* nombre, double salud,
                               double ataque, double evasion, double experiencia) {
-  return {kind, objeto, nombre, salud, ataque, evasion, experiencia, 0, kSinItem, 5, 4,
-          kPeriodoComun, nullptr, 0, true, false, 0, 0, 0, 0, Familia::Marina};
+  return {kind, objeto, nombre,         salud,   ataque, evasion, experiencia, 0, kSinItem,
+          5,    4,      kPeriodoComun,  nullptr, 0,      true,    false,       0, 0,
+          0,    0,      Familia::Marina};
 }
 
 // Animals carry no gold; a wild one killed leaves at most its item.
 constexpr FilaCriatura animal(int kind, const char* objeto, const char* nombre, double salud,
-                              double ataque, double evasion, double experiencia,
-                              double puntosDoma, int item, int frames, double periodo) {
-  return {kind, objeto, nombre, salud, ataque, evasion, experiencia, 0, item, frames, frames,
-          periodo, nullptr, 0, false, true, puntosDoma, 0, 0, 0, Familia::Animal};
+                              double ataque, double evasion, double experiencia, double puntosDoma,
+                              int item, int frames, double periodo) {
+  return {kind,  objeto, nombre,     salud,  ataque,  evasion, experiencia,
+          0,     item,   frames,     frames, periodo, nullptr, 0,
+          false, true,   puntosDoma, 0,      0,       0,       Familia::Animal};
 }
 
 namespace k = kinds;
@@ -139,8 +162,6 @@ double danoMeleeMin(const FilaCriatura& fila) { return rt::roundHalfEven(fila.at
 
 // ataque x 65 / 100 rather than x 0.65: 0.65 has no exact binary form, and the exact halves
 // (10 -> 6.5, 170 -> 110.5) must reach the rounding as exact halves.
-double danoMeleeMax(const FilaCriatura& fila) {
-  return rt::roundHalfEven(fila.ataque * 65 / 100);
-}
+double danoMeleeMax(const FilaCriatura& fila) { return rt::roundHalfEven(fila.ataque * 65 / 100); }
 
 }  // namespace data

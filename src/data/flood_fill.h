@@ -24,7 +24,8 @@ int floodFill(int cols, int rows, int c0, int r0, std::vector<uint8_t>& seen, co
     const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
     for (int k = 0; k < 4; ++k) {
       int nc = c + dc[k], nr = r + dr[k];
-      if (nc < 0 || nc >= cols || nr < 0 || nr >= rows || seen[nr * cols + nc] || !open(nc, nr)) continue;
+      if (nc < 0 || nc >= cols || nr < 0 || nr >= rows || seen[nr * cols + nc] || !open(nc, nr))
+        continue;
       seen[nr * cols + nc] = 1;
       ++count;
       queue.push_back({nc, nr});

@@ -13,7 +13,8 @@ inline constexpr int kSaludPorNivel[kClases] = {10, 8, 8, 9, 8, 8, 10, 7, 9};
 // The threshold below which a draw on 0 to 10 adds a point of health (and above which a second
 // draw takes one), for Constitución 16 to 21.
 inline constexpr int kConstitucionMin = 16, kConstitucionMax = 21;
-inline constexpr double kChancesVida[kConstitucionMax - kConstitucionMin + 1] = {4, 4.5, 5, 5.5, 6, 6.5};
+inline constexpr double kChancesVida[kConstitucionMax - kConstitucionMin + 1] = {4,   4.5, 5,
+                                                                                 5.5, 6,   6.5};
 
 // Mana per level by race (rows) and class group: Asesino, Cazador and Paladín; Bardo and
 // Clérigo; Druida; Mago. Arquero and Guerrero have no mana.

@@ -17,7 +17,8 @@ enum class ReglaClase { Ninguna, Baculo, Druida };
 
 struct FilaHechizo {
   const char* nombre;
-  const char* tipo;  // "negro", "curacion", "paralisis", "invisibilidad", "curar veneno", "remover", "invocacion"
+  const char* tipo;  // "negro", "curacion", "paralisis", "invisibilidad", "curar veneno",
+                     // "remover", "invocacion"
   double mana, energia, skill;  // skill: the Magia it needs
   double efectoMin, efectoMax;
   const char* palabras;  // the magic words said while casting; "" none

@@ -7,8 +7,8 @@ namespace data {
 namespace {
 
 constexpr std::array<std::string_view, 18> kPalabrasTipo = {
-    "",        "arma",   "barca",   "bebida", "casco",     "comida", "escudo", "flecha", "hechizo",
-    "laud",    "lena",   "lingote", "mineral", "pocion", "recogible", "ropa", "runa", "trabajo"};
+    "",     "arma", "barca",   "bebida",  "casco",  "comida",    "escudo", "flecha", "hechizo",
+    "laud", "lena", "lingote", "mineral", "pocion", "recogible", "ropa",   "runa",   "trabajo"};
 
 // The rows sit at their own index; a row out of place would hand one item's facts to another.
 bool filasEnOrden() {

@@ -16,8 +16,24 @@ constexpr int kItems = 228;  // item indices 0 to 227; -1 means no item
 // The type of an item; saves and the driver keep it as its word ("arma", "ropa", ...), and
 // Ninguno is the empty slot's "".
 enum class TipoItem : uint8_t {
-  Ninguno, Arma, Barca, Bebida, Casco, Comida, Escudo, Flecha, Hechizo, Laud, Lena, Lingote,
-  Mineral, Pocion, Recogible, Ropa, Runa, Trabajo
+  Ninguno,
+  Arma,
+  Barca,
+  Bebida,
+  Casco,
+  Comida,
+  Escudo,
+  Flecha,
+  Hechizo,
+  Laud,
+  Lena,
+  Lingote,
+  Mineral,
+  Pocion,
+  Recogible,
+  Ropa,
+  Runa,
+  Trabajo
 };
 std::string_view palabraTipo(TipoItem t);
 // Any word that names no type gives the empty slot.
@@ -25,7 +41,17 @@ TipoItem tipoDePalabra(std::string_view palabra);
 
 // Which painter draws the item's picture in "spr_items" (frame = item index).
 enum class FamiliaDibujo : uint8_t {
-  Ninguna, Arma, Flecha, Prenda, Tocado, Escudo, Herramienta, Comida, Pocion, Pergamino, Material
+  Ninguna,
+  Arma,
+  Flecha,
+  Prenda,
+  Tocado,
+  Escudo,
+  Herramienta,
+  Comida,
+  Pocion,
+  Pergamino,
+  Material
 };
 
 // A draw range of a damage or defence table: uniform in [desde, hasta), equal ends give desde.
@@ -133,8 +159,8 @@ datosDescripcion descripcionItem(int indiceItem);
 namespace item {
 constexpr int kDaga = 0, kDagaMas1 = 1, kDagaMas2 = 2, kDagaMas3 = 3, kDagaMas4 = 4,
               kDagaTemplaria = 5, kDagaInfernal = 6;
-constexpr int kEspadaCorta = 7, kEspadaLarga = 8, kSable = 11, kCimitarra = 14,
-              kEspadaDePlata = 15, kEspadaDePlataMas1 = 16, kEspadaNeithan = 17;
+constexpr int kEspadaCorta = 7, kEspadaLarga = 8, kSable = 11, kCimitarra = 14, kEspadaDePlata = 15,
+              kEspadaDePlataMas1 = 16, kEspadaNeithan = 17;
 constexpr int kHachaOrca = 9, kHachaLarga = 10, kHachaBarbara = 12, kHachaDobleFilo = 13;
 constexpr int kVaraDeFresno = 18, kBastonNudoso = 19, kBaculoEngarzado = 20;
 constexpr int kArcoSimple = 21, kArcoSimpleReforzado = 22, kArcoCompuesto = 23,

@@ -161,20 +161,13 @@ std::string efectoDe(int n, const FilaHechizo& h) {
   if (n == hechizoInmovilizar) return "Inmoviliza al blanco";
   if (tipo == "paralisis") return "Paraliza al blanco";
   switch (n) {
-    case hechizoLlamadoALaNaturaleza:
-      return "Invoca lobos";
-    case hechizoInvocarZombies:
-      return "Invoca zombies";
-    case hechizoInvocarElementalDeAgua:
-      return "Invoca un elemental de agua";
-    case hechizoInvocarElementalDeTierra:
-      return "Invoca un elemental de tierra";
-    case hechizoInvocarElementalDeFuego:
-      return "Invoca un elemental de fuego";
-    case hechizoInvocarMascotas:
-      return "Llama o despide mascotas";
-    default:
-      return "Invocación";
+    case hechizoLlamadoALaNaturaleza: return "Invoca lobos";
+    case hechizoInvocarZombies: return "Invoca zombies";
+    case hechizoInvocarElementalDeAgua: return "Invoca un elemental de agua";
+    case hechizoInvocarElementalDeTierra: return "Invoca un elemental de tierra";
+    case hechizoInvocarElementalDeFuego: return "Invoca un elemental de fuego";
+    case hechizoInvocarMascotas: return "Llama o despide mascotas";
+    default: return "Invocación";
   }
 }
 

@@ -40,18 +40,13 @@ std::string unidas(const std::vector<std::string>& v, const char* vacio) {
 
 std::string rasgoDe(const FilaCriatura& f) {
   switch (f.familia) {
-    case Familia::Venenosa:
-      return "Envenena: " + numero(f.veneno) + " por vez";
+    case Familia::Venenosa: return "Envenena: " + numero(f.veneno) + " por vez";
     case Familia::Hechicera:
       return "Hechizos: " + numero(f.danoHechizoMin) + " a " + numero(f.danoHechizoMax);
-    case Familia::Fria:
-      return "Criatura de las tierras heladas";
-    case Familia::Marina:
-      return "Vive en el mar";
-    case Familia::Animal:
-      return "Doma: " + numero(f.puntosDoma) + " puntos";
-    case Familia::Melee:
-      break;
+    case Familia::Fria: return "Criatura de las tierras heladas";
+    case Familia::Marina: return "Vive en el mar";
+    case Familia::Animal: return "Doma: " + numero(f.puntosDoma) + " puntos";
+    case Familia::Melee: break;
   }
   return "";
 }

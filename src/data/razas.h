@@ -9,15 +9,15 @@ namespace data {
 constexpr int kRazas = 5;
 constexpr int kAtributos = 5;  // Fuerza, Agilidad, Inteligencia, Carisma, Constitución
 
-inline constexpr std::array<const char*, kRazas> kNombresRaza = {
-    "Humano", "Elfo", "Elfo Oscuro", "Enano", "Gnomo"};
+inline constexpr std::array<const char*, kRazas> kNombresRaza = {"Humano", "Elfo", "Elfo Oscuro",
+                                                                 "Enano", "Gnomo"};
 
 inline constexpr int kBonoRaza[kRazas][kAtributos] = {
-    {1, 1, 0, 0, 2},    // Humano
-    {0, 4, 1, 2, 0},    // Elfo
-    {2, 2, 2, -3, 0},   // Elfo Oscuro
-    {3, -1, -6, -2, 3}, // Enano
-    {-4, 3, 3, 1, 0},   // Gnomo
+    {1, 1, 0, 0, 2},     // Humano
+    {0, 4, 1, 2, 0},     // Elfo
+    {2, 2, 2, -3, 0},    // Elfo Oscuro
+    {3, -1, -6, -2, 3},  // Enano
+    {-4, 3, 3, 1, 0},    // Gnomo
 };
 
 // The lowest, middle and highest Intelligence a race's dice can give.

@@ -7,8 +7,8 @@ namespace data {
 
 constexpr int kRoomCount = 165;
 // The front-end screens, in room order.
-constexpr int kRmInicio = 0, kRmVantrel = 1, kRmMenuPrincipal = 2, kRmCrearPJ = 3,
-              kRmNombrePJ = 4, kRmSeleccionarPJ = 5, kRmOpciones = 6, kRmCreditos = 7;
+constexpr int kRmInicio = 0, kRmVantrel = 1, kRmMenuPrincipal = 2, kRmCrearPJ = 3, kRmNombrePJ = 4,
+              kRmSeleccionarPJ = 5, kRmOpciones = 6, kRmCreditos = 7;
 constexpr int kPrimerRoomDeMapa = 8;  // first map room
 constexpr int kTotalRooms = 164;      // last map room
 // Ringville (rm_79): where a new game starts and the rune's home.

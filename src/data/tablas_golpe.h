@@ -8,7 +8,8 @@
 namespace data {
 
 inline constexpr double kChancesFallo[10] = {4.85, 4.5, 4.15, 3.8, 3.5, 3.25, 3, 2.75, 2.5, 2.35};
-inline constexpr double kChancesApunalar[10] = {6.75, 6.55, 6.5, 6.4, 6.25, 6.15, 6, 5.95, 5.8, 5.75};
+inline constexpr double kChancesApunalar[10] = {6.75, 6.55, 6.5,  6.4, 6.25,
+                                                6.15, 6,    5.95, 5.8, 5.75};
 
 // A creature's blow: the shield-block and dodge thresholds of the defender's skill band.
 inline constexpr double kChancesDefensa[10] = {9, 8.85, 8.75, 8.55, 8.35, 8.2, 8.1, 8, 7.5, 7.25};

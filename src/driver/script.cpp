@@ -36,7 +36,8 @@ std::vector<std::string> splitWords(const std::string& line) {
 double toNumber(const std::string& s) {
   double v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw ScriptError{"no es un número: " + s};
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+    throw ScriptError{"no es un número: " + s};
   return v;
 }
 
@@ -147,8 +148,8 @@ void ScriptRunner::Impl::dump() {
     if (c.type != rt::DrawCmd::Text) continue;
     rt::Instance* owner = rt.get(c.owner);
     std::string over = owner ? jsonString(rt.kinds().name(owner->kindNumber())) : "null";
-    s += (first ? "" : ", ") + std::string("{\"text\": ") + jsonString(c.text) +
-         ", \"color\": [" + std::to_string(c.color.r) + ", " + std::to_string(c.color.g) + ", " +
+    s += (first ? "" : ", ") + std::string("{\"text\": ") + jsonString(c.text) + ", \"color\": [" +
+         std::to_string(c.color.r) + ", " + std::to_string(c.color.g) + ", " +
          std::to_string(c.color.b) + "], \"over\": " + over + "}";
     first = false;
   }
@@ -195,14 +196,15 @@ void ScriptRunner::Impl::dumpKind(const std::string& kind) {
   out_ << s << "]}\n";
 }
 
-void ScriptRunner::Impl::set(const std::string& kind, const std::string& field, const std::string& value) {
+void ScriptRunner::Impl::set(const std::string& kind, const std::string& field,
+                             const std::string& value) {
   rt::Instance* inst = r().firstOf(kindNumber(kind), true);
   if (!inst) throw ScriptError{"no hay instancias de " + kind};
   setField(*inst, kind, field, value);
 }
 
-void ScriptRunner::Impl::setField(rt::Instance& inst, const std::string& kind, const std::string& field,
-                                  const std::string& value) {
+void ScriptRunner::Impl::setField(rt::Instance& inst, const std::string& kind,
+                                  const std::string& field, const std::string& value) {
   auto ref = rt::findField(inst, field);
   if (!ref) throw ScriptError{"campo desconocido: " + kind + "." + field};
   if (ref->isText()) {

@@ -24,7 +24,6 @@ constexpr int kSlots = 20;
 constexpr int kPergaminoDardo = 125, kDardoMagico = 5;
 constexpr double kMaxPila = 10000;
 
-
 // A stored item is usable only when the catalogue knows it and the stack holds something; any
 // other record, from an edited or damaged save, gives an empty slot.
 bool pilaValida(double indice, double cantidad) {
@@ -33,7 +32,9 @@ bool pilaValida(double indice, double cantidad) {
   return k == indice && !data::nombreItem(k).empty();
 }
 
-double acotarPila(double cantidad) { return cantidad > kMaxPila ? kMaxPila : static_cast<double>(static_cast<long long>(cantidad)); }
+double acotarPila(double cantidad) {
+  return cantidad > kMaxPila ? kMaxPila : static_cast<double>(static_cast<long long>(cantidad));
+}
 
 }  // namespace
 
@@ -42,7 +43,8 @@ void cargarHechizos() {
   auto* libro = r.the<hechizos>();
   if (!libro) return;
   double guardado[kSlots];
-  for (int s = 0; s < kSlots; ++s) guardado[s] = read(r, "obj_hechizos", claveIndexada("indiceHechizos", s), -1);
+  for (int s = 0; s < kSlots; ++s)
+    guardado[s] = read(r, "obj_hechizos", claveIndexada("indiceHechizos", s), -1);
   for (int s = 0; s < kSlots; ++s) libro->llenarSlot(s, -1);
   int ultimoDardo = -1;
   for (int s = 0; s < kSlots; ++s) {
@@ -62,9 +64,12 @@ void cargarInventario() {
   if (!inv) return;
   for (int s = 0; s < kSlots; ++s) inv->vaciarSlot(s);
   double indice[kSlots], cantidad[kSlots], equipado[kSlots];
-  for (int s = 0; s < kSlots; ++s) indice[s] = read(r, "obj_inventario", claveIndexada("indiceInv", s), -1);
-  for (int s = 0; s < kSlots; ++s) cantidad[s] = read(r, "obj_inventario", claveIndexada("cantInv", s), -1);
-  for (int s = 0; s < kSlots; ++s) equipado[s] = read(r, "obj_inventario", claveIndexada("equipadoInv", s), -1);
+  for (int s = 0; s < kSlots; ++s)
+    indice[s] = read(r, "obj_inventario", claveIndexada("indiceInv", s), -1);
+  for (int s = 0; s < kSlots; ++s)
+    cantidad[s] = read(r, "obj_inventario", claveIndexada("cantInv", s), -1);
+  for (int s = 0; s < kSlots; ++s)
+    equipado[s] = read(r, "obj_inventario", claveIndexada("equipadoInv", s), -1);
   for (int s = 0; s < kSlots; ++s) {
     if (!pilaValida(indice[s], cantidad[s])) continue;
     inv->llenarSlot(s, static_cast<int>(indice[s]), acotarPila(cantidad[s]));
@@ -86,9 +91,12 @@ void cargarBanco() {
   if (!b) return;
   double indice[kSlots], cantidad[kSlots];
   std::string nombre[kSlots];
-  for (int s = 0; s < kSlots; ++s) indice[s] = read(r, "obj_banco", claveIndexada("indiceNpc", s), -1);
-  for (int s = 0; s < kSlots; ++s) cantidad[s] = read(r, "obj_banco", claveIndexada("cantNpc", s), 0);
-  for (int s = 0; s < kSlots; ++s) nombre[s] = readS(r, "obj_banco", claveIndexada("nombreNpc", s), "Vacío");
+  for (int s = 0; s < kSlots; ++s)
+    indice[s] = read(r, "obj_banco", claveIndexada("indiceNpc", s), -1);
+  for (int s = 0; s < kSlots; ++s)
+    cantidad[s] = read(r, "obj_banco", claveIndexada("cantNpc", s), 0);
+  for (int s = 0; s < kSlots; ++s)
+    nombre[s] = readS(r, "obj_banco", claveIndexada("nombreNpc", s), "Vacío");
   for (int s = 0; s < kSlots; ++s) {
     bool valida = pilaValida(indice[s], cantidad[s]);
     b->indiceNpc[s] = valida ? indice[s] : -1;
@@ -105,7 +113,8 @@ void cargarPartida(int nroPartida) {
     cerrarPartida(r);
   }
   // Only a map room can hold the player; anything else in an edited save means Ringville.
-  bool mapa = room >= data::kPrimerRoomDeMapa && room <= data::kTotalRooms && room == std::floor(room);
+  bool mapa =
+      room >= data::kPrimerRoomDeMapa && room <= data::kTotalRooms && room == std::floor(room);
   int indice = mapa ? static_cast<int>(room) : data::kRmRingville;
   // Built before the room is asked for, so the play set is in place for the room's start handlers
   // even when no handler is running.

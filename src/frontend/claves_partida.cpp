@@ -199,10 +199,10 @@ double acotarValor(const ClavePartida& c, double v) {
     case T::Timer: return v < 0 ? -1 : std::min(v, kMaxTimer);
     case T::Item: return esItem(v) ? v : -1;
     case T::Room:
-      return v == std::floor(v) && v >= data::kPrimerRoomDeMapa && v <= data::kTotalRooms ? v
-                                                                                          : c.defecto;
-    case T::Mascota:
-      return v == std::floor(v) && v >= kPrimerAnimal && v <= kUltimoAnimal ? v : -1;
+      return v == std::floor(v) && v >= data::kPrimerRoomDeMapa && v <= data::kTotalRooms
+                 ? v
+                 : c.defecto;
+    case T::Mascota: return v == std::floor(v) && v >= kPrimerAnimal && v <= kUltimoAnimal ? v : -1;
     case T::Numero:
       if (c.entero) v = std::floor(v);
       return std::clamp(v, c.min, c.max);

@@ -10,7 +10,7 @@
 namespace rt {
 class Instance;
 class Runtime;
-}
+}  // namespace rt
 
 namespace game {
 

@@ -20,7 +20,8 @@ T* control(rt::Runtime& r) {
 }
 
 void quitar(rt::Runtime& r, int kind) {
-  r.forEachKind(kind, [&](rt::Instance& i) { r.destroy(&i); }, true);
+  r.forEachKind(
+      kind, [&](rt::Instance& i) { r.destroy(&i); }, true);
 }
 
 // A selector's choice, then the selector and its partner arrow go.
@@ -63,10 +64,13 @@ EleccionesCreacion tomarEleccionesDeCreacion(rt::Runtime& r) {
 double cabezaDeCreacion(rt::Runtime& r, pj& p) {
   if (cabezaPJ* c = control<cabezaPJ>(r)) {
     int i = c->seleccionado;
-    return i >= 0 && static_cast<size_t>(i) < c->cabezas.size() ? c->cabezas[static_cast<size_t>(i)] : 403;
+    return i >= 0 && static_cast<size_t>(i) < c->cabezas.size() ? c->cabezas[static_cast<size_t>(i)]
+                                                                : 403;
   }
   double cabeza = 0;
-  r.runAs(&p, [&] { cabeza = elegirCabezaRandom(static_cast<int>(p.nroRaza), static_cast<int>(p.genero)); });
+  r.runAs(&p, [&] {
+    cabeza = elegirCabezaRandom(static_cast<int>(p.nroRaza), static_cast<int>(p.genero));
+  });
   return cabeza;
 }
 

@@ -16,7 +16,8 @@ void terminarPartida() {
   r.audio().stopAll();
   std::vector<rt::InstanceId> globales;
   for (int k : controladoresGlobales())
-    r.forEachKind(k, [&](rt::Instance& i) { globales.push_back(i.id); }, true);
+    r.forEachKind(
+        k, [&](rt::Instance& i) { globales.push_back(i.id); }, true);
   r.deactivateAllExcept(globales);
   quitarNubes();
   if (auto* m = r.the<control_musica>()) m->indxMusicaAnterior = -1;

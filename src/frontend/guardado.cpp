@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-
 // The character's own slot, else the lowest free one; 0 when all nine hold other characters.
 // A slot whose name cannot be read matches no one and is never reused.
 int elegirSlot(std::string_view nombrePJ) {

@@ -35,12 +35,12 @@ class boton_menu : public rt::Instance {
   virtual void accion() {}
 };
 
-#define REINOS_MENU_BUTTON(Name, Label)                        \
-  class Name : public boton_menu {                             \
-    RT_KIND(Name, boton_menu, kinds::Name)                     \
-   public:                                                     \
-    const char* etiqueta() const override { return Label; }    \
-    void accion() override;                                    \
+#define REINOS_MENU_BUTTON(Name, Label)                     \
+  class Name : public boton_menu {                          \
+    RT_KIND(Name, boton_menu, kinds::Name)                  \
+   public:                                                  \
+    const char* etiqueta() const override { return Label; } \
+    void accion() override;                                 \
   };
 REINOS_MENU_BUTTON(menu_crearPJ, "Crear personaje")
 REINOS_MENU_BUTTON(menu_seleccionarPJ, "Elegir personaje")

@@ -15,8 +15,6 @@ rt::Runtime& run() { return rt::Runtime::current(); }
 
 ayuda* botonAyuda() { return run().the<ayuda>(); }
 
-
-
 void dibujarSiMostrado(rt::Instance& i) {
   if (manualMostrado()) i.drawSelf();
 }

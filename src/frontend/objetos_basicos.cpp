@@ -36,8 +36,8 @@ namespace game {
 
 namespace {
 
-constexpr double kXNuevo = 1296, kYNuevo = 1808;    // the new game's start in Ringville
-constexpr double kXCarga = 464, kYCarga = 1008;     // where a loaded player is made, then moved
+constexpr double kXNuevo = 1296, kYNuevo = 1808;  // the new game's start in Ringville
+constexpr double kXCarga = 464, kYCarga = 1008;   // where a loaded player is made, then moved
 
 // The play set's members in creation order: kind, position, and how many of it.
 struct Miembro {

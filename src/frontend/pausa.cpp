@@ -221,9 +221,8 @@ void pausa::tocarMapa(double tx, double ty) {
   int fila = banda(ty, lay::kGridY0, lay::kCellH, lay::kGridY1);
   if (fila < 0 || columna < 0) return;
   ponerMarcador(fila, columna);
-  nombreMapaPausa =
-      data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila, columna,
-                              rt().room());
+  nombreMapaPausa = data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila,
+                                            columna, rt().room());
 }
 
 void pausa::reanudar() {

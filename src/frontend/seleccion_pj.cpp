@@ -72,7 +72,6 @@ void borrarArchivos(int n, const filaPJ& fila) {
   }
 }
 
-
 template <int... N>
 void registrarRanuras(rt::KindRegistry& k, const rt::KindRegistry::Options& o,
                       std::integer_sequence<int, N...>) {
@@ -237,8 +236,7 @@ void seleccionarPJ_borrar::onAlarm(int timer) {
 }
 
 void seleccionarPJ_borrar::onDraw() {
-  if (confirmado)
-    mensaje(lay::kPromptX, lay::kPromptY, kTextoConfirmarBorrado, lay::kPromptWrap);
+  if (confirmado) mensaje(lay::kPromptX, lay::kPromptY, kTextoConfirmarBorrado, lay::kPromptWrap);
 }
 
 void seleccionarPJ_borrar::desarmar() {
@@ -330,7 +328,8 @@ void laySeleccionRoom(rt::RoomDef& def) {
   };
   def.instances = {rt::placeAt(kinds::control_seleccionarPJ, 0, 0)};
   for (int n = 1; n <= kPartidas; ++n)
-    def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_1 + n - 1, lay::slotX(n), lay::slotY(n)));
+    def.instances.push_back(
+        rt::placeAt(kinds::seleccionarPJ_1 + n - 1, lay::slotX(n), lay::slotY(n)));
   def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_elegir, lay::kPlayX, lay::kPlayY));
   def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_borrar, lay::kDeleteX, lay::kDeleteY));
   def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_volver, lay::kBackX, lay::kBackY));

@@ -78,7 +78,6 @@ class configuracion : public BotonDeVista {
   void accion() override;
 };
 
-
 // Opens the pause, while the player stands on a cell and no arrow of the pad is held.
 class boton_pausa : public BotonDeVista {
   RT_KIND(boton_pausa, rt::Instance, kinds::boton_pausa)

@@ -21,7 +21,7 @@ class opciones : public rt::Instance {
   double frecuenciaLluviaMin = 5, frecuenciaLluviaMax = 10;  // minutes between rain checks
   double probabilidadLluvia = 4;                             // tenths
   double cantidadGotasDeLluvia = 0;  // drops counted at a room start, re-made a frame later
-  double sonidoLluvia = -1;  // the playing rain loop
+  double sonidoLluvia = -1;          // the playing rain loop
   void onCreate() override;
   void onRoomStart() override;
   void onAlarm(int t) override;
@@ -39,9 +39,9 @@ class opciones : public rt::Instance {
 
 // The options file's keys of the graphics section, in panel row order.
 inline constexpr const char* kClavesOpcionesFX[] = {
-    "opcionTechos",     "opcionArboles", "opcionVibracion", "opcionAnimacionAgua",
-    "opcionParticulas", "opcionNubes",   "opcionPeces",     "opcionOptimizarCiudades",
-    "opcionInsigniaPionero"};
+    "opcionTechos",        "opcionArboles",           "opcionVibracion",
+    "opcionAnimacionAgua", "opcionParticulas",        "opcionNubes",
+    "opcionPeces",         "opcionOptimizarCiudades", "opcionInsigniaPionero"};
 
 // Writes the nine graphics options to "opciones.ini"; every other key of the file stays.
 void guardarOpciones();

@@ -54,7 +54,8 @@ rt::Instance* Animacion::seguido() const {
   rt::Runtime& r = rt();
   Seguimiento s = datos().seguimiento;
   // The player is named by its id, or as the player as the floating texts allow.
-  if (s == Seguimiento::Jugador || padre.player || (s == Seguimiento::PadreOJugador && padre.id < 0))
+  if (s == Seguimiento::Jugador || padre.player ||
+      (s == Seguimiento::PadreOJugador && padre.id < 0))
     return jugador(r);
   if (padre.id < 0) return nullptr;
   return r.get(padre.id);

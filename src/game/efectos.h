@@ -65,8 +65,7 @@ inline constexpr DatosAnimacion kAnimaciones[] = {
     {kinds::apocalipsis, "apocalipsis", art::kSprApocalipsis, 0.4, 0.8, Seguimiento::Padre},
     {kinds::paralizar, "paralizar", art::kSprParalizar, 0.4, 0.6, Seguimiento::Padre},
     {kinds::inmovilizar, "inmovilizar", art::kSprInmovilizar, 0.4, 0.6, Seguimiento::Padre},
-    {kinds::invisibilidad, "invisibilidad", art::kSprInvisibilidad, 0.45, 0.5,
-     Seguimiento::Padre},
+    {kinds::invisibilidad, "invisibilidad", art::kSprInvisibilidad, 0.45, 0.5, Seguimiento::Padre},
 };
 
 // The row of an animation kind; nullptr for any other kind.

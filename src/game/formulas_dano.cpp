@@ -22,8 +22,12 @@ struct EquipoIA {
 EquipoIA equipoDe(const rt::Instance& inst) {
   const auto* ia = dynamic_cast<const persona*>(&inst);
   if (!ia) return {};
-  return {static_cast<int>(ia->clase), ia->eqArma,       ia->eqFlechas,
-          ia->eqRopa,                   ia->eqCascoGorro, ia->eqEscudo};
+  return {static_cast<int>(ia->clase),
+          ia->eqArma,
+          ia->eqFlechas,
+          ia->eqRopa,
+          ia->eqCascoGorro,
+          ia->eqEscudo};
 }
 
 bool esIA(const rt::Instance& inst) { return dynamic_cast<const persona*>(&inst) != nullptr; }

@@ -24,7 +24,7 @@ class gui : public rt::Instance {
   RT_KIND(gui, rt::Instance, kinds::gui)
  public:
   bool panelActivo = false;  // while the stats list is shown
-  std::string nombreMapa;  // "<region> - M. <number>", refreshed at every room start
+  std::string nombreMapa;    // "<region> - M. <number>", refreshed at every room start
   bool itemTiradoVisible = false;
   double ultimaCantItemTirado = 0;
   double colorVida = colorRGB(255, 71, 69), colorMana = colorRGB(43, 174, 171);

@@ -21,13 +21,17 @@ class HookBase {
  public:
   explicit constexpr HookBase(const char* name) : name_(name) {}
   // A hook of a set joins the set's list, so the list cannot miss one.
-  HookBase(std::vector<const HookBase*>& set, const char* name) : name_(name) { set.push_back(this); }
+  HookBase(std::vector<const HookBase*>& set, const char* name) : name_(name) {
+    set.push_back(this);
+  }
   const char* name() const { return name_; }
   virtual bool isSet() const = 0;
 
  protected:
   ~HookBase() = default;
-  void reportUnset(rt::Runtime& r) const { r.log().line(std::string("gancho sin asignar: ") + name_); }
+  void reportUnset(rt::Runtime& r) const {
+    r.log().line(std::string("gancho sin asignar: ") + name_);
+  }
 
  private:
   const char* name_;
@@ -77,15 +81,15 @@ struct Hooks {
   // The player dies: sound, panels closed, equipment and pets gone, the bag about to fall.
   Hook<void(rt::Runtime&)> muertePJ{todos, "muertePJ"};
   // A summoning spell's cast: 1 when the creatures came, 0 after a refusal or when nothing came.
-  Hook<int(rt::Runtime&, double consumoMana, int NPCHechizo, int cantidadInvocaciones,
-           int device)>
+  Hook<int(rt::Runtime&, double consumoMana, int NPCHechizo, int cantidadInvocaciones, int device)>
       invocarCriatura{todos, "invocarCriatura"};
   // The spell that calls the tamed pets back or sends them home.
   Hook<int(rt::Runtime&, int device)> invocarGuardarMascotas{todos, "invocarGuardarMascotas"};
   // The manual's first page, over the game.
   Hook<void(rt::Runtime&)> abrirManual{todos, "abrirManual"};
   // The creation screens' choices for the player being made; their controls go with them.
-  Hook<EleccionesCreacion(rt::Runtime&)> tomarEleccionesDeCreacion{todos, "tomarEleccionesDeCreacion"};
+  Hook<EleccionesCreacion(rt::Runtime&)> tomarEleccionesDeCreacion{todos,
+                                                                   "tomarEleccionesDeCreacion"};
   // The head's sprite number: the picker's choice, or a random head of the player's race and
   // gender (drawn as the player) when there is no picker.
   Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{todos, "cabezaDeCreacion"};

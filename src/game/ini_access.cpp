@@ -54,7 +54,8 @@ std::string codificarLineas(std::string_view texto) {
 
 std::string decodificarLineas(std::string_view texto) {
   std::string out;
-  porLinea(texto, [&](std::string_view line) { out += rt::base64Decode(line).value_or("") + "\n"; });
+  porLinea(texto,
+           [&](std::string_view line) { out += rt::base64Decode(line).value_or("") + "\n"; });
   return out;
 }
 

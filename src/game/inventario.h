@@ -31,8 +31,8 @@ class inventario : public rt::Instance {
   std::array<std::string, kSlotsInv> nombreInv;
   std::array<int, kSlotsInv> generoInv{}, razaInv{}, nroSkillInv{}, skillRequeridoInv{};
   std::array<std::array<int, kSlotsInv>, 9> claseValidaInv{};  // clase0ValidaInv..8
-  int seleccionado = -1, posSeleccionado = -1;  // the selected item and its slot
-  bool dobleClic = false;  // a first tap waits for its second
+  int seleccionado = -1, posSeleccionado = -1;                 // the selected item and its slot
+  bool dobleClic = false;                                      // a first tap waits for its second
   int posDobleClic = -1, deviceDC = -1;
   bool tiraDeA1 = false;  // a drop of one unit is on show
   int indiceTirarItems = 0;

@@ -38,9 +38,9 @@ class npc_basic : public rt::Instance {
   void fields(rt::Fields& f) override {
     f("hostil", hostil)("salud", salud)("saludMax", saludMax)("experiencia", experiencia)(
         "evasion", evasion)("domado", domado)("invocado", invocado)("roomInicial", roomInicial)(
-        "targetNPC", targetNPC)("direccion", direccion)("nombre", nombre)("inmovilizado", inmovilizado)(
-        "paralizado", paralizado)("moviendose", moviendose)("puedeMoverse", puedeMoverse)(
-        "index", index);
+        "targetNPC", targetNPC)("direccion", direccion)("nombre", nombre)(
+        "inmovilizado", inmovilizado)("paralizado", paralizado)("moviendose", moviendose)(
+        "puedeMoverse", puedeMoverse)("index", index);
   }
 };
 

@@ -22,8 +22,8 @@ class panel_opciones : public rt::Instance, public DibujadoPorGui {
 };
 
 // The rows' names, top to bottom.
-inline constexpr const char* kNombresOpciones[9] = {"Techos", "Árboles", "Vibración",
-                                                    "Agua animada", "Partículas", "Nubes",
-                                                    "Peces", "Menos detalle", "Insignia"};
+inline constexpr const char* kNombresOpciones[9] = {"Techos",       "Árboles",       "Vibración",
+                                                    "Agua animada", "Partículas",    "Nubes",
+                                                    "Peces",        "Menos detalle", "Insignia"};
 
 }  // namespace game

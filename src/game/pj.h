@@ -172,7 +172,6 @@ constexpr int kMascotaId = 0, kMascotaObjeto = 1, kMascotaSalud = 2, kMascotaRoo
 // The player's timers.
 constexpr int kAlarmaAnimacion = 0, kAlarmaAtaque = 1, kAlarmaEnergia = 2, kAlarmaFinApuntar = 3,
               kAlarmaHambre = 4, kAlarmaFinInvisible = 5, kAlarmaPalabras = 6, kAlarmaVeneno = 7,
-              kAlarmaEnvenenar = 8, kAlarmaReubicar = 9, kAlarmaEncerrado = 10,
-              kAlarmaTrabajo = 11;
+              kAlarmaEnvenenar = 8, kAlarmaReubicar = 9, kAlarmaEncerrado = 10, kAlarmaTrabajo = 11;
 
 }  // namespace game

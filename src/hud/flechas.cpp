@@ -54,7 +54,8 @@ bool sobreDibujo(const rt::Instance& i, double px, double py) {
   int n = s->frameCount();
   int f = static_cast<int>(std::floor(i.image_index)) % n;
   if (f < 0) f += n;
-  double sx = i.image_xscale != 0 ? i.image_xscale : 1, sy = i.image_yscale != 0 ? i.image_yscale : 1;
+  double sx = i.image_xscale != 0 ? i.image_xscale : 1,
+         sy = i.image_yscale != 0 ? i.image_yscale : 1;
   int lx = static_cast<int>(std::floor((px - i.x) / sx + s->xorigin));
   int ly = static_cast<int>(std::floor((py - i.y) / sy + s->yorigin));
   const rt::Image& img = s->frames[f];

@@ -129,28 +129,17 @@ std::string lineaEstadistica(int linea) {
   if (!p) return "";
   int n = std::clamp(static_cast<int>(p->nivel), 0, static_cast<int>(p->expLvl.size()) - 1);
   switch (linea) {
-    case 0:
-      return "Experiencia: " + entero(p->experiencia) + "/" + entero(p->expLvl[n]);
-    case 1:
-      return "Fuerza: " + entero(obtenerAtributoFuerzaPJ(*p));
-    case 2:
-      return "Agilidad: " + entero(obtenerAtributoAgilidadPJ(*p));
-    case 3:
-      return "Inteligencia: " + entero(p->atributos[2]);
-    case 4:
-      return "Carisma: " + entero(p->atributos[3]);
-    case 5:
-      return "Constitución: " + entero(p->atributos[4]);
-    case 6:
-      return std::string("Clase: ") + nombreClase(static_cast<int>(p->clase));
-    case 7:
-      return "Personas matadas: " + entero(p->ciudadanosMatados + p->criminalesMatados);
-    case 8:
-      return "Ciudadanos matados: " + entero(p->ciudadanosMatados);
-    case 9:
-      return "Criminales matados: " + entero(p->criminalesMatados);
-    default:
-      return "";
+    case 0: return "Experiencia: " + entero(p->experiencia) + "/" + entero(p->expLvl[n]);
+    case 1: return "Fuerza: " + entero(obtenerAtributoFuerzaPJ(*p));
+    case 2: return "Agilidad: " + entero(obtenerAtributoAgilidadPJ(*p));
+    case 3: return "Inteligencia: " + entero(p->atributos[2]);
+    case 4: return "Carisma: " + entero(p->atributos[3]);
+    case 5: return "Constitución: " + entero(p->atributos[4]);
+    case 6: return std::string("Clase: ") + nombreClase(static_cast<int>(p->clase));
+    case 7: return "Personas matadas: " + entero(p->ciudadanosMatados + p->criminalesMatados);
+    case 8: return "Ciudadanos matados: " + entero(p->ciudadanosMatados);
+    case 9: return "Criminales matados: " + entero(p->criminalesMatados);
+    default: return "";
   }
 }
 

@@ -11,7 +11,8 @@
 namespace game {
 
 namespace {
-constexpr double kAnclaDesdeDerecha = 26, kAnclaBajada = 36, kTickDesdeDerecha = 119, kTickBajada = 11;
+constexpr double kAnclaDesdeDerecha = 26, kAnclaBajada = 36, kTickDesdeDerecha = 119,
+                 kTickBajada = 11;
 constexpr double kFila = 16, kFinPrimeraFila = 20;
 constexpr int kFilaCiudades = 7, kFilas = 9;
 
@@ -46,7 +47,8 @@ void panel_opciones::onStep() {
     if (double* valor = o && fila < kFilas ? o->opcion(fila) : nullptr) {
       *valor = *valor > 0.5 ? 0 : 1;
       aplicarOpcion(fila);
-      if (fila == kFilaCiudades && esZonaSegura()) mostrarInfo(rt(), "Volvé a entrar al mapa para ver los cambios");
+      if (fila == kFilaCiudades && esZonaSegura())
+        mostrarInfo(rt(), "Volvé a entrar al mapa para ver los cambios");
     }
     guardarOpciones();  // a tap below the last row still writes the file
   });
@@ -64,7 +66,8 @@ void panel_opciones::dibujarEnGui() {
   for (int k = 0; k < kFilas; ++k) {
     double fy = v.y + kTickBajada + kFila * k;
     double* valor = o ? o->opcion(k) : nullptr;
-    if (valor && *valor > 0.5) c.sprite(art::kSprTick, 0, v.x + v.w - kTickDesdeDerecha, fy, 1, 1, 0, rt::kWhite, 1);
+    if (valor && *valor > 0.5)
+      c.sprite(art::kSprTick, 0, v.x + v.w - kTickDesdeDerecha, fy, 1, 1, 0, rt::kWhite, 1);
     c.setColor({0, 0, 0});
     c.text(v.x + v.w - kTickDesdeDerecha + 15, fy + 6, kNombresOpciones[k]);
     c.setColor(valor && *valor > 0.5 ? rt::Color{240, 232, 210} : rt::Color{150, 144, 136});

@@ -38,7 +38,6 @@ bool algunPuntoSobre(const rt::Instance& t) {
   return false;
 }
 
-
 pj* jugador() { return run().the<pj>(); }
 bool vivo() {
   pj* p = jugador();

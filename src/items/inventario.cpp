@@ -97,8 +97,8 @@ void inventario::fields(rt::Fields& f) {
                                    "clase6ValidaInv", "clase7ValidaInv", "clase8ValidaInv"};
   for (int c = 0; c < 9; ++c) f(kClases[c], claseValidaInv[c]);
   f("seleccionado", seleccionado)("posSeleccionado", posSeleccionado)("dobleClic", dobleClic)(
-      "posDobleClic", posDobleClic)("deviceDC", deviceDC)("tiraDeA1", tiraDeA1)(
-      "indiceTirarItems", indiceTirarItems);
+      "posDobleClic", posDobleClic)("deviceDC", deviceDC)("tiraDeA1", tiraDeA1)("indiceTirarItems",
+                                                                                indiceTirarItems);
 }
 
 void inventario::llenarSlot(int s, int k, double n) {
@@ -140,15 +140,10 @@ void inventario::kitInicial() {
     double cant;
   };
   namespace it = data::item;
-  const std::vector<Slot> arqueros = {{ropa, 1},
-                                      {it::kArcoSimple, 1},
-                                      {it::kFlechaMas1, 100},
-                                      {it::kManzana, 100},
-                                      {it::kAgua, 100},
-                                      {it::kPocionRoja, 150},
-                                      {it::kPocionAzul, 150},
-                                      {it::kPocionVioleta, 10},
-                                      {it::kRuna, 1}};
+  const std::vector<Slot> arqueros = {
+      {ropa, 1},        {it::kArcoSimple, 1},   {it::kFlechaMas1, 100}, {it::kManzana, 100},
+      {it::kAgua, 100}, {it::kPocionRoja, 150}, {it::kPocionAzul, 150}, {it::kPocionVioleta, 10},
+      {it::kRuna, 1}};
   const std::vector<Slot> otros = {{ropa, 1},
                                    {it::kDaga, 1},
                                    {it::kManzana, 100},
@@ -318,8 +313,7 @@ void inventario::segundoToque(int s, int device) {
   alarm[kAlarmaDobleClic] = -1;
   dobleClic = false;
   auto* p = rt().the<pj>();
-  if (!p || !visible || p->muerto || p->navega || s < 0 || indiceInv[s] == -1 ||
-      s != posDobleClic)
+  if (!p || !visible || p->muerto || p->navega || s < 0 || indiceInv[s] == -1 || s != posDobleClic)
     return;
   if (rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;
   deviceDC = device;

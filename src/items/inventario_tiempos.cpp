@@ -91,7 +91,8 @@ void inventario::frio() {
   auto* p = rt().the<pj>();
   if (p && esPolo() && !estaAbrigado() && p->salud > 0) {
     long long c = rt().random().integer(kFrioMinimo, kFrioMaximo);
-    if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(c), kColorFrio)) i->fuente = kFuenteInfoAlterna;
+    if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(c), kColorFrio))
+      i->fuente = kFuenteInfoAlterna;
     vibrarPantalla(rt());
     if (p->salud > c)
       p->salud -= c;

@@ -56,8 +56,7 @@ void numpad::pulsar(int tecla) {
   }
   auto* p = rt().the<pj>();
   auto* inv = rt().the<inventario>();
-  if (!p || !inv || !p->puedeMoverse || algunaFlechaApretada() || inv->posSeleccionado < 0)
-    return;
+  if (!p || !inv || !p->puedeMoverse || algunaFlechaApretada() || inv->posSeleccionado < 0) return;
   int s = inv->posSeleccionado;
   double n = std::min<double>(std::stod(cantidadS), inv->cantInv[s]);
   if (n <= 0 || rt().placeMeeting(*p, p->x, p->y, kinds::tile_invalido)) return;

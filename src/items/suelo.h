@@ -2,7 +2,6 @@
 // moves to a free cell near it (or is lost when none is in reach) and shows itself.
 #pragma once
 
-
 #include "data/items.h"
 #include "data/kind_numbers.h"
 #include "game/palabra_tipo_item.h"

@@ -102,8 +102,8 @@ void leerPergamino(inventario& inv, int s) {
 // The next tap in the view shoots, whichever weapon is selected, when a bow and arrows are
 // worn and the player could swing now.
 void armarArco(pj& p) {
-  if (data::esArco(p.armaActual) && p.puedeAtacar &&
-      p.energia >= kEnergiaArco && p.flechaEnInv != -1)
+  if (data::esArco(p.armaActual) && p.puedeAtacar && p.energia >= kEnergiaArco &&
+      p.flechaEnInv != -1)
     p.atacaConArco = true;
 }
 
@@ -115,9 +115,7 @@ void dopar(inventario& inv, pj& p, double& nivel) {
 }
 
 // Neither warrior potion can kill: the cost is floored, so a single hit point survives it.
-void pagarSalud(pj& p, double fraccion) {
-  p.salud -= std::floor(p.salud * fraccion);
-}
+void pagarSalud(pj& p, double fraccion) { p.salud -= std::floor(p.salud * fraccion); }
 
 void pocionNegra(inventario& inv, pj& p, int s) {
   if (!p.inmovilizado) {
@@ -262,14 +260,22 @@ int slotEnUso(const inventario& inv) {
 
 void usar(inventario& inv, pj& p, int s) {
   const data::TipoItem tipo = inv.tipoInv[s];
-  if (tipo == T::Arma) armarArco(p);
-  else if (tipo == T::Comida) comer(inv, p, s);
-  else if (tipo == T::Bebida) beber(inv, p, s);
-  else if (tipo == T::Hechizo) leerPergamino(inv, s);
-  else if (tipo == T::Pocion) beberPocion(inv, p, s);
-  else if (tipo == T::Barca) usarBarca(p);
-  else if (tipo == T::Runa) usarRunaDelInventario(p);
-  else if (tipo == T::Trabajo) usarHerramienta(inv, s);
+  if (tipo == T::Arma)
+    armarArco(p);
+  else if (tipo == T::Comida)
+    comer(inv, p, s);
+  else if (tipo == T::Bebida)
+    beber(inv, p, s);
+  else if (tipo == T::Hechizo)
+    leerPergamino(inv, s);
+  else if (tipo == T::Pocion)
+    beberPocion(inv, p, s);
+  else if (tipo == T::Barca)
+    usarBarca(p);
+  else if (tipo == T::Runa)
+    usarRunaDelInventario(p);
+  else if (tipo == T::Trabajo)
+    usarHerramienta(inv, s);
 }
 
 }  // namespace

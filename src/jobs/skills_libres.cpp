@@ -25,8 +25,6 @@ constexpr rt::Color kTitulo{240, 200, 72};
 rt::Runtime& run() { return rt::Runtime::current(); }
 pj* jugador() { return run().the<pj>(); }
 
-
-
 bool panelAbierto() {
   auto* s = run().the<skills_libres>();
   return s && s->abierto();

@@ -38,38 +38,51 @@ struct Contenido {
   std::span<const PiezaCasa> piezas;
 };
 
-constexpr K kBanco[] = {{kinds::biblioteca_1, 16, -128}, {kinds::bloqueo, 0, -144},
+constexpr K kBanco[] = {{kinds::biblioteca_1, 16, -128},  {kinds::bloqueo, 0, -144},
                         {kinds::npc_banquero, -16, -112}, {kinds::cofre_cerrado, 0, -144},
-                        kMostrador(kinds::mesa_1),     kMuroMostrador};
+                        kMostrador(kinds::mesa_1),        kMuroMostrador};
 constexpr K kMagia[] = {{kinds::biblioteca_2, 16, -128}, {kinds::bloqueo, 0, -144},
                         {kinds::npc_mago, -16, -112},    {kinds::npc_hechizos, -48, -112},
                         kMostrador(kinds::mesa_2),       kMuroMostrador};
-constexpr K kCarpinteria[] = {{kinds::npc_carpintero, -16, -112}, kMostrador(kinds::mesa_5),
-                              kMuroMostrador};
-constexpr K kArmas[] = {{kinds::armas, 16, -112}, {kinds::bloqueo, 0, -144},
-                        {kinds::npc_armas, -48, -80}};
+constexpr K kCarpinteria[] = {
+    {kinds::npc_carpintero, -16, -112}, kMostrador(kinds::mesa_5), kMuroMostrador};
+constexpr K kArmas[] = {
+    {kinds::armas, 16, -112}, {kinds::bloqueo, 0, -144}, {kinds::npc_armas, -48, -80}};
 constexpr K kArmaduras[] = {{kinds::npc_armaduras, -48, -80},
                             {kinds::npc_cascos_escudos, -16, -80}};
-constexpr K kSastre[] = {{kinds::npc_sastre, -16, -112},      {kinds::npc_sastre_tunicas, -48, -112},
-                         {kinds::npc_sastre_bajos, 16, -112}, kMostrador(kinds::mesa_4),
+constexpr K kSastre[] = {{kinds::npc_sastre, -16, -112},
+                         {kinds::npc_sastre_tunicas, -48, -112},
+                         {kinds::npc_sastre_bajos, 16, -112},
+                         kMostrador(kinds::mesa_4),
                          kMuroMostrador};
-constexpr K kProvisiones[] = {{kinds::repisa_copas, 0, -128},   {kinds::npc_comidas, -16, -112},
-                              {kinds::npc_bebidas, 16, -112},   kMostrador(kinds::mesa_6),
+constexpr K kProvisiones[] = {{kinds::repisa_copas, 0, -128},    {kinds::npc_comidas, -16, -112},
+                              {kinds::npc_bebidas, 16, -112},    kMostrador(kinds::mesa_6),
                               {kinds::bloqueo, -96, -112, 5, 1}, {kinds::bloqueo, -96, -80, 2, 1},
                               {kinds::bloqueo, -96, -144, 5, 1}};
-constexpr K kPociones[] = {{kinds::biblioteca_3, 16, -128},  {kinds::bloqueo, 0, -144},
-                           {kinds::biblioteca_1, -48, -128}, {kinds::bloqueo, -64, -144},
-                           {kinds::npc_pociones, -16, -112}, kMostrador(kinds::mesa_3),
+constexpr K kPociones[] = {{kinds::biblioteca_3, 16, -128},
+                           {kinds::bloqueo, 0, -144},
+                           {kinds::biblioteca_1, -48, -128},
+                           {kinds::bloqueo, -64, -144},
+                           {kinds::npc_pociones, -16, -112},
+                           kMostrador(kinds::mesa_3),
                            kMuroMostrador};
 constexpr K kHerreria[] = {kFragua, {kinds::npc_herrero, -16, -80}};
-constexpr K kPesca[] = {{kinds::colgante_pez_1, 16, -128}, {kinds::colgante_pez_2, -32, -128},
-                        {kinds::canias, 48, -112},         {kinds::bloqueo, 32, -144},
+constexpr K kPesca[] = {{kinds::colgante_pez_1, 16, -128},
+                        {kinds::colgante_pez_2, -32, -128},
+                        {kinds::canias, 48, -112},
+                        {kinds::bloqueo, 32, -144},
                         {kinds::npc_pescador, -16, -80}};
 
 constexpr Contenido kContenidos[] = {
-    {"banco", kBanco},       {"magia", kMagia},       {"carpinteria", kCarpinteria},
-    {"armas", kArmas},       {"armaduras", kArmaduras}, {"sastre", kSastre},
-    {"provisiones", kProvisiones}, {"pociones", kPociones}, {"herreria", kHerreria},
+    {"banco", kBanco},
+    {"magia", kMagia},
+    {"carpinteria", kCarpinteria},
+    {"armas", kArmas},
+    {"armaduras", kArmaduras},
+    {"sastre", kSastre},
+    {"provisiones", kProvisiones},
+    {"pociones", kPociones},
+    {"herreria", kHerreria},
     {"pesca", kPesca},
 };
 
@@ -187,12 +200,12 @@ void optimizarCiudad() {
           kinds::barril_2});
   quitarMarcados<columna>(r);
   quitarMarcados<techo_basic>(r);
-  quitar({kinds::vela, kinds::farol, kinds::cruz, kinds::planta, kinds::banco_iglesia,
-          kinds::altar, kinds::organo});
-  quitar({kinds::mesa_1, kinds::mesa_2, kinds::mesa_3, kinds::mesa_4, kinds::mesa_5,
-          kinds::mesa_6, kinds::biblioteca_1, kinds::biblioteca_2, kinds::biblioteca_3,
-          kinds::armas, kinds::canias, kinds::repisa_copas, kinds::repisa_ollas,
-          kinds::colgante_pez_1, kinds::colgante_pez_2});
+  quitar({kinds::vela, kinds::farol, kinds::cruz, kinds::planta, kinds::banco_iglesia, kinds::altar,
+          kinds::organo});
+  quitar({kinds::mesa_1, kinds::mesa_2, kinds::mesa_3, kinds::mesa_4, kinds::mesa_5, kinds::mesa_6,
+          kinds::biblioteca_1, kinds::biblioteca_2, kinds::biblioteca_3, kinds::armas,
+          kinds::canias, kinds::repisa_copas, kinds::repisa_ollas, kinds::colgante_pez_1,
+          kinds::colgante_pez_2});
   quitarMarcados<bloqueo>(r);
 }
 

@@ -18,7 +18,7 @@
 namespace rt {
 struct RoomDef;
 class SpriteBank;
-}
+}  // namespace rt
 
 namespace game {
 

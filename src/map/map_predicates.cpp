@@ -22,7 +22,9 @@ bool contiene(const auto& lista, double v) {
 }
 
 // The player, or nullptr when there is none (or no game at all).
-const pj* jugador() { return rt::Runtime::hasCurrent() ? rt::Runtime::current().the<pj>() : nullptr; }
+const pj* jugador() {
+  return rt::Runtime::hasCurrent() ? rt::Runtime::current().the<pj>() : nullptr;
+}
 }  // namespace
 
 bool esMapaJugable() { return !data::isFrontEndRoom(rt::Runtime::current().room()); }

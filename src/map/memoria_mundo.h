@@ -43,8 +43,8 @@ class npcs_mundo : public rt::Instance {
   void onRoomStart() override;
   void onStep() override;
   void fields(rt::Fields& f) override {
-    f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("i", i)(
-        "filasNPCsXRM", filasNPCsXRM);
+    f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("i", i)("filasNPCsXRM",
+                                                                              filasNPCsXRM);
   }
 };
 
@@ -61,8 +61,8 @@ class items_mundo : public rt::Instance {
   void onCreate() override;
   void onRoomStart() override;
   void fields(rt::Fields& f) override {
-    f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("i", i)(
-        "filasItemsXRM", filasItemsXRM);
+    f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("i", i)("filasItemsXRM",
+                                                                              filasItemsXRM);
   }
   void contarFilas();
 };

@@ -12,9 +12,9 @@ class mueble_basic : public prop_basic {
   void onCreate() override;
 };
 
-#define REINOS_MUEBLE(Kind)                    \
-  class Kind : public mueble_basic {           \
-    RT_KIND(Kind, rt::Instance, kinds::Kind)   \
+#define REINOS_MUEBLE(Kind)                  \
+  class Kind : public mueble_basic {         \
+    RT_KIND(Kind, rt::Instance, kinds::Kind) \
   };
 
 REINOS_MUEBLE(biblioteca_1)

@@ -20,7 +20,8 @@ bool esCentroDeCelda(double v) { return std::fmod(v, kCelda) == kMedia; }
 
 bool terrenoValido(const rt::Runtime& r, VarianteCelda v, double x, double y) {
   if (v == VarianteCelda::Agua)
-    return !r.tileAt(x, y, kCapaSuelo) && !r.tileAt(x, y, kCapaCosta) && !r.tileAt(x, y, kCapaPisos);
+    return !r.tileAt(x, y, kCapaSuelo) && !r.tileAt(x, y, kCapaCosta) &&
+           !r.tileAt(x, y, kCapaPisos);
   return r.tileAt(x, y, kCapaSuelo);
 }
 
@@ -94,7 +95,10 @@ bool sortearCelda(Acepta&& acepta, double& x, double& y) {
 bool buscarCeldaLibreAlAzar(VarianteCelda v, double& x, double& y) {
   const rt::Runtime& r = rt::Runtime::current();
   return sortearCelda(
-      [&](double cx, double cy) { return terrenoValido(r, v, cx, cy) && libreEnPunto(r, v, cx, cy); }, x, y);
+      [&](double cx, double cy) {
+        return terrenoValido(r, v, cx, cy) && libreEnPunto(r, v, cx, cy);
+      },
+      x, y);
 }
 
 void corregirPosNPCEnTelep(rt::Instance& c, bool marina) {
@@ -105,7 +109,8 @@ void corregirPosNPCEnTelep(rt::Instance& c, bool marina) {
   bool hallada = sortearCelda(
       [&](double cx, double cy) {
         if (!terrenoValido(r, v, cx, cy)) return false;
-        for (int k : {kinds::pj, kinds::bloque_basic, kinds::bloque, kinds::telep, kinds::npc_basic})
+        for (int k :
+             {kinds::pj, kinds::bloque_basic, kinds::bloque, kinds::telep, kinds::npc_basic})
           if (r.placeMeeting(c, cx, cy, k)) return false;
         return true;
       },

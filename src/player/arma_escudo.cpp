@@ -78,8 +78,7 @@ struct Porte {
 Porte porteDe(const npc_basic& dueno) {
   const auto* ia = dynamic_cast<const persona*>(&dueno);
   if (!ia) return {};
-  return {ia->muerto, ia->enBarca, static_cast<int>(ia->nroRaza),
-          ia->eqArma, ia->eqEscudo};
+  return {ia->muerto, ia->enBarca, static_cast<int>(ia->nroRaza), ia->eqArma, ia->eqEscudo};
 }
 }  // namespace
 

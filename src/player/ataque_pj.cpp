@@ -58,9 +58,11 @@ bool puedeApunalar(const pj& p) {
 // and the bard's edge with a stabbing weapon.
 double danoDelGolpe(pj& p, npc_basic& objetivo, bool esIA) {
   double base = p.rt().random().uniform(p.danoMin, p.danoMax);
-  double dano = calcularDanoFisicoPJ(jugadorODefecto(p.rt()), p.rt().random(), base, esIA, objetivo);
+  double dano =
+      calcularDanoFisicoPJ(jugadorODefecto(p.rt()), p.rt().random(), base, esIA, objetivo);
   dano = std::max(1.0, std::floor(dano * p.modDanoLvl));
-  bool filo = p.clase == kAsesino || (p.clase == kBardo && p.skills[kSkillApunalar] >= kSkillApunalaMin);
+  bool filo =
+      p.clase == kAsesino || (p.clase == kBardo && p.skills[kSkillApunalar] >= kSkillApunalaMin);
   if (armaApunala(p) && filo) dano = rt::roundHalfEven(dano * kFactorAsesino);
   return dano;
 }
@@ -68,8 +70,10 @@ double danoDelGolpe(pj& p, npc_basic& objetivo, bool esIA) {
 bool intentaApunalar(pj& p) {
   if (!puedeApunalar(p)) return false;
   double chances = data::kChancesApunalar[data::bandaDeSkill(p.skills[kSkillApunalar])];
-  if (p.clase == kAsesino) chances -= 1.5;
-  else if (p.clase == kBardo) chances -= 0.5;
+  if (p.clase == kAsesino)
+    chances -= 1.5;
+  else if (p.clase == kBardo)
+    chances -= 0.5;
   return p.rt().random().uniform(0, 7.5) > chances;
 }
 
@@ -105,7 +109,8 @@ void golpear(pj& p, npc_basic& objetivo, persona* ia) {
 
 double chancesDeFallo(const pj& p, const npc_basic& objetivo) {
   double skill = p.skills[skillDeArma(p)];
-  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] - obtenerAtributoAgilidadPJ(jugadorODefecto(p.rt())) / 18 +
+  double chances = data::kChancesFallo[data::bandaDeSkill(skill)] -
+                   obtenerAtributoAgilidadPJ(jugadorODefecto(p.rt())) / 18 +
                    objetivo.evasion * kPesoEvasion;
   return chances / (p.modProbCuerpoACuerpo > 0 ? p.modProbCuerpoACuerpo : 1);
 }
@@ -130,7 +135,8 @@ void pj::atacar() {
 }
 
 void pj::lanzarGolpe(npc_basic* objetivo) {
-  auto* ia = objetivo && rt().isA(*objetivo, kinds::persona) ? static_cast<persona*>(objetivo) : nullptr;
+  auto* ia =
+      objetivo && rt().isA(*objetivo, kinds::persona) ? static_cast<persona*>(objetivo) : nullptr;
   if (!objetivo || !objetivo->hostil || (ia && ia->muerto)) return;
   if (ia && !reglaDeAtaque(*this, *ia)) return;
   // A citizen turns criminal on the swing itself, whatever it then does.

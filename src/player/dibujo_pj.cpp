@@ -63,7 +63,8 @@ void pj::onDraw() {
   // The picture chosen here shows from the next frame on.
   if (!enBarca && vivo) {
     if (desnudo) {
-      sprite_index = s.number(data::cuerpoDesnudo(static_cast<int>(nroRaza), static_cast<int>(genero)));
+      sprite_index =
+          s.number(data::cuerpoDesnudo(static_cast<int>(nroRaza), static_cast<int>(genero)));
       ropaIndexada = false;
     } else if (!ropaIndexada) {
       std::string cuerpo = data::cuerpoDeRopa(ropaEquipada(rt()));
@@ -76,7 +77,8 @@ void pj::onDraw() {
     c.sprite(static_cast<int>(sprCabeza), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
     if (cascoActual >= 0) {
       std::string casco = data::dibujoDeCasco(cascoActual);
-      if (!casco.empty()) c.sprite(s.number(casco), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
+      if (!casco.empty())
+        c.sprite(s.number(casco), frameCabeza, x, y + dy, 1, 1, 0, rt::kWhite, alpha);
     }
   } else if (!enBarca) {
     sprite_index = s.number("spr_muerto");

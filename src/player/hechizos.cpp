@@ -199,7 +199,8 @@ void hechizos::onDraw() {
   c.setHAlign(rt::HAlign::Left);
   c.setVAlign(rt::VAlign::Top);
   auto marcar = [&](int sprite, int s) {
-    c.sprite(sprite, 0, v.x + kMarcaX + kAnchoCelda * columna(s), v.y + kMarcaY + kAltoCelda * fila(s));
+    c.sprite(sprite, 0, v.x + kMarcaX + kAnchoCelda * columna(s),
+             v.y + kMarcaY + kAltoCelda * fila(s));
   };
   if (moviendoHechizo) {
     int s = posHechizoAMover;

@@ -25,8 +25,8 @@ void cerrarPaneles(rt::Runtime& r) {
 
 void quitarEquipo(pj& p) {
   for (int* f : {&p.armaActual, &p.armaEnInv, &p.flechaActual, &p.flechaEnInv, &p.ropaActual,
-                    &p.ropaEnInv, &p.escudoActual, &p.escudoEnInv, &p.cascoActual, &p.cascoEnInv,
-                    &p.laudActual, &p.laudEnInv, &p.trabajoActual, &p.trabajoEnInv})
+                 &p.ropaEnInv, &p.escudoActual, &p.escudoEnInv, &p.cascoActual, &p.cascoEnInv,
+                 &p.laudActual, &p.laudEnInv, &p.trabajoActual, &p.trabajoEnInv})
     *f = -1;
   p.laudEquipado = p.trabajoEquipado = false;
   p.trabajando = p.trabajaTala = p.trabajaMineria = p.trabajaFragua = p.trabajaPesca = false;

@@ -27,7 +27,8 @@ int acotado(double v, int n) {
 
 // A Constitución outside what creation can give (a hand-edited save) takes the nearest end.
 double chancesVida(double constitucion) {
-  int c = std::clamp(static_cast<int>(constitucion), data::kConstitucionMin, data::kConstitucionMax);
+  int c =
+      std::clamp(static_cast<int>(constitucion), data::kConstitucionMin, data::kConstitucionMax);
   return data::kChancesVida[c - data::kConstitucionMin];
 }
 
@@ -38,7 +39,8 @@ double manaPorNivel(const pj& p) {
   double inteligencia = p.atributos[data::kAtrInteligencia];
   double penalidad = 0;
   for (int i = 0; i < 3; ++i)
-    if (inteligencia == data::kInteligenciaRaza[raza][i]) penalidad = data::kPenalidadInteligencia[i];
+    if (inteligencia == data::kInteligenciaRaza[raza][i])
+      penalidad = data::kPenalidadInteligencia[i];
   return data::kManaPorNivel[raza][grupo] - penalidad;
 }
 
@@ -85,7 +87,8 @@ bool subirSkillPorUso(int k, double umbral) {
   rt::Runtime& r = rt::Runtime::current();
   auto* p = r.the<pj>();
   if (!p || k < 0 || k >= static_cast<int>(p->skills.size())) return false;
-  int n = std::clamp(static_cast<int>(p->nivel), 0, static_cast<int>(p->skillsNaturales.size()) - 1);
+  int n =
+      std::clamp(static_cast<int>(p->nivel), 0, static_cast<int>(p->skillsNaturales.size()) - 1);
   if (p->skills[k] >= p->skillsNaturales[n] || !r.random().chance(umbral)) return false;
   p->skills[k] += 1;
   cerrarSkillsLibres(r);

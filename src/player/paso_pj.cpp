@@ -61,10 +61,14 @@ bool pj::pasoBloqueado(double tx, double ty) const {
 void pj::orientar() {
   if (!puedeMoverse) return;
   const rt::Input& in = rt().input();
-  if (in.isDown(rt::key::kRight)) direccion = 3;
-  else if (in.isDown(rt::key::kLeft)) direccion = 2;
-  else if (in.isDown(rt::key::kUp)) direccion = 1;
-  else if (in.isDown(rt::key::kDown)) direccion = 0;
+  if (in.isDown(rt::key::kRight))
+    direccion = 3;
+  else if (in.isDown(rt::key::kLeft))
+    direccion = 2;
+  else if (in.isDown(rt::key::kUp))
+    direccion = 1;
+  else if (in.isDown(rt::key::kDown))
+    direccion = 0;
 }
 
 void pj::empezarPaso() {
@@ -127,8 +131,10 @@ void pj::onStep() {
   empezarPaso();
   seguirPaso();
   // Two keys at once: no step starts and the facing stays until at most one is held again.
-  if (rt().input().heldArrows() >= 2) puedeMoverse = false;
-  else if (pasos == 0) puedeMoverse = true;
+  if (rt().input().heldArrows() >= 2)
+    puedeMoverse = false;
+  else if (pasos == 0)
+    puedeMoverse = true;
   actualizarTechos();
   empezarMeditacion();
   cortarTrabajo();
@@ -241,7 +247,8 @@ void pj::onAlarm(int t) {
       break;
     case kAlarmaVeneno:
       if (!envenenado) break;
-      if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(static_cast<int>(veneno)), kVerde)) i->fuente = 3;
+      if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(static_cast<int>(veneno)), kVerde))
+        i->fuente = 3;
       vibrarPantalla(rt());
       if (salud > veneno)
         salud -= veneno;

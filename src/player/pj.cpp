@@ -47,7 +47,7 @@ double manaInicial(int clase, int nroRaza, double inteligencia) {
 void pj::onCreate() {
   EleccionesCreacion elegido = hooks().tomarEleccionesDeCreacion(rt());
   nombre = elegido.nombre;
-  image_speed = 0;  // the walk turns the body's frames
+  image_speed = 0;                         // the walk turns the body's frames
   mask_index = art::kSprMascaraPersonaje;  // the cell box, whatever the clothes
 
   xInicio = x;
@@ -100,10 +100,10 @@ void pj::onCreate() {
 void pj::fields(rt::Fields& f) {
   f("nombre", nombre)("genero", genero)("nroRaza", nroRaza)("raza", raza)("clase", clase)(
       "sprCabeza", sprCabeza);
-  f("atributos", atributos)("skills", skills)("skillsLibres", skillsLibres)(
-      "skillsNaturales", skillsNaturales);
-  f("nivel", nivel)("nivelMax", nivelMax)("experiencia", experiencia)("modExp", modExp)(
-      "expLvl", expLvl);
+  f("atributos", atributos)("skills", skills)("skillsLibres", skillsLibres)("skillsNaturales",
+                                                                            skillsNaturales);
+  f("nivel", nivel)("nivelMax", nivelMax)("experiencia", experiencia)("modExp", modExp)("expLvl",
+                                                                                        expLvl);
   f("saludMax", saludMax)("salud", salud)("manaMax", manaMax)("mana", mana)(
       "energiaMax", energiaMax)("energia", energia)("hambreMax", hambreMax)("sedMax", sedMax)(
       "hambre", hambre)("sed", sed)("intervaloHambreYSed", intervaloHambreYSed);
@@ -112,8 +112,9 @@ void pj::fields(rt::Fields& f) {
       "modEvasionEscu", modEvasionEscu)("modProbCuerpoACuerpo", modProbCuerpoACuerpo)(
       "modDanoCuerpoACuerpo", modDanoCuerpoACuerpo)("modProbArco", modProbArco)(
       "modDanoArco", modDanoArco)("intervaloGolpe", intervaloGolpe)(
-      "intervaloHechizo", intervaloHechizo)("puedeAtacar", puedeAtacar)("defendidoConEscudo", defendidoConEscudo)(
-      "atacaConArco", atacaConArco)("atacaConHechizo", atacaConHechizo);
+      "intervaloHechizo", intervaloHechizo)("puedeAtacar", puedeAtacar)(
+      "defendidoConEscudo", defendidoConEscudo)("atacaConArco", atacaConArco)("atacaConHechizo",
+                                                                              atacaConHechizo);
   f("armaActual", armaActual)("armaEnInv", armaEnInv)("flechaActual", flechaActual)(
       "flechaEnInv", flechaEnInv)("escudoActual", escudoActual)("escudoEnInv", escudoEnInv)(
       "cascoActual", cascoActual)("cascoEnInv", cascoEnInv)("laudActual", laudActual)(
@@ -121,8 +122,8 @@ void pj::fields(rt::Fields& f) {
       "ropaEnInv", ropaEnInv)("ropaIndexada", ropaIndexada)("trabajoActual", trabajoActual)(
       "trabajoEnInv", trabajoEnInv)("trabajoEquipado", trabajoEquipado);
   f("trabajando", trabajando)("trabajaTala", trabajaTala)("trabajaMineria", trabajaMineria)(
-      "trabajaFragua", trabajaFragua)("trabajaPesca", trabajaPesca)(
-      "indiceMineral", indiceMineral)("posPescaX", posPescaX)("posPescaY", posPescaY);
+      "trabajaFragua", trabajaFragua)("trabajaPesca", trabajaPesca)("indiceMineral", indiceMineral)(
+      "posPescaX", posPescaX)("posPescaY", posPescaY);
   f("muerto", muerto)("desnudo", desnudo)("invisible", invisible)("meditando", meditando)(
       "xMeditando", xMeditando)("yMeditando", yMeditando)("inmovilizado", inmovilizado)(
       "envenenado", envenenado)("veneno", veneno)("encerrado", encerrado)("navega", navega)(

@@ -58,7 +58,8 @@ void sonar(pj& p, int n) {
 
 void animarSobre(const char* animacion, rt::Instance& objetivo) {
   if (!animacion) return;
-  if (const rt::KindInfo* k = objetivo.rt().kinds().find(animacion)) crearAnimacion(k->number, objetivo);
+  if (const rt::KindInfo* k = objetivo.rt().kinds().find(animacion))
+    crearAnimacion(k->number, objetivo);
 }
 
 // Paralysed (or immobilised) for 7200 frames, a creature; a simulated player for 1800, and it
@@ -94,7 +95,8 @@ void pj::atenderToque() {
               r.instancePosition(t.roomX, t.roomY, kinds::area_flechas) != nullptr};
   if (toque.enVista)
     if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = false;
-  bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y && toque.y <= v.y + kEsquinaAlto;
+  bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y &&
+                 toque.y <= v.y + kEsquinaAlto;
   if (!atacaConArco && !atacaConHechizo && esquina) {
     if (auto* g = r.the<gui>()) g->panelActivo = !g->panelActivo;
   } else if (!muerto) {
@@ -116,8 +118,11 @@ void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFl
   }
   if (objetivo) {
     if (objetivo->hostil && !esPersona(*objetivo)) {
-      std::string prefijo = objetivo->domado ? "(Mascota) " : objetivo->invocado ? "(Invocado) " : "";
-      std::string texto = prefijo + objetivo->nombre + " - " + rt::Ini::formatNumber(objetivo->salud) + "/" +
+      std::string prefijo = objetivo->domado     ? "(Mascota) "
+                            : objetivo->invocado ? "(Invocado) "
+                                                 : "";
+      std::string texto = prefijo + objetivo->nombre + " - " +
+                          rt::Ini::formatNumber(objetivo->salud) + "/" +
                           rt::Ini::formatNumber(objetivo->saludMax);
       if (INFO* i = mostrarInfo(rt(), texto, kNaranja, -1, objetivo)) i->limite = kLimiteBajo;
     }
@@ -126,10 +131,13 @@ void pj::accionDeToque(int device, double tx, double ty, bool enVista, bool enFl
   if (empezarPesca(tx, ty)) return;
   if (item_basic* pila = static_cast<item_basic*>(r.instancePosition(tx, ty, kinds::item_basic))) {
     if (auto* it = dynamic_cast<item*>(pila))
-      mostrarInfo(rt(), data::nombreItem(static_cast<int>(it->indice)) + " (" + rt::Ini::formatNumber(it->cantidad) + ")",
+      mostrarInfo(rt(),
+                  data::nombreItem(static_cast<int>(it->indice)) + " (" +
+                      rt::Ini::formatNumber(it->cantidad) + ")",
                   colorRGB(255, 255, 255), -1, it);
     else if (auto* o = dynamic_cast<game::oro*>(pila))
-      mostrarInfo(rt(), "Monedas de oro (" + rt::Ini::formatNumber(o->valor) + ")", colorRGB(255, 255, 255), -1, o);
+      mostrarInfo(rt(), "Monedas de oro (" + rt::Ini::formatNumber(o->valor) + ")",
+                  colorRGB(255, 255, 255), -1, o);
   }
 }
 
@@ -139,7 +147,8 @@ bool pj::empezarPesca(double tx, double ty) {
   rt::Runtime& r = rt();
   int herramienta = trabajoActual;
   bool parado = puedeMoverse && !algunaFlechaApretada();
-  if (!parado || (herramienta != kCania && herramienta != kRed) || r.tileAt(tx, ty, kCapaSuelo)) return false;
+  if (!parado || (herramienta != kCania && herramienta != kRed) || r.tileAt(tx, ty, kCapaSuelo))
+    return false;
   if (!trabajoEquipado || trabajoEnInv == -1) return true;
   bool alcanza;
   if (navega) {
@@ -268,7 +277,8 @@ void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bo
     mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
   } else if (h->regla == data::ReglaClase::Druida && clase != 5) {
     mostrarInfo(rt(), "¡Este hechizo es solo para Druidas!");
-  } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas && arma != kBaculoDelideral) {
+  } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas &&
+             arma != kBaculoDelideral) {
     mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
   } else if (skills[kSkillMagia] < h->skill) {
     mostrarInfo(rt(), "¡Magia menor a " + rt::Ini::formatNumber(h->skill) + "!");
@@ -312,8 +322,9 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
       return true;
     }
     rt::Random& azar = r.random();
-    double dano = calcularDanoMagicoPJ(jugadorODefecto(r), azar.uniform(h.efectoMin, h.efectoMax),
-                                       esPersona(*objetivo), esPersona(*objetivo) ? objetivo : nullptr);
+    double dano =
+        calcularDanoMagicoPJ(jugadorODefecto(r), azar.uniform(h.efectoMin, h.efectoMax),
+                             esPersona(*objetivo), esPersona(*objetivo) ? objetivo : nullptr);
     mostrarDano(dano, *objetivo);
     double ganada = experienciaDelGolpe(*objetivo, dano);
     objetivo->salud -= dano;
@@ -327,8 +338,8 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     pagarHechizo(h, true);
     sonar(*this, h.sonido);
     animarSobre(h.animacion, *this);
-    double cura = calcularDanoMagicoPJ(jugadorODefecto(r), r.random().uniform(h.efectoMin, h.efectoMax),
-                                       false, nullptr);
+    double cura = calcularDanoMagicoPJ(
+        jugadorODefecto(r), r.random().uniform(h.efectoMin, h.efectoMax), false, nullptr);
     mostrarDano(cura, *this, false, true);
     salud = std::min(saludMax, salud + cura);
     return true;
@@ -379,12 +390,14 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
     }
   }
   if (enFlechas) return false;
-  static constexpr int kInvocados[] = {kinds::npc_lobo_invocado, kinds::npc_zombie_invocado, kinds::npc_ele_agua_invocado,
-                                       kinds::npc_ele_tierra_invocado, kinds::npc_ele_fuego_invocado};
+  static constexpr int kInvocados[] = {kinds::npc_lobo_invocado, kinds::npc_zombie_invocado,
+                                       kinds::npc_ele_agua_invocado, kinds::npc_ele_tierra_invocado,
+                                       kinds::npc_ele_fuego_invocado};
   static constexpr int kCantidad[] = {3, 3, 1, 1, 1};
-  int hecho = n == data::hechizoInvocarMascotas
-                  ? hooks().invocarGuardarMascotas(rt(), device)
-                  : hooks().invocarCriatura(rt(), h.mana, kInvocados[n - data::hechizoLlamadoALaNaturaleza],
+  int hecho =
+      n == data::hechizoInvocarMascotas
+          ? hooks().invocarGuardarMascotas(rt(), device)
+          : hooks().invocarCriatura(rt(), h.mana, kInvocados[n - data::hechizoLlamadoALaNaturaleza],
                                     kCantidad[n - data::hechizoLlamadoALaNaturaleza], device);
   if (hecho != 1) return true;
   sonar(*this, kSndLogin);

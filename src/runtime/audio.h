@@ -19,7 +19,7 @@ class Audio {
   virtual void pause(SoundHandle h) = 0;
   virtual void resume(SoundHandle h) = 0;
   virtual void pauseAll() = 0;
-  virtual void resumeAll() = 0;  // every paused sound
+  virtual void resumeAll() = 0;                     // every paused sound
   virtual bool isPlaying(SoundHandle h) const = 0;  // started, not ended or stopped (paused counts)
   virtual bool isPaused(SoundHandle h) const = 0;
   // Gain 0..1, at once (ms 0) or faded linearly over ms of real time.
@@ -45,7 +45,10 @@ struct AudioCall {
 struct SoundLog {
   std::vector<int> sounds;
   std::vector<int> music;
-  void clear() { sounds.clear(); music.clear(); }
+  void clear() {
+    sounds.clear();
+    music.clear();
+  }
 };
 
 }  // namespace rt

@@ -10,11 +10,17 @@ class Clock {
  public:
   // Seconds since the epoch, whole (exact as an INI number).
   long long now() const;
-  void setFixed(long long epochSeconds) { fixed_ = true; fixedNow_ = epochSeconds; }
+  void setFixed(long long epochSeconds) {
+    fixed_ = true;
+    fixedNow_ = epochSeconds;
+  }
   void setReal() { fixed_ = false; }
   bool fixed() const { return fixed_; }
   // Hour offset used for the local hour; the real clock uses the system's time zone.
-  void setUtcOffsetSeconds(long long s) { offset_ = s; offsetSet_ = true; }
+  void setUtcOffsetSeconds(long long s) {
+    offset_ = s;
+    offsetSet_ = true;
+  }
 
   static long long addDay(long long t) { return t + 86400; }
   static int compare(long long a, long long b) { return a < b ? -1 : (a > b ? 1 : 0); }

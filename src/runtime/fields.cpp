@@ -2,9 +2,7 @@
 
 namespace rt {
 
-double FieldRef::number() const {
-  return type_ == Type::Number ? ops_->get(ptr_) : 0.0;
-}
+double FieldRef::number() const { return type_ == Type::Number ? ops_->get(ptr_) : 0.0; }
 
 void FieldRef::setNumber(double v) const {
   if (type_ == Type::Number) ops_->set(ptr_, v);
@@ -25,10 +23,11 @@ void FieldRef::setText(std::string v) const {
 }
 
 const FieldRef::Ops& FieldRef::referenceOps() {
-  static const Ops ops{
-      [](void* p) { return static_cast<InstanceOrPlayer*>(p)->toNumber(); },
-      [](void* p, double v) { *static_cast<InstanceOrPlayer*>(p) = InstanceOrPlayer::fromNumber(v); },
-      nullptr, nullptr, nullptr};
+  static const Ops ops{[](void* p) { return static_cast<InstanceOrPlayer*>(p)->toNumber(); },
+                       [](void* p, double v) {
+                         *static_cast<InstanceOrPlayer*>(p) = InstanceOrPlayer::fromNumber(v);
+                       },
+                       nullptr, nullptr, nullptr};
   return ops;
 }
 

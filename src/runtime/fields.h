@@ -49,7 +49,8 @@ class FieldRef {
   template <WordCoded T>
   FieldRef(T& v) : type_(Type::Text), ptr_(&v), ops_(nullptr), words_(&wordOps<T>()) {}
   template <class T, size_t N>
-  FieldRef(std::array<T, N>& a) : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::array<T, N>>()) {}
+  FieldRef(std::array<T, N>& a)
+      : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::array<T, N>>()) {}
   template <class T>
   FieldRef(std::vector<T>& a) : type_(Type::Array), ptr_(&a), ops_(&arrayOps<std::vector<T>>()) {}
   template <class T, size_t N>
@@ -60,15 +61,15 @@ class FieldRef {
   bool isText() const { return type_ == Type::Text; }
   bool isArray() const { return type_ == Type::Array; }
 
-  double number() const;             // 0 for texts and arrays
-  void setNumber(double v) const;    // ignored unless a number
-  std::string text() const;          // "" unless a text
+  double number() const;           // 0 for texts and arrays
+  void setNumber(double v) const;  // ignored unless a number
+  std::string text() const;        // "" unless a text
   bool isWord() const { return words_ != nullptr; }
   void setText(std::string v) const;  // ignored unless a text
 
-  size_t size() const;                 // array length, 0 otherwise
-  FieldRef at(size_t i) const;         // element i of an array (i < size())
-  void resize(size_t n) const;         // vectors only; fixed arrays ignore it
+  size_t size() const;          // array length, 0 otherwise
+  FieldRef at(size_t i) const;  // element i of an array (i < size())
+  void resize(size_t n) const;  // vectors only; fixed arrays ignore it
 
  private:
   struct Ops {
@@ -95,23 +96,24 @@ class FieldRef {
   static const Ops& referenceOps();
   template <class T>
   static const Ops& numberOps() {
-    static const Ops ops{[](void* p) { return static_cast<double>(*static_cast<T*>(p)); },
-                         [](void* p, double v) {
-                           if constexpr (std::is_same_v<T, bool>) {
-                             *static_cast<T*>(p) = v > 0.5;
-                           } else if constexpr (std::is_integral_v<T>) {
-                             // A whole count truncates; a number it cannot hold saturates, and
-                             // not-a-number gives 0, so a bad save cannot overflow it.
-                             constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-                             *static_cast<T*>(p) = v != v                          ? T{0}
-                                                   : v <= static_cast<double>(lo) ? lo
-                                                   : v >= static_cast<double>(hi) ? hi
-                                                                                  : static_cast<T>(v);
-                           } else {
-                             *static_cast<T*>(p) = static_cast<T>(v);
-                           }
-                         },
-                         nullptr, nullptr, nullptr};
+    static const Ops ops{
+        [](void* p) { return static_cast<double>(*static_cast<T*>(p)); },
+        [](void* p, double v) {
+          if constexpr (std::is_same_v<T, bool>) {
+            *static_cast<T*>(p) = v > 0.5;
+          } else if constexpr (std::is_integral_v<T>) {
+            // A whole count truncates; a number it cannot hold saturates, and
+            // not-a-number gives 0, so a bad save cannot overflow it.
+            constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+            *static_cast<T*>(p) = v != v                         ? T{0}
+                                  : v <= static_cast<double>(lo) ? lo
+                                  : v >= static_cast<double>(hi) ? hi
+                                                                 : static_cast<T>(v);
+          } else {
+            *static_cast<T*>(p) = static_cast<T>(v);
+          }
+        },
+        nullptr, nullptr, nullptr};
     return ops;
   }
   template <class C>
@@ -119,7 +121,8 @@ class FieldRef {
     static const Ops ops{nullptr, nullptr, [](void* p) { return static_cast<C*>(p)->size(); },
                          [](void* p, size_t i) { return FieldRef((*static_cast<C*>(p))[i]); },
                          [](void* p, size_t n) {
-                           if constexpr (requires(C c) { c.resize(n); }) static_cast<C*>(p)->resize(n);
+                           if constexpr (requires(C c) { c.resize(n); })
+                             static_cast<C*>(p)->resize(n);
                          }};
     return ops;
   }

@@ -34,8 +34,13 @@ class Ini {
   static double parseNumber(std::string_view s, double def);
 
  private:
-  struct Entry { std::string key, value; };
-  struct Section { std::string name; std::vector<Entry> entries; };
+  struct Entry {
+    std::string key, value;
+  };
+  struct Section {
+    std::string name;
+    std::vector<Entry> entries;
+  };
   const Entry* find(std::string_view section, std::string_view key) const;
   Entry& findOrAdd(std::string_view section, std::string_view key);
   std::vector<Section> sections_;

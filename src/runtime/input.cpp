@@ -88,16 +88,15 @@ void Input::poll() {
         }
         break;
       }
-      case Raw::SecondUp:
-        secondUp_ = true;
-        break;
+      case Raw::SecondUp: secondUp_ = true; break;
     }
   }
 }
 
 bool Input::anyReleaseThisFrame() const {
   if (secondUp_) return true;
-  return std::any_of(points_.begin(), points_.end(), [](const TouchPoint& t) { return t.released; });
+  return std::any_of(points_.begin(), points_.end(),
+                     [](const TouchPoint& t) { return t.released; });
 }
 
 void Input::press(int code) {

@@ -73,8 +73,8 @@ class Input {
   std::vector<int> pendingPresses_;  // queued for the next key phase
   std::vector<int> framePresses_;
   std::array<TouchPoint, kTouchPoints> points_{};
-  std::array<bool, kTouchPoints> queuedDown_{};     // down as the queue stands
-  std::array<bool, kTouchPoints> releaseNext_{};   // down and up in one poll: release next poll
+  std::array<bool, kTouchPoints> queuedDown_{};   // down as the queue stands
+  std::array<bool, kTouchPoints> releaseNext_{};  // down and up in one poll: release next poll
   bool secondUp_ = false;
 };
 

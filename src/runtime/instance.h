@@ -18,13 +18,13 @@ struct AsyncEvent;
 // Declares a kind inside its class: its stable number, its name, its parent kind. The name is
 // read only where the kind is registered, so a test's stand-in that is never registered leaves
 // it unused.
-#define RT_KIND(Self, ParentKind, Number)                           \
- public:                                                            \
-  using Parent = ParentKind;                                        \
-  static constexpr int kKind = (Number);                            \
-  [[maybe_unused]] static constexpr const char* kName = #Self;      \
-  int kindNumber() const override { return kKind; }                 \
-                                                                    \
+#define RT_KIND(Self, ParentKind, Number)                      \
+ public:                                                       \
+  using Parent = ParentKind;                                   \
+  static constexpr int kKind = (Number);                       \
+  [[maybe_unused]] static constexpr const char* kName = #Self; \
+  int kindNumber() const override { return kKind; }            \
+                                                               \
  private:
 
 class Instance {
@@ -105,8 +105,8 @@ class Instance {
   double path_position = 0;  // 0..1
   double path_speed = 0;     // px per frame
   double path_xoff = 0, path_yoff = 0;
-  double path_angle = 0;     // rotation of the path about its start, degrees
-  int path_endaction = 0;    // 0 stop, 1 restart, 2 continue from where it ended, 3 reverse
+  double path_angle = 0;   // rotation of the path about its start, degrees
+  int path_endaction = 0;  // 0 stop, 1 restart, 2 continue from where it ended, 3 reverse
 
   // Timers: -1 off; a count above 0 loses 1 per frame and fires when it reaches 0 or less.
   std::array<double, kTimerCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -17,7 +17,7 @@ class Log;
 struct KindInfo {
   int number = -1;
   std::string name;
-  int parent = -1;  // kind number of the parent kind, -1 for none
+  int parent = -1;                                  // kind number of the parent kind, -1 for none
   std::function<std::unique_ptr<Instance>()> make;  // empty for abstract parents
   // A play-set member or global controller: listed under "objects" in the driver's dump.
   bool singleton = false;

@@ -48,7 +48,9 @@ void Particles::burstRect(int s, int type, double x1, double y1, double x2, doub
   }
 }
 
-int Particles::count(int s) const { return exists(s) ? static_cast<int>(systems_[s].ps.size()) : 0; }
+int Particles::count(int s) const {
+  return exists(s) ? static_cast<int>(systems_[s].ps.size()) : 0;
+}
 bool Particles::exists(int s) const {
   return s >= 0 && s < static_cast<int>(systems_.size()) && systems_[s].alive;
 }

@@ -15,9 +15,9 @@ struct ParticleType {
   Color color = kWhite;
   double size = 2;
   double xscale = 1, yscale = 1;
-  int life = 60;                   // frames, exact
+  int life = 60;  // frames, exact
   double speedMin = 1, speedMax = 2;
-  double alphaMax = 1;             // alpha rises 0 -> max -> 0 over the life
+  double alphaMax = 1;  // alpha rises 0 -> max -> 0 over the life
 };
 
 class Particles {
@@ -41,8 +41,16 @@ class Particles {
   void clear();
 
  private:
-  struct P { double x, y, vx, vy; int type, age; };
-  struct System { InstanceId owner; double depth; bool alive; std::vector<P> ps; };
+  struct P {
+    double x, y, vx, vy;
+    int type, age;
+  };
+  struct System {
+    InstanceId owner;
+    double depth;
+    bool alive;
+    std::vector<P> ps;
+  };
   std::vector<ParticleType> types_;
   std::vector<System> systems_;
 };

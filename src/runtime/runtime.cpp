@@ -36,7 +36,10 @@ struct Runtime::Grid {
 };
 
 Runtime::Runtime(Platform& platform, Storage& storage, KindRegistry& kinds, SpriteBank& sprites)
-    : platform_(platform), storage_(storage), kinds_(kinds), sprites_(sprites),
+    : platform_(platform),
+      storage_(storage),
+      kinds_(kinds),
+      sprites_(sprites),
       grid_(std::make_unique<Grid>()) {
   gCurrent = this;
   sprites_.setLog(&log_);
@@ -127,7 +130,8 @@ Instance* Runtime::get(InstanceId id) const {
   return it == byId_.end() ? nullptr : it->second;
 }
 
-void Runtime::forEachKind(int kind, const std::function<void(Instance&)>& fn, bool includeInactive) {
+void Runtime::forEachKind(int kind, const std::function<void(Instance&)>& fn,
+                          bool includeInactive) {
   if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
   size_t n = byKind_[kind].size();
   for (size_t i = 0; i < n && i < byKind_[kind].size(); ++i) {
@@ -273,7 +277,8 @@ void Runtime::buildRoom(int index) {
   for (const auto& layer : def.tileLayers)
     for (const auto& t : layer.tiles) tiles_.add(layer.depth, t);
   backgrounds_ = def.backgrounds;
-  views_[0] = View{true, 0, 0, double(def.width), double(def.height), {0, 0, def.width, def.height}};
+  views_[0] =
+      View{true, 0, 0, double(def.width), double(def.height), {0, 0, def.width, def.height}};
   views_[1] = View{};
   for (size_t v = 0; v < def.views.size() && v < 2; ++v) views_[v] = def.views[v];
   viewFollow_ = kNoone;
@@ -433,7 +438,8 @@ void Runtime::phaseEvents() {
   if (cutShort()) return;
   if (p0.released) onBox(false);
   if (cutShort()) return;
-  if (input_.anyReleaseThisFrame()) runPhase(Phase::Events, [](Instance& i) { i.onGlobalRelease(); });
+  if (input_.anyReleaseThisFrame())
+    runPhase(Phase::Events, [](Instance& i) { i.onGlobalRelease(); });
 }
 
 void Runtime::phaseMotion() {
@@ -450,8 +456,14 @@ void Runtime::phaseMotion() {
           switch (i.path_endaction) {
             case 1:
             case 2: pos -= std::floor(pos); break;
-            case 3: i.path_speed = -i.path_speed; pos = std::clamp(pos, 0.0, 1.0); break;
-            default: pos = std::clamp(pos, 0.0, 1.0); i.path_speed = 0; break;
+            case 3:
+              i.path_speed = -i.path_speed;
+              pos = std::clamp(pos, 0.0, 1.0);
+              break;
+            default:
+              pos = std::clamp(pos, 0.0, 1.0);
+              i.path_speed = 0;
+              break;
           }
           if (i.path_endaction == 2) {
             // Continue from where it ended: the path's start moves to its end point.
@@ -503,7 +515,8 @@ void Runtime::phaseCollisions() {
       candidates(kind, ab, [&](Instance& b) {
         if (&b != a && b.active_ && box(b).overlaps(ab)) partners.push_back(&b);
       });
-    std::sort(partners.begin(), partners.end(), [](Instance* p, Instance* q) { return p->id < q->id; });
+    std::sort(partners.begin(), partners.end(),
+              [](Instance* p, Instance* q) { return p->id < q->id; });
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
     for (Instance* b : partners) {
       if (!a->alive_ || !a->active_) break;
@@ -563,11 +576,17 @@ void Runtime::phaseDraw() {
       canvas_.layer(DrawCmd::Background, static_cast<int>(b));
 
   // Higher depth draws first; tile layers before instances of equal depth; ties by creation.
-  struct Item { double depth; int kind; long long order; Instance* inst; };
+  struct Item {
+    double depth;
+    int kind;
+    long long order;
+    Instance* inst;
+  };
   std::vector<Item> items;
   items.reserve(all_.size() + 8);
   const auto& layers = tiles_.layers();
-  for (size_t l = 0; l < layers.size(); ++l) items.push_back({layers[l].depth, 0, static_cast<long long>(l), nullptr});
+  for (size_t l = 0; l < layers.size(); ++l)
+    items.push_back({layers[l].depth, 0, static_cast<long long>(l), nullptr});
   for (int s : particles_.systems()) {
     Instance* owner = get(particles_.owner(s));
     if (owner && !owner->active_) continue;

@@ -33,8 +33,19 @@ struct AsyncEvent {
 
 // The frame's phases, in order (see runFrame).
 enum class Phase {
-  Idle, Input, BeginStep, Timers, Events, Step, Motion, Collisions, EndStep, Animation, View,
-  Draw, Deferred
+  Idle,
+  Input,
+  BeginStep,
+  Timers,
+  Events,
+  Step,
+  Motion,
+  Collisions,
+  EndStep,
+  Animation,
+  View,
+  Draw,
+  Deferred
 };
 
 class Runtime {
@@ -60,7 +71,8 @@ class Runtime {
   void destroy(InstanceId id) { destroy(get(id)); }
   template <class T>
   void destroyAll() {
-    forEachKind(T::kKind, [&](Instance& i) { destroy(&i); }, true);
+    forEachKind(
+        T::kKind, [&](Instance& i) { destroy(&i); }, true);
   }
 
   Instance* get(InstanceId id) const;
@@ -94,9 +106,11 @@ class Runtime {
   // creating and destroying inside the visit is safe. The visit runs as each instance.
   template <class T, class F>
   void forEach(F&& fn) {
-    forEachKind(T::kKind, [&](Instance& i) { fn(static_cast<T&>(i)); }, false);
+    forEachKind(
+        T::kKind, [&](Instance& i) { fn(static_cast<T&>(i)); }, false);
   }
-  void forEachKind(int kind, const std::function<void(Instance&)>& fn, bool includeInactive = false);
+  void forEachKind(int kind, const std::function<void(Instance&)>& fn,
+                   bool includeInactive = false);
   Instance* firstOf(int kind, bool includeInactive) const;
   Instance* lastOf(int kind) const;
   int countKind(int kind) const;
@@ -255,9 +269,9 @@ class Runtime {
   View views_[2];
   InstanceId viewFollow_ = kNoone;
 
-  std::vector<std::unique_ptr<Instance>> all_;            // creation order, freed in deferred work
-  std::vector<std::vector<Instance*>> byKind_;            // members of each kind, children included
-  std::vector<std::vector<Instance*>> byOwnKind_;         // instances of exactly that kind
+  std::vector<std::unique_ptr<Instance>> all_;     // creation order, freed in deferred work
+  std::vector<std::vector<Instance*>> byKind_;     // members of each kind, children included
+  std::vector<std::vector<Instance*>> byOwnKind_;  // instances of exactly that kind
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
   std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query

@@ -41,7 +41,8 @@ void syncFolder(const std::string& folder) {
 
 Storage::Storage(std::string root) : root_(std::move(root)) {
   std::error_code ec;
-  if (!root_.empty()) fs::create_directories(root_, ec);  // a failure shows up as failed reads/writes
+  if (!root_.empty())
+    fs::create_directories(root_, ec);  // a failure shows up as failed reads/writes
 }
 
 bool Storage::validName(std::string_view name) {
@@ -140,7 +141,8 @@ bool Storage::writeAtomic(std::string_view name, std::string_view bytes) {
   if (fail == FailStep::Write || !writeFully(fd, bytes)) return abandon(true);
   if (fail == FailStep::Flush || ::fsync(fd) != 0) return abandon(true);
   if (::close(fd) != 0) return abandon(false);
-  if (fail == FailStep::Rename || std::rename(temp.c_str(), target.c_str()) != 0) return abandon(false);
+  if (fail == FailStep::Rename || std::rename(temp.c_str(), target.c_str()) != 0)
+    return abandon(false);
   syncFolder(root_);
   return true;
 }

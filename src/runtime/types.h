@@ -44,7 +44,9 @@ constexpr Color kBlack{0, 0, 0};
 // Half-open rectangle [left, right) x [top, bottom) in room pixels.
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;
-  bool contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+  bool contains(double x, double y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
   bool overlaps(const Box& o) const {
     return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
   }

@@ -27,18 +27,17 @@ class personaje_pueblo : public npc_basic {
   int cabeza_ = -1;
 };
 
-#define REINOS_PERSONAJE_PUEBLO(Kind, Cuerpo, Cabeza, Dx, Dy)                \
-  class Kind : public personaje_pueblo {                                    \
-    RT_KIND(Kind, npc_basic, kinds::Kind)                                   \
-   protected:                                                               \
-    Figura figura() const override { return {Cuerpo, Cabeza, Dx, Dy}; }     \
+#define REINOS_PERSONAJE_PUEBLO(Kind, Cuerpo, Cabeza, Dx, Dy)           \
+  class Kind : public personaje_pueblo {                                \
+    RT_KIND(Kind, npc_basic, kinds::Kind)                               \
+   protected:                                                           \
+    Figura figura() const override { return {Cuerpo, Cabeza, Dx, Dy}; } \
   };
 
 REINOS_PERSONAJE_PUEBLO(npc_banquero, "spr_cuerpo_banquero", "", 0, 0)
 REINOS_PERSONAJE_PUEBLO(npc_mago, "spr_cuerpo_mago", "spr_cabeza_19", 1, -36)
 REINOS_PERSONAJE_PUEBLO(npc_hechizos, "spr_cuerpo_hechizos", "spr_cabeza_19", 1, -36)
-REINOS_PERSONAJE_PUEBLO(npc_carpintero, "spr_cuerpo_carpintero", "spr_cabeza_comerciantes", 1,
-                        -36)
+REINOS_PERSONAJE_PUEBLO(npc_carpintero, "spr_cuerpo_carpintero", "spr_cabeza_comerciantes", 1, -36)
 REINOS_PERSONAJE_PUEBLO(npc_armas, "spr_cuerpo_armas", "", 0, 0)
 REINOS_PERSONAJE_PUEBLO(npc_armaduras, "spr_cuerpo_armaduras", "spr_cabeza_19", 0, -35)
 REINOS_PERSONAJE_PUEBLO(npc_cascos_escudos, "spr_cuerpo_cascos_escudos", "spr_cabeza_19", 0, -35)

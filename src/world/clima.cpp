@@ -134,8 +134,7 @@ void particula::onStep() {
 // --- clouds -------------------------------------------------------------------------------
 
 void nubes::fields(rt::Fields& f) {
-  f("nroNubes", nroNubes)("tiempo", tiempo)("sistema", sistema)("tipo", tipo)("cantidad",
-                                                                              cantidad);
+  f("nroNubes", nroNubes)("tiempo", tiempo)("sistema", sistema)("tipo", tipo)("cantidad", cantidad);
 }
 
 void nubes::onCreate() {
@@ -156,8 +155,7 @@ void nubes::onCreate() {
   const rt::View& v = rt().view(0);
   if (esMapaDescubierto())
     ps.burstRect(static_cast<int>(sistema), static_cast<int>(tipo), v.x - 0.5 * v.w, v.y,
-                 v.x + 0.5 * v.w, v.y + v.h, 1, rt().random().chance(5) ? 180 : 0,
-                 rt().random());
+                 v.x + 0.5 * v.w, v.y + v.h, 1, rt().random().chance(5) ? 180 : 0, rt().random());
   alarm[0] = tiempo;
 }
 
@@ -173,8 +171,8 @@ void nubes::emitir() {
   double direccion = r.random().chance(5) ? 180 : 0;
   if (!esMapaDescubierto()) return;
   const rt::View& v = r.view(0);
-  r.particles().burstRect(static_cast<int>(sistema), static_cast<int>(tipo), v.x - 0.5 * v.w,
-                          v.y, v.x + 0.5 * v.w, v.y + v.h, static_cast<int>(nroNubes), direccion,
+  r.particles().burstRect(static_cast<int>(sistema), static_cast<int>(tipo), v.x - 0.5 * v.w, v.y,
+                          v.x + 0.5 * v.w, v.y + v.h, static_cast<int>(nroNubes), direccion,
                           r.random());
 }
 
@@ -255,8 +253,7 @@ void pez::aleta(int t) {
     image_speed = std::min(1.0, image_speed + 0.01);
     alarm[image_speed < 1 ? kColaAcelera : kColaFrena] = 1;
   } else if (t == kColaFrena) {
-    if (image_speed > 0.65)
-      image_speed -= 0.025;
+    if (image_speed > 0.65) image_speed -= 0.025;
     // The picture position moves in fractional steps: "at frame 0" is the first whole frame.
     else if (std::floor(image_index) == 0) {
       alarm[kColaQuieta] = 1;
@@ -279,7 +276,8 @@ void pez::onStep() {
       auto [x1, y1] = rt().paths().pointAt(path_index, std::min(1.0, path_position + 0.01));
       double a = path_angle * std::numbers::pi / 180.0, dx = x1 - x0, dy = y1 - y0;
       double rx = dx * std::cos(a) + dy * std::sin(a), ry = -dx * std::sin(a) + dy * std::cos(a);
-      if (rx != 0 || ry != 0) image_angle = direction = std::atan2(-ry, rx) * 180 / std::numbers::pi;
+      if (rx != 0 || ry != 0)
+        image_angle = direction = std::atan2(-ry, rx) * 180 / std::numbers::pi;
     }
     return;
   }

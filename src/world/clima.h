@@ -48,11 +48,11 @@ class particula : public rt::Instance {
 class nubes : public rt::Instance {
   RT_KIND(nubes, rt::Instance, kinds::nubes)
  public:
-  double nroNubes = 1;   // clouds per emission
-  double tiempo = 120;   // frames between emissions, at most; a cloud lives twice as long
-  double sistema = -1;   // the particle system
-  double tipo = -1;      // its cloud particle kind
-  double cantidad = 0;   // clouds alive now, for the dump
+  double nroNubes = 1;  // clouds per emission
+  double tiempo = 120;  // frames between emissions, at most; a cloud lives twice as long
+  double sistema = -1;  // the particle system
+  double tipo = -1;     // its cloud particle kind
+  double cantidad = 0;  // clouds alive now, for the dump
   void onCreate() override;
   void onAlarm(int t) override;
   void onStep() override;
@@ -67,7 +67,7 @@ class nubes : public rt::Instance {
 class pez : public rt::Instance {
   RT_KIND(pez, rt::Instance, kinds::pez)
  public:
-  double giro = 0;       // turning speed, degrees per frame
+  double giro = 0;         // turning speed, degrees per frame
   bool sube = false;       // turns counterclockwise, else clockwise
   bool avanza = true;      // while speeding up
   bool esPescado = false;  // a hooked fish

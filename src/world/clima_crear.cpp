@@ -29,8 +29,8 @@ void enPuntosDeLaVista(int n) {
 }
 
 bool esAgua(int picture) {
-  return picture == art::kSprAgua ||
-         (picture >= art::kSprAguaAnimada && picture < art::kSprAguaAnimada + art::kAguaAnimadaFases);
+  return picture == art::kSprAgua || (picture >= art::kSprAguaAnimada &&
+                                      picture < art::kSprAguaAnimada + art::kAguaAnimadaFases);
 }
 
 // A lazy loop that passes through its own start, so a fish that reaches the end simply goes
@@ -119,7 +119,8 @@ double empezarSonidoLluvia(double anterior) {
   run.audio().stop(static_cast<rt::SoundHandle>(anterior));
   rt::SoundHandle h = rt::kNoSound;
   // As the player's own sound, so it is never left out for being far from the view.
-  run.runAs(run.firstOf(kinds::pj, true), [&] { h = reproducirSonido(run, kSndLluvia, true, false); });
+  run.runAs(run.firstOf(kinds::pj, true),
+            [&] { h = reproducirSonido(run, kSndLluvia, true, false); });
   run.audio().setGain(h, 0, 0);
   run.audio().setGain(h, 1, 4000);
   return h;

@@ -16,8 +16,8 @@ class control_musica : public rt::Instance {
   void onAlarm(int t) override;
   void onRoomStart() override;
   void fields(rt::Fields& f) override {
-    f("musicaAnterior", musicaAnterior)("indxMusicaAnterior", indxMusicaAnterior)(
-        "nuevaMusica", nuevaMusica);
+    f("musicaAnterior", musicaAnterior)("indxMusicaAnterior", indxMusicaAnterior)("nuevaMusica",
+                                                                                  nuevaMusica);
   }
 };
 

@@ -44,7 +44,6 @@ bool leerFilas(std::istringstream& in, int filas, int columnas, std::string_view
   return true;
 }
 
-
 // Runs of equal cells along a row become one stretched instance, so a sea is a few dozen
 // blockers, not thousands.
 template <class Pred>
@@ -102,7 +101,8 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
         bool fuera = cc < 0 || ff < 0 || cc >= m.columnas || ff >= m.filas;
         return !fuera && m.terrenoEn(cc, ff) == '~';
       };
-      int mascara = agua(c, f - 1) | agua(c + 1, f) << 1 | agua(c, f + 1) << 2 | agua(c - 1, f) << 3;
+      int mascara =
+          agua(c, f - 1) | agua(c + 1, f) << 1 | agua(c, f + 1) << 2 | agua(c - 1, f) << 3;
       if (mascara && t != '^') {
         art::TileCut borde = art::coastCut(mascara);
         orilla.tiles.push_back(rt::Tile{costa, borde.sx, borde.sy, 32, 32, x, y});
@@ -282,8 +282,10 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
   ponerTiles(def, m, sprites);
   std::vector<rt::Placement>& out = def.instances;
   ponerBordes(def, m, out);
-  porTramos(m, kinds::bloqueo, [&](int c, int f) { return m.objetoEn(c, f) == '#'; }, out);
-  porTramos(m, kinds::bloqueo_agua, [&](int c, int f) { return m.terrenoEn(c, f) == '~'; }, out);
+  porTramos(
+      m, kinds::bloqueo, [&](int c, int f) { return m.objetoEn(c, f) == '#'; }, out);
+  porTramos(
+      m, kinds::bloqueo_agua, [&](int c, int f) { return m.terrenoEn(c, f) == '~'; }, out);
   porTramos(
       m, kinds::bloqueo_tierra,
       [&](int c, int f) {
@@ -296,7 +298,7 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
   for (int f = 0; f < m.filas; ++f) {
     for (int c = 0; c < m.columnas; ++c) {
       char o = m.objetoEn(c, f);
-      int kind = o == '!' ? kinds::tile_invalido
+      int kind = o == '!'   ? kinds::tile_invalido
                  : o == 'P' ? kinds::bloqueo_polo_entrada
                  : o == 'p' ? kinds::bloqueo_polo_salida
                             : -1;
@@ -312,8 +314,11 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
   }
   for (const MapaTeleport& t : m.teleports) {
     rt::Placement p = rt::placeAt(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
-    p.numbers = {{"roomTP", t.roomTP}, {"xTP", t.xTP}, {"yTP", t.yTP},
-                 {"nivelRequerido", t.nivelRequerido}, {"visible", t.oculto ? 0.0 : 1.0}};
+    p.numbers = {{"roomTP", t.roomTP},
+                 {"xTP", t.xTP},
+                 {"yTP", t.yTP},
+                 {"nivelRequerido", t.nivelRequerido},
+                 {"visible", t.oculto ? 0.0 : 1.0}};
     out.push_back(p);
   }
   ponerCasas(def, m, sprites);

@@ -21,9 +21,9 @@ namespace game {
 
 namespace {
 
-constexpr double kCruceX = 1760, kCruceY = 2048;  // one map's width and height, less the shared cells
+constexpr double kCruceX = 1760,
+                 kCruceY = 2048;  // one map's width and height, less the shared cells
 constexpr double kAbajoDelPortal = 64;
-
 
 // The wild creatures of the room, then its piles, go to the memories in the order they stand.
 void guardarCriaturasEItems(rt::Runtime& r) {
@@ -129,9 +129,12 @@ void pj::tocarTeleport(telep& t) {
 
 // Besides the teleports, the markers on the ground say where the polar zone begins and ends.
 void pj::onCollision(rt::Instance& otro) {
-  if (rt().isA(otro, kinds::telep)) tocarTeleport(static_cast<telep&>(otro));
-  else if (rt().isA(otro, kinds::bloqueo_polo_entrada)) estaEnPolo = true;
-  else if (rt().isA(otro, kinds::bloqueo_polo_salida)) estaEnPolo = false;
+  if (rt().isA(otro, kinds::telep))
+    tocarTeleport(static_cast<telep&>(otro));
+  else if (rt().isA(otro, kinds::bloqueo_polo_entrada))
+    estaEnPolo = true;
+  else if (rt().isA(otro, kinds::bloqueo_polo_salida))
+    estaEnPolo = false;
 }
 
 const std::vector<int>& pj::collisionKinds() const {

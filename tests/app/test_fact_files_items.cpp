@@ -239,11 +239,13 @@ class Sondas {
     std::string v;
     if (juego == 0)
       v = defensas(
-          r_, 1000, [&](double d) { return game::calcularDanoFisicoNPC(*p_, r_.random(), d, bicho_); },
+          r_, 1000,
+          [&](double d) { return game::calcularDanoFisicoNPC(*p_, r_.random(), d, bicho_); },
           [](double d, int def) { return std::floor((d - def) * 1.5); });
     else if (juego == 1)
       v = defensas(
-          r_, 1000, [&](double d) { return game::calcularDanoFisicoIAaIA(r_.random(), d, atacante_, ia_); },
+          r_, 1000,
+          [&](double d) { return game::calcularDanoFisicoIAaIA(r_.random(), d, atacante_, ia_); },
           [](double d, int def) { return std::floor((std::floor(d * 9) - def) * 1.5); });
     else
       v = defensas(
@@ -275,7 +277,9 @@ class Sondas {
   // 100), in hand with an arrow no table lists (base 700), and as the arrow of a staff (700).
   void golpesDe(int i, HechosDeReglas& h) {
     desnudar();
-    auto golpe = [&](double base) { return game::calcularDanoFisicoPJ(*p_, r_.random(), base, false, bicho_); };
+    auto golpe = [&](double base) {
+      return game::calcularDanoFisicoPJ(*p_, r_.random(), base, false, bicho_);
+    };
     p_->armaActual = i;
     h.golpePJ[i] = extremos(r_, [&] { return golpe(100); });
     p_->flechaActual = 0;
@@ -299,8 +303,9 @@ class Sondas {
                                 [&] { return game::calcularDanoMagicoNPC(*p_, kBase); });
     h.gorroHechizoIA[i] = razon([&](int k) { ia_.eqCascoGorro = k; },
                                 [&] { return game::calcularDanoMagicoNPCaIA(*p_, kBase, ia_); });
-    h.gorroHechizoPJaIA[i] = razon([&](int k) { ia_.eqCascoGorro = k; },
-                                   [&] { return game::calcularDanoMagicoPJ(*p_, kBase, true, &ia_); });
+    h.gorroHechizoPJaIA[i] =
+        razon([&](int k) { ia_.eqCascoGorro = k; },
+              [&] { return game::calcularDanoMagicoPJ(*p_, kBase, true, &ia_); });
     h.baculoPJ[i] = razon([&](int k) { p_->armaActual = k; },
                           [&] { return game::calcularDanoMagicoPJ(*p_, kBase, false, nullptr); });
     h.baculoIAaNPC[i] = razon([&](int k) { ia_.eqArma = k; },
@@ -574,28 +579,17 @@ class Sondas {
 const char* nombreFamilia(art::items::ItemFamily f) {
   using F = art::items::ItemFamily;
   switch (f) {
-    case F::Weapon:
-      return "Weapon";
-    case F::Arrow:
-      return "Arrow";
-    case F::Garment:
-      return "Garment";
-    case F::Headgear:
-      return "Headgear";
-    case F::Shield:
-      return "Shield";
-    case F::Tool:
-      return "Tool";
-    case F::Food:
-      return "Food";
-    case F::Potion:
-      return "Potion";
-    case F::Scroll:
-      return "Scroll";
-    case F::Material:
-      return "Material";
-    case F::None:
-      return "None";
+    case F::Weapon: return "Weapon";
+    case F::Arrow: return "Arrow";
+    case F::Garment: return "Garment";
+    case F::Headgear: return "Headgear";
+    case F::Shield: return "Shield";
+    case F::Tool: return "Tool";
+    case F::Food: return "Food";
+    case F::Potion: return "Potion";
+    case F::Scroll: return "Scroll";
+    case F::Material: return "Material";
+    case F::None: return "None";
   }
   return "?";
 }

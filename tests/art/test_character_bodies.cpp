@@ -36,7 +36,8 @@ std::vector<Expected> expectedSprites() {
   int n = 9600;
   for (const char* s : {"alto_h", "alto_m", "negro_h", "negro_m"})
     all.push_back({std::string("spr_cuerpo_") + s, n++, Kind::Tall});
-  for (const char* s : {"bajo_h", "bajo_m"}) all.push_back({std::string("spr_cuerpo_") + s, n++, Kind::Short});
+  for (const char* s : {"bajo_h", "bajo_m"})
+    all.push_back({std::string("spr_cuerpo_") + s, n++, Kind::Short});
   struct Family {
     const char* prefix;
     int count;
@@ -53,7 +54,8 @@ std::vector<Expected> expectedSprites() {
   };
   for (const Family& f : families)
     for (int i = 1; i <= f.count; ++i)
-      all.push_back({f.prefix + std::to_string(i), n++, f.shortOnes.count(i) ? Kind::Short : Kind::Tall});
+      all.push_back(
+          {f.prefix + std::to_string(i), n++, f.shortOnes.count(i) ? Kind::Short : Kind::Tall});
   all.push_back({"spr_muerto", n++, Kind::Ghost});
   for (const char* s : {"spr_barca", "spr_barca_Ciuda", "spr_barca_PK", "spr_barca_muerto"})
     all.push_back({s, n++, Kind::Boat});
@@ -127,8 +129,9 @@ TEST_F(CharacterBodies, PaintTheSamePixelsEveryTime) {
   const auto start = std::chrono::steady_clock::now();
   art::paintCharacterBodies(again);
   // Painting the family is part of start-up: the time is shown, not judged.
-  std::printf("character bodies painted in %.1f ms\n",
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  std::printf(
+      "character bodies painted in %.1f ms\n",
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   for (const Expected& e : all)
     for (int f = 0; f < 20; ++f)
       ASSERT_EQ(harness::checksum(sprite(e.number).frames[size_t(f)]),
@@ -207,7 +210,8 @@ TEST_F(CharacterBodies, TheGhostIsTranslucentAndFloats) {
         }
       EXPECT_GT(body, 100);
     }
-  EXPECT_NE(topRow(frame(art::kSprMuerto, 0, 0), painted), topRow(frame(art::kSprMuerto, 0, 2), painted));
+  EXPECT_NE(topRow(frame(art::kSprMuerto, 0, 0), painted),
+            topRow(frame(art::kSprMuerto, 0, 2), painted));
 }
 
 // Each walk frame moves something, the two strides are not the same picture, and facing right
@@ -244,7 +248,8 @@ TEST_F(CharacterBodies, HandsWhereTheGearHoldsThem) {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         uint32_t p = frame(art::kSprCuerpoAltoH, h.d, 0).at(h.x + dx, h.y + dy);
-        found = found || (opaque(p) && art::findShade(p, family, index) && family == art::Family::SkinLight);
+        found = found ||
+                (opaque(p) && art::findShade(p, family, index) && family == art::Family::SkinLight);
       }
     EXPECT_TRUE(found) << "a hand near " << h.x << "," << h.y << " facing " << h.d;
   }
@@ -259,7 +264,8 @@ TEST_F(CharacterBodies, ShortBodiesAreShorterAndNoTwoPicturesAlike) {
   for (size_t a = 0; a < all.size(); ++a)
     for (size_t b = a + 1; b < all.size(); ++b) {
       int differ = 0;
-      for (int d : {0, 1, 2}) differ += differing(frame(all[a].number, d, 0), frame(all[b].number, d, 0));
+      for (int d : {0, 1, 2})
+        differ += differing(frame(all[a].number, d, 0), frame(all[b].number, d, 0));
       EXPECT_GT(differ, 40) << all[a].name << " and " << all[b].name;
     }
 }
@@ -279,11 +285,13 @@ void water(rt::SpriteBank& bank, rt::Image& img) {
 }
 
 // A body with the merchants' head at its head point, feet at (fx, fy).
-void dressed(rt::Image& sheet, const rt::Sprite& s, int f, const rt::Image& head, int fx, int fy, Kind kind) {
+void dressed(rt::Image& sheet, const rt::Sprite& s, int f, const rt::Image& head, int fx, int fy,
+             Kind kind) {
   harness::blit(sheet, s.frames[size_t(f)], 0, 0, s.w, s.h, fx - s.xorigin, fy - s.yorigin);
   if (kind == Kind::Boat) return;
-  const int dy = kind == Kind::Short ? art::kShortBodyHeadDy : kind == Kind::Ghost ? art::kGhostHeadDy
-                                                                                    : art::kTallBodyHeadDy;
+  const int dy = kind == Kind::Short   ? art::kShortBodyHeadDy
+                 : kind == Kind::Ghost ? art::kGhostHeadDy
+                                       : art::kTallBodyHeadDy;
   if (f / 5 == 0 || kind == Kind::Ghost)  // the merchants' head only has a front
     harness::blit(sheet, head, 0, 0, 24, 24, fx - 12, fy + dy - 12);
 }
@@ -317,11 +325,12 @@ TEST_F(CharacterBodiesReview, Sheets) {
   }
   {  // a few bodies' whole walks, and the ghost
     const int shown[] = {art::kSprCuerpoAltoM, art::kSprArmadura1 + 7, art::kSprTunica1 + 3,
-                         art::kSprRopa1 + 19, art::kSprArmada1 + 14, art::kSprMuerto};
+                         art::kSprRopa1 + 19,  art::kSprArmada1 + 14,  art::kSprMuerto};
     rt::Image small = ground(bank, 20 * kCell, int(std::size(shown)) * kRowH, '.');
     for (size_t r = 0; r < std::size(shown); ++r) {
-      const Kind kind = shown[r] == art::kSprMuerto ? Kind::Ghost
-                        : shown[r] == art::kSprArmada1 + 14 ? Kind::Short : Kind::Tall;
+      const Kind kind = shown[r] == art::kSprMuerto         ? Kind::Ghost
+                        : shown[r] == art::kSprArmada1 + 14 ? Kind::Short
+                                                            : Kind::Tall;
       for (int f = 0; f < 20; ++f)
         dressed(small, sprite(shown[r]), f, head, f * kCell + kCell / 2, int(r) * kRowH + 48, kind);
     }

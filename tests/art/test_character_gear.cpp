@@ -46,10 +46,9 @@ TEST_F(CharacterGear, HaveTheirNamesNumbersSizesAndFrames) {
     int number;
   };
   const Expected table[] = {
-      {"spr_arma_1", 9520},  {"spr_arma_2", 9521},  {"spr_arma_6", 9525},
-      {"spr_arma_15", 9534}, {"spr_arma_19", 9538}, {"spr_arma_25", 9544},
-      {"spr_arma_26", 9545}, {"spr_escudo_1", 9546}, {"spr_escudo_2", 9547},
-      {"spr_escudo_3", 9548},
+      {"spr_arma_1", 9520},   {"spr_arma_2", 9521},   {"spr_arma_6", 9525},  {"spr_arma_15", 9534},
+      {"spr_arma_19", 9538},  {"spr_arma_25", 9544},  {"spr_arma_26", 9545}, {"spr_escudo_1", 9546},
+      {"spr_escudo_2", 9547}, {"spr_escudo_3", 9548},
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.name);
@@ -193,8 +192,8 @@ rt::Image standIn(int d) {
       for (int x = x0; x <= x1; ++x) img.at(16 + x, 46 + y) = c;
   };
   const bool side = d >= 2;
-  box(side ? -3 : -5, -14, side ? 2 : 4, -1, art::pal::kUiDark[2]);    // legs
-  box(side ? -5 : -7, -28, side ? 4 : 6, -13, art::pal::kClothRed[1]);  // torso
+  box(side ? -3 : -5, -14, side ? 2 : 4, -1, art::pal::kUiDark[2]);              // legs
+  box(side ? -5 : -7, -28, side ? 4 : 6, -13, art::pal::kClothRed[1]);           // torso
   box(-4, -44, 3, -29, d == 1 ? art::pal::kEarth[1] : art::pal::kSkinLight[1]);  // head
   const art::HandPoint w = art::kWeaponHand[d];
   box(w.dx - 1, w.dy - 1, w.dx, w.dy, art::pal::kSkinLight[0]);
@@ -254,10 +253,9 @@ TEST_F(CharacterGearReview, Sheets) {
           } else {
             harness::blit(small, standIn(d), 0, 0, 32, 48, fx - 16, fy - 46);
           }
-          harness::blit(small, sprite(weapon(w)).frames[4 * d + s], 0, 0, 64, 64, fx - 32,
+          harness::blit(small, sprite(weapon(w)).frames[4 * d + s], 0, 0, 64, 64, fx - 32, fy - 50);
+          harness::blit(small, sprite(shield(shieldNo)).frames[4 * d + s], 0, 0, 64, 64, fx - 32,
                         fy - 50);
-          harness::blit(small, sprite(shield(shieldNo)).frames[4 * d + s], 0, 0, 64, 64,
-                        fx - 32, fy - 50);
         }
     rt::Image sheet(small.w * 2, small.h * 2, 0xFF6E6E78);
     harness::blit(sheet, small, 0, 0, small.w, small.h, 0, 0, 2);

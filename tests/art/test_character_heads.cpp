@@ -155,7 +155,8 @@ TEST_F(CharacterHeads, ChinsMeetTheNeck) {
       if (opaque(f.at(11, y)) || opaque(f.at(12, y))) top = y;
     ASSERT_GE(top, 0) << i;
     EXPECT_LE(top, 6) << "head " << i << " starts low";
-    for (int y = top; y <= 20; ++y) EXPECT_TRUE(opaque(f.at(11, y))) << "head " << i << " row " << y;
+    for (int y = top; y <= 20; ++y)
+      EXPECT_TRUE(opaque(f.at(11, y))) << "head " << i << " row " << y;
     for (uint32_t p : f.px) EXPECT_TRUE((p >> 24) == 0 || (p >> 24) == 0xFF) << i;
   }
 }
@@ -300,7 +301,8 @@ TEST_F(CharacterHeadsReview, Sheets) {
   for (int i = 1; i <= 65; ++i) {
     int cx = (i - 1) % kPerRow * kCellW + 2, cy = (i - 1) / kPerRow * kCellH + 1;
     label(sheet, std::to_string(i), cx, cy);
-    for (int d = 0; d < 4; ++d) harness::blit(sheet, head(i, d), 0, 0, 24, 24, cx + d * 25, cy + 10);
+    for (int d = 0; d < 4; ++d)
+      harness::blit(sheet, head(i, d), 0, 0, 24, 24, cx + d * 25, cy + 10);
   }
   ASSERT_TRUE(harness::saveAndReload(sheet, dir + "character_heads_1x.png"));
   ASSERT_TRUE(harness::saveAndReload(scaled(sheet, 3), dir + "character_heads_3x.png"));
@@ -312,8 +314,8 @@ TEST_F(CharacterHeadsReview, Sheets) {
       int k = i - first;
       harness::blit(close, sheet, sx, sy, kCellW, kCellH, k % 3 * kCellW, k / 3 * kCellH);
     }
-    ASSERT_TRUE(harness::saveAndReload(scaled(close, 4), dir + "character_heads_close_" +
-                                                             std::to_string(first) + ".png"));
+    ASSERT_TRUE(harness::saveAndReload(
+        scaled(close, 4), dir + "character_heads_close_" + std::to_string(first) + ".png"));
   }
 
   // The helmets worn by head 1, a dwarf and an elf, and the ghost.
@@ -327,8 +329,8 @@ TEST_F(CharacterHeadsReview, Sheets) {
         harness::blit(helmets, bank.get(art::kSprCasco1 + n - 1)->frames[d], 0, 0, 32, 32, ox, oy);
       }
   for (int d = 0; d < 4; ++d)
-    harness::blit(helmets, bank.get(art::kSprCabezaMuerto)->frames[d], 0, 0, 24, 24,
-                  d * 34 + 6, int(std::size(wearers)) * 34 + 7);
+    harness::blit(helmets, bank.get(art::kSprCabezaMuerto)->frames[d], 0, 0, 24, 24, d * 34 + 6,
+                  int(std::size(wearers)) * 34 + 7);
   harness::blit(helmets, bank.get(art::kSprInsignia)->frames[0], 0, 0, 10, 10, 150,
                 int(std::size(wearers)) * 34 + 10);
   ASSERT_TRUE(harness::saveAndReload(scaled(helmets, 3), dir + "character_helmets_3x.png"));

@@ -25,7 +25,6 @@ constexpr uint32_t kBackground = 0xFF6E6E78;  // a neutral grey that hides no co
 // and every frame is checked by the tests below.
 constexpr size_t kMaxFramesPerSprite = 24;
 
-
 struct Placed {
   const rt::Image* img;
   int x, y;

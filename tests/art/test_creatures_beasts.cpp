@@ -182,13 +182,13 @@ TEST_F(Beasts, SizesFitTheirKinds) {
     int minW, maxW, minH, maxH;  // of the standing pose facing left
   };
   const Size sizes[] = {
-      {"spr_npc_hormiga", 8, 20, 4, 14},       {"spr_npc_rata", 12, 24, 6, 16},
-      {"spr_npc_cuervo", 8, 28, 6, 24},        {"spr_npc_gallo", 10, 24, 14, 28},
-      {"spr_npc_lobo", 30, 40, 16, 32},        {"spr_npc_tortuga", 32, 44, 12, 32},
-      {"spr_npc_oso_pardo", 38, 48, 24, 48},   {"spr_npc_tigre", 38, 48, 18, 36},
+      {"spr_npc_hormiga", 8, 20, 4, 14},         {"spr_npc_rata", 12, 24, 6, 16},
+      {"spr_npc_cuervo", 8, 28, 6, 24},          {"spr_npc_gallo", 10, 24, 14, 28},
+      {"spr_npc_lobo", 30, 40, 16, 32},          {"spr_npc_tortuga", 32, 44, 12, 32},
+      {"spr_npc_oso_pardo", 38, 48, 24, 48},     {"spr_npc_tigre", 38, 48, 18, 36},
       {"spr_npc_lobo_invernal", 36, 48, 20, 38}, {"spr_npc_oso_polar", 46, 56, 28, 52},
-      {"spr_npc_yeti", 24, 48, 44, 64},        {"spr_npc_golem_hielo", 28, 56, 44, 64},
-      {"spr_npc_calamar", 32, 64, 30, 64},     {"spr_npc_galeon_fantasmal", 56, 80, 56, 80},
+      {"spr_npc_yeti", 24, 48, 44, 64},          {"spr_npc_golem_hielo", 28, 56, 44, 64},
+      {"spr_npc_calamar", 32, 64, 30, 64},       {"spr_npc_galeon_fantasmal", 56, 80, 56, 80},
       {"spr_npc_leviatan", 56, 80, 40, 72},
   };
   for (const Size& s : sizes) {
@@ -228,7 +228,8 @@ void drawBlock(rt::Image& sheet, const rt::Sprite& s, int y, uint32_t ground, co
     for (int px = 0; px < l.blockW(s); ++px) sheet.at(px, y + py) = ground;
   for (int d = 0; d < 4; ++d)
     for (int f = 0; f < l.perRow(s); ++f) {
-      const int fx = (kPad + f * (s.w + kPad)) * l.scale, fy = y + (kPad + d * (s.h + kPad)) * l.scale;
+      const int fx = (kPad + f * (s.w + kPad)) * l.scale,
+                fy = y + (kPad + d * (s.h + kPad)) * l.scale;
       harness::blit(sheet, s.frames[size_t(n * d + f)], 0, 0, s.w, s.h, fx, fy, l.scale);
       sheet.at(fx + s.xorigin * l.scale, fy + s.yorigin * l.scale) = art::pal::kClothRed[2];
     }

@@ -238,7 +238,8 @@ TEST_F(Monsters, HeadlessBodiesCarryTheirHeadsOnTheNeck) {
       drawOver(both, face, body.xorigin - 12, body.yorigin + h.headDy - 12);
       const int start = topSolidRow(both) + 2;
       for (int y = start; y <= 30; ++y)
-        EXPECT_TRUE(opaque(both.at(15, y)) || opaque(both.at(16, y))) << "frame " << i << " row " << y;
+        EXPECT_TRUE(opaque(both.at(15, y)) || opaque(both.at(16, y)))
+            << "frame " << i << " row " << y;
     }
   }
 }
@@ -260,7 +261,7 @@ TEST_F(MonstersReview, Sheets) {
     const int cellH = std::max(e.h, 48) + kGap;
     rt::Image sheet(40 + e.n * (e.w + kGap), 4 * cellH, 0xFF5E7048);
     for (int d = 0; d < 4; ++d) {
-      const int top = d * cellH, feet = top + cellH - kGap - (std::max(e.h, 48) - e.yo) ;
+      const int top = d * cellH, feet = top + cellH - kGap - (std::max(e.h, 48) - e.yo);
       drawOver(sheet, keeper, 2, feet - 46);
       drawOver(sheet, keeperHead, 2 + 16 - 12, feet - 36 - 12);
       for (int f = 0; f < e.n; ++f) {

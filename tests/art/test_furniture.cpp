@@ -79,9 +79,9 @@ TEST_F(Furniture, HaveTheirNumbersSizesOriginsAndMasks) {
     SCOPED_TRACE(e.name);
     EXPECT_EQ(e.number, expectedNumber++) << "numbered in order from the first";
     EXPECT_LE(e.number, art::kLastFurnitureSprite);
-    const rt::Sprite* s = harness::expectSpriteShape(
-        bank, {e.name, e.number, e.w, e.h, e.xo, e.yo, 1, e.maskLeft, e.maskTop, e.maskRight,
-               e.maskBottom});
+    const rt::Sprite* s =
+        harness::expectSpriteShape(bank, {e.name, e.number, e.w, e.h, e.xo, e.yo, 1, e.maskLeft,
+                                          e.maskTop, e.maskRight, e.maskBottom});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->maskLeft + s->maskRight, 2 * s->xorigin) << "centred on the origin";
   }
@@ -94,8 +94,10 @@ TEST_F(Furniture, CounterAndForgeMasksSitOnTheirCells) {
     int number, left, top, right, bottom;  // relative to the origin
   };
   const Case table[] = {
-      {art::kSprMesa1, -48, 0, 48, 32}, {art::kSprMesa5, -48, 0, 48, 32},
-      {art::kSprMesa6, -80, 0, 80, 32}, {art::kSprFragua, -64, -32, 64, 0},
+      {art::kSprMesa1, -48, 0, 48, 32},
+      {art::kSprMesa5, -48, 0, 48, 32},
+      {art::kSprMesa6, -80, 0, 80, 32},
+      {art::kSprFragua, -64, -32, 64, 0},
   };
   for (const Case& c : table) {
     const rt::Sprite& s = sprite(c.number);
@@ -233,7 +235,8 @@ TEST_F(Furniture, ForgeAroundTheFireplaceReadsAsOneFurnace) {
   blit(scene, hearth.frames[0], 0, 0, hearth.w, hearth.h, hx, hy);
   for (int dx : {-40, -28, -16, -4, 8})
     for (int y = forge.yorigin - 52; y < forge.yorigin + 12; ++y)
-      ASSERT_TRUE(opaque(scene.at(forge.xorigin + dx, y))) << "a gap at dx " << dx << ", dy " << y - forge.yorigin;
+      ASSERT_TRUE(opaque(scene.at(forge.xorigin + dx, y)))
+          << "a gap at dx " << dx << ", dy " << y - forge.yorigin;
   for (int y = forge.yorigin - 104; y < forge.yorigin - 52; ++y)
     ASSERT_TRUE(opaque(scene.at(forge.xorigin - 16, y))) << "the stack, dy " << y - forge.yorigin;
   const rt::Image& img = forge.frames[0];
@@ -275,7 +278,9 @@ TEST_F(FurnitureReview, Sheet) {
     blit(sheet, frame(e.number), 0, 0, e.w, e.h, x, y, kScale);
     // The origin, marked in the margin below.
     const rt::Sprite& s = sprite(e.number);
-    for (int k = 0; k < 3; ++k) harness::blit(sheet, rt::Image(2, 2, 0xFFFF00FF), 0, 0, 2, 2, x + s.xorigin * kScale - 1, y + e.h * kScale + 1 + k);
+    for (int k = 0; k < 3; ++k)
+      harness::blit(sheet, rt::Image(2, 2, 0xFFFF00FF), 0, 0, 2, 2, x + s.xorigin * kScale - 1,
+                    y + e.h * kScale + 1 + k);
     x += e.w * kScale + kGap;
     rowHeight = std::max(rowHeight, e.h * kScale + 4);
   }
@@ -294,15 +299,16 @@ void placeholder(rt::Image& img, int fx, int fy) {
       img.at(x, y) = y < fy - 30 ? art::pal::kSkinLight[1] : art::pal::kClothBlue[1];
 }
 
-void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my, std::vector<Placed> things,
-              bool forge, const std::vector<Placed>& keepers) {
+void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my,
+              std::vector<Placed> things, bool forge, const std::vector<Placed>& keepers) {
   using namespace art;
   // The back wall and the side walls in plaster over stone, the wooden floor in planks.
   for (int y = my - 200; y < my + 40; ++y)
     for (int x = mx - 192; x < mx + 96; ++x) {
       uint32_t c = (y / 6 + x / 12) % 7 == 0 ? pal::kStone[1] : pal::kStone[2];
       if (y >= my - 144 && x >= mx - 160 && x < mx + 64 && y < my + 10)
-        c = (y - my) % 8 == 0 ? pal::kEarth[0] : ((x + (y / 8) * 13) % 40 == 0 ? pal::kEarth[1] : pal::kEarth[2]);
+        c = (y - my) % 8 == 0 ? pal::kEarth[0]
+                              : ((x + (y / 8) * 13) % 40 == 0 ? pal::kEarth[1] : pal::kEarth[2]);
       else if (y >= my - 128 && y < my - 120 && x >= mx - 160 && x < mx + 64)
         c = pal::kEarth[1];
       if (y >= my && y < my + 32 && !(x >= mx - 32 && x < mx + 32)) c = pal::kStone[0];
@@ -314,8 +320,10 @@ void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my, std::v
     blit(img, s.frames[0], 0, 0, s.w, s.h, mx + p.x - s.xorigin, my + p.y - s.yorigin);
   };
   if (forge) draw({kSprFragua, -96, -128});
-  blit(img, hearth->frames[1], 0, 0, hearth->w, hearth->h, mx - 112 - hearth->xorigin, my - 112 - hearth->yorigin);
-  std::stable_sort(things.begin(), things.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
+  blit(img, hearth->frames[1], 0, 0, hearth->w, hearth->h, mx - 112 - hearth->xorigin,
+       my - 112 - hearth->yorigin);
+  std::stable_sort(things.begin(), things.end(),
+                   [](const Placed& a, const Placed& b) { return a.y < b.y; });
   for (const Placed& k : keepers) placeholder(img, mx + k.x, my + k.y);
   for (const Placed& p : things) draw(p);
 }
@@ -332,20 +340,31 @@ TEST_F(FurnitureReview, ShopInteriors) {
   };
   const Room layout[] = {
       {{{kSprMesa5, -16, -112}, {kSprArmas, 16, -112}, {kSprBarril1, 48, -80}}, true},
-      {{{kSprMesa2, -16, -112}, {kSprBiblioteca2, 16, -128}, {kSprBiblioteca1, -48, -128},
+      {{{kSprMesa2, -16, -112},
+        {kSprBiblioteca2, 16, -128},
+        {kSprBiblioteca1, -48, -128},
         {kSprPlanta, 48, -48}},
        false},
-      {{{kSprMesa3, -16, -112}, {kSprBiblioteca3, 16, -128}, {kSprRepisaOllas, -32, -128},
+      {{{kSprMesa3, -16, -112},
+        {kSprBiblioteca3, 16, -128},
+        {kSprRepisaOllas, -32, -128},
         {kSprOlla, -144, -48}},
        false},
-      {{{kSprMesa4, -16, -112}, {kSprRepisaCopas, 0, -128}, {kSprBalde, 48, -16},
+      {{{kSprMesa4, -16, -112},
+        {kSprRepisaCopas, 0, -128},
+        {kSprBalde, 48, -16},
         {kSprCofreCerrado, -144, -80}},
        false},
-      {{{kSprMesa1, -16, -112}, {kSprCofreAbierto, 16, -112}, {kSprCofreCerrado, -48, -112},
+      {{{kSprMesa1, -16, -112},
+        {kSprCofreAbierto, 16, -112},
+        {kSprCofreCerrado, -48, -112},
         {kSprCruz, -144, -16}},
        false},
-      {{{kSprMesa6, -16, -112}, {kSprColgantePez1, 16, -128},
-        {kSprColgantePez2, -32, -128}, {kSprCanias, 48, -112}, {kSprBarril2, 48, -48},
+      {{{kSprMesa6, -16, -112},
+        {kSprColgantePez1, 16, -128},
+        {kSprColgantePez2, -32, -128},
+        {kSprCanias, 48, -112},
+        {kSprBarril2, 48, -48},
         {kSprBarril1, -144, -80}},
        false},
   };

@@ -110,16 +110,10 @@ TEST_F(HousesSprites, ShellsStandOnTheWallCellsAndLeaveTheRestClear) {
             clear += alpha(shellAt(img, dx, dy)) == 0;
           }
         switch (cellKind(i, j)) {
-          case Cell::Wall:
-            EXPECT_EQ(opaque, 64);
-            break;
+          case Cell::Wall: EXPECT_EQ(opaque, 64); break;
           case Cell::Interior:
-          case Cell::Door:
-            EXPECT_EQ(clear, 64);
-            break;
-          case Cell::Steps:
-            EXPECT_EQ(opaque, 64) << "stone steps";
-            break;
+          case Cell::Door: EXPECT_EQ(clear, 64); break;
+          case Cell::Steps: EXPECT_EQ(opaque, 64) << "stone steps"; break;
           case Cell::Open:
             for (int dy = 32 * j; dy < 32 * j + 32; ++dy)
               for (int dx = 32 * i; dx < 32 * i + 32; ++dx)

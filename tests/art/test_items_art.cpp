@@ -26,7 +26,9 @@ class ItemsArt : public ::testing::Test {
     delete bank_;
     bank_ = nullptr;
   }
-  static const rt::Image& frame(int item) { return bank_->get(art::kSprItems)->frames[size_t(item)]; }
+  static const rt::Image& frame(int item) {
+    return bank_->get(art::kSprItems)->frames[size_t(item)];
+  }
   static rt::SpriteBank* bank_;
 };
 rt::SpriteBank* ItemsArt::bank_ = nullptr;
@@ -120,9 +122,9 @@ TEST_F(ItemsArt, PotionsTakeTheColourOfTheirName) {
     art::Family family;
   };
   const Case table[] = {
-      {141, "Roja", art::Family::ClothRed},      {142, "Azul", art::Family::ClothBlue},
+      {141, "Roja", art::Family::ClothRed},       {142, "Azul", art::Family::ClothBlue},
       {143, "Violeta", art::Family::ClothPurple}, {218, "Amarilla", art::Family::Gold},
-      {219, "Verde", art::Family::ClothGreen},   {220, "Negra", art::Family::UiDark},
+      {219, "Verde", art::Family::ClothGreen},    {220, "Negra", art::Family::UiDark},
       {221, "Blanca", art::Family::UiLight},
   };
   for (const Case& c : table) {
@@ -139,10 +141,10 @@ TEST_F(ItemsArt, GarmentsCarryTheColoursOfTheirLooks) {
     art::Family family;
   };
   const Case table[] = {
-      {33, art::Family::ClothRed},  {40, art::Family::Water},     {43, art::Family::ClothGreen},
-      {52, art::Family::ClothBlue}, {60, art::Family::UiDark},    {79, art::Family::Metal},
-      {92, art::Family::Gold},      {164, art::Family::ClothBlue}, {170, art::Family::UiDark},
-      {188, art::Family::ClothBlue}, {198, art::Family::UiDark},  {222, art::Family::Water},
+      {33, art::Family::ClothRed},   {40, art::Family::Water},      {43, art::Family::ClothGreen},
+      {52, art::Family::ClothBlue},  {60, art::Family::UiDark},     {79, art::Family::Metal},
+      {92, art::Family::Gold},       {164, art::Family::ClothBlue}, {170, art::Family::UiDark},
+      {188, art::Family::ClothBlue}, {198, art::Family::UiDark},    {222, art::Family::Water},
   };
   for (const Case& c : table)
     EXPECT_EQ(art::familyName(dominant(frame(c.item))), std::string(art::familyName(c.family)))
@@ -158,7 +160,8 @@ TEST_F(ItemsArt, SmallBuildGarmentsAreShorter) {
         if (opaque(img.at(x, y))) y0 = std::min(y0, y), y1 = std::max(y1, y);
     return y1 - y0;
   };
-  for (auto [tall, small] : {std::pair{33, 34}, {37, 38}, {79, 80}, {164, 165}, {188, 189}, {222, 224}})
+  for (auto [tall, small] :
+       {std::pair{33, 34}, {37, 38}, {79, 80}, {164, 165}, {188, 189}, {222, 224}})
     EXPECT_LT(height(frame(small)), height(frame(tall))) << tall << " / " << small;
 }
 
@@ -188,12 +191,13 @@ TEST_F(ItemsArt, SendsEachItemToThePainterOfItsKind) {
     F family;
   };
   const Case table[] = {
-      {0, 27, F::Weapon},     {227, 227, F::Weapon},  {28, 28, F::Material},  {29, 32, F::Arrow},
-      {217, 217, F::Arrow},   {33, 92, F::Garment},   {164, 216, F::Garment}, {222, 226, F::Garment},
-      {93, 97, F::Headgear},  {98, 100, F::Shield},   {101, 119, F::Food},    {120, 139, F::Scroll},
-      {140, 140, F::Tool},    {141, 143, F::Potion},  {218, 221, F::Potion},  {144, 147, F::Tool},
-      {148, 153, F::Material}, {154, 159, F::Tool},   {160, 163, F::Material}, {-1, -1, F::None},
-      {228, 228, F::None},
+      {0, 27, F::Weapon},      {227, 227, F::Weapon},   {28, 28, F::Material},
+      {29, 32, F::Arrow},      {217, 217, F::Arrow},    {33, 92, F::Garment},
+      {164, 216, F::Garment},  {222, 226, F::Garment},  {93, 97, F::Headgear},
+      {98, 100, F::Shield},    {101, 119, F::Food},     {120, 139, F::Scroll},
+      {140, 140, F::Tool},     {141, 143, F::Potion},   {218, 221, F::Potion},
+      {144, 147, F::Tool},     {148, 153, F::Material}, {154, 159, F::Tool},
+      {160, 163, F::Material}, {-1, -1, F::None},       {228, 228, F::None},
   };
   int covered = 0;
   for (const Case& c : table)

@@ -32,7 +32,6 @@ class PropsSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-
 bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
 
 bool ofFamily(uint32_t p, art::Family want) {
@@ -162,11 +161,16 @@ TEST_F(PropsSprites, TreeLooksCarryTheirBiomesColours) {
     int atLeast;
   };
   const Look table[] = {
-      {art::kTreeBroadleaf, art::Family::Foliage, 900}, {art::kTreePine, art::Family::ClothGreen, 500},
-      {art::kTreeSnowyPine, art::Family::Metal, 200},   {art::kTreeJungle, art::Family::ClothGreen, 300},
-      {art::kTreeJungle, art::Family::ClothRed, 6},     {art::kTreePalm, art::Family::Foliage, 250},
-      {art::kTreePalm, art::Family::Earth, 120},        {art::kTreeMisty, art::Family::Metal, 600},
-      {art::kTreeMystic, art::Family::ClothPurple, 600}, {art::kTreeMystic, art::Family::Magic, 5},
+      {art::kTreeBroadleaf, art::Family::Foliage, 900},
+      {art::kTreePine, art::Family::ClothGreen, 500},
+      {art::kTreeSnowyPine, art::Family::Metal, 200},
+      {art::kTreeJungle, art::Family::ClothGreen, 300},
+      {art::kTreeJungle, art::Family::ClothRed, 6},
+      {art::kTreePalm, art::Family::Foliage, 250},
+      {art::kTreePalm, art::Family::Earth, 120},
+      {art::kTreeMisty, art::Family::Metal, 600},
+      {art::kTreeMystic, art::Family::ClothPurple, 600},
+      {art::kTreeMystic, art::Family::Magic, 5},
   };
   for (const Look& l : table) {
     const rt::Image& img = frame(art::kSprArbol1, l.frame);
@@ -228,7 +232,8 @@ TEST_F(PropsSprites, LightsFlickerFrameToFrame) {
     int hot = 0, halo = 0;
     for (uint32_t p : img.px) {
       hot += p == art::pal::kWhite || p == art::pal::kUiLight[2] || p == art::pal::kGold[2];
-      halo += (p >> 24) > 0 && (p >> 24) < 0xFF && (p & 0xFFFFFF) == (art::pal::kGold[2] & 0xFFFFFF);
+      halo +=
+          (p >> 24) > 0 && (p >> 24) < 0xFF && (p & 0xFFFFFF) == (art::pal::kGold[2] & 0xFFFFFF);
     }
     EXPECT_GT(hot, 6) << bank.name(n);
     if (n != art::kSprHogar) {
@@ -268,9 +273,6 @@ TEST(PropsTreeFrame, FrameFollowsGroundThenRegion) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-
-
-
 constexpr int kT = art::kTerrainTile;
 
 // Pictures for a person to look at, run apart from the checks (the `review` label).
@@ -280,10 +282,10 @@ TEST_F(PropsSpritesReview, Sheet) {
   art::paintTerrainSprites(bank);
   constexpr int kScale = 2, kGap = 8;
   // Every frame over the ground it belongs on, left to right, one sprite per row.
-  const std::map<int, char> under = {{art::kSprArbol1, '.'}, {art::kSprArbol20, '.'},
-                                     {art::kSprRoca, '.'},   {art::kSprCartelRingville, '.'},
+  const std::map<int, char> under = {{art::kSprArbol1, '.'},  {art::kSprArbol20, '.'},
+                                     {art::kSprRoca, '.'},    {art::kSprCartelRingville, '.'},
                                      {art::kSprColumna, '+'}, {art::kSprHogar, '+'},
-                                     {art::kSprVela, '+'},   {art::kSprFarol, '+'},
+                                     {art::kSprVela, '+'},    {art::kSprFarol, '+'},
                                      {art::kSprMinas, '"'}};
   int width = 0, height = kGap;
   for (const Expected& e : kTable) {
@@ -335,24 +337,42 @@ TEST_F(PropsSpritesReview, MockMap) {
   };
   using namespace art;
   const Thing things[] = {
-      {kSprArbol20, 0, 3, 2, true},  {kSprArbol1, kTreeBroadleaf, 7, 1},
-      {kSprArbol1, kTreeBroadleaf, 0, 0}, {kSprArbol1, kTreeMisty, 9, 0},
-      {kSprArbol1, kTreeMystic, 10, 2},   {kSprArbol1, kTreeBroadleaf, 6, 3},
-      {kSprArbol1, kTreeMisty, 1, 4},     {kSprArbol1, kTreePine, 12, 2},
-      {kSprArbol1, kTreeSnowyPine, 14, 1}, {kSprArbol1, kTreeSnowyPine, 16, 2},
-      {kSprArbol1, kTreeSnowyPine, 18, 0}, {kSprArbol1, kTreeSnowyPine, 18, 3},
-      {kSprRoca, 3, 16, 0},               {kSprRoca, 0, 11, 4},
-      {kSprCartelRingville, 0, 4, 4},     {kSprFarol, 0, 8, 4},
-      {kSprFarol, 1, 14, 4},              {kSprFarol, 2, 12, 6},
-      {kSprArbol1, kTreeJungle, 0, 7},    {kSprArbol1, kTreeJungle, 2, 9},
-      {kSprArbol20, 1, 2, 11, true},      {kSprRoca, 1, 4, 7},
-      {kSprRoca, 0, 5, 9},                {kSprColumna, 0, 7, 7},
-      {kSprColumna, 0, 11, 7},            {kSprColumna, 0, 7, 10},
-      {kSprColumna, 0, 11, 10},           {kSprHogar, 1, 9, 9},
-      {kSprVela, 0, 8, 8},                {kSprVela, 0, 10, 8},
-      {kSprArbol1, kTreePalm, 15, 7},     {kSprArbol1, kTreePalm, 17, 9},
-      {kSprArbol1, kTreePalm, 19, 6},     {kSprRoca, 2, 16, 10},
-      {kSprRoca, 2, 18, 8},               {kSprArbol1, kTreeBroadleaf, 13, 9},
+      {kSprArbol20, 0, 3, 2, true},
+      {kSprArbol1, kTreeBroadleaf, 7, 1},
+      {kSprArbol1, kTreeBroadleaf, 0, 0},
+      {kSprArbol1, kTreeMisty, 9, 0},
+      {kSprArbol1, kTreeMystic, 10, 2},
+      {kSprArbol1, kTreeBroadleaf, 6, 3},
+      {kSprArbol1, kTreeMisty, 1, 4},
+      {kSprArbol1, kTreePine, 12, 2},
+      {kSprArbol1, kTreeSnowyPine, 14, 1},
+      {kSprArbol1, kTreeSnowyPine, 16, 2},
+      {kSprArbol1, kTreeSnowyPine, 18, 0},
+      {kSprArbol1, kTreeSnowyPine, 18, 3},
+      {kSprRoca, 3, 16, 0},
+      {kSprRoca, 0, 11, 4},
+      {kSprCartelRingville, 0, 4, 4},
+      {kSprFarol, 0, 8, 4},
+      {kSprFarol, 1, 14, 4},
+      {kSprFarol, 2, 12, 6},
+      {kSprArbol1, kTreeJungle, 0, 7},
+      {kSprArbol1, kTreeJungle, 2, 9},
+      {kSprArbol20, 1, 2, 11, true},
+      {kSprRoca, 1, 4, 7},
+      {kSprRoca, 0, 5, 9},
+      {kSprColumna, 0, 7, 7},
+      {kSprColumna, 0, 11, 7},
+      {kSprColumna, 0, 7, 10},
+      {kSprColumna, 0, 11, 10},
+      {kSprHogar, 1, 9, 9},
+      {kSprVela, 0, 8, 8},
+      {kSprVela, 0, 10, 8},
+      {kSprArbol1, kTreePalm, 15, 7},
+      {kSprArbol1, kTreePalm, 17, 9},
+      {kSprArbol1, kTreePalm, 19, 6},
+      {kSprRoca, 2, 16, 10},
+      {kSprRoca, 2, 18, 8},
+      {kSprArbol1, kTreeBroadleaf, 13, 9},
       {kSprArbol1, kTreePalm, 19, 11},
   };
   rt::Image map(kCols * kT, kRows * kT);

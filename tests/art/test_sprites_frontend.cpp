@@ -129,7 +129,6 @@ TEST_F(FrontendSprites, LeaveTheirTextAreasCalm) {
 
 using harness::savePng;
 
-
 // Draws a frame with its top-left corner at (x, y) of the target, enlarged `scale` times.
 void blit(rt::Image& target, const rt::Image& f, int x, int y, int scale = 1) {
   for (int py = 0; py < f.h * scale; ++py)

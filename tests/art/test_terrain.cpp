@@ -33,7 +33,6 @@ class TerrainSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-
 int difference(uint32_t a, uint32_t b) {
   int d = 0;
   for (int s = 0; s < 32; s += 8) d += std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF));
@@ -322,12 +321,9 @@ TEST_F(TerrainSprites, BridgePlanksRunOnAndTurnForVerticalBridges) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-
-
 void blitAll(rt::Image& target, const rt::Image& src, int x, int y, int scale) {
   blit(target, src, 0, 0, src.w, src.h, x, y, scale);
 }
-
 
 // Pictures for a person to look at, run apart from the checks (the `review` label).
 using TerrainSpritesReview = TerrainSprites;

@@ -81,10 +81,10 @@ TEST(ChancesDeFallo, FollowTheSkillBandAgilityEvasionAndClassDivisor) {
   };
   const Case cases[] = {
       {8, 35, 0, 18, 0, 40, 1.05, (3.8 - 1 + 0.34) / 1.05},  // the worked example
-      {8, 10, 90, 18, 0, 0, 1, 4.85 - 1},                     // 10 is still the first band
+      {8, 10, 90, 18, 0, 0, 1, 4.85 - 1},                    // 10 is still the first band
       {8, 11, 0, 18, 0, 0, 1, 4.5 - 1},
       {8, 100, 0, 18, 0, 0, 1, 2.35 - 1},
-      {-1, 100, 55, 18, 0, 0, 1, 3.25 - 1},  // unarmed: the skill without weapons
+      {-1, 100, 55, 18, 0, 0, 1, 3.25 - 1},      // unarmed: the skill without weapons
       {8, 0, 0, 18, 4, 0, 1, 4.85 - 22.0 / 18},  // the agility potion counts
   };
   for (const Case& c : cases) {
@@ -174,8 +174,10 @@ TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
   const Case cases[] = {
       {"safe zone", kSafeRoom, 0, 0, 0, 0, "¡No podés atacar en una zona segura!", false},
       {"safe zone, armada", kSafeRoom, 1, 1, 0, 0, "¡No podés atacar en una zona segura!", false},
-      {"safe zone, criminal target", kSafeRoom, 0, 0, 0, 1, "¡No podés atacar en una zona segura!", false},
-      {"armada", kWildRoom, 1, 0, 0, 0, "No podés atacar ciudadanos siendo de la Armada Imperial", false},
+      {"safe zone, criminal target", kSafeRoom, 0, 0, 0, 1, "¡No podés atacar en una zona segura!",
+       false},
+      {"armada", kWildRoom, 1, 0, 0, 0, "No podés atacar ciudadanos siendo de la Armada Imperial",
+       false},
       {"safety on", kWildRoom, 0, 1, 0, 0, "Desactivá el seguro para atacar ciudadanos", false},
       {"safety off", kWildRoom, 0, 0, 0, 0, nullptr, true},
       {"criminal target", kWildRoom, 1, 1, 0, 1, nullptr, false},

@@ -62,7 +62,8 @@ TEST(Spawn, EachRoomMakesItsRowOnFreeCellsOfItsTerrain) {
     SCOPED_TRACE(room);
     s.run("goto " + std::to_string(room));  // as the room starts, before any step
     std::map<int, int> esperado;
-    for (const data::EntradaSpawn& e : data::filaSpawn(room)) esperado[e.kind] += data::cantidadSpawn(e.cantidad);
+    for (const data::EntradaSpawn& e : data::filaSpawn(room))
+      esperado[e.kind] += data::cantidadSpawn(e.cantidad);
     EXPECT_EQ(cuentaPorKind(s.rt()), esperado);
     s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
       const data::FilaCriatura* f = data::filaCriatura(c.kindNumber());
@@ -113,7 +114,7 @@ TEST(Criatura, CreationTakesTheRowOfItsKind) {
   };
   const Case cases[] = {
       {kinds::npc_murcielago, 10, 8, 10, 20, -1},
-      {kinds::npc_serpiente, 22, 5, 6, 60, -1},   // 6.5 goes to the even 6
+      {kinds::npc_serpiente, 22, 5, 6, 60, -1},  // 6.5 goes to the even 6
       {kinds::npc_lord_orco, 1500, 85, 110, 12000, -1},
       {kinds::npc_goblin, 600, 35, 46, 0, 93},
       {kinds::npc_bandido, 200, 35, 46, 1600, 53},
@@ -139,7 +140,8 @@ TEST(Criatura, ACreatureMadeOnATeleportMovesToAFreeCell) {
   Campo c;
   rt::Instance* t = c.s.rt().firstOf(kinds::telep, true);
   ASSERT_NE(t, nullptr);
-  auto* cr = static_cast<game::criatura*>(c.s.rt().createKind(kinds::npc_lobo, t->x + 16, t->y + 16));
+  auto* cr =
+      static_cast<game::criatura*>(c.s.rt().createKind(kinds::npc_lobo, t->x + 16, t->y + 16));
   EXPECT_FALSE(c.s.rt().placeMeeting(*cr, cr->x, cr->y, kinds::telep));
   EXPECT_EQ(cr->xInicio, cr->x);
   EXPECT_EQ(std::fmod(cr->x, 32), 16);
@@ -242,8 +244,8 @@ TEST(Criatura, DoubleTapAndRelease) {
   orco->inmovilizado = true;
   auto tocar = [&] {
     rt::Box b = c.s.rt().box(*orco);
-    c.s.run("touch down 0 " + std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2) +
-            "\nframes 1\ntouch up 0\nframes 1");
+    c.s.run("touch down 0 " + std::to_string((b.left + b.right) / 2) + " " +
+            std::to_string((b.top + b.bottom) / 2) + "\nframes 1\ntouch up 0\nframes 1");
   };
   tocar();
   EXPECT_FALSE(c.hayTexto("¡No podés domar a esta criatura!"));
@@ -423,7 +425,8 @@ TEST(Criatura, TheDoubleTapWindowAndTheDeadPlayersAnswer) {
   orco->inmovilizado = true;
   c.s.frames(1);
   rt::Box b = c.s.rt().box(*orco);
-  const std::string punto = std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2);
+  const std::string punto =
+      std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2);
   // Taps at the given frames; how many answers they bring.
   auto tapsEn = [&](std::vector<int> cuadros) {
     c.s.rt().destroyAll<game::INFO>();
@@ -433,7 +436,8 @@ TEST(Criatura, TheDoubleTapWindowAndTheDeadPlayersAnswer) {
       c.s.run("touch down 0 " + punto + "\nframes 1\ntouch up 0");
       ahora = f + 1;
       c.s.rt().forEach<game::INFO>([&](game::INFO& i) {
-        if (i.texto == "¡No podés domar a esta criatura!" || i.texto == game::kTextoMuerto) ++respuestas;
+        if (i.texto == "¡No podés domar a esta criatura!" || i.texto == game::kTextoMuerto)
+          ++respuestas;
       });
       c.s.rt().destroyAll<game::INFO>();
     }
@@ -447,9 +451,11 @@ TEST(Criatura, TheDoubleTapWindowAndTheDeadPlayersAnswer) {
   EXPECT_EQ(tapsEn({0, 5, 10, 16}), 1);
   c.p->muerto = true;
   c.s.rt().destroyAll<game::INFO>();
-  c.s.run("touch down 0 " + punto + "\nframes 1\ntouch up 0\nframes 1\ntouch down 0 " + punto + "\nframes 1");
+  c.s.run("touch down 0 " + punto + "\nframes 1\ntouch up 0\nframes 1\ntouch down 0 " + punto +
+          "\nframes 1");
   bool muerto = false;
-  c.s.rt().forEach<game::INFO>([&](game::INFO& i) { muerto = muerto || i.texto == game::kTextoMuerto; });
+  c.s.rt().forEach<game::INFO>(
+      [&](game::INFO& i) { muerto = muerto || i.texto == game::kTextoMuerto; });
   EXPECT_TRUE(muerto);
 }
 
@@ -480,7 +486,8 @@ TEST(Criatura, AHoldRunsOutWhileAwayAndEndsOnTheFirstFrameBack) {
   s.frames(1);
   EXPECT_EQ(vuelta->inmovilizado, 0);
   bool removido = false;
-  s.rt().forEach<game::INFO>([&](game::INFO& i) { removido = removido || i.texto == "¡Removido!"; });
+  s.rt().forEach<game::INFO>(
+      [&](game::INFO& i) { removido = removido || i.texto == "¡Removido!"; });
   EXPECT_TRUE(removido);
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 struct Muerte : ::testing::Test {
   void SetUp() override { p = s.newGame(84); }
   harness::Scenario s;
@@ -29,8 +28,8 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
   s.rt().the<game::panel_trabajos>()->mostrado = true;
   s.rt().the<game::hechizos>()->seleccionado = 3;
   for (int* f : {&p->armaActual, &p->armaEnInv, &p->flechaActual, &p->flechaEnInv, &p->ropaActual,
-                    &p->ropaEnInv, &p->escudoActual, &p->escudoEnInv, &p->cascoActual, &p->cascoEnInv,
-                    &p->laudActual, &p->laudEnInv, &p->trabajoActual, &p->trabajoEnInv})
+                 &p->ropaEnInv, &p->escudoActual, &p->escudoEnInv, &p->cascoActual, &p->cascoEnInv,
+                 &p->laudActual, &p->laudEnInv, &p->trabajoActual, &p->trabajoEnInv})
     *f = 3;
   p->laudEquipado = p->trabajoEquipado = true;
   p->trabajando = p->trabajaTala = p->trabajaMineria = p->trabajaFragua = p->trabajaPesca = true;
@@ -59,8 +58,8 @@ TEST_F(Muerte, TheGhostKeepsNothingEquippedAndEveryPanelCloses) {
                    p->ropaEnInv, p->escudoActual, p->escudoEnInv, p->cascoActual, p->cascoEnInv,
                    p->laudActual, p->laudEnInv, p->trabajoActual, p->trabajoEnInv})
     EXPECT_EQ(v, -1);
-  for (double v : {p->laudEquipado, p->trabajoEquipado, p->trabajando, p->trabajaTala, p->trabajaMineria,
-                   p->trabajaFragua, p->trabajaPesca})
+  for (double v : {p->laudEquipado, p->trabajoEquipado, p->trabajando, p->trabajaTala,
+                   p->trabajaMineria, p->trabajaFragua, p->trabajaPesca})
     EXPECT_EQ(v, 0);
   EXPECT_EQ(panel->mostrado, 0);
   EXPECT_EQ(panel->idPadre, -1);

@@ -36,7 +36,8 @@ struct Campo {
   }
   // A tap on the centre of a character's cell (or on any room point).
   void tocar(double x, double y) {
-    s.run("touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\ntouch up 0\nframes 1");
+    s.run("touch down 0 " + std::to_string(x) + " " + std::to_string(y) +
+          "\nframes 1\ntouch up 0\nframes 1");
   }
   void tocar(const rt::Instance& c) { tocar(c.x, c.y - 16); }
   void armarArco(double energia = 250) {
@@ -171,10 +172,10 @@ TEST(Hechizo, TheRefusalsComeInTheirOrder) {
   const Case cases[] = {
       {"a mage without a staff", data::hechizoTormentaDeFuego, 7, -1, 100, 5000, 500,
        "¡Necesitás un báculo para lanzar este hechizo!"},
-      {"a cleric summoning an earth elemental", data::hechizoInvocarElementalDeTierra, 4, -1, 100, 5000, 500,
-       "¡Este hechizo es solo para Druidas!"},
-      {"a druid without the wood staff", data::hechizoInvocarElementalDeFuego, 5, 18, 100, 5000, 500,
-       "¡Necesitás un báculo para lanzar este hechizo!"},
+      {"a cleric summoning an earth elemental", data::hechizoInvocarElementalDeTierra, 4, -1, 100,
+       5000, 500, "¡Este hechizo es solo para Druidas!"},
+      {"a druid without the wood staff", data::hechizoInvocarElementalDeFuego, 5, 18, 100, 5000,
+       500, "¡Necesitás un báculo para lanzar este hechizo!"},
       {"too little Magia", data::hechizoMisilMagico, 4, -1, 37, 5000, 500, "¡Magia menor a 38!"},
       {"too little mana", data::hechizoMisilMagico, 4, -1, 100, 44, 500, "¡Maná menor a 45!"},
       {"too little energy", data::hechizoMisilMagico, 4, -1, 100, 5000, 5, "¡Energía menor a 6!"},

@@ -83,17 +83,17 @@ TEST(Criaturas, MeleeBoundsSendExactHalvesToTheEvenNeighbour) {
     double min, max;
   };
   const Caso casos[] = {
-      {kinds::npc_serpiente, 5, 6},        // 6.5 -> 6
-      {kinds::npc_lord_orco, 85, 110},     // 110.5 -> 110
-      {kinds::npc_tortuga, 45, 58},        // 58.5 -> 58
-      {kinds::npc_jabali, 65, 84},         // 84.5 -> 84
-      {kinds::npc_oso_pardo, 125, 162},    // 162.5 -> 162
-      {kinds::npc_arania, 75, 98},         // 97.5 -> 98
-      {kinds::npc_escorpion, 15, 20},      // 19.5 -> 20
-      {kinds::npc_murcielago, 8, 10},      // 7.5 -> 8
-      {kinds::npc_hormiga, 2, 3},          // 2.5 -> 2 on the lower bound
-      {kinds::npc_gallo, 2, 2},            // 1.5 -> 2 and 1.95 -> 2
-      {kinds::npc_yeti, 105, 136},         // 136.5 -> 136
+      {kinds::npc_serpiente, 5, 6},      // 6.5 -> 6
+      {kinds::npc_lord_orco, 85, 110},   // 110.5 -> 110
+      {kinds::npc_tortuga, 45, 58},      // 58.5 -> 58
+      {kinds::npc_jabali, 65, 84},       // 84.5 -> 84
+      {kinds::npc_oso_pardo, 125, 162},  // 162.5 -> 162
+      {kinds::npc_arania, 75, 98},       // 97.5 -> 98
+      {kinds::npc_escorpion, 15, 20},    // 19.5 -> 20
+      {kinds::npc_murcielago, 8, 10},    // 7.5 -> 8
+      {kinds::npc_hormiga, 2, 3},        // 2.5 -> 2 on the lower bound
+      {kinds::npc_gallo, 2, 2},          // 1.5 -> 2 and 1.95 -> 2
+      {kinds::npc_yeti, 105, 136},       // 136.5 -> 136
       {kinds::npc_reina_medusa, 150, 195},
   };
   for (const Caso& c : casos) {
@@ -106,10 +106,11 @@ TEST(Criaturas, MeleeBoundsSendExactHalvesToTheEvenNeighbour) {
 
 TEST(Criaturas, GoldPileIsTheFactorTimesTwenty) {
   const std::pair<int, double> casos[] = {
-      {kinds::npc_murcielago, 20},   {kinds::npc_esqueleto, 600},   {kinds::npc_golem, 84000},
-      {kinds::npc_escorpion, 120},   {kinds::npc_viuda_negra, 20000}, {kinds::npc_reina_medusa, 60000},
-      {kinds::npc_goblin, 0},        {kinds::npc_orco, 0},          {kinds::npc_leviatan, 0},
-      {kinds::npc_tigre, 0},
+      {kinds::npc_murcielago, 20},     {kinds::npc_esqueleto, 600},
+      {kinds::npc_golem, 84000},       {kinds::npc_escorpion, 120},
+      {kinds::npc_viuda_negra, 20000}, {kinds::npc_reina_medusa, 60000},
+      {kinds::npc_goblin, 0},          {kinds::npc_orco, 0},
+      {kinds::npc_leviatan, 0},        {kinds::npc_tigre, 0},
   };
   for (auto [kind, oro] : casos) EXPECT_EQ(fila(kind).factorOro * 20, oro) << kind;
 }
@@ -175,8 +176,10 @@ TEST(Criaturas, OnlyFourKindsWearAHead) {
   };
   std::map<int, std::pair<std::string, double>> halladas;
   for (const FilaCriatura& f : data::catalogoCriaturas()) {
-    if (f.cabeza) halladas[f.kind] = {f.cabeza, f.altoCabeza};
-    else EXPECT_EQ(f.altoCabeza, 0) << f.objeto;
+    if (f.cabeza)
+      halladas[f.kind] = {f.cabeza, f.altoCabeza};
+    else
+      EXPECT_EQ(f.altoCabeza, 0) << f.objeto;
   }
   EXPECT_EQ(halladas, esperadas);
 }

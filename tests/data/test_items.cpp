@@ -130,8 +130,8 @@ TEST(ItemsCatalogo, EveryRowKeepsTheTableInvariants) {
     EXPECT_NE(std::string(f.nombre), "");
     EXPECT_NE(std::string(f.descripcion), "");
     EXPECT_NE(f.familia, data::FamiliaDibujo::Ninguna);
-    const unsigned deArma = data::kApunalar | data::kCuerpoACuerpo | data::kBaculo | data::kArco |
-                            data::kArmaDePersona;
+    const unsigned deArma =
+        data::kApunalar | data::kCuerpoACuerpo | data::kBaculo | data::kArco | data::kArmaDePersona;
     if (f.rasgos & deArma) {
       EXPECT_EQ(f.tipo, T::Arma);
     }
@@ -142,8 +142,8 @@ TEST(ItemsCatalogo, EveryRowKeepsTheTableInvariants) {
       EXPECT_EQ(f.tipo, T::Ropa);
     }
     // A weapon is one kind of weapon at most.
-    const unsigned clases = f.rasgos & (data::kApunalar | data::kCuerpoACuerpo | data::kBaculo |
-                                        data::kArco);
+    const unsigned clases =
+        f.rasgos & (data::kApunalar | data::kCuerpoACuerpo | data::kBaculo | data::kArco);
     EXPECT_EQ(clases & (clases - 1), 0u);
     EXPECT_EQ(std::string(f.cuerpo) != "", f.tipo == T::Ropa);
     EXPECT_EQ(std::string(f.arma) != "", f.tipo == T::Arma);
@@ -198,12 +198,12 @@ TEST(ItemsTipo, EveryTypeGoesToItsWordAndBack) {
   const struct {
     T tipo;
     const char* palabra;
-  } kCasos[] = {{T::Ninguno, ""},        {T::Arma, "arma"},       {T::Barca, "barca"},
-                {T::Bebida, "bebida"},   {T::Casco, "casco"},     {T::Comida, "comida"},
-                {T::Escudo, "escudo"},   {T::Flecha, "flecha"},   {T::Hechizo, "hechizo"},
-                {T::Laud, "laud"},       {T::Lena, "lena"},       {T::Lingote, "lingote"},
-                {T::Mineral, "mineral"}, {T::Pocion, "pocion"},   {T::Recogible, "recogible"},
-                {T::Ropa, "ropa"},       {T::Runa, "runa"},       {T::Trabajo, "trabajo"}};
+  } kCasos[] = {{T::Ninguno, ""},        {T::Arma, "arma"},     {T::Barca, "barca"},
+                {T::Bebida, "bebida"},   {T::Casco, "casco"},   {T::Comida, "comida"},
+                {T::Escudo, "escudo"},   {T::Flecha, "flecha"}, {T::Hechizo, "hechizo"},
+                {T::Laud, "laud"},       {T::Lena, "lena"},     {T::Lingote, "lingote"},
+                {T::Mineral, "mineral"}, {T::Pocion, "pocion"}, {T::Recogible, "recogible"},
+                {T::Ropa, "ropa"},       {T::Runa, "runa"},     {T::Trabajo, "trabajo"}};
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.palabra);
     EXPECT_EQ(data::palabraTipo(c.tipo), c.palabra);
@@ -299,9 +299,9 @@ TEST(ItemsUsabilidad, RaceValuesAndGroupsAdmitTheirRaces) {
     int raza;
     const char* admitidas;
   };
-  const Caso casos[] = {{-1, "01234"}, {0, "0"},    {1, "1"},    {2, "2"},   {3, "3"},
-                        {4, "4"},      {5, "012"},  {6, "34"},   {7, "01"},  {8, "12"},
-                        {9, "034"},    {10, "0134"}, {11, ""},   {-2, ""}};
+  const Caso casos[] = {{-1, "01234"}, {0, "0"},     {1, "1"},  {2, "2"},  {3, "3"},
+                        {4, "4"},      {5, "012"},   {6, "34"}, {7, "01"}, {8, "12"},
+                        {9, "034"},    {10, "0134"}, {11, ""},  {-2, ""}};
   for (const Caso& c : casos) {
     DatosItem d;
     d.razaItem = c.raza;
@@ -370,8 +370,7 @@ TEST(ItemsOzgarth, TheChosenArmourAlwaysFitsItsWearerButForTheSkill) {
         const int item = data::elegirArmaduraOzgarth(clase, raza, genero);
         ASSERT_TRUE(data::esArmaduraLegendaria(item));
         const DatosItem d = data::configurarItem(item);
-        EXPECT_EQ(data::puedeUsarItem(d, raza, genero, clase, conSkill(1, 99)),
-                  Usabilidad::Skill)
+        EXPECT_EQ(data::puedeUsarItem(d, raza, genero, clase, conSkill(1, 99)), Usabilidad::Skill)
             << "class " << clase << " race " << raza << " gender " << genero;
         EXPECT_EQ(data::puedeUsarItem(d, raza, genero, clase, conSkill(1, 100)),
                   Usabilidad::Usable);

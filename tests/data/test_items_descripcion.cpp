@@ -153,8 +153,8 @@ TEST(ItemsDescripcion, OnlyUnsellableGarmentsAreWorthNothing) {
   for (int i = 0; i < data::kItems; ++i) {
     const data::datosDescripcion d = data::descripcionItem(i);
     const std::string& t = d.textoDescripcion;
-    const bool diceNoVendible =
-        t.size() >= sufijo.size() && t.compare(t.size() - sufijo.size(), sufijo.size(), sufijo) == 0;
+    const bool diceNoVendible = t.size() >= sufijo.size() &&
+                                t.compare(t.size() - sufijo.size(), sufijo.size(), sufijo) == 0;
     EXPECT_EQ(diceNoVendible, !data::itemVendible(i)) << "item " << i;
     EXPECT_EQ(d.valorItem > 0, data::itemVendible(i)) << "item " << i;
     if (d.valorItem > masCaro) {

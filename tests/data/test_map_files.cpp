@@ -152,7 +152,8 @@ std::vector<Door> doorTable() {
     int from, to, level;
     std::vector<std::pair<int, int>> points;
   };
-  const std::vector<std::pair<int, int>> trap1 = {{1872, 2128}, {1904, 2128}, {1936, 2128}, {1968, 2128}};
+  const std::vector<std::pair<int, int>> trap1 = {
+      {1872, 2128}, {1904, 2128}, {1936, 2128}, {1968, 2128}};
   const std::vector<std::pair<int, int>> trap2 = {{1936, 2128}, {1904, 2128}, {1872, 2128}};
   const std::vector<Row> rows = {
       {31, 91, 0, {{1104, 1936}, {1136, 1936}, {1168, 1936}}},
@@ -206,7 +207,9 @@ int reached(const MapFile& m, int c0, int r0) {
 }
 
 bool isOcean(int room) { return std::string_view(data::nombreRegion(room)) == data::kOceano; }
-bool isIslands(int room) { return std::string_view(data::nombreRegion(room)).substr(0, 5) == "Islas"; }
+bool isIslands(int room) {
+  return std::string_view(data::nombreRegion(room)).substr(0, 5) == "Islas";
+}
 
 TEST(MapFiles, OneFilePerMapRoomAndNoOthers) {
   EXPECT_EQ(allMaps().size(), 157u);
@@ -343,8 +346,10 @@ TEST(MapFiles, SpawnWindowHoldsGroundAndSeaWhereNeeded) {
       for (int c = 1; 32 * c + 16 <= 32 * m.cols - 528; ++c) {
         if (m.object(c, r) != '.' || m.teleportAt(c, r) || m.builtAt(c, r)) continue;
         char t = m.ground(c, r);
-        if (t == '~') ++water;
-        else if (t != '^' && t != '=') ++ground;
+        if (t == '~')
+          ++water;
+        else if (t != '^' && t != '=')
+          ++ground;
       }
     if (!isOcean(room)) {
       EXPECT_GE(ground, 300);
@@ -396,7 +401,8 @@ TEST(MapFiles, NeighboursShareTheirEdgesAndCrossingsLandFree) {
         }
         for (int c = 1; c < 57; ++c) {
           int k = kind(a, c, 64);
-          EXPECT_TRUE(k != 0 && kind(a, c, 65) == k && kind(a, c, 66) == k) << "south, column " << c;
+          EXPECT_TRUE(k != 0 && kind(a, c, 65) == k && kind(a, c, 66) == k)
+              << "south, column " << c;
           if (both) {
             EXPECT_EQ(k, 2) << "south, column " << c;
           }

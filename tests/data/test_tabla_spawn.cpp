@@ -54,18 +54,27 @@ TEST(TablaSpawn, RowsKeepTheirListOrder) {
   using E = std::pair<int, int>;
   const std::map<int, std::vector<E>> casos = {
       {20,
-       {{kinds::npc_oso_pardo, 4}, {kinds::npc_duende, 2}, {kinds::npc_lobo, 2},
-        {kinds::npc_murcielago, 1}, {kinds::npc_cuervo, 1}, {kinds::npc_aguila, 1}}},
+       {{kinds::npc_oso_pardo, 4},
+        {kinds::npc_duende, 2},
+        {kinds::npc_lobo, 2},
+        {kinds::npc_murcielago, 1},
+        {kinds::npc_cuervo, 1},
+        {kinds::npc_aguila, 1}}},
       {96,
-       {{kinds::npc_bruja, 1}, {kinds::npc_liche, 2}, {kinds::npc_medusa, 2},
+       {{kinds::npc_bruja, 1},
+        {kinds::npc_liche, 2},
+        {kinds::npc_medusa, 2},
         {kinds::npc_reina_medusa, 3}}},
       {38,
-       {{kinds::npc_leviatan, 1}, {kinds::npc_orco_brujo, 1}, {kinds::npc_mago_malvado, 1},
+       {{kinds::npc_leviatan, 1},
+        {kinds::npc_orco_brujo, 1},
+        {kinds::npc_mago_malvado, 1},
         {kinds::npc_lord_orco, 1}}},
   };
   for (const auto& [room, esperada] : casos) {
     std::vector<E> hallada;
-    for (const data::EntradaSpawn& e : data::filaSpawn(room)) hallada.push_back({e.kind, e.cantidad});
+    for (const data::EntradaSpawn& e : data::filaSpawn(room))
+      hallada.push_back({e.kind, e.cantidad});
     EXPECT_EQ(hallada, esperada) << "room " << room;
   }
 }
@@ -78,7 +87,8 @@ TEST(TablaSpawn, EveryEntryNamesACatalogueKindWithAPositiveCount) {
     for (const data::EntradaSpawn& e : fila) {
       EXPECT_NE(data::filaCriatura(e.kind), nullptr) << "room " << room << " kind " << e.kind;
       EXPECT_GE(e.cantidad, 1);
-      EXPECT_TRUE(vistos.insert(e.kind).second) << "room " << room << " lists " << e.kind << " twice";
+      EXPECT_TRUE(vistos.insert(e.kind).second)
+          << "room " << room << " lists " << e.kind << " twice";
     }
   }
 }

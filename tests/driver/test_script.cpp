@@ -65,8 +65,8 @@ class DriverTest : public ::testing::Test {
 
 TEST_F(DriverTest, DumpHasEveryKeyAndCountsByOwnKind) {
   harness::Json d = s.dump();
-  for (const char* k : {"frame", "room", "roomName", "surface", "view", "counts", "texts",
-                        "sounds", "music", "objects"})
+  for (const char* k : {"frame", "room", "roomName", "surface", "view", "counts", "texts", "sounds",
+                        "music", "objects"})
     EXPECT_TRUE(d.has(k)) << k;
   EXPECT_EQ(d["room"].n, 3);
   EXPECT_EQ(d["roomName"].s, "rm_crearPJ");
@@ -96,8 +96,9 @@ TEST_F(DriverTest, TapPressesTheCentreOfTheBoxForOneFrame) {
 }
 
 TEST_F(DriverTest, SetReachesScalarsTextsAndArrayEntries) {
-  s.run("set d_boton pulsado 12.5\nset d_boton etiqueta Salir del juego\n"
-        "set d_boton fila[2] -1\nset d_boton tabla[1, 0] 7\nset d_boton x 48");
+  s.run(
+      "set d_boton pulsado 12.5\nset d_boton etiqueta Salir del juego\n"
+      "set d_boton fila[2] -1\nset d_boton tabla[1, 0] 7\nset d_boton x 48");
   EXPECT_EQ(boton->pulsado, 12.5);
   EXPECT_EQ(boton->etiqueta, "Salir del juego");
   EXPECT_EQ(boton->fila[2], -1);
@@ -135,7 +136,10 @@ TEST_F(DriverTest, KeyPressIsDownForOneFrame) {
 }
 
 TEST(DriverScript, ErrorsStopTheRunWithTheLineNumberAndStatus2) {
-  struct Case { std::string script; int line; };
+  struct Case {
+    std::string script;
+    int line;
+  };
   std::vector<Case> cases = {
       {"frames 1\nvolar 3\n", 2},
       {"frames x\n", 1},
@@ -197,7 +201,8 @@ TEST(DriverScript, QuitEndsTheRunAndNothingAfterItRuns) {
 }
 
 TEST(DriverScript, RunsAreDeterministic) {
-  std::string script = "seed 7\nclock 2026-03-01T08:30:00\nframes 5\ndump\ngoto 8\nframes 2\ndump\n";
+  std::string script =
+      "seed 7\nclock 2026-03-01T08:30:00\nframes 5\ndump\ngoto 8\nframes 2\ndump\n";
   Result a = runText(script), b = runText(script);
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.out, b.out);

@@ -17,8 +17,8 @@ struct Backups : ::testing::Test {
   harness::Scenario s{"seed 3"};
 
   void guardar(int n, const std::string& nombre) {
-    ASSERT_TRUE(
-        game::enc(s.rt(), game::archivoPartida(n), "[obj_pj]\nnombre=\"" + nombre + "\"\nnivel=\"4\"\n"));
+    ASSERT_TRUE(game::enc(s.rt(), game::archivoPartida(n),
+                          "[obj_pj]\nnombre=\"" + nombre + "\"\nnivel=\"4\"\n"));
   }
   // A slot whose name can no longer be read.
   void danar(int n) {

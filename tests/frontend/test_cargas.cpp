@@ -32,11 +32,12 @@ struct Carga : ::testing::Test {
 
 TEST_F(Carga, SpellsComeBackToTheirOwnSlotsAndTheDartOnlyToItsLast) {
   cargar([this] {
-    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 0), 125);  // the dart's scroll number
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 0),
+                125);  // the dart's scroll number
     game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 3), 9);
-    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 4), 9);    // a duplicate stays
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 4), 9);  // a duplicate stays
     game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 7), 5);
-    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 8), 47);   // no such spell
+    game::write(s.rt(), "obj_hechizos", clave("indiceHechizos", 8), 47);  // no such spell
   });
   auto* h = s.rt().the<game::hechizos>();
   ASSERT_NE(h, nullptr);
@@ -48,13 +49,16 @@ TEST_F(Carga, SpellsComeBackToTheirOwnSlotsAndTheDartOnlyToItsLast) {
 
 TEST_F(Carga, StacksAreCompletedFromTheCatalogueAndBadOnesLeftEmpty) {
   cargar([this] {
-    struct { int slot; double indice, cantidad, equipado; } filas[] = {
-        {0, 101, 37, 0},   // apples
-        {1, 8, 1, 1},      // a long sword, worn
-        {2, 5000, 3, 0},   // no such item
-        {3, 116, 0, 0},    // an empty stack
+    struct {
+      int slot;
+      double indice, cantidad, equipado;
+    } filas[] = {
+        {0, 101, 37, 0},     // apples
+        {1, 8, 1, 1},        // a long sword, worn
+        {2, 5000, 3, 0},     // no such item
+        {3, 116, 0, 0},      // an empty stack
         {4, 117, 25000, 0},  // more than a stack holds
-        {5, 118.5, 2, 0},  // not a whole index
+        {5, 118.5, 2, 0},    // not a whole index
     };
     for (auto f : filas) {
       game::write(s.rt(), "obj_inventario", clave("indiceInv", f.slot), f.indice);

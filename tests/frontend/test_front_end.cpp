@@ -23,9 +23,9 @@ TEST(ProgramStart, NineControllersThenTheFirstRoomSeedsAndMovesOn) {
   harness::Json d = s.dump();
   EXPECT_EQ(d["frame"].n, 0);
   EXPECT_EQ(d["roomName"].s, "rm_Vantrel");
-  for (const char* k : {"opciones", "control_vista", "control_opciones", "control_devices",
-                        "control_musica", "sonido_mar", "opcion_sonido", "opcion_musica",
-                        "control_notificacion_torneos"})
+  for (const char* k :
+       {"opciones", "control_vista", "control_opciones", "control_devices", "control_musica",
+        "sonido_mar", "opcion_sonido", "opcion_musica", "control_notificacion_torneos"})
     EXPECT_TRUE(d["objects"].has(k)) << k;
   EXPECT_EQ(d["objects"].size(), 9u);
   EXPECT_FALSE(s.game().platform().powerSaving());
@@ -121,9 +121,13 @@ TEST(Credits, AnyTouchReturnsToTheMenuAndBackButtonsToo) {
 }
 
 TEST(WindowFit, DisplaySizesGiveTheLargest5By3Surface) {
-  struct Case { int w, h, sw, sh; };
-  std::vector<Case> cases = {{1000, 600, 1000, 600}, {1920, 1080, 1800, 1080},
-                             {1080, 1920, 1080, 648}, {800, 800, 800, 480},
+  struct Case {
+    int w, h, sw, sh;
+  };
+  std::vector<Case> cases = {{1000, 600, 1000, 600},
+                             {1920, 1080, 1800, 1080},
+                             {1080, 1920, 1080, 648},
+                             {800, 800, 800, 480},
                              {1366, 768, 1280, 768}};
   for (const auto& c : cases) {
     Scenario s("display " + std::to_string(c.w) + " " + std::to_string(c.h));

@@ -38,11 +38,14 @@ rt::Ini leerSlot(rt::Runtime& r, int n) {
 
 // Writes a slot that holds only a name (or nothing at all, for a damaged one).
 void slotCon(rt::Runtime& r, int n, const std::string& nombre) {
-  std::string texto = nombre.empty() ? "[obj_pj]\nnivel=\"3\"\n" : "[obj_pj]\nnombre=\"" + nombre + "\"\n";
+  std::string texto =
+      nombre.empty() ? "[obj_pj]\nnivel=\"3\"\n" : "[obj_pj]\nnombre=\"" + nombre + "\"\n";
   ASSERT_TRUE(game::enc(r, game::archivoPartida(n), texto));
 }
 
-std::string seccionDe(rt::Runtime& r, int kind) { return "obj_" + std::string(r.kinds().name(kind)); }
+std::string seccionDe(rt::Runtime& r, int kind) {
+  return "obj_" + std::string(r.kinds().name(kind));
+}
 
 // A value for key number k that differs from its default and lies in its domain, so a key read
 // into the wrong field or not read at all shows.
@@ -83,9 +86,12 @@ TEST_F(Guardado, AFirstSaveWritesEighteenSectionsAndTwoHundredNinetyOneKeys) {
   EXPECT_EQ(ini.keys("obj_banco").size(), 60u);
   // The key forms of one- and two-index arrays and of timers.
   for (auto [sec, clave] : {std::pair{"obj_inventario", "indiceInv[0]"},
-                            {"obj_pj", "criaturasHijas[2, 3]"}, {"obj_pj", "alarm[9]"},
-                            {"obj_flecha_izq", "PJTelep"}, {"obj_mapas_mundo", "mapas[11]"},
-                            {"room", "room"}, {"obj_banco", "nombreNpc[19]"}})
+                            {"obj_pj", "criaturasHijas[2, 3]"},
+                            {"obj_pj", "alarm[9]"},
+                            {"obj_flecha_izq", "PJTelep"},
+                            {"obj_mapas_mundo", "mapas[11]"},
+                            {"room", "room"},
+                            {"obj_banco", "nombreNpc[19]"}})
     EXPECT_TRUE(ini.has(sec, clave)) << sec << " " << clave;
   EXPECT_EQ(ini.readNumber("room", "room", -1), 83);
   EXPECT_EQ(ini.readText("obj_pj", "nombre", ""), p->nombre);
@@ -103,8 +109,10 @@ TEST_F(Guardado, EveryFieldComesBackAsSavedAndTheTouchStateAsReleased) {
     ASSERT_NE(i, nullptr) << sec.kind;
     for (const ClavePartida& c : sec.claves) {
       ++k;
-      if (c.tipo == TipoClave::Texto) rt::setFieldText(*i, c.nombre, "Texto" + std::to_string(k));
-      else if (c.tipo != TipoClave::Dibujo) rt::setFieldNumber(*i, c.nombre, valorDePrueba(c, k));
+      if (c.tipo == TipoClave::Texto)
+        rt::setFieldText(*i, c.nombre, "Texto" + std::to_string(k));
+      else if (c.tipo != TipoClave::Dibujo)
+        rt::setFieldNumber(*i, c.nombre, valorDePrueba(c, k));
     }
   }
   // The load snaps the player onto its cell, which stands it still on a cell centre.
@@ -143,7 +151,8 @@ TEST_F(Guardado, EveryFieldComesBackAsSavedAndTheTouchStateAsReleased) {
       if (c.lector == game::LectorClave::Nadie) continue;
       if (sec.kind == kinds::pj && c.nombre == "alarm[9]") guardado = 1;  // the relocation
       // Hit points, mana and energy are kept at or below their maximum.
-      if (sec.kind == kinds::pj && (c.nombre == "salud" || c.nombre == "mana" || c.nombre == "energia"))
+      if (sec.kind == kinds::pj &&
+          (c.nombre == "salud" || c.nombre == "mana" || c.nombre == "energia"))
         guardado = std::min(guardado, rt::fieldNumber(*antes, c.nombre + "Max", 0));
       EXPECT_EQ(leido, guardado) << seccionDe(r, sec.kind) << " " << c.nombre;
     }
@@ -172,18 +181,20 @@ TEST_F(Guardado, ASaveFindsTheCharactersOwnSlotElseTheLowestFreeOne) {
     std::vector<std::string> slots;  // slots 1.. as they lie on disk
     int esperado;                    // the slot written, 0 none
   } casos[] = {
-      {{"Ana", "", "Otro", "Talvenor"}, 4},       // its own slot, though slot 2 is free
-      {{"Ana", "Otro", "", "Bea"}, 3},            // a new character fills the gap
-      {{"?", "Ana"}, 3},                          // a damaged slot is never reused
-      {{"talvenor"}, 2},                          // names match case and all
+      {{"Ana", "", "Otro", "Talvenor"}, 4},  // its own slot, though slot 2 is free
+      {{"Ana", "Otro", "", "Bea"}, 3},       // a new character fills the gap
+      {{"?", "Ana"}, 3},                     // a damaged slot is never reused
+      {{"talvenor"}, 2},                     // names match case and all
       {{"A", "B", "C", "D", "E", "F", "G", "H", "I"}, 0},
   };
   for (const Caso& c : casos) {
     for (int n = 1; n <= game::kPartidas; ++n) s.rt().storage().remove(game::archivoPartida(n));
     for (size_t n = 0; n < c.slots.size(); ++n)
-      if (!c.slots[n].empty()) slotCon(s.rt(), static_cast<int>(n) + 1, c.slots[n] == "?" ? "" : c.slots[n]);
+      if (!c.slots[n].empty())
+        slotCon(s.rt(), static_cast<int>(n) + 1, c.slots[n] == "?" ? "" : c.slots[n]);
     std::vector<std::optional<std::string>> antes;
-    for (int n = 1; n <= game::kPartidas; ++n) antes.push_back(game::dec(s.rt(), game::archivoPartida(n)));
+    for (int n = 1; n <= game::kPartidas; ++n)
+      antes.push_back(game::dec(s.rt(), game::archivoPartida(n)));
 
     int escrito = game::guardarPartida("Talvenor") ? 0 : -1;
     for (int n = 1; n <= game::kPartidas; ++n) {
@@ -206,8 +217,9 @@ TEST_F(Guardado, TheReservedNameIsNeverSaved) {
 }
 
 TEST_F(Guardado, AKeyTheGameDoesNotWriteStaysAndCarriesThePioneerBadge) {
-  ASSERT_TRUE(game::enc(s.rt(), "partida1.ini",
-                        "[obj_pj]\nnombre=\"Talvenor\"\n[obj_flecha_arriba]\ndeviceDefinido=\"3\"\n"));
+  ASSERT_TRUE(
+      game::enc(s.rt(), "partida1.ini",
+                "[obj_pj]\nnombre=\"Talvenor\"\n[obj_flecha_arriba]\ndeviceDefinido=\"3\"\n"));
   ASSERT_EQ(game::guardarPartida("Talvenor"), 1);
   ASSERT_EQ(game::guardarPartida("Talvenor"), 1);
   EXPECT_EQ(leerSlot(s.rt(), 1).readNumber("obj_flecha_arriba", "deviceDefinido", -2), 3);
@@ -248,14 +260,28 @@ TEST_F(Guardado, LoadedValuesAreClampedToTheirDomain) {
     const char* valor;
     double esperado;
   } casos[] = {
-      {"clase", "12", 8},          {"clase", "-3", 0},         {"nroRaza", "2.7", 2},
-      {"nivel", "500", 47},        {"nivel", "nan", 1},        {"skills[4]", "1e9", 100},
-      {"armaActual", "9999", -1},  {"cascoActual", "94", 94},  {"escudoEnInv", "40", 19},
-      {"roomRuna", "3", 83},       {"roomRuna", "120", 120},   {"hambre", "-5", 0},
-      {"muerto", "0.4", 0},        {"muerto", "0.5", 0},       {"muerto", "0.51", 1},
-      {"alarm[7]", "-8", -1},     {"alarm[7]", "inf", 1},
-      {"criaturasHijas[1, 1]", "30", -1}, {"criaturasHijas[1, 1]", "185", 185},
-      {"rangoFaccion", "9", 3},    {"salud", "5000", 10},      {"x", "1e30", 2240},
+      {"clase", "12", 8},
+      {"clase", "-3", 0},
+      {"nroRaza", "2.7", 2},
+      {"nivel", "500", 47},
+      {"nivel", "nan", 1},
+      {"skills[4]", "1e9", 100},
+      {"armaActual", "9999", -1},
+      {"cascoActual", "94", 94},
+      {"escudoEnInv", "40", 19},
+      {"roomRuna", "3", 83},
+      {"roomRuna", "120", 120},
+      {"hambre", "-5", 0},
+      {"muerto", "0.4", 0},
+      {"muerto", "0.5", 0},
+      {"muerto", "0.51", 1},
+      {"alarm[7]", "-8", -1},
+      {"alarm[7]", "inf", 1},
+      {"criaturasHijas[1, 1]", "30", -1},
+      {"criaturasHijas[1, 1]", "185", 185},
+      {"rangoFaccion", "9", 3},
+      {"salud", "5000", 10},
+      {"x", "1e30", 2240},
   };
   std::string texto = "[obj_pj]\nnombre=\"Ab\"\nsaludMax=\"10\"\n";
   for (const Caso& c : casos) {
@@ -275,9 +301,17 @@ TEST_F(Guardado, LegalExtremeValuesSurviveASaveAndALoad) {
     double valor;
   } casos[] = {
       {"puntosPK", -1},  // a citizen killed: never worked off
-      {"criaturasHijas[1, 3]", -1}, {"criaturasHijas[1, 2]", -1}, {"criaturasHijas[2, 1]", 190},
-      {"oro", 99999999}, {"nivel", 47}, {"skills[17]", 100}, {"salud", 0},
-      {"alarm[7]", -1},  {"alarm[2]", 0.25}, {"experiencia", 1e12}, {"rangoFaccion", 3},
+      {"criaturasHijas[1, 3]", -1},
+      {"criaturasHijas[1, 2]", -1},
+      {"criaturasHijas[2, 1]", 190},
+      {"oro", 99999999},
+      {"nivel", 47},
+      {"skills[17]", 100},
+      {"salud", 0},
+      {"alarm[7]", -1},
+      {"alarm[2]", 0.25},
+      {"experiencia", 1e12},
+      {"rangoFaccion", 3},
   };
   for (const Caso& c : casos) ASSERT_TRUE(rt::setFieldNumber(*p, c.campo, c.valor)) << c.campo;
   ASSERT_EQ(game::guardarPartida(p->nombre), 1);
@@ -292,11 +326,15 @@ TEST_F(Guardado, ThePioneerBadgeFollowsThePresenceOfItsKey) {
   struct Caso {
     const char* linea;
     double insignia;
-  } casos[] = {{"deviceDefinido=\"3\"\n", 1}, {"deviceDefinido=\"x\"\n", 1},
-               {"deviceDefinido=\"\"\n", 1},  {"deviceDefinido=\"-2\"\n", 0}, {"", 0}};
+  } casos[] = {{"deviceDefinido=\"3\"\n", 1},
+               {"deviceDefinido=\"x\"\n", 1},
+               {"deviceDefinido=\"\"\n", 1},
+               {"deviceDefinido=\"-2\"\n", 0},
+               {"", 0}};
   for (const Caso& c : casos) {
     harness::Scenario otra;
-    ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", std::string("[obj_flecha_arriba]\n") + c.linea));
+    ASSERT_TRUE(
+        game::enc(otra.rt(), "partida1.ini", std::string("[obj_flecha_arriba]\n") + c.linea));
     game::cargarPartida(1);
     EXPECT_EQ(otra.rt().the<game::pj>()->insigniaPionero, c.insignia) << c.linea;
   }
@@ -306,11 +344,12 @@ TEST_F(Guardado, ARoomThatIsNoMapLoadsRingville) {
   struct Caso {
     const char* room;
     int esperado;
-  } casos[] = {{"87", 87}, {"164", 164}, {"1e10", 83}, {"-1e300", 83}, {"7", 83}, {"90.5", 83},
-               {"sótano", 83}};
+  } casos[] = {{"87", 87}, {"164", 164}, {"1e10", 83},  {"-1e300", 83},
+               {"7", 83},  {"90.5", 83}, {"sótano", 83}};
   for (const Caso& c : casos) {
     harness::Scenario otra;
-    ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", std::string("[room]\nroom=\"") + c.room + "\"\n"));
+    ASSERT_TRUE(
+        game::enc(otra.rt(), "partida1.ini", std::string("[room]\nroom=\"") + c.room + "\"\n"));
     game::cargarPartida(1);
     EXPECT_EQ(otra.rt().room(), c.esperado) << c.room;
   }
@@ -318,7 +357,8 @@ TEST_F(Guardado, ARoomThatIsNoMapLoadsRingville) {
 
 TEST_F(Guardado, APlayerSavedOutsideItsRoomArrivesOnACellInsideIt) {
   harness::Scenario otra;
-  ASSERT_TRUE(game::enc(otra.rt(), "partida1.ini", "[obj_pj]\nnombre=\"Ab\"\nx=\"9000\"\ny=\"-400\"\n"));
+  ASSERT_TRUE(
+      game::enc(otra.rt(), "partida1.ini", "[obj_pj]\nnombre=\"Ab\"\nx=\"9000\"\ny=\"-400\"\n"));
   game::cargarPartida(1);
   otra.frames(2);
   auto* p2 = otra.rt().the<game::pj>();

@@ -15,18 +15,37 @@ namespace {
 
 // The members by kind name, in creation order; the skill-panel buttons are eighteen each.
 std::vector<std::string> miembrosEsperados() {
-  std::vector<std::string> m = {
-      "panel_items", "npcs_mundo", "respawn_personas", "pj", "flecha_arriba", "flecha_abajo",
-      "flecha_izq", "flecha_der", "control_inmo_pj", "tecla_ctrl", "seguro", "manual", "tecla_A",
-      "escudo", "arma", "tecla_U", "tecla_f6", "hechizos", "tecla_lanzar", "tecla_inventario",
-      "tecla_hechizos", "control_animacion_agua", "inventario", "skills_libres"};
+  std::vector<std::string> m = {"panel_items",
+                                "npcs_mundo",
+                                "respawn_personas",
+                                "pj",
+                                "flecha_arriba",
+                                "flecha_abajo",
+                                "flecha_izq",
+                                "flecha_der",
+                                "control_inmo_pj",
+                                "tecla_ctrl",
+                                "seguro",
+                                "manual",
+                                "tecla_A",
+                                "escudo",
+                                "arma",
+                                "tecla_U",
+                                "tecla_f6",
+                                "hechizos",
+                                "tecla_lanzar",
+                                "tecla_inventario",
+                                "tecla_hechizos",
+                                "control_animacion_agua",
+                                "inventario",
+                                "skills_libres"};
   for (int i = 0; i < 18; ++i) m.push_back("boton_panel_skills_izq");
   for (int i = 0; i < 18; ++i) m.push_back("boton_panel_skills_der");
-  for (const char* k : {"banco", "personas_mundo", "items_mundo", "flecha_der_manual",
-                        "flecha_izq_manual", "area_flechas", "tecla_T", "limpieza_mundo",
-                        "panel_trabajos", "gui", "cambiar_vista_hechizos", "mover_inventario",
-                        "control", "ayuda", "configuracion", "panel_opciones", "boton_pausa",
-                        "indice_manual"})
+  for (const char* k :
+       {"banco", "personas_mundo", "items_mundo", "flecha_der_manual", "flecha_izq_manual",
+        "area_flechas", "tecla_T", "limpieza_mundo", "panel_trabajos", "gui",
+        "cambiar_vista_hechizos", "mover_inventario", "control", "ayuda", "configuracion",
+        "panel_opciones", "boton_pausa", "indice_manual"})
     m.push_back(k);
   for (int i = 1; i <= 12; ++i) m.push_back("indice_manual_" + std::to_string(i));
   m.push_back("mapas_mundo");
@@ -55,11 +74,16 @@ TEST(ObjetosBasicos, MembersStandWhereTheyAreMadeAndGetTheirSettings) {
     double x, y;
   };
   const Lugar lugares[] = {
-      {kinds::pj, 1296, 1808},           {kinds::tecla_ctrl, 498, 2408},
-      {kinds::tecla_A, 450, 2408},       {kinds::tecla_U, 474, 2440},
-      {kinds::tecla_lanzar, 474, 2440},  {kinds::tecla_f6, 546, 2440},
-      {kinds::tecla_inventario, 450, 2440}, {kinds::tecla_hechizos, 450, 2440},
-      {kinds::cambiar_vista_hechizos, 85, 2455}, {kinds::mover_inventario, 85, 2455},
+      {kinds::pj, 1296, 1808},
+      {kinds::tecla_ctrl, 498, 2408},
+      {kinds::tecla_A, 450, 2408},
+      {kinds::tecla_U, 474, 2440},
+      {kinds::tecla_lanzar, 474, 2440},
+      {kinds::tecla_f6, 546, 2440},
+      {kinds::tecla_inventario, 450, 2440},
+      {kinds::tecla_hechizos, 450, 2440},
+      {kinds::cambiar_vista_hechizos, 85, 2455},
+      {kinds::mover_inventario, 85, 2455},
       {kinds::banco, 0, 0},
   };
   for (const Lugar& l : lugares) {

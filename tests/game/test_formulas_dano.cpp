@@ -59,12 +59,12 @@ TEST_F(FormulasDano, ClothingTableRangesAndTheSetsThatDropSomeOfThem) {
     bool cuentaContraIA;
   };
   const Case cases[] = {
-      {45, 2, 2, false},   {50, 2, 2, false},   {51, 3, 3, false},   {39, 5, 5, true},
-      {57, 5, 8, false},   {33, 5, 15, true},   {40, 5, 15, true},   {85, 8, 12, false},
-      {212, 10, 15, false}, {81, 10, 27, false}, {164, 12, 17, false}, {177, 12, 24, false},
-      {83, 10, 20, true},  {37, 15, 20, true},  {61, 15, 25, false}, {203, 15, 26, false},
-      {70, 15, 27, true},  {43, 20, 25, true},  {211, 20, 30, false}, {184, 22, 25, false},
-      {91, 23, 33, false}, {199, 25, 30, false}, {187, 25, 35, false}, {222, 40, 45, false},
+      {45, 2, 2, false},    {50, 2, 2, false},    {51, 3, 3, false},    {39, 5, 5, true},
+      {57, 5, 8, false},    {33, 5, 15, true},    {40, 5, 15, true},    {85, 8, 12, false},
+      {212, 10, 15, false}, {81, 10, 27, false},  {164, 12, 17, false}, {177, 12, 24, false},
+      {83, 10, 20, true},   {37, 15, 20, true},   {61, 15, 25, false},  {203, 15, 26, false},
+      {70, 15, 27, true},   {43, 20, 25, true},   {211, 20, 30, false}, {184, 22, 25, false},
+      {91, 23, 33, false},  {199, 25, 30, false}, {187, 25, 35, false}, {222, 40, 45, false},
       {226, 40, 45, false}};
   for (const Case& c : cases) {
     auto r = data::rangoDefensaRopa(c.item);
@@ -78,10 +78,10 @@ TEST_F(FormulasDano, ClothingTableRangesAndTheSetsThatDropSomeOfThem) {
 }
 
 TEST_F(FormulasDano, MagicResistanceBands) {
-  const std::pair<double, double> cases[] = {
-      {0, 1.1},     {10, 1.1},  {11, 1.075}, {20, 1.075}, {21, 1.05}, {40, 1.025}, {41, 1},
-      {50, 1},      {51, 0.975}, {70, 0.95}, {80, 0.925}, {81, 0.915}, {90, 0.915}, {91, 0.9},
-      {100, 0.9}};
+  const std::pair<double, double> cases[] = {{0, 1.1},    {10, 1.1},   {11, 1.075}, {20, 1.075},
+                                             {21, 1.05},  {40, 1.025}, {41, 1},     {50, 1},
+                                             {51, 0.975}, {70, 0.95},  {80, 0.925}, {81, 0.915},
+                                             {90, 0.915}, {91, 0.9},   {100, 0.9}};
   for (auto [skill, factor] : cases)
     EXPECT_EQ(data::factorResistenciaMagica(skill), factor) << skill;
 }
@@ -138,9 +138,10 @@ TEST_F(FormulasDano, PlayerDefenceStaysInsideItsRanges) {
   p->escudoActual = 100;
   for (int i = 0; i < 300; ++i) {
     rt::Random r = copia();
-    const double esperado = std::floor(
-        (100 - std::floor(r.uniform(25, 35)) - std::floor(r.uniform(15, 20) * 0.85) -
-         std::floor(r.uniform(4, 6) * 1.5)) * 1.5);
+    const double esperado =
+        std::floor((100 - std::floor(r.uniform(25, 35)) - std::floor(r.uniform(15, 20) * 0.85) -
+                    std::floor(r.uniform(4, 6) * 1.5)) *
+                   1.5);
     const int dano = game::calcularDanoFisicoNPC(*p, azar, 100, bicho);
     EXPECT_EQ(dano, esperado);
     EXPECT_GE(dano, std::floor((100 - 58) * 1.5));
@@ -182,15 +183,14 @@ TEST_F(FormulasDano, CreatureBlowOnASimulatedPlayerUsesTheReducedSet) {
     int esperado;
   };
   const Case cases[] = {
-      {-1, -1, -1, 19},   // floor(20 x 0.95)
-      {39, -1, -1, 14},   // floor(15 x 0.95)
-      {45, -1, -1, 19},   // counts for the player only
-      {164, -1, -1, 19},  // faction garment: nothing
-      {-1, 94, -1, 19},   // only helmet 93 counts
-      {-1, -1, 98, 18},   // floor(19 x 0.95)
-      {-1, -1, 100, 19},  // shield 100 does not count
-      {39, -1, 98, 13},
-      {5, -1, -1, 19},    // not clothing at all
+      {-1, -1, -1, 19},                    // floor(20 x 0.95)
+      {39, -1, -1, 14},                    // floor(15 x 0.95)
+      {45, -1, -1, 19},                    // counts for the player only
+      {164, -1, -1, 19},                   // faction garment: nothing
+      {-1, 94, -1, 19},                    // only helmet 93 counts
+      {-1, -1, 98, 18},                    // floor(19 x 0.95)
+      {-1, -1, 100, 19},                   // shield 100 does not count
+      {39, -1, 98, 13},  {5, -1, -1, 19},  // not clothing at all
   };
   for (const Case& c : cases) {
     ia.eqRopa = c.ropa;
@@ -256,7 +256,7 @@ TEST_F(FormulasDano, PlayerPhysicalBlowByWeaponFuerzaAndTarget) {
       {"weapon 7 rolls 4", 7, -1, 18, 0, 1, 1, false, -1, 12, 55},  // floor(48 x 1.15)
       {"weapon 7, class factor", 7, -1, 18, 0, 0.8, 1, false, -1, 12, 44},
       {"staff, no arrows", 18, -1, 18, 0, 1, 1, false, -1, 50, 1},
-      {"bow, no arrows", 21, -1, 36, 0, 1, 1, false, -1, 50, 2},  // 1 before Fuerza
+      {"bow, no arrows", 21, -1, 36, 0, 1, 1, false, -1, 50, 2},     // 1 before Fuerza
       {"bow 25, arrow 32", 25, 32, 18, 0, 1, 1, false, -1, 7, 115},  // floor(16 x 7.2)
       {"bow 25, arrow 32, bow factor", 25, 32, 18, 0, 1, 0.5, false, -1, 7, 57},
       {"staff with arrow 32", 20, 32, 18, 0, 1, 1, false, -1, 7, 7},  // 1 x 7.2 x 7 / 7
@@ -274,7 +274,8 @@ TEST_F(FormulasDano, PlayerPhysicalBlowByWeaponFuerzaAndTarget) {
     p->modDanoCuerpoACuerpo = c.modCuerpo;
     p->modDanoArco = c.modArco;
     ia.eqRopa = c.ropaIA;
-    EXPECT_EQ(game::calcularDanoFisicoPJ(*p, azar, c.dano, c.objetivoEsIA, ia), c.esperado) << c.que;
+    EXPECT_EQ(game::calcularDanoFisicoPJ(*p, azar, c.dano, c.objetivoEsIA, ia), c.esperado)
+        << c.que;
   }
 }
 
@@ -311,7 +312,8 @@ TEST_F(FormulasDano, HostileSpells) {
     p->cascoActual = c.cascoPJ;
     ia.eqCascoGorro = c.gorroIA;
     EXPECT_EQ(game::calcularDanoMagicoNPC(*p, c.dano), c.enPJ) << c.skill << " " << c.cascoPJ;
-    EXPECT_EQ(game::calcularDanoMagicoNPCaIA(*p, c.dano, ia), c.enIA) << c.skill << " " << c.gorroIA;
+    EXPECT_EQ(game::calcularDanoMagicoNPCaIA(*p, c.dano, ia), c.enIA)
+        << c.skill << " " << c.gorroIA;
   }
 }
 
@@ -325,22 +327,23 @@ TEST_F(FormulasDano, CasterSpellsAndStaffFactors) {
   const Case cases[] = {
       {10.5, 19, 0, false, -1, 26},  // floor(10.5 x 2.3 x 1.085)
       {10, -1, 0, false, -1, 23},
-      {10, 18, 0, false, -1, 24},    // floor(24.334)
-      {10, 20, 0, false, -1, 26},    // floor(26.45)
+      {10, 18, 0, false, -1, 24},  // floor(24.334)
+      {10, 20, 0, false, -1, 26},  // floor(26.45)
       {10, 227, 0, false, -1, 26},
-      {10, 20, 1, false, -1, 27},    // the lute's 1.2 replaces the staff: floor(27.6)
+      {10, 20, 1, false, -1, 27},  // the lute's 1.2 replaces the staff: floor(27.6)
       {10, -1, 1, false, -1, 27},
-      {10, 20, 0, true, 96, 23},     // floor(26 x 0.9)
+      {10, 20, 0, true, 96, 23},  // floor(26 x 0.9)
       {10, 20, 0, true, 97, 26},
-      {10, 20, 0, false, 96, 26},    // a creature's hat is never looked at
+      {10, 20, 0, false, 96, 26},  // a creature's hat is never looked at
       {0, 20, 0, false, -1, 1},
   };
   for (const Case& c : cases) {
     p->armaActual = c.armaPJ;
     p->laudEquipado = c.laud;
     ia.eqCascoGorro = c.gorroIA;
-    EXPECT_EQ(game::calcularDanoMagicoPJ(*p, c.dano, c.objetivoEsIA, c.objetivoEsIA ? &ia : nullptr),
-              c.esperado)
+    EXPECT_EQ(
+        game::calcularDanoMagicoPJ(*p, c.dano, c.objetivoEsIA, c.objetivoEsIA ? &ia : nullptr),
+        c.esperado)
         << c.dano << " " << c.armaPJ << " " << c.laud;
   }
   struct CaseIA {
@@ -352,8 +355,7 @@ TEST_F(FormulasDano, CasterSpellsAndStaffFactors) {
       {18, -1, 14, 14},  // floor(14.812)
       {19, -1, 15, 15},  // floor(15.19)
       {20, -1, 14, 16},  // staffs 20 and 227 help only against simulated players
-      {227, -1, 14, 16},
-      {227, 96, 14, 14},  // floor(16 x 0.9)
+      {227, -1, 14, 16}, {227, 96, 14, 14},  // floor(16 x 0.9)
   };
   for (const CaseIA& c : casesIA) {
     ia.eqArma = c.arma;
@@ -376,7 +378,8 @@ TEST_F(FormulasDano, SimulatedArcherOnACreature) {
     ia.eqFlechas = c.flechas;
     rt::Random r = copia();
     const double flecha = (c.flechas == 30 ? r.uniform(5, 6) : r.uniform(4, 5)) / 4.5;
-    EXPECT_EQ(game::calcularDanoArcoIAaNPC(azar, 9, ia), std::max(1.0, std::floor(9 * c.arco * flecha)))
+    EXPECT_EQ(game::calcularDanoArcoIAaNPC(azar, 9, ia),
+              std::max(1.0, std::floor(9 * c.arco * flecha)))
         << c.arma;
   }
 }

@@ -43,9 +43,16 @@ struct Parser {
             unsigned v = 0;
             std::from_chars(t.data() + p, t.data() + p + 4, v, 16);
             p += 4;
-            if (v < 0x80) out += char(v);
-            else if (v < 0x800) { out += char(0xC0 | (v >> 6)); out += char(0x80 | (v & 0x3F)); }
-            else { out += char(0xE0 | (v >> 12)); out += char(0x80 | ((v >> 6) & 0x3F)); out += char(0x80 | (v & 0x3F)); }
+            if (v < 0x80)
+              out += char(v);
+            else if (v < 0x800) {
+              out += char(0xC0 | (v >> 6));
+              out += char(0x80 | (v & 0x3F));
+            } else {
+              out += char(0xE0 | (v >> 12));
+              out += char(0x80 | ((v >> 6) & 0x3F));
+              out += char(0x80 | (v & 0x3F));
+            }
             break;
           }
           default: out += e;

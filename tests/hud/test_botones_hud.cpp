@@ -33,9 +33,7 @@ class Botones : public ::testing::Test {
   game::pj* p = nullptr;
 
   explicit Botones(int room = kSafeRoom) : room_(room) {}
-  void SetUp() override {
-    p = s.newGame(room_);
-  }
+  void SetUp() override { p = s.newGame(room_); }
   template <class T>
   T& una() {
     return *s.rt().the<T>();
@@ -287,8 +285,8 @@ TEST_F(BotonesFuera, TheSafetyHoldsBackAttacksOnCitizens) {
 TEST(BotonesCarga, ALoadedGameWithTheSafetyOffShowsItsOffFrame) {
   for (double guardado : {0.0, 1.0}) {
     harness::Scenario s;
-    ASSERT_TRUE(game::enc(s.rt(), "partida3.ini", "[obj_seguro]\nactivo=\"" +
-                                              std::to_string(int(guardado)) + "\"\n"));
+    ASSERT_TRUE(game::enc(s.rt(), "partida3.ini",
+                          "[obj_seguro]\nactivo=\"" + std::to_string(int(guardado)) + "\"\n"));
     harness::crearPlaySet(3);
     s.run("goto 83\nframes 1");
     auto& seg = *s.rt().the<game::seguro>();

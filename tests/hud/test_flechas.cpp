@@ -66,7 +66,8 @@ class Flechas : public ::testing::Test {
   std::string sobre(int tecla) {
     double cx, cy;
     game::centroFlechas(cx, cy);
-    return std::to_string(int(cx) + flecha(tecla).dx) + " " + std::to_string(int(cy) + flecha(tecla).dy);
+    return std::to_string(int(cx) + flecha(tecla).dx) + " " +
+           std::to_string(int(cy) + flecha(tecla).dy);
   }
   std::string fuera() {
     const rt::View& v = s.rt().view(0);
@@ -94,8 +95,10 @@ TEST_F(Flechas, PadStandsInTheMainViewsBottomLeftCorner) {
     rt::Instance& a = *s.rt().firstOf(f.kind, true);
     EXPECT_EQ(a.x, area().x);
     EXPECT_EQ(a.y, area().y);
-    EXPECT_EQ(a.image_index, f.kind == kinds::flecha_abajo ? 0 : f.kind == kinds::flecha_arriba ? 1
-                             : f.kind == kinds::flecha_izq ? 2 : 3);
+    EXPECT_EQ(a.image_index, f.kind == kinds::flecha_abajo    ? 0
+                             : f.kind == kinds::flecha_arriba ? 1
+                             : f.kind == kinds::flecha_izq    ? 2
+                                                              : 3);
   }
   // The arrows' shapes: each point lies on its own arrow only, and the hub on none.
   double cx = area().x, cy = area().y;
@@ -104,7 +107,8 @@ TEST_F(Flechas, PadStandsInTheMainViewsBottomLeftCorner) {
       EXPECT_EQ(game::sobreDibujo(*s.rt().firstOf(g.kind, true), cx + f.dx, cy + f.dy),
                 f.kind == g.kind)
           << f.nombre << " on " << g.nombre;
-  for (const Flecha& g : kFlechas) EXPECT_FALSE(game::sobreDibujo(*s.rt().firstOf(g.kind, true), cx, cy));
+  for (const Flecha& g : kFlechas)
+    EXPECT_FALSE(game::sobreDibujo(*s.rt().firstOf(g.kind, true), cx, cy));
   EXPECT_TRUE(game::sobreAreaFlechas(cx, cy));
   EXPECT_FALSE(game::sobreAreaFlechas(cx + 80, cy));
 }

@@ -80,21 +80,11 @@ TEST_F(Mensajes, ThePlayerCarriesTwoTextsAndOtherEntitiesOne) {
     for (const char* k = c.pasos; *k; ++k) {
       rt::Instance* t = nullptr;
       switch (*k) {
-        case 'I':
-          t = game::mostrarInfo(s.rt(), "¡Falla!", game::colorRGB(255, 0, 0));
-          break;
-        case 'S':
-          t = game::mostrarSubirSkill(s.rt(), 6);
-          break;
-        case 'F':
-          t = game::mostrarFaltaSkill(s.rt(), 7, 30);
-          break;
-        case 'C':
-          t = game::mostrarInfo(s.rt(), "Lobo [30/30]", 0xFFA040, -1, banquero);
-          break;
-        case 'X':
-          s.rt().destroy(hechos.front());
-          break;
+        case 'I': t = game::mostrarInfo(s.rt(), "¡Falla!", game::colorRGB(255, 0, 0)); break;
+        case 'S': t = game::mostrarSubirSkill(s.rt(), 6); break;
+        case 'F': t = game::mostrarFaltaSkill(s.rt(), 7, 30); break;
+        case 'C': t = game::mostrarInfo(s.rt(), "Lobo [30/30]", 0xFFA040, -1, banquero); break;
+        case 'X': s.rt().destroy(hechos.front()); break;
       }
       if (t) hechos.push_back(t->id);
     }
@@ -132,11 +122,14 @@ TEST_F(Mensajes, EachTextLivesItsOwnTime) {
   };
   rt::Instance* b = banquero;
   const Case cases[] = {
-      {"fading message", [this] { return game::mostrarInfo(s.rt(), "¡Falla!"); }, 66, 1 - 66 * 0.015},
-      {"message for 180", [this] { return game::mostrarInfo(s.rt(), "¡Removido!", 0xD35AD3, 180); }, 179, 1},
+      {"fading message", [this] { return game::mostrarInfo(s.rt(), "¡Falla!"); }, 66,
+       1 - 66 * 0.015},
+      {"message for 180", [this] { return game::mostrarInfo(s.rt(), "¡Removido!", 0xD35AD3, 180); },
+       179, 1},
       {"message for 1", [this] { return game::mostrarInfo(s.rt(), "x", 0xFFFFFF, 1); }, 0, 1},
       {"skill rise", [this] { return game::mostrarSubirSkill(s.rt(), 0); }, 66, 1 - 66 * 0.015},
-      {"missing skill", [this] { return game::mostrarFaltaSkill(s.rt(), 0, 10); }, 66, 1 - 66 * 0.015},
+      {"missing skill", [this] { return game::mostrarFaltaSkill(s.rt(), 0, 10); }, 66,
+       1 - 66 * 0.015},
       {"damage", [b] { return game::mostrarDano(7, *b); }, 28, 1 - 28 * 0.035},
       {"bubble", [b] { return game::mostrarMsg(*b, "Hola"); }, 301, 1},
       {"priest's bubble",

@@ -36,7 +36,8 @@ struct Panel : ::testing::Test {
   void tocarFila(int k) {
     const rt::View& v = s->rt().view(0);
     double x = v.x + v.w - 60, y = k < 9 ? v.y + 12 + 16 * k : v.y + 150;
-    s->run("touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\ntouch up 0\nframes 1");
+    s->run("touch down 0 " + std::to_string(x) + " " + std::to_string(y) +
+           "\nframes 1\ntouch up 0\nframes 1");
   }
   std::string archivo() const {
     std::ifstream in(carpeta + "/opciones.ini");
@@ -58,7 +59,8 @@ TEST_F(Panel, EachRowSwitchesItsOptionAndWritesTheFile) {
     double antes = *o->opcion(k);
     tocarFila(k);
     EXPECT_EQ(*o->opcion(k), 1 - antes);
-    std::string clave = std::string(game::kClavesOpcionesFX[k]) + "=\"" + (antes > 0.5 ? "0" : "1") + "\"";
+    std::string clave =
+        std::string(game::kClavesOpcionesFX[k]) + "=\"" + (antes > 0.5 ? "0" : "1") + "\"";
     EXPECT_NE(archivo().find(clave), std::string::npos) << archivo();
     for (int j = 0; j < 9; ++j) {
       if (j == k) continue;

@@ -64,8 +64,9 @@ TEST_F(TouchContract, TwoLandingsInOneFrameOnlyTheLowerPointActs) {
 }
 
 TEST_F(TouchContract, FiveFingersDownNothingReacts) {
-  s.run("touch down 0 10 300\ntouch down 1 20 300\ntouch down 2 30 300\ntouch down 3 40 300\n"
-        "touch down 4 50 300\nframes 1");
+  s.run(
+      "touch down 0 10 300\ntouch down 1 20 300\ntouch down 2 30 300\ntouch down 3 40 300\n"
+      "touch down 4 50 300\nframes 1");
   EXPECT_EQ(game::elegirDeviceLibre(), -1);
   // A sixth touch has no point to take; a finger sliding onto the key does not press it.
   EXPECT_EQ(s.rt().input().queueTouchDown(110, 110), -1);

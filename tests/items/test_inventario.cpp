@@ -98,9 +98,8 @@ TEST_F(Inventario, AnItemThePlayerMayNotUseIsSelectedWithTheFirstRefusal) {
   s.run(toque(9) + "frames 1");
   EXPECT_EQ(inv->posSeleccionado, 9);
   bool texto = false;
-  s.rt().forEach<game::INFO>([&](game::INFO& i) {
-    texto = texto || i.texto == "¡Tu género no puede usar este ítem!";
-  });
+  s.rt().forEach<game::INFO>(
+      [&](game::INFO& i) { texto = texto || i.texto == "¡Tu género no puede usar este ítem!"; });
   EXPECT_TRUE(texto);
   EXPECT_FALSE(inv->equipadoInv[9]);
 }

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kMuerte = game::inventario::kAlarmaMuerte, kTirarSlot = game::inventario::kAlarmaTirarSlot,
+constexpr int kMuerte = game::inventario::kAlarmaMuerte,
+              kTirarSlot = game::inventario::kAlarmaTirarSlot,
               kDopa = game::inventario::kAlarmaDopa, kFrio = game::inventario::kAlarmaFrio;
 
 class Tiempos : public ::testing::Test {
@@ -68,9 +69,9 @@ TEST_F(Tiempos, TheDropLeavesOnlyTheKeptItemsAndLaysEveryOtherStackOnTheGround) 
     bool queda;
   };
   // The kept ones and their neighbours in number, so an off-by-one in the ranges shows.
-  const Slot bolsa[] = {{0, 101, 37, false}, {1, 144, 1, true},  {3, 143, 9, false},
-                        {4, 145, 1, true},   {6, 163, 1, false}, {7, 164, 1, true},
-                        {10, 211, 1, true},  {11, 212, 1, false}, {12, 146, 1, false},
+  const Slot bolsa[] = {{0, 101, 37, false},   {1, 144, 1, true},   {3, 143, 9, false},
+                        {4, 145, 1, true},     {6, 163, 1, false},  {7, 164, 1, true},
+                        {10, 211, 1, true},    {11, 212, 1, false}, {12, 146, 1, false},
                         {15, 116, 250, false}, {19, 30, 100, false}};
   for (int k = 0; k < game::kSlotsInv; ++k) inv->vaciarSlot(k);
   std::multiset<Pila> esperadas;
@@ -350,16 +351,19 @@ TEST_F(Tiempos, TheMarkersOnTheGroundSwitchThePolarZone) {
   // A place where the player's box meets markers of one kind, none of the other and no exit.
   auto sobreSolo = [&](int kind, int otro, double& x, double& y) {
     bool hallado = false;
-    s.rt().forEachKind(kind, [&](rt::Instance& m) {
-      for (double dy : {0, 16, 32, 48})
-        if (!hallado && s.rt().placeMeeting(*p, m.x + 16, m.y + dy, kind) &&
-            !s.rt().placeMeeting(*p, m.x + 16, m.y + dy, otro) &&
-            !s.rt().placeMeeting(*p, m.x + 16, m.y + dy, kinds::telep)) {
-          x = m.x + 16;
-          y = m.y + dy;
-          hallado = true;
-        }
-    }, true);
+    s.rt().forEachKind(
+        kind,
+        [&](rt::Instance& m) {
+          for (double dy : {0, 16, 32, 48})
+            if (!hallado && s.rt().placeMeeting(*p, m.x + 16, m.y + dy, kind) &&
+                !s.rt().placeMeeting(*p, m.x + 16, m.y + dy, otro) &&
+                !s.rt().placeMeeting(*p, m.x + 16, m.y + dy, kinds::telep)) {
+              x = m.x + 16;
+              y = m.y + dy;
+              hallado = true;
+            }
+        },
+        true);
     return hallado;
   };
   double xe = 0, ye = 0, xs = 0, ys = 0;

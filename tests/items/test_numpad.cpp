@@ -80,8 +80,8 @@ TEST_F(Numpad, TheMoveButtonSwitchesOnlyWithASelection) {
   auto* mov = s.rt().the<game::mover_inventario>();
   s.frames(1);
   rt::Box b = s.rt().box(*mov);
-  std::string toque = "touch down 0 " + std::to_string(b.left + 8) + " " + std::to_string(b.top + 8) +
-                      "\nframes 1\ntouch up 0\nframes 2";
+  std::string toque = "touch down 0 " + std::to_string(b.left + 8) + " " +
+                      std::to_string(b.top + 8) + "\nframes 1\ntouch up 0\nframes 2";
   s.run(toque);
   EXPECT_EQ(mov->moviendoItem, 0);
   inv->seleccionado = 101;

@@ -34,9 +34,9 @@ TEST(TipoInv, ReadAndSetByNameAsWords) {
     data::TipoItem tipo;
   };
   const Caso casos[] = {{"ropa", data::TipoItem::Ropa},
-                       {"runa", data::TipoItem::Runa},
-                       {"espada", data::TipoItem::Ninguno},
-                       {"", data::TipoItem::Ninguno}};
+                        {"runa", data::TipoItem::Runa},
+                        {"espada", data::TipoItem::Ninguno},
+                        {"", data::TipoItem::Ninguno}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.palabra);
     auto ref = rt::findField(*inv, "tipoInv[1]");

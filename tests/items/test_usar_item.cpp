@@ -242,7 +242,9 @@ TEST_F(UsarItem, WarriorPotionsWorkForWarriorsAndAreRefusedToOthers) {
       EXPECT_EQ(p->alarm[game::kAlarmaFinInvisible], c.gastada ? 1800 : -1);
       EXPECT_EQ(ia->yaHablo, c.gastada ? 0 : 1) << "the simulated players greet anew";
       int velos = 0;
-      s.rt().forEach<game::invisibilidad>([&](game::invisibilidad& a) { velos += a.padre == rt::InstanceOrPlayer::instance(p->id); });
+      s.rt().forEach<game::invisibilidad>([&](game::invisibilidad& a) {
+        velos += a.padre == rt::InstanceOrPlayer::instance(p->id);
+      });
       EXPECT_EQ(velos, c.gastada ? 1 : 0) << "the shimmer plays over the player";
     }
   }
@@ -315,8 +317,8 @@ TEST_F(UsarItem, TheKeyArmsTheWornBowOnlyWhenItCouldShoot) {
     bool apunta;
   };
   const Caso casos[] = {
-      {"ready", 21, 1, 250, 2, true},     {"the last bow", 27, 1, 20, 2, true},
-      {"tired", 21, 1, 19, 2, false},     {"between blows", 21, 0, 250, 2, false},
+      {"ready", 21, 1, 250, 2, true},       {"the last bow", 27, 1, 20, 2, true},
+      {"tired", 21, 1, 19, 2, false},       {"between blows", 21, 0, 250, 2, false},
       {"no arrows", 21, 1, 250, -1, false}, {"a dagger", 0, 1, 250, 2, false},
       {"no weapon", -1, 1, 250, 2, false},
   };
@@ -466,7 +468,7 @@ TEST_F(UsarItem, CraftingToolsOpenTheirPanelOrCloseIt) {
     double modoDespues, mostradoDespues, alarmaLista;
   };
   const Case cases[] = {
-      {157, 0, 0, 0, 1}, {158, 0, 1, 0, 1}, {159, 0, 2, 0, 1}, {158, 1, 7, 0, -1},
+      {157, 0, 0, 0, 1},  {158, 0, 1, 0, 1},  {159, 0, 2, 0, 1},  {158, 1, 7, 0, -1},
       {147, 0, 7, 0, -1}, {154, 1, 7, 1, -1}, {155, 0, 7, 0, -1}, {156, 0, 7, 0, -1},
   };
   auto* panel = s.rt().the<game::panel_trabajos>();

@@ -44,7 +44,8 @@ class HeadlessRender : public ::testing::Test {
     for (int y = 0; y < 8; ++y)
       for (int x = 4; x < 8; ++x) f0.at(x, y) = kGreen;
     bars.frames = {f0, rt::Image(8, 8, kBlue)};
-    env.sprites.add("spr_placeholder", kPlaceholder, 4, 4, 0, 0).frames = {rt::Image(4, 4, kMagenta)};
+    env.sprites.add("spr_placeholder", kPlaceholder, 4, 4, 0, 0).frames = {
+        rt::Image(4, 4, kMagenta)};
     env.sprites.setPlaceholder(kPlaceholder);
     env.start();
     rt::RoomDef def;
@@ -92,10 +93,10 @@ TEST_F(HeadlessRender, ScreenshotIsAPngOfTheSurfaceWithBothViews) {
     int x, y;
     uint32_t want;
   } probes[] = {
-      {10, 20, kRed},      {19, 29, kRed},      {20, 29, kClearPx}, {9, 20, kClearPx},
-      {10, 30, kClearPx},  {100, 100, kBlue},   {107, 107, kBlue},  {108, 100, kClearPx},
-      {5, 314, kYellow},   {14, 323, kYellow},  {15, 314, kClearPx}, {5, 324, kClearPx},
-      {0, 0, kClearPx},    {639, 383, kClearPx},
+      {10, 20, kRed},     {19, 29, kRed},       {20, 29, kClearPx},  {9, 20, kClearPx},
+      {10, 30, kClearPx}, {100, 100, kBlue},    {107, 107, kBlue},   {108, 100, kClearPx},
+      {5, 314, kYellow},  {14, 323, kYellow},   {15, 314, kClearPx}, {5, 324, kClearPx},
+      {0, 0, kClearPx},   {639, 383, kClearPx},
   };
   for (const auto& p : probes) EXPECT_EQ(at(p.x, p.y), p.want) << p.x << "," << p.y;
   SDL_FreeSurface(s);
@@ -124,8 +125,8 @@ TEST_F(HeadlessRender, HiddenSecondViewportLeavesItsRowsClear) {
 
 TEST_F(HeadlessRender, SpriteFramesWrapAndScalesMirror) {
   canvas().sprite(kBars, 0, 200, 100);
-  canvas().sprite(kBars, 3, 220, 100);   // 3 mod 2 = 1
-  canvas().sprite(kBars, -1, 240, 100);  // -1 wraps to 1
+  canvas().sprite(kBars, 3, 220, 100);         // 3 mod 2 = 1
+  canvas().sprite(kBars, -1, 240, 100);        // -1 wraps to 1
   canvas().sprite(kBars, 0, 300, 100, -1, 1);  // mirrored about its origin: x 292 to 299
   canvas().sprite(kBars, 0, 400, 100, 2, 1);   // x 400 to 415
   canvas().sprite(kBars, 0, 450, 100, 1, 1, 0, {128, 255, 255});
@@ -265,7 +266,8 @@ TEST(HeadlessPlatform, RecordsWhatTheGameAsksOfTheDevice) {
   EXPECT_TRUE(p.fullscreen());
   p.openUrl("https://example.org/a");
   p.openUrl("https://example.org/b");
-  EXPECT_EQ(p.openedUrls(), (std::vector<std::string>{"https://example.org/a", "https://example.org/b"}));
+  EXPECT_EQ(p.openedUrls(),
+            (std::vector<std::string>{"https://example.org/a", "https://example.org/b"}));
   p.setPowerSaving(false);
   EXPECT_FALSE(p.powerSaving());
   EXPECT_FALSE(p.exitRequested());

@@ -55,7 +55,8 @@ TEST(StorageFolder, FollowsXdgThenHomeThenTheWorkingFolder) {
     EnvVar xdg("XDG_DATA_HOME", c.xdg);
     EnvVar home("HOME", c.home);
     EXPECT_EQ(platform::SdlPlatform::storageFolder(), c.folder)
-        << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
+        << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
+        << " HOME=" << (c.home ? c.home : "(unset)");
   }
 }
 

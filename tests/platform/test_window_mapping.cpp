@@ -12,11 +12,12 @@ struct KeyCase {
 
 TEST(VirtualKeys, PhysicalKeysMapToTheSharedCodes) {
   const KeyCase cases[] = {
-      {SDLK_LCTRL, 17}, {SDLK_RCTRL, 17},  {SDLK_ESCAPE, 27}, {SDLK_LEFT, 37},  {SDLK_UP, 38},
-      {SDLK_RIGHT, 39}, {SDLK_DOWN, 40},   {SDLK_a, 65},      {SDLK_l, 76},     {SDLK_u, 85},
-      {SDLK_z, 90},     {SDLK_0, 48},      {SDLK_9, 57},      {SDLK_F1, 112},   {SDLK_F4, 115},
-      {SDLK_F12, 123},  {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_BACKSPACE, 8},
-      {SDLK_SPACE, 32}, {SDLK_LSHIFT, -1}, {SDLK_TAB, -1},    {SDLK_F13, -1},
+      {SDLK_LCTRL, 17},  {SDLK_RCTRL, 17},    {SDLK_ESCAPE, 27},   {SDLK_LEFT, 37},
+      {SDLK_UP, 38},     {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},     {SDLK_a, 65},
+      {SDLK_l, 76},      {SDLK_u, 85},        {SDLK_z, 90},        {SDLK_0, 48},
+      {SDLK_9, 57},      {SDLK_F1, 112},      {SDLK_F4, 115},      {SDLK_F12, 123},
+      {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_BACKSPACE, 8}, {SDLK_SPACE, 32},
+      {SDLK_LSHIFT, -1}, {SDLK_TAB, -1},      {SDLK_F13, -1},
   };
   for (const KeyCase& c : cases)
     EXPECT_EQ(platform::virtualKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
@@ -29,11 +30,11 @@ struct BoxCase {
 
 TEST(Letterbox, LargestCentredFitOfTheLogicalShape) {
   const BoxCase cases[] = {
-      {1000, 600, 1000, 600, 640, 384, {0, 0, 1000, 600}},     // exactly 5:3
-      {1200, 600, 1200, 600, 640, 384, {100, 0, 1000, 600}},   // bars left and right
-      {640, 800, 640, 800, 640, 384, {0, 208, 640, 384}},      // bars above and below
+      {1000, 600, 1000, 600, 640, 384, {0, 0, 1000, 600}},       // exactly 5:3
+      {1200, 600, 1200, 600, 640, 384, {100, 0, 1000, 600}},     // bars left and right
+      {640, 800, 640, 800, 640, 384, {0, 208, 640, 384}},        // bars above and below
       {1920, 1080, 1000, 600, 640, 384, {460, 240, 1000, 600}},  // held to the surface size
-      {800, 480, 2000, 2000, 600, 360, {0, 0, 800, 480}},      // the output is the tighter
+      {800, 480, 2000, 2000, 600, 360, {0, 0, 800, 480}},        // the output is the tighter
       {0, 0, 0, 0, 640, 384, {0, 0, 0, 0}},
   };
   for (const BoxCase& c : cases) {

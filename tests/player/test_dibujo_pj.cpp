@@ -16,14 +16,29 @@ namespace {
 
 TEST(DibujoPJ, EveryGarmentHasItsBody) {
   const std::pair<int, const char*> cases[] = {
-      {33, "spr_tunica_1"},     {44, "spr_tunica_12"},    {45, "spr_ropa_1"},
-      {71, "spr_ropa_27"},      {72, "spr_armadura_1"},   {92, "spr_armadura_21"},
-      {212, "spr_armadura_22"}, {213, "spr_armadura_23"}, {214, "spr_armadura_25"},
-      {215, "spr_armadura_24"}, {216, "spr_armadura_26"}, {222, "spr_armadura_27"},
-      {226, "spr_armadura_31"}, {164, "spr_armada_1"},    {165, "spr_armada_13"},
-      {166, "spr_armada_2"},    {170, "spr_legion_1"},    {176, "spr_armada_4"},
-      {211, "spr_legion_24"},   {32, ""},                 {93, ""},
-      {217, ""},                {-1, ""},
+      {33, "spr_tunica_1"},
+      {44, "spr_tunica_12"},
+      {45, "spr_ropa_1"},
+      {71, "spr_ropa_27"},
+      {72, "spr_armadura_1"},
+      {92, "spr_armadura_21"},
+      {212, "spr_armadura_22"},
+      {213, "spr_armadura_23"},
+      {214, "spr_armadura_25"},
+      {215, "spr_armadura_24"},
+      {216, "spr_armadura_26"},
+      {222, "spr_armadura_27"},
+      {226, "spr_armadura_31"},
+      {164, "spr_armada_1"},
+      {165, "spr_armada_13"},
+      {166, "spr_armada_2"},
+      {170, "spr_legion_1"},
+      {176, "spr_armada_4"},
+      {211, "spr_legion_24"},
+      {32, ""},
+      {93, ""},
+      {217, ""},
+      {-1, ""},
   };
   for (auto [item, dibujo] : cases) EXPECT_EQ(data::cuerpoDeRopa(item), dibujo) << item;
 }
@@ -47,7 +62,7 @@ TEST(DibujoPJ, WeaponsShieldsAndHelmetsByItem) {
   EXPECT_EQ(data::dibujoDeCasco(93), "spr_casco_1");
   EXPECT_EQ(data::dibujoDeCasco(97), "spr_casco_5");
   const std::tuple<int, int, const char*> desnudos[] = {
-      {0, 0, "spr_cuerpo_alto_h"}, {1, 1, "spr_cuerpo_alto_m"}, {2, 0, "spr_cuerpo_negro_h"},
+      {0, 0, "spr_cuerpo_alto_h"},  {1, 1, "spr_cuerpo_alto_m"}, {2, 0, "spr_cuerpo_negro_h"},
       {2, 1, "spr_cuerpo_negro_m"}, {3, 0, "spr_cuerpo_bajo_h"}, {4, 1, "spr_cuerpo_bajo_m"}};
   for (auto [raza, genero, dibujo] : desnudos)
     EXPECT_EQ(data::cuerpoDesnudo(raza, genero), dibujo) << raza << "," << genero;

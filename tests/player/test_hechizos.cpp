@@ -101,15 +101,23 @@ TEST_F(Libro, EveryFieldIsReachableByName) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"indiceHechizos[3]", 11, nullptr},      {"nombreHechizos[3]", 0, "Apocalipsis"},
-      {"tipoHechizos[3]", 0, "negro"},         {"manaHechizos[3]", 1000, nullptr},
-      {"energiaHechizos[3]", 145, nullptr},    {"skillHechizos[3]", 100, nullptr},
-      {"efectoMinHechizos[3]", 87, nullptr},   {"efectoMaxHechizos[3]", 98, nullptr},
+      {"indiceHechizos[3]", 11, nullptr},
+      {"nombreHechizos[3]", 0, "Apocalipsis"},
+      {"tipoHechizos[3]", 0, "negro"},
+      {"manaHechizos[3]", 1000, nullptr},
+      {"energiaHechizos[3]", 145, nullptr},
+      {"skillHechizos[3]", 100, nullptr},
+      {"efectoMinHechizos[3]", 87, nullptr},
+      {"efectoMaxHechizos[3]", 98, nullptr},
       {"palabrasMagicasHechizos[3]", 0, "Rahma Nañarak O'al"},
-      {"seleccionado", 11, nullptr},           {"moviendoHechizo", 0, nullptr},
-      {"posHechizoAMover", 4, nullptr},        {"dobleClic", 0, nullptr},
-      {"posDobleClic", 6, nullptr},            {"primerPanel", 0, nullptr},
-      {"maximoHechizos", 20, nullptr},         {"indiceHechizos[19]", -1, nullptr},
+      {"seleccionado", 11, nullptr},
+      {"moviendoHechizo", 0, nullptr},
+      {"posHechizoAMover", 4, nullptr},
+      {"dobleClic", 0, nullptr},
+      {"posDobleClic", 6, nullptr},
+      {"primerPanel", 0, nullptr},
+      {"maximoHechizos", 20, nullptr},
+      {"indiceHechizos[19]", -1, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -192,9 +200,15 @@ TEST_F(Libro, TapsSelectDeselectPickUpAndPutDown) {
       {"a double tap picks the spell up", tocar(1, 2) + tocar(1), -1, 1, 1, igual},
       {"a double tap over two slots picks nothing", tocar(0, 2) + tocar(1), -1, 0, 1, igual},
       {"the drop exchanges", tocar(1, 2) + tocar(1, 20) + tocar(0), -1, 0, 1, {6, 5, -1, -1, -1}},
-      {"the drop onto an empty slot", tocar(1, 2) + tocar(1) + tocar(4), -1, 0, 1, {5, -1, -1, -1, 6}},
+      {"the drop onto an empty slot",
+       tocar(1, 2) + tocar(1) + tocar(4),
+       -1,
+       0,
+       1,
+       {5, -1, -1, -1, 6}},
       {"putting it back where it was", tocar(1, 2) + tocar(1) + tocar(1), -1, 0, 1, igual},
-      {"a press off the strip keeps the move", tocar(1, 2) + tocar(1) + tocar(kFuera), -1, 1, 1, igual},
+      {"a press off the strip keeps the move", tocar(1, 2) + tocar(1) + tocar(kFuera), -1, 1, 1,
+       igual},
       {"the dead select nothing", tocar(1), -1, 0, 1, igual, true},
   };
   for (const Caso& c : casos) {
@@ -257,12 +271,11 @@ TEST_F(Libro, TheStripsEdgesBelongToTheOuterCells) {
     int slot;
   };
   const Caso casos[] = {
-      {121, 2408, 0},  {183, 2420, 0}, {184, 2420, 1}, {440, 2408, 4}, {440, 2439, 4},
-      {440, 2440, 9},  {440, 2471, 9}, {121, 2471, 5}, {120, 2420, -1}, {441, 2420, -1},
-      {300, 2407, -1}, {300, 2472, -1},
+      {121, 2408, 0},  {183, 2420, 0},  {184, 2420, 1},  {440, 2408, 4},
+      {440, 2439, 4},  {440, 2440, 9},  {440, 2471, 9},  {121, 2471, 5},
+      {120, 2420, -1}, {441, 2420, -1}, {300, 2407, -1}, {300, 2472, -1},
   };
-  for (const Caso& c : casos)
-    EXPECT_EQ(libro->slotBajo(c.x, c.y), c.slot) << c.x << ", " << c.y;
+  for (const Caso& c : casos) EXPECT_EQ(libro->slotBajo(c.x, c.y), c.slot) << c.x << ", " << c.y;
   libro->primerPanel = false;
   EXPECT_EQ(libro->slotBajo(440, 2408), 14);
   EXPECT_EQ(libro->slotBajo(441, 2408), -1);
@@ -377,9 +390,12 @@ TEST_F(LibroEnLaBarra, MarksTheSelectedSpellAndThoseBeyondThePlayersMagia) {
   // The red wash over a cell beyond reach, the gold over the selected one.
   auto pixel = [&](int slot, int dx, int dy) {
     Punto c = celda(slot);
-    return img.at(static_cast<int>(c.x) - 32 + dx, static_cast<int>(c.y - kFranjaY) + 304 - 16 + dy);
+    return img.at(static_cast<int>(c.x) - 32 + dx,
+                  static_cast<int>(c.y - kFranjaY) + 304 - 16 + dy);
   };
-  auto rojo = [](uint32_t px) { return static_cast<int>((px >> 16) & 0xFF) - static_cast<int>(px & 0xFF); };
+  auto rojo = [](uint32_t px) {
+    return static_cast<int>((px >> 16) & 0xFF) - static_cast<int>(px & 0xFF);
+  };
   EXPECT_GT(rojo(pixel(3, 4, 28)), rojo(pixel(0, 4, 28)) + 20) << "beyond reach";
   EXPECT_GT(rojo(pixel(4, 4, 28)), rojo(pixel(5, 4, 28)) + 20) << "beyond reach";
   EXPECT_GT((pixel(1, 1, 0) >> 8) & 0xFF, 150u) << "the gold frame";
@@ -388,7 +404,9 @@ TEST_F(LibroEnLaBarra, MarksTheSelectedSpellAndThoseBeyondThePlayersMagia) {
   // Page two, with Tormenta de Fuego picked up: only the move is marked.
   ASSERT_NO_FATAL_FAILURE(moverEnLaSegunda());
   img = s.game().platform().render(s.rt());
-  auto azul = [](uint32_t px) { return static_cast<int>(px & 0xFF) - static_cast<int>((px >> 16) & 0xFF); };
+  auto azul = [](uint32_t px) {
+    return static_cast<int>(px & 0xFF) - static_cast<int>((px >> 16) & 0xFF);
+  };
   EXPECT_GT(azul(pixel(0, 1, 0)), 60) << "the moved spell's frame";
   EXPECT_LT(rojo(pixel(1, 4, 28)), 40) << "no mark beyond reach while moving";
 }

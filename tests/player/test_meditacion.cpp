@@ -164,9 +164,8 @@ TEST_F(Meditar, ASkillRiseRaisesTheLaterTicks) {
     EXPECT_EQ(p->skills[kSkillMeditar], skill + 1);
     EXPECT_EQ(panel->mostrado, 0);
     bool nota = false;
-    s.rt().forEach<game::efecto_subir_skill>([&](game::efecto_subir_skill& e) {
-      nota = nota || e.indice == kSkillMeditar;
-    });
+    s.rt().forEach<game::efecto_subir_skill>(
+        [&](game::efecto_subir_skill& e) { nota = nota || e.indice == kSkillMeditar; });
     EXPECT_TRUE(nota);
   }
   // 20 draws with a 35 % chance each: the fixed seed gives several rises.
@@ -375,4 +374,3 @@ TEST_F(Paralisis, ANewParalysisReplacesTheRunningCount) {
 }
 
 }  // namespace
-

@@ -26,10 +26,10 @@ TEST_F(Nivel, AnAwardIsAddedOrLevelsUpAndIsLost) {
   };
   const double umbral = 1000;
   const Case cases[] = {
-      {1, 0, 999, 1, 999},       // just below
-      {1, 1, 999, 2, 0},         // exactly reaches it
-      {1, 500, 5000, 2, 0},      // the surplus is lost
-      {47, 10, 5000, 47, 10},    // the last level takes nothing
+      {1, 0, 999, 1, 999},     // just below
+      {1, 1, 999, 2, 0},       // exactly reaches it
+      {1, 500, 5000, 2, 0},    // the surplus is lost
+      {47, 10, 5000, 47, 10},  // the last level takes nothing
       {46, 999, 1, 47, 0},
   };
   for (const Case& c : cases) {

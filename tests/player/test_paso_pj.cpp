@@ -34,8 +34,8 @@ TEST_F(Paso, OneCellEveryThirteenFrames) {
     int key;
     double x, y;
   };
-  for (Case c : {Case{40, 1296, 1840}, Case{38, 1296, 1776}, Case{37, 1264, 1808},
-                 Case{39, 1328, 1808}}) {
+  for (Case c :
+       {Case{40, 1296, 1840}, Case{38, 1296, 1776}, Case{37, 1264, 1808}, Case{39, 1328, 1808}}) {
     p->x = 1296;
     p->y = 1808;
     s.run("key down " + std::to_string(c.key) + "\nframes 12");
@@ -163,9 +163,7 @@ namespace {
 
 class Estados : public ::testing::Test {
  protected:
-  void SetUp() override {
-    p = s.newGame();
-  }
+  void SetUp() override { p = s.newGame(); }
   harness::Scenario s;
   game::pj* p = nullptr;
 };
@@ -218,7 +216,8 @@ TEST_F(Estados, MovingEndsAJob) {
   EXPECT_EQ(p->trabajando, 0);
   EXPECT_EQ(p->trabajaTala, 0);
   bool texto = false;
-  s.rt().forEach<game::INFO>([&](game::INFO& i) { texto = texto || i.texto == "Dejaste de trabajar"; });
+  s.rt().forEach<game::INFO>(
+      [&](game::INFO& i) { texto = texto || i.texto == "Dejaste de trabajar"; });
   EXPECT_TRUE(texto);
 }
 

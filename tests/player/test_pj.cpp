@@ -74,8 +74,8 @@ TEST(PJ, StartingHealthFollowsConstitution) {
 TEST(PJ, LevelTables) {
   harness::Scenario s;
   game::pj& p = nuevaPartida(s);
-  const std::pair<int, double> caps[] = {{1, 3}, {2, 5}, {3, 7}, {4, 10}, {5, 13},
-                                         {39, 97}, {40, 100}, {47, 100}};
+  const std::pair<int, double> caps[] = {{1, 3},  {2, 5},   {3, 7},    {4, 10},
+                                         {5, 13}, {39, 97}, {40, 100}, {47, 100}};
   for (auto [nivel, cap] : caps) EXPECT_EQ(p.skillsNaturales[nivel], cap) << nivel;
   EXPECT_EQ(p.expLvl[1], 75);
   EXPECT_EQ(p.expLvl[12], 1050);

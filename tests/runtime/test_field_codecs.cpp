@@ -32,10 +32,10 @@ TEST(FieldCodecs, AReferenceKeepsThePlayerNoneAndAnIdApart) {
     rt::InstanceOrPlayer ref;
   };
   const rt::InstanceId id = rt::kFirstInstanceId + 4;
-  for (const Case& c : {Case{30, rt::InstanceOrPlayer::thePlayer()},
-                        Case{-1, rt::InstanceOrPlayer::none()},
-                        Case{double(id), rt::InstanceOrPlayer::instance(id)},
-                        Case{double(rt::kFirstInstanceId), rt::InstanceOrPlayer::instance(rt::kFirstInstanceId)}}) {
+  for (const Case& c :
+       {Case{30, rt::InstanceOrPlayer::thePlayer()}, Case{-1, rt::InstanceOrPlayer::none()},
+        Case{double(id), rt::InstanceOrPlayer::instance(id)},
+        Case{double(rt::kFirstInstanceId), rt::InstanceOrPlayer::instance(rt::kFirstInstanceId)}}) {
     rt::InstanceOrPlayer campo = rt::InstanceOrPlayer::instance(7);
     rt::FieldRef ref(campo);
     ref.setNumber(c.numero);
@@ -48,8 +48,9 @@ TEST(FieldCodecs, AReferenceKeepsThePlayerNoneAndAnIdApart) {
 }
 
 TEST(FieldCodecs, ANumberNoIdCanBeSetsAReferenceToNone) {
-  for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                   -std::numeric_limits<double>::infinity(), 1e12, -1e12}) {
+  for (double v :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), 1e12, -1e12}) {
     EXPECT_EQ(rt::InstanceOrPlayer::fromNumber(v), rt::InstanceOrPlayer::none()) << v;
   }
 }
@@ -64,10 +65,10 @@ TEST(FieldCodecs, AWholeCountTruncatesAndSaturatesWhatItCannotHold) {
     int valor;
   };
   const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  for (const Case c : {Case{0, 0}, Case{3, 3}, Case{3.7, 3}, Case{-1, -1}, Case{-2.5, -2},
-                       Case{1e12, hi}, Case{-1e12, lo},
-                       Case{std::numeric_limits<double>::infinity(), hi},
-                       Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{3, 3}, Case{3.7, 3}, Case{-1, -1}, Case{-2.5, -2}, Case{1e12, hi},
+        Case{-1e12, lo}, Case{std::numeric_limits<double>::infinity(), hi},
+        Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
     int cuenta = 99;
     rt::FieldRef ref(cuenta);
     ref.setNumber(c.puesto);

@@ -103,8 +103,8 @@ TEST_F(FrameTest, PhasesRunInTheFixedOrder) {
   r().input().press(65);
   gEvents.clear();
   r().runFrame();
-  std::vector<std::string> want = {"r:begin", "r:alarm0", "r:key65", "r:step", "r:collision",
-                                   "r:end",   "r:animend", "r:draw"};
+  std::vector<std::string> want = {"r:begin",     "r:alarm0", "r:key65",   "r:step",
+                                   "r:collision", "r:end",    "r:animend", "r:draw"};
   EXPECT_EQ(gEvents, want);
   (void)s;
 }
@@ -174,8 +174,8 @@ struct TimerCase {
 };
 
 TEST_F(FrameTest, TimerCountsFireAfterCeilFramesAndNonPositiveNever) {
-  std::vector<TimerCase> cases = {{1, 1}, {2, 2}, {15.45, 16}, {42.5, 43}, {0.5, 1},
-                                  {6.25, 7}, {-1, 0}, {0, 0}};
+  std::vector<TimerCase> cases = {{1, 1},   {2, 2},    {15.45, 16}, {42.5, 43},
+                                  {0.5, 1}, {6.25, 7}, {-1, 0},     {0, 0}};
   for (const auto& c : cases) {
     auto* t = r().create<t_timer>(0, 0);
     long long setAt = r().frame();
@@ -311,9 +311,9 @@ TEST_F(FrameTest, PhaseHookSeesEveryPhaseInOrder) {
   };
   r().runFrame();
   using P = rt::Phase;
-  std::vector<P> want = {P::Input,  P::BeginStep, P::Timers,    P::Events,
-                         P::Step,   P::Motion,    P::Collisions, P::EndStep,
-                         P::Animation, P::View,   P::Draw,      P::Deferred};
+  std::vector<P> want = {P::Input,     P::BeginStep, P::Timers,     P::Events,
+                         P::Step,      P::Motion,    P::Collisions, P::EndStep,
+                         P::Animation, P::View,      P::Draw,       P::Deferred};
   EXPECT_EQ(seen, want);
 }
 

@@ -147,8 +147,9 @@ TEST(Ini, WritesKeepOrderAppendKeysAndSections) {
 }
 
 TEST(Ini, TextRoundTripsAwkwardValues) {
-  const Strings values = {"", " ", "  lead", "trail  ", "\"", "\"quoted\"", "a\"b", "x=y",
-                          "; not a comment", "[not a section]", "Vacío", "tab\there"};
+  const Strings values = {"",           " ",        "  lead", "trail  ",         "\"",
+                          "\"quoted\"", "a\"b",     "x=y",    "; not a comment", "[not a section]",
+                          "Vacío",      "tab\there"};
   Ini ini;
   for (size_t i = 0; i < values.size(); ++i) ini.writeText("s", "k" + std::to_string(i), values[i]);
   Ini again = parsed(ini.text());
@@ -183,13 +184,16 @@ TEST(Ini, RemoveKeyAndSection) {
 
 TEST(Ini, GarbledTextReadsWhatItCan) {
   const std::string junk("\x00\xff\xfe[\x01=\x02\n\x7f\x80\x81", 11);
-  struct Case { std::string text; double good, cut; };
+  struct Case {
+    std::string text;
+    double good, cut;
+  };
   const std::vector<Case> cases = {
       {"[a]\ngood=1\n" + junk + "\ncut=2", 1, 2},
-      {"[a]\ngood=1\ncu", 1, -1},            // the file ends mid-key
-      {"[a]\ngood=1\ncut=\"2", 1, -1},        // mid-value: "\"2" is no number
-      {"[a]\ngood=1\n[b\ncut=2\n", 1, 2},      // an unclosed header is skipped
-      {"[a\ngood=1\n", -1, -1},                // ... so its keys are stray
+      {"[a]\ngood=1\ncu", 1, -1},          // the file ends mid-key
+      {"[a]\ngood=1\ncut=\"2", 1, -1},     // mid-value: "\"2" is no number
+      {"[a]\ngood=1\n[b\ncut=2\n", 1, 2},  // an unclosed header is skipped
+      {"[a\ngood=1\n", -1, -1},            // ... so its keys are stray
       {junk, -1, -1},
       {std::string(4096, '['), -1, -1},
       {"[a]\ngood=1\n\r\r\r\n====\n[]\n]\n[", 1, -1},
@@ -206,11 +210,22 @@ TEST(Ini, GarbledTextReadsWhatItCan) {
 
 // Plain decimals, the shortest that read back exactly; never an exponent.
 TEST(IniNumbers, FormatIsShortestAndExact) {
-  struct Case { double v; const char* text; };
+  struct Case {
+    double v;
+    const char* text;
+  };
   const Case cases[] = {
-      {1296, "1296"}, {42.5, "42.5"}, {-1, "-1"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"},
-      {1767268800, "1767268800"}, {400000, "400000"}, {1e6, "1000000"},
-      {1e20, "100000000000000000000"}, {-2.5e-7, "-0.00000025"},
+      {1296, "1296"},
+      {42.5, "42.5"},
+      {-1, "-1"},
+      {0, "0"},
+      {-0.0, "0"},
+      {0.1, "0.1"},
+      {1767268800, "1767268800"},
+      {400000, "400000"},
+      {1e6, "1000000"},
+      {1e20, "100000000000000000000"},
+      {-2.5e-7, "-0.00000025"},
       {std::numeric_limits<double>::quiet_NaN(), "0"},
       {std::numeric_limits<double>::infinity(), "0"},
       {-std::numeric_limits<double>::infinity(), "0"},
@@ -219,8 +234,17 @@ TEST(IniNumbers, FormatIsShortestAndExact) {
 }
 
 TEST(IniNumbers, RoundTripThroughTheFile) {
-  const double values[] = {1296, 42.5, -1, 0.1, 1e20, 1767268800, 1.0 / 3, -123456.789,
-                           5e-324, std::numeric_limits<double>::max(), 9007199254740993.0};
+  const double values[] = {1296,
+                           42.5,
+                           -1,
+                           0.1,
+                           1e20,
+                           1767268800,
+                           1.0 / 3,
+                           -123456.789,
+                           5e-324,
+                           std::numeric_limits<double>::max(),
+                           9007199254740993.0};
   Ini ini;
   for (double v : values) ini.writeNumber("n", Ini::formatNumber(v), v);
   Ini again = parsed(ini.text());
@@ -231,14 +255,17 @@ TEST(IniNumbers, RoundTripThroughTheFile) {
 }
 
 TEST(IniNumbers, ParseAcceptsBlanksQuotesAndPlusElseDefault) {
-  struct Case { const char* text; double want; };
+  struct Case {
+    const char* text;
+    double want;
+  };
   const double def = -99;
   const Case cases[] = {
-      {"5", 5}, {"  5\t", 5}, {"\"5\"", 5}, {"+3", 3}, {"-2.5", -2.5}, {".5", 0.5},
-      {"5.", 5}, {"1e3", 1000}, {"1E-2", 0.01},
-      {"", def}, {" ", def}, {"abc", def}, {"5abc", def}, {"5 5", def}, {"+-1", def},
-      {"++1", def}, {"0x10", def}, {"1e400", def}, {"nan", def}, {"inf", def},
-      {"-infinity", def}, {"1,5", def}, {"\"", def},
+      {"5", 5},           {"  5\t", 5},  {"\"5\"", 5},   {"+3", 3},      {"-2.5", -2.5},
+      {".5", 0.5},        {"5.", 5},     {"1e3", 1000},  {"1E-2", 0.01}, {"", def},
+      {" ", def},         {"abc", def},  {"5abc", def},  {"5 5", def},   {"+-1", def},
+      {"++1", def},       {"0x10", def}, {"1e400", def}, {"nan", def},   {"inf", def},
+      {"-infinity", def}, {"1,5", def},  {"\"", def},
   };
   for (const Case& c : cases) EXPECT_EQ(Ini::parseNumber(c.text, def), c.want) << c.text;
 }
@@ -255,8 +282,7 @@ TEST_F(IniFileTest, MissingFileReadsDefaultsAndCloseWritesNothing) {
 }
 
 TEST_F(IniFileTest, CloseAfterAWriteKeepsEveryOtherKeyInOrder) {
-  const std::string original =
-      "; header comment\n[a]\nx=1\ny=\"hola\"\nz=3\n[b]\nk[0, 1]=\"7\"\n";
+  const std::string original = "; header comment\n[a]\nx=1\ny=\"hola\"\nz=3\n[b]\nk[0, 1]=\"7\"\n";
   ASSERT_TRUE(storage_->writeAtomic("o.ini", original));
   IniSession session(*storage_);
   session.open("o.ini");

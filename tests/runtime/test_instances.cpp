@@ -191,7 +191,12 @@ TEST_F(InstancesTest, NamedFieldsIncludeBuiltinsAndArrays) {
 }
 
 TEST(FieldNames, ParsesTheKeyForms) {
-  struct Case { const char* text; bool ok; const char* base; std::vector<size_t> idx; };
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* base;
+    std::vector<size_t> idx;
+  };
   std::vector<Case> cases = {
       {"salud", true, "salud", {}},
       {"indiceInv[0]", true, "indiceInv", {0}},

@@ -59,8 +59,8 @@ struct MeetCase {
 
 TEST_F(QueriesTest, ShiftedBoxMeetsOnlyWhenTheBoxesOverlap) {
   std::vector<MeetCase> cases = {
-      {0, 0, true},    {31, 0, true},  {32, 0, false}, {-32, 0, false}, {0, 31.9, true},
-      {0, 32, false},  {31, 31, true}, {32, 32, false}, {-31, -31, true}, {16, -16, true},
+      {0, 0, true},   {31, 0, true},  {32, 0, false},  {-32, 0, false},  {0, 31.9, true},
+      {0, 32, false}, {31, 31, true}, {32, 32, false}, {-31, -31, true}, {16, -16, true},
   };
   for (bool indexed : {false, true}) {
     rt::Instance* target = indexed ? static_cast<rt::Instance*>(make<q_wall>(400, 400))
@@ -95,10 +95,12 @@ TEST_F(QueriesTest, InstanceAtPointTakesTheFirstInCreationOrderAndHonoursEdges) 
 
 TEST_F(QueriesTest, DistanceIsTheGapBetweenBoxes) {
   auto* m = make<q_mover>(48, 48);  // [32, 64)
-  struct Case { double x, y, gap; };
-  std::vector<Case> cases = {{80, 48, 0},      // touching
-                             {48, 48, 0},      // overlapping
-                             {330, 48, 250},   // 64 to 314
+  struct Case {
+    double x, y, gap;
+  };
+  std::vector<Case> cases = {{80, 48, 0},     // touching
+                             {48, 48, 0},     // overlapping
+                             {330, 48, 250},  // 64 to 314
                              {331, 48, 251},
                              {48 + 32 + 30, 48 + 32 + 40, 50}};  // a corner: 3-4-5
   for (const auto& c : cases) {
@@ -138,12 +140,15 @@ TEST_F(QueriesTest, StaticIndexFollowsMovesAndDestruction) {
 TEST_F(QueriesTest, TilesAreFoundByLayerAndNeverOutsideTheRoom) {
   r().tiles().add(10000000, rt::Tile{-1, 0, 0, 32, 32, 64, 64});
   r().tiles().add(100000, rt::Tile{-1, 4, 4, 224, 154, 100, 100});  // a house floor
-  struct Case { double x, y, depth; bool hit; };
+  struct Case {
+    double x, y, depth;
+    bool hit;
+  };
   std::vector<Case> cases = {
-      {64, 64, 10000000, true},   {95.9, 95.9, 10000000, true}, {96, 64, 10000000, false},
-      {63.9, 64, 10000000, false}, {64, 64, 100000, false},     {100, 100, 100000, true},
-      {323.9, 253.9, 100000, true}, {324, 200, 100000, false},   {200, 200, 1000, false},
-      {-5, -5, 10000000, false},  {5000, 5000, 100000, false},
+      {64, 64, 10000000, true},     {95.9, 95.9, 10000000, true}, {96, 64, 10000000, false},
+      {63.9, 64, 10000000, false},  {64, 64, 100000, false},      {100, 100, 100000, true},
+      {323.9, 253.9, 100000, true}, {324, 200, 100000, false},    {200, 200, 1000, false},
+      {-5, -5, 10000000, false},    {5000, 5000, 100000, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(r().tileAt(c.x, c.y, c.depth), c.hit) << c.x << "," << c.y << " @" << c.depth;
@@ -163,11 +168,14 @@ class ViewsTest : public QueriesTest {
 TEST_F(ViewsTest, SurfacePointsMapThroughTheViewThatHoldsThem) {
   EXPECT_EQ(r().surfaceLogicalWidth(), 640);
   EXPECT_EQ(r().surfaceLogicalHeight(), 384);
-  struct Case { double sx, sy; bool ok; double rx, ry; };
+  struct Case {
+    double sx, sy;
+    bool ok;
+    double rx, ry;
+  };
   std::vector<Case> cases = {
-      {0, 0, true, 1000, 1200},   {320, 303.5, true, 1320, 1503.5},
-      {320, 304, true, 320, 2400}, {85, 340, true, 85, 2436},
-      {639, 383, true, 639, 2479}, {700, 10, false, 0, 0},
+      {0, 0, true, 1000, 1200},  {320, 303.5, true, 1320, 1503.5}, {320, 304, true, 320, 2400},
+      {85, 340, true, 85, 2436}, {639, 383, true, 639, 2479},      {700, 10, false, 0, 0},
   };
   for (const auto& c : cases) {
     double rx = 0, ry = 0;

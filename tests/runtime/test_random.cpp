@@ -56,9 +56,11 @@ TEST(Random, RandomizeUsesTheFixedSeedWhenSetElseTheClock) {
 }
 
 TEST(Random, UniformStaysInsideAndNeverReturnsTheUpperEnd) {
-  struct Range { double a, b; };
-  const Range ranges[] = {{0, 1}, {0, 10}, {-5, 5}, {0, 1e-300}, {1, 1 + 2e-16},
-                          {1e15, 1e15 + 1}, {-1, 5e-324}, {3, 2}};
+  struct Range {
+    double a, b;
+  };
+  const Range ranges[] = {{0, 1},         {0, 10},          {-5, 5},      {0, 1e-300},
+                          {1, 1 + 2e-16}, {1e15, 1e15 + 1}, {-1, 5e-324}, {3, 2}};
   Random r(99);
   for (const Range& g : ranges) {
     const double lo = std::min(g.a, g.b), hi = std::max(g.a, g.b);

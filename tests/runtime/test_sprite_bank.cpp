@@ -76,8 +76,8 @@ TEST(SpriteBank, ACopyKeepsItsOwnSpritesWhenEitherSideAddsOrReplaces) {
   original.add("spr_a", 5, 2, 2, 0, 0).frames.push_back(rt::Image(2, 2, 0xFF112233));
   rt::SpriteBank copia = original;
 
-  copia.add("spr_b", 5, 3, 3, 1, 1);            // replaces number 5 in the copy only
-  original.add("spr_c", 6, 1, 1, 0, 0);         // a new sprite in the original only
+  copia.add("spr_b", 5, 3, 3, 1, 1);     // replaces number 5 in the copy only
+  original.add("spr_c", 6, 1, 1, 0, 0);  // a new sprite in the original only
 
   ASSERT_NE(original.get(5), nullptr);
   EXPECT_EQ(original.get(5)->name, "spr_a");

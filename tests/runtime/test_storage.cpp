@@ -29,7 +29,8 @@ class StorageTest : public ::testing::Test {
   // Every file in the folder, so a leftover temp file is caught.
   std::vector<std::string> listing() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -42,10 +43,14 @@ class StorageTest : public ::testing::Test {
 }  // namespace
 
 TEST(StorageNames, RefusesNamesThatLeaveTheFolder) {
-  struct Case { const char* name; bool valid; };
+  struct Case {
+    const char* name;
+    bool valid;
+  };
   const Case cases[] = {
-      {"opciones.ini", true}, {"slot1", true}, {"a b.txt", true}, {".hidden", true},
-      {"", false},  {".", false},  {"..", false}, {"../x", false}, {"a/b", false},
+      {"opciones.ini", true}, {"slot1", true}, {"a b.txt", true},
+      {".hidden", true},      {"", false},     {".", false},
+      {"..", false},          {"../x", false}, {"a/b", false},
       {"/etc/passwd", false}, {"a\\b", false}, {"x..", false},
   };
   for (const Case& c : cases) {
@@ -120,7 +125,10 @@ TEST_F(StorageTest, ExistsRemoveRenameCopy) {
 }
 
 TEST_F(StorageTest, ReadLinesSplitsOnNewlineAndDropsCarriageReturn) {
-  struct Case { std::string bytes; std::vector<std::string> lines; };
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
   const std::vector<Case> cases = {
       {"", {}},
       {"one", {"one"}},

@@ -93,7 +93,8 @@ TEST(DriverProgram, ANewGameFromTheMenuStartsInRingvilleWithTheChoicesMade) {
   EXPECT_EQ(eleccion["skills"]["skillsLibres"].n, 0);
   const harness::Json& dados = eleccion["dados"]["dados"];
   int cabeza = static_cast<int>(
-      eleccion["cabezaPJ"]["cabezas"][static_cast<size_t>(eleccion["cabezaPJ"]["seleccionado"].n)].n);
+      eleccion["cabezaPJ"]["cabezas"][static_cast<size_t>(eleccion["cabezaPJ"]["seleccionado"].n)]
+          .n);
   EXPECT_EQ(cabeza, 402 + 56) << "the third head of a dwarf woman";
 
   const harness::Json& juego = d[1];
@@ -234,7 +235,11 @@ TEST(DriverProgram, SpawnRoomsFillAsTheirTableSaysOnCellCentres) {
   const M esperado[] = {
       {{"npc_lobo_invernal", 8}},
       {{"npc_lobo_invernal", 6}, {"npc_oso_polar", 6}},
-      {{"npc_bandido", 4}, {"npc_asesino", 4}, {"npc_lobo", 1}, {"npc_murcielago", 4}, {"npc_cuervo", 4}},
+      {{"npc_bandido", 4},
+       {"npc_asesino", 4},
+       {"npc_lobo", 1},
+       {"npc_murcielago", 4},
+       {"npc_cuervo", 4}},
       {{"npc_leviatan", 1}, {"npc_orco_brujo", 1}, {"npc_mago_malvado", 1}, {"npc_lord_orco", 1}},
       {{"npc_tigre", 14}},
       {{"npc_arania", 10}, {"npc_murcielago", 4}, {"npc_lobo", 6}, {"npc_escorpion", 4}},
@@ -291,7 +296,8 @@ TEST(DriverProgram, TheCreaturesOfARoomComeBackWithTheirHealthAndPlaces) {
   for (size_t k = 0; k < antes.size(); ++k) {
     EXPECT_EQ(despues[k]["kind"].s, antes[k]["kind"].s);
     EXPECT_EQ(despues[k]["salud"].n, antes[k]["salud"].n);
-    double dx = std::abs(despues[k]["x"].n - antes[k]["x"].n), dy = std::abs(despues[k]["y"].n - antes[k]["y"].n);
+    double dx = std::abs(despues[k]["x"].n - antes[k]["x"].n),
+           dy = std::abs(despues[k]["y"].n - antes[k]["y"].n);
     EXPECT_LE(dx + dy, 32) << "at most the cell it was stepping into";
   }
   EXPECT_EQ(despues[0]["salud"].n, 500);
@@ -342,7 +348,8 @@ TEST(DriverProgram, OptionsSwitchedOffAndOnAgainLeaveTheWorldAsItWas) {
 namespace {
 
 bool mismoValor(const harness::Json& a, const harness::Json& b) {
-  if (a.type != b.type || a.n != b.n || a.s != b.s || a.b != b.b || a.items.size() != b.items.size())
+  if (a.type != b.type || a.n != b.n || a.s != b.s || a.b != b.b ||
+      a.items.size() != b.items.size())
     return false;
   for (size_t i = 0; i < a.items.size(); ++i)
     if (!mismoValor(a.items[i], b.items[i])) return false;
@@ -368,9 +375,29 @@ TEST(DriverProgram, AGameSavedFromThePauseIsTheGamePlayedFromTheSelectionScreen)
   EXPECT_GT(pj0["experiencia"].n, 0) << "the fight counted";
   EXPECT_EQ(pj0["x"].n, 1232) << "the walk counted";
   const std::pair<const char*, std::vector<const char*>> campos[] = {
-      {"pj", {"x", "y", "nombre", "raza", "genero", "clase", "sprCabeza", "nivel", "experiencia",
-              "salud", "saludMax", "mana", "energia", "oro", "atributos", "skills", "skillsLibres",
-              "direccion", "armaActual", "ropaActual", "desnudo", "roomRuna", "pk"}},
+      {"pj", {"x",
+              "y",
+              "nombre",
+              "raza",
+              "genero",
+              "clase",
+              "sprCabeza",
+              "nivel",
+              "experiencia",
+              "salud",
+              "saludMax",
+              "mana",
+              "energia",
+              "oro",
+              "atributos",
+              "skills",
+              "skillsLibres",
+              "direccion",
+              "armaActual",
+              "ropaActual",
+              "desnudo",
+              "roomRuna",
+              "pk"}},
       {"inventario", {"indiceInv", "cantInv", "equipadoInv", "nombreInv"}},
       {"hechizos", {"indiceHechizos", "nombreHechizos"}},
       {"banco", {"indiceNpc", "cantNpc", "nombreNpc"}},

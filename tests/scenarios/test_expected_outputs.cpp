@@ -30,7 +30,8 @@ const fs::path kFixtures = kScripts / "fixtures";
 std::vector<std::string> scriptNames() {
   std::vector<std::string> names;
   for (const fs::directory_entry& e : fs::directory_iterator(kScripts))
-    if (e.is_regular_file() && e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+    if (e.is_regular_file() && e.path().extension() == ".txt")
+      names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -48,8 +49,8 @@ struct DriverRun {
 
 // The driver in `cwd`; its standard error goes to `errFile`, outside the run's folder.
 DriverRun runDriver(const fs::path& script, const fs::path& cwd, const fs::path& errFile) {
-  std::string cmd = "cd '" + cwd.string() + "' && '" REINOS_DRIVER "' '" + script.string() + "' 2>'" +
-                    errFile.string() + "'";
+  std::string cmd = "cd '" + cwd.string() + "' && '" REINOS_DRIVER "' '" + script.string() +
+                    "' 2>'" + errFile.string() + "'";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return {-1, "", "popen failed"};
   std::string out;
@@ -82,8 +83,8 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   std::ostringstream msg;
   for (size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
     if (i < e.size() && i < a.size() && e[i] == a[i]) continue;
-    msg << "standard output differs at line " << i + 1 << " (expected " << e.size() << " lines, got "
-        << a.size() << ")\n";
+    msg << "standard output differs at line " << i + 1 << " (expected " << e.size()
+        << " lines, got " << a.size() << ")\n";
     if (i >= e.size() || i >= a.size()) {
       msg << "  expected: " << (i < e.size() ? around(e[i], 0) : "(end of output)") << "\n";
       msg << "  actual:   " << (i < a.size() ? around(a[i], 0) : "(end of output)") << "\n";
@@ -115,8 +116,9 @@ bool loadPng(const fs::path& p, Pixels& out) {
   out.px.resize(size_t(s->w) * s->h);
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y)
-    std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const char*>(s->pixels) + y * s->pitch),
-                s->w, out.px.begin() + ptrdiff_t(y) * s->w);
+    std::copy_n(
+        reinterpret_cast<const uint32_t*>(static_cast<const char*>(s->pixels) + y * s->pitch), s->w,
+        out.px.begin() + ptrdiff_t(y) * s->w);
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   return true;
@@ -173,7 +175,8 @@ std::set<std::string> pngsWritten(const fs::path& runDir, const fs::path& fixtur
 std::string lastLines(const std::string& text, size_t n) {
   std::vector<std::string> lines = linesOf(text);
   std::string s;
-  for (size_t i = lines.size() > n ? lines.size() - n : 0; i < lines.size(); ++i) s += "  " + lines[i] + "\n";
+  for (size_t i = lines.size() > n ? lines.size() - n : 0; i < lines.size(); ++i)
+    s += "  " + lines[i] + "\n";
   return s.empty() ? "  (nothing)\n" : s;
 }
 
@@ -190,8 +193,10 @@ TEST_P(ExpectedOutput, MatchesTheCommittedOutput) {
   harness::TempDir runDir, errDir;
   const fs::path fixture = kFixtures / name;
   if (fs::is_directory(fixture))
-    fs::copy(fixture, runDir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  DriverRun r = runDriver(kScripts / (name + ".txt"), runDir.path(), fs::path(errDir.path()) / "stderr");
+    fs::copy(fixture, runDir.path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  DriverRun r =
+      runDriver(kScripts / (name + ".txt"), runDir.path(), fs::path(errDir.path()) / "stderr");
 
   std::string diff = firstDifference(readFile(expectedOut), r.out);
   EXPECT_TRUE(diff.empty()) << name << ": " << diff << "driver exit status " << r.status
@@ -205,8 +210,8 @@ TEST_P(ExpectedOutput, MatchesTheCommittedOutput) {
   std::set<std::string> written = pngsWritten(runDir.path(), fixture);
   for (const std::string& f : expected) {
     if (!written.count(f)) {
-      ADD_FAILURE() << name << ": the run wrote no " << f << ", which tests/scenarios/expected/" << name
-                    << "/ expects";
+      ADD_FAILURE() << name << ": the run wrote no " << f << ", which tests/scenarios/expected/"
+                    << name << "/ expects";
       continue;
     }
     std::string d = pictureDifference(expectedPics / f, fs::path(runDir.path()) / f);
@@ -215,7 +220,8 @@ TEST_P(ExpectedOutput, MatchesTheCommittedOutput) {
   for (const std::string& f : written)
     if (!expected.count(f))
       ADD_FAILURE() << name << ": the run wrote " << f << ", which has no expected picture in "
-                    << "tests/scenarios/expected/" << name << "/ (scripts/update-expected " << name << ")";
+                    << "tests/scenarios/expected/" << name << "/ (scripts/update-expected " << name
+                    << ")";
 }
 
 // A test name takes letters, digits and underscores only.

@@ -25,9 +25,9 @@ int count(harness::Scenario& s, int kind) { return s.rt().countKind(kind); }
 
 // The keepers and furniture of the eight Ringville shops.
 const std::vector<int> kKeepers = {
-    kinds::npc_herrero, kinds::npc_armaduras,    kinds::npc_cascos_escudos, kinds::npc_armas,
-    kinds::npc_comidas, kinds::npc_bebidas,      kinds::npc_mago,           kinds::npc_hechizos,
-    kinds::npc_sastre,  kinds::npc_sastre_tunicas, kinds::npc_sastre_bajos, kinds::npc_carpintero,
+    kinds::npc_herrero, kinds::npc_armaduras,      kinds::npc_cascos_escudos, kinds::npc_armas,
+    kinds::npc_comidas, kinds::npc_bebidas,        kinds::npc_mago,           kinds::npc_hechizos,
+    kinds::npc_sastre,  kinds::npc_sastre_tunicas, kinds::npc_sastre_bajos,   kinds::npc_carpintero,
     kinds::npc_pociones};
 const std::vector<int> kCounters = {kinds::mesa_2, kinds::mesa_3, kinds::mesa_4, kinds::mesa_5,
                                     kinds::mesa_6};

@@ -42,7 +42,9 @@ class Clima : public ::testing::Test {
     o = s.rt().the<game::opciones>();
   }
   template <class T>
-  int cuantos() { return s.rt().count<T>(); }
+  int cuantos() {
+    return s.rt().count<T>();
+  }
   // The next rain check comes now and always finds rain.
   void llover() {
     o->probabilidadLluvia = 10;
@@ -51,7 +53,8 @@ class Clima : public ::testing::Test {
   }
   int nubesVivas() {
     int n = 0;
-    s.rt().forEach<game::nubes>([&](game::nubes& c) { n += s.rt().particles().count(int(c.sistema)); });
+    s.rt().forEach<game::nubes>(
+        [&](game::nubes& c) { n += s.rt().particles().count(int(c.sistema)); });
     return n;
   }
   rt::BackgroundDef* agua() { return game::capaDeAgua(); }
@@ -107,7 +110,8 @@ TEST_F(Clima, RainBringsSeventyFiveDropsAndARisingLoopThenFadesAndTheDropsLeaveO
   EXPECT_EQ(audio.soundOf(h), kSndLluvia);
   bool subeEn4s = false;
   for (const rt::AudioCall& c : audio.calls())
-    if (c.op == rt::AudioCall::Gain && c.handle == h && c.gain == 1 && c.ms == 4000) subeEn4s = true;
+    if (c.op == rt::AudioCall::Gain && c.handle == h && c.gain == 1 && c.ms == 4000)
+      subeEn4s = true;
   EXPECT_TRUE(subeEn4s);
   EXPECT_GE(o->alarm[2], 9000 - 1);
   EXPECT_LT(o->alarm[2], 18000);
@@ -124,7 +128,8 @@ TEST_F(Clima, RainBringsSeventyFiveDropsAndARisingLoopThenFadesAndTheDropsLeaveO
   EXPECT_EQ(o->lloviendo, 0);
   bool fundido = false;
   for (const rt::AudioCall& c : audio.calls())
-    if (c.op == rt::AudioCall::Gain && c.handle == h && c.gain == 0 && c.ms == 17000) fundido = true;
+    if (c.op == rt::AudioCall::Gain && c.handle == h && c.gain == 0 && c.ms == 17000)
+      fundido = true;
   EXPECT_TRUE(fundido);
   EXPECT_GE(o->alarm[2], 18000 - 1);
   s.frames(1);  // removal starts one frame after the rain stops
@@ -135,10 +140,14 @@ TEST_F(Clima, RainBringsSeventyFiveDropsAndARisingLoopThenFadesAndTheDropsLeaveO
 
 TEST_F(Clima, RainNeverStartsUnderGroundInTheMenuOrDuringAPause) {
   if (!s.rt().kinds().find(kinds::pausa)) s.rt().kinds().add<c_pausa>();
-  struct Case { const char* donde; int room; bool pausa; };
-  for (const Case& c : {Case{"underground", kSubterraneo, false},
-                        Case{"main menu", data::kRmMenuPrincipal, false},
-                        Case{"paused", kRingville, true}}) {
+  struct Case {
+    const char* donde;
+    int room;
+    bool pausa;
+  };
+  for (const Case& c :
+       {Case{"underground", kSubterraneo, false}, Case{"main menu", data::kRmMenuPrincipal, false},
+        Case{"paused", kRingville, true}}) {
     s.run("goto " + std::to_string(c.room) + "\nframes 2");
     rt::Instance* pausa = c.pausa ? s.rt().createKind(kinds::pausa, 0, 0) : nullptr;
     llover();
@@ -174,7 +183,9 @@ TEST_F(Clima, TheDropCountIsKeptAcrossARoomChangeAndTheRestIsMadeAfresh) {
 }
 
 TEST_F(Clima, DropsComeBackWhereThePlayerIsHeading) {
-  struct Case { double direccion, dx, dy; };
+  struct Case {
+    double direccion, dx, dy;
+  };
   for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 140}, Case{2, 300, 140}, Case{3, 300, 140}}) {
     game::quitarLluvia();
     game::crearLluvia(60, 0, 0);
@@ -259,7 +270,12 @@ TEST_F(Clima, ADropFallsLeftWrapsInTheViewAndSplashesSomewhereInIt) {
 }
 
 TEST_F(Clima, ASplashOnARoofFollowsTheRoofsWhileThePlayerIsUnderOne) {
-  struct Case { double opcionTechos; bool bajoTecho; bool visible; double alpha; };
+  struct Case {
+    double opcionTechos;
+    bool bajoTecho;
+    bool visible;
+    double alpha;
+  };
   for (const Case& c : {Case{1, true, true, 0.35}, Case{0, true, false, 1}, Case{1, false, true, 1},
                         Case{0, false, true, 1}}) {
     o->opcionTechos = c.opcionTechos;
@@ -287,7 +303,9 @@ TEST_F(Clima, AMoteTurnsBackOneFrameAfterReachingEitherEnd) {
   EXPECT_GE(m->speed, 0.5);
   EXPECT_LT(m->speed, 1);
   s.frames(2);  // past its first flip
-  struct Case { double subiendo, alpha, primero, segundo; };
+  struct Case {
+    double subiendo, alpha, primero, segundo;
+  };
   for (const Case& c : {Case{1, 0.447, 0.452, 0.447}, Case{0, 0.003, -0.002, 0.003}}) {
     m->subiendo = c.subiendo;
     m->image_alpha = c.alpha;
@@ -307,7 +325,7 @@ TEST_F(Clima, MotesAndFishStayInTheView) {
   auto* m = s.rt().create<game::particula>(v.x + v.w - 0.5, v.y + 50);
   m->direction = 0;
   m->speed = 1;
-  s.frames(2);  // one frame to cross the edge, the next to wrap
+  s.frames(2);                // one frame to cross the edge, the next to wrap
   EXPECT_LT(m->x, v.x + 10);  // out on the right, back in on the left
   auto* f = s.rt().create<game::pez>(v.x + 50, v.y + 0.5);
   f->direction = 270;  // down, so an upward slip would be the wrap
@@ -428,7 +446,11 @@ TEST_F(Clima, WhileThePlayerFishesHookedFishCircleAndFadeOutAfterAboutSixHundred
 
 TEST_F(Clima, HookedFishStopComingAtTwentyFishOrWithEitherFishOptionOff) {
   p->trabajaPesca = true;
-  struct Case { int yaHay; double agua, peces; int hechos; };
+  struct Case {
+    int yaHay;
+    double agua, peces;
+    int hechos;
+  };
   for (const Case& c : {Case{17, 1, 1, 3}, Case{20, 1, 1, 0}, Case{0, 0, 1, 0}, Case{0, 1, 0, 0}}) {
     game::quitarPeces();
     game::crearPeces(c.yaHay);
@@ -496,7 +518,11 @@ TEST_F(Clima, TheWaterLayerDriftsBackAndForthWhileItsAnimationIsOn) {
 // --- what the options do ------------------------------------------------------------------
 
 TEST_F(Clima, EachAmbienceOptionOffLeavesItsEffectOutAfterARoomChange) {
-  struct Case { int fila; int peces, particulas, nubes; bool aguaAnimada; };
+  struct Case {
+    int fila;
+    int peces, particulas, nubes;
+    bool aguaAnimada;
+  };
   for (const Case& c : {Case{3, 0, 25, 1, false}, Case{4, 5, 0, 1, true}, Case{5, 5, 25, 0, true},
                         Case{6, 0, 25, 1, true}}) {
     for (int k = 0; k < 9; ++k) *o->opcion(k) = k == 7 ? 0 : 1;
@@ -516,10 +542,14 @@ TEST_F(Clima, EachAmbienceOptionOffLeavesItsEffectOutAfterARoomChange) {
 TEST_F(Clima, SwitchingAnOptionAppliesItToTheRunningMap) {
   // Each case starts from more of everything than a map makes (7 fish, 27 motes, 2 cloud
   // systems), so both a removal and a remake show, and the effects of other rows stay.
-  struct Case { int fila; double valor; int peces, particulas, nubes; };
-  for (const Case& c : {Case{3, 0, 0, 27, 2}, Case{3, 1, 5, 27, 2}, Case{4, 0, 7, 0, 2},
-                        Case{4, 1, 7, 25, 2}, Case{5, 0, 7, 27, 0}, Case{5, 1, 7, 27, 1},
-                        Case{6, 0, 0, 27, 2}, Case{6, 1, 5, 27, 2}}) {
+  struct Case {
+    int fila;
+    double valor;
+    int peces, particulas, nubes;
+  };
+  for (const Case& c :
+       {Case{3, 0, 0, 27, 2}, Case{3, 1, 5, 27, 2}, Case{4, 0, 7, 0, 2}, Case{4, 1, 7, 25, 2},
+        Case{5, 0, 7, 27, 0}, Case{5, 1, 7, 27, 1}, Case{6, 0, 0, 27, 2}, Case{6, 1, 5, 27, 2}}) {
     game::quitarPeces();
     game::crearPeces(7);
     game::quitarParticulas();
@@ -565,9 +595,10 @@ TEST_F(Clima, MotesOffDuringRainSilenceItAtOnceButTheRainGoesOn) {
   EXPECT_EQ(cuantos<game::lluvia>(), 75);
   EXPECT_EQ(cuantos<game::particula>(), 25);
   std::vector<rt::SoundHandle> vivos = s.game().audio().playing();
-  EXPECT_EQ(std::count_if(vivos.begin(), vivos.end(),
-                          [&](rt::SoundHandle x) { return s.game().audio().soundOf(x) == kSndLluvia; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(vivos.begin(), vivos.end(),
+                    [&](rt::SoundHandle x) { return s.game().audio().soundOf(x) == kSndLluvia; }),
+      1);
   // And the clock ends it as usual.
   o->alarm[2] = 1;
   s.frames(1);
@@ -631,8 +662,9 @@ TEST_F(ArchivoOpciones, WithoutAFileEveryOptionIsOnButTheLowDetailTowns) {
 }
 
 TEST_F(ArchivoOpciones, WrittenOptionsSurviveARestartAndTheOtherKeysStay) {
-  escribir("[opciones]\nsonidoActivado=\"0\"\ndificultad=\"1\"\nsimularHorarios=\"1\"\n"
-           "[otra]\nclave=\"texto\"\n");
+  escribir(
+      "[opciones]\nsonidoActivado=\"0\"\ndificultad=\"1\"\nsimularHorarios=\"1\"\n"
+      "[otra]\nclave=\"texto\"\n");
   {
     harness::Scenario s("storage " + carpeta);
     auto* o = s.rt().the<game::opciones>();
@@ -640,9 +672,9 @@ TEST_F(ArchivoOpciones, WrittenOptionsSurviveARestartAndTheOtherKeysStay) {
     s.rt().runAs(o, [] { game::guardarOpciones(); });
   }
   std::string texto = leer();
-  for (const char* k : {"sonidoActivado=\"0\"", "dificultad=\"1\"", "simularHorarios=\"1\"",
-                        "clave=\"texto\"", "opcionTechos=\"0\"", "opcionArboles=\"1\"",
-                        "opcionInsigniaPionero=\"0\""})
+  for (const char* k :
+       {"sonidoActivado=\"0\"", "dificultad=\"1\"", "simularHorarios=\"1\"", "clave=\"texto\"",
+        "opcionTechos=\"0\"", "opcionArboles=\"1\"", "opcionInsigniaPionero=\"0\""})
     EXPECT_NE(texto.find(k), std::string::npos) << k << "\n" << texto;
   for (const auto& e : std::filesystem::directory_iterator(carpeta))
     EXPECT_EQ(e.path().filename().string().find("tmp"), std::string::npos) << e.path();
@@ -653,9 +685,10 @@ TEST_F(ArchivoOpciones, WrittenOptionsSurviveARestartAndTheOtherKeysStay) {
 }
 
 TEST_F(ArchivoOpciones, ADamagedFileGivesDefaultsWhereItCannotBeRead) {
-  escribir("\x01\x02 basura sin sentido\n[opcionesFX\nopcionTechos=\"0\"\n[opcionesFX]\n"
-           "opcionArboles=abc\nopcionVibracion=\"0\"\nopcionNubes\n=\"0\"\n"
-           "opcionOptimizarCiudades=\"1\"\nopcionPeces=\"0.2\"\n");
+  escribir(
+      "\x01\x02 basura sin sentido\n[opcionesFX\nopcionTechos=\"0\"\n[opcionesFX]\n"
+      "opcionArboles=abc\nopcionVibracion=\"0\"\nopcionNubes\n=\"0\"\n"
+      "opcionOptimizarCiudades=\"1\"\nopcionPeces=\"0.2\"\n");
   harness::Scenario s("storage " + carpeta);
   auto* o = s.rt().the<game::opciones>();
   EXPECT_EQ(o->opcionArboles, 1);            // not a number

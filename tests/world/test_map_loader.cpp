@@ -66,15 +66,17 @@ TEST(MapText, ParsesEveryPart) {
 
 TEST(MapText, MalformedLayoutsAreRefusedWithTheirLine) {
   std::string base = kIsla;
-  struct Case { std::string from, to; };
+  struct Case {
+    std::string from, to;
+  };
   std::vector<Case> cases = {
-      {"size 12 8", "size 12"},               // bad size
-      {"~~:..^.:====", "~~:..^.:==="},        // a short row
-      {"~~:..^.:====", "~~:..^.:==X="},       // an unknown character
-      {"edges 0 11 0 6", "edges 0 12 0 6"},   // an edge outside the map
-      {"tp 4 2 91 1104 1936 15", "tp 4 2"},   // a truncated teleport
-      {"room rm_test", "volar rm_test"},      // an unknown line
-      {"objects\n", "objetos\n"},             // a missing layer
+      {"size 12 8", "size 12"},              // bad size
+      {"~~:..^.:====", "~~:..^.:==="},       // a short row
+      {"~~:..^.:====", "~~:..^.:==X="},      // an unknown character
+      {"edges 0 11 0 6", "edges 0 12 0 6"},  // an edge outside the map
+      {"tp 4 2 91 1104 1936 15", "tp 4 2"},  // a truncated teleport
+      {"room rm_test", "volar rm_test"},     // an unknown line
+      {"objects\n", "objetos\n"},            // a missing layer
   };
   for (const auto& c : cases) {
     std::string text = base;

@@ -29,7 +29,10 @@ class MapPredicates : public ::testing::Test {
 };
 
 TEST_F(MapPredicates, PolarMapsAreTheTenColdRooms) {
-  struct Case { int room; bool polo; };
+  struct Case {
+    int room;
+    bool polo;
+  };
   std::vector<Case> cases = {{8, true},   {14, true},  {16, true},  {19, true},  {21, true},
                              {15, false}, {17, false}, {20, false}, {22, false}, {83, false},
                              {98, false}, {2, false},  {87, false}};
@@ -40,10 +43,13 @@ TEST_F(MapPredicates, PolarMapsAreTheTenColdRooms) {
 }
 
 TEST_F(MapPredicates, OpenSkyAndPlayableRoomClasses) {
-  struct Case { int room; bool descubierto, jugable; };
-  std::vector<Case> cases = {{2, true, false},    {7, true, false},   {8, true, true},
-                             {86, true, true},    {87, false, true},  {97, false, true},
-                             {98, true, true},    {162, true, true},  {163, false, true},
+  struct Case {
+    int room;
+    bool descubierto, jugable;
+  };
+  std::vector<Case> cases = {{2, true, false},  {7, true, false},  {8, true, true},
+                             {86, true, true},  {87, false, true}, {97, false, true},
+                             {98, true, true},  {162, true, true}, {163, false, true},
                              {164, false, true}};
   for (const auto& c : cases) {
     enRoom(c.room);
@@ -61,8 +67,11 @@ TEST_F(MapPredicates, PolarStateAndWarmClothingFollowThePlayer) {
   pj->estaEnPolo = true;
   EXPECT_TRUE(game::esPolo());  // the flag, not the room: a warm town counts too
 
-  struct Case { double ropa; bool abrigado; };
-  std::vector<Case> cases = {{-1, false}, {67, false}, {68, true},  {69, true},
+  struct Case {
+    double ropa;
+    bool abrigado;
+  };
+  std::vector<Case> cases = {{-1, false}, {67, false}, {68, true}, {69, true},
                              {70, true},  {71, false}, {0, false}};
   for (const auto& c : cases) {
     pj->ropaActual = c.ropa;
@@ -76,7 +85,7 @@ TEST_F(MapPredicates, WaterNeedsATileOnAllFiveLayers) {
   auto poner = [&](double capa, double x, double y) {
     s.rt().tiles().add(capa, rt::Tile{-1, 0, 0, 32, 32, x, y});
   };
-  for (double capa : capas) poner(capa, 64, 64);  // full water at the cell (64, 64)
+  for (double capa : capas) poner(capa, 64, 64);         // full water at the cell (64, 64)
   for (size_t falta = 0; falta < capas.size(); ++falta)  // one layer missing at each cell
     for (size_t i = 0; i < capas.size(); ++i)
       if (i != falta) poner(capas[i], 160 + 32 * double(falta), 64);
@@ -104,7 +113,10 @@ TEST_F(MapPredicates, SafeZoneFlagsSetAtCreation) {
   EXPECT_EQ(rt::findField(*m, "mapas[164]")->number(), 1);
   EXPECT_EQ(rt::findField(*m, "totalRooms")->number(), 164);
 
-  struct Case { int room; bool segura; };
+  struct Case {
+    int room;
+    bool segura;
+  };
   for (Case c : {Case{83, true}, Case{84, false}, Case{29, false}, Case{164, true},
                  Case{163, false}, Case{49, true}}) {
     enRoom(c.room);

@@ -17,7 +17,9 @@ class pr_pj : public rt::Instance {
 
 TEST(Props, SnapUpThenRightOntoACellCentre) {
   harness::Scenario s;
-  struct Case { double x, y, sx, sy; };
+  struct Case {
+    double x, y, sx, sy;
+  };
   for (const Case& c : {Case{100, 70, 112, 48}, Case{80, 64, 80, 48}, Case{48, 48, 48, 48},
                         Case{47, 47, 48, 16}, Case{100.5, 70.7, 112, 48}}) {
     rt::Instance* v = s.rt().create<game::vela>(c.x, c.y);

@@ -56,12 +56,16 @@ class SoundTest : public ::testing::Test {
 };
 
 TEST_F(SoundTest, DistanceRuleUsesAQuarterOfTheViewBeyondEachEdge) {
-  struct Case { double x, y; int sonido; bool plays; };
+  struct Case {
+    double x, y;
+    int sonido;
+    bool plays;
+  };
   std::vector<Case> cases = {
-      {320, 150, 42, true},  {-160, 150, 42, true},  {-160.5, 150, 42, false},
-      {800, 150, 42, true},  {800.5, 150, 42, false}, {320, -76, 42, true},
-      {320, 380, 42, true},  {320, 380.5, 42, false}, {5000, 5000, 36, true},  // level-up
-      {5000, 5000, 37, true}, {5000, 5000, 39, true}, {5000, 5000, 41, false},
+      {320, 150, 42, true},   {-160, 150, 42, true},   {-160.5, 150, 42, false},
+      {800, 150, 42, true},   {800.5, 150, 42, false}, {320, -76, 42, true},
+      {320, 380, 42, true},   {320, 380.5, 42, false}, {5000, 5000, 36, true},  // level-up
+      {5000, 5000, 37, true}, {5000, 5000, 39, true},  {5000, 5000, 41, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(playAs(c.x, c.y, c.sonido) != rt::kNoSound, c.plays) << c.x << "," << c.y;
@@ -155,7 +159,8 @@ TEST(TouchPoints, TheLowestPointUpAtTheLastEndStepIsTheFreeOne) {
 TEST(IniAccess, SlotsDecodeInMemoryAndWriteAtomically) {
   Scenario s;
   rt::Storage& st = s.rt().storage();
-  ASSERT_TRUE(game::enc(s.rt(), "partida1.ini", "[room]\nroom=\"83\"\n\n[obj_pj]\nnombre=\"Talvenor\""));
+  ASSERT_TRUE(
+      game::enc(s.rt(), "partida1.ini", "[room]\nroom=\"83\"\n\n[obj_pj]\nnombre=\"Talvenor\""));
   std::string encoded = *st.readAll("partida1.ini");
   EXPECT_EQ(encoded, "W3Jvb21d\ncm9vbT0iODMi\n\nW29ial9wal0=\nbm9tYnJlPSJUYWx2ZW5vciI=\n");
   // A read leaves the file exactly as it was.
@@ -167,7 +172,8 @@ TEST(IniAccess, SlotsDecodeInMemoryAndWriteAtomically) {
   EXPECT_EQ(*st.readAll("partida1.ini"), encoded);
   EXPECT_FALSE(st.exists("partidaAux.dat"));
   // A damaged line loses only its own key.
-  st.writeAtomic("partida1.ini", "W3Jvb21d\n!!no es base64!!\n\nW29ial9wal0=\nbm9tYnJlPSJUYWx2ZW5vciI=\n");
+  st.writeAtomic("partida1.ini",
+                 "W3Jvb21d\n!!no es base64!!\n\nW29ial9wal0=\nbm9tYnJlPSJUYWx2ZW5vciI=\n");
   ASSERT_TRUE(game::abrirPartida(s.rt(), "partida1.ini"));
   EXPECT_EQ(game::read(s.rt(), "room", "room", 83), 83);
   EXPECT_EQ(game::readS(s.rt(), "obj_pj", "nombre", "RESTAURAR_PERSONAJE"), "Talvenor");
@@ -212,8 +218,10 @@ TEST(IniAccess, TwoRuntimesKeepTheirOwnOpenSlot) {
     const char* archivo;
     double nivel;  // -1: the file must not exist there
   };
-  const Caso casos[] = {{a, "partida1.ini", 10}, {a, "partida2.ini", -1},
-                        {b, "partida2.ini", 20}, {b, "partida1.ini", -1}};
+  const Caso casos[] = {{a, "partida1.ini", 10},
+                        {a, "partida2.ini", -1},
+                        {b, "partida2.ini", 20},
+                        {b, "partida1.ini", -1}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.archivo);
     auto texto = game::dec(c.s.rt(), c.archivo);

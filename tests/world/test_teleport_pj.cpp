@@ -190,7 +190,8 @@ TEST_F(Teleport, TheCleanupCountsDownThenWipesEveryRemembersPile) {
   s.frames(14 * 60);
   EXPECT_EQ(l->segundos, 0);
   bool limpiando = false;
-  for (const auto& c : s.rt().canvas().commands()) limpiando = limpiando || c.text == "Limpiando mundo...";
+  for (const auto& c : s.rt().canvas().commands())
+    limpiando = limpiando || c.text == "Limpiando mundo...";
   EXPECT_TRUE(limpiando);
   s.frames(62);
   EXPECT_FALSE(l->contando);

@@ -87,17 +87,33 @@ TEST(WorldGrid, CellOfRoomIsFalseOffTheGrid) {
 }
 
 TEST(WorldGridRegions, NamesOfSomeRoomsAndTheCounts) {
-  struct Case { int room; const char* nombre; };
-  std::vector<Case> cases = {
-      {8, "Bosques Helados"}, {15, "Bosques Maduros"}, {19, "Bosques Maduros"},
-      {21, "Bosques Helados"}, {32, "Entrada Dungeon Zaá Cik'"}, {33, "Entrada Dungeon Zerök"},
-      {36, "Desierto (Demonio Legión Oscura)"}, {37, "Islas Cálidas"}, {48, "Desierto"},
-      {50, "Bosques Místicos"}, {55, "Gran Selva Húmeda (Minas Hierro)"},
-      {71, "Entrada Dungeon Wurl"}, {80, "Bosques de Bruma (Minas Plata)"},
-      {86, "Bosques de Bruma"},
-      {91, "Minas de Hierro"}, {94, "Dungeon Wurl"}, {97, "Dungeon Zerök"}, {98, "Océano"},
-      {162, "Océano"}, {163, "Templo Legionario"}, {164, "Templo Imperial"}, {3, "Océano"},
-      {200, "Océano"}};
+  struct Case {
+    int room;
+    const char* nombre;
+  };
+  std::vector<Case> cases = {{8, "Bosques Helados"},
+                             {15, "Bosques Maduros"},
+                             {19, "Bosques Maduros"},
+                             {21, "Bosques Helados"},
+                             {32, "Entrada Dungeon Zaá Cik'"},
+                             {33, "Entrada Dungeon Zerök"},
+                             {36, "Desierto (Demonio Legión Oscura)"},
+                             {37, "Islas Cálidas"},
+                             {48, "Desierto"},
+                             {50, "Bosques Místicos"},
+                             {55, "Gran Selva Húmeda (Minas Hierro)"},
+                             {71, "Entrada Dungeon Wurl"},
+                             {80, "Bosques de Bruma (Minas Plata)"},
+                             {86, "Bosques de Bruma"},
+                             {91, "Minas de Hierro"},
+                             {94, "Dungeon Wurl"},
+                             {97, "Dungeon Zerök"},
+                             {98, "Océano"},
+                             {162, "Océano"},
+                             {163, "Templo Legionario"},
+                             {164, "Templo Imperial"},
+                             {3, "Océano"},
+                             {200, "Océano"}};
   for (const auto& c : cases) EXPECT_STREQ(data::nombreRegion(c.room), c.nombre) << c.room;
 
   std::map<std::string, int> cuenta;
@@ -124,10 +140,13 @@ TEST(WorldGridName, CurrentRoomsCellWhenNoCellIsGiven) {
 }
 
 TEST(WorldGridName, UndergroundRoomsIgnoreTheCell) {
-  struct Case { int room, fila, columna; const char* texto; };
+  struct Case {
+    int room, fila, columna;
+    const char* texto;
+  };
   std::vector<Case> cases = {
-      {93, -1, -1, "Dungeon Wurl - M. 152"},   {94, -1, -1, "Dungeon Wurl - M. 151"},
-      {93, 0, 0, "Dungeon Wurl - M. 152"},     {164, 5, 5, "Templo Imperial - M. 157"},
+      {93, -1, -1, "Dungeon Wurl - M. 152"},       {94, -1, -1, "Dungeon Wurl - M. 151"},
+      {93, 0, 0, "Dungeon Wurl - M. 152"},         {164, 5, 5, "Templo Imperial - M. 157"},
       {163, -1, -1, "Templo Legionario - M. 156"}, {87, 11, 11, "Minas de Hierro - M. 145"}};
   // The room in play (83) must not leak into an underground name.
   for (const auto& c : cases)

@@ -56,7 +56,11 @@ TEST(WorldRooms, EveryInnerSideOfTheGridIsTwoWay) {
 
 TEST(WorldRooms, MinesHoldTheirVeinsAndEachPlacesItsBlockerOneFrameLater) {
   harness::Scenario s;
-  struct Case { int room; const char* tipo; std::vector<int> looks; };
+  struct Case {
+    int room;
+    const char* tipo;
+    std::vector<int> looks;
+  };
   std::vector<Case> cases = {
       {87, "hierro", {0, 0, 1, 2, 3, 0, 2, 3, 0, 0, 1, 3, 2, 1}},
       {88, "oro", {0, 0, 1, 0, 1, 2, 3, 3, 2, 3}},
@@ -77,8 +81,7 @@ TEST(WorldRooms, MinesHoldTheirVeinsAndEachPlacesItsBlockerOneFrameLater) {
       // The blocker fills the vein's cell, and the cell above too for a tall vein.
       rt::Instance* b = s.rt().instancePosition(v.x, v.y - 16, kinds::bloqueo_minas);
       ASSERT_NE(b, nullptr);
-      EXPECT_EQ(s.rt().instancePosition(v.x, v.y - 48, kinds::bloqueo_minas) == b,
-                v.indice == 0);
+      EXPECT_EQ(s.rt().instancePosition(v.x, v.y - 48, kinds::bloqueo_minas) == b, v.indice == 0);
     });
     EXPECT_EQ(looks, c.looks) << c.room;
     EXPECT_EQ(s.rt().count<game::bloqueo_minas>(), static_cast<int>(c.looks.size()));

@@ -18,7 +18,9 @@ namespace {
 constexpr std::string_view kGroundChars = "~.,:*%+_\"^=";
 constexpr std::string_view kObjectChars = ".#TW!Pp";
 
-std::string where(const Map& m) { return data::roomName(m.room) + " (room " + std::to_string(m.room) + ")"; }
+std::string where(const Map& m) {
+  return data::roomName(m.room) + " (room " + std::to_string(m.room) + ")";
+}
 
 // The free cells reached from (c, r), tiles and veins in the way; below the south strip an outdoor
 // map is scenery nobody walks.
@@ -36,21 +38,26 @@ void checkShape(const Map& m, std::vector<std::string>& out) {
   if (m.cols != cols || m.rows != 78 || m.west != 0 || m.east != cols - 1 || m.north != 0 ||
       m.south != south)
     out.push_back(where(m) + ": wrong size or strips");
-  if (static_cast<int>(m.terrain.size()) != m.rows || static_cast<int>(m.objects.size()) != m.rows) {
+  if (static_cast<int>(m.terrain.size()) != m.rows ||
+      static_cast<int>(m.objects.size()) != m.rows) {
     out.push_back(where(m) + ": wrong row count");
     return;
   }
   for (int r = 0; r < m.rows; ++r) {
-    if (static_cast<int>(m.terrain[r].size()) != m.cols || static_cast<int>(m.objects[r].size()) != m.cols) {
+    if (static_cast<int>(m.terrain[r].size()) != m.cols ||
+        static_cast<int>(m.objects[r].size()) != m.cols) {
       out.push_back(where(m) + ": row " + std::to_string(r) + " has the wrong length");
       return;
     }
     for (int c = 0; c < m.cols; ++c) {
       char t = m.terrain[r][c], o = m.objects[r][c];
-      if (kGroundChars.find(t) == std::string_view::npos || kObjectChars.find(o) == std::string_view::npos)
-        out.push_back(where(m) + ": unknown character at " + std::to_string(c) + "," + std::to_string(r));
+      if (kGroundChars.find(t) == std::string_view::npos ||
+          kObjectChars.find(o) == std::string_view::npos)
+        out.push_back(where(m) + ": unknown character at " + std::to_string(c) + "," +
+                      std::to_string(r));
       if (t == '^' && o != '#')
-        out.push_back(where(m) + ": rock without a wall at " + std::to_string(c) + "," + std::to_string(r));
+        out.push_back(where(m) + ": rock without a wall at " + std::to_string(c) + "," +
+                      std::to_string(r));
     }
   }
   if (under) {
@@ -58,7 +65,8 @@ void checkShape(const Map& m, std::vector<std::string>& out) {
       for (int c = 0; c < m.cols; ++c) {
         bool strip = c == 0 || c == m.cols - 1 || r == 0 || r >= 74;
         if (strip && m.objects[r][c] != '#')
-          out.push_back(where(m) + ": open strip at " + std::to_string(c) + "," + std::to_string(r));
+          out.push_back(where(m) + ": open strip at " + std::to_string(c) + "," +
+                        std::to_string(r));
       }
   }
 }
@@ -86,7 +94,8 @@ void checkDoors(const Map& m, std::vector<std::string>& out) {
     if (v.room == m.room) set = &v;
   size_t want = set ? set->shapes.size() : 0;
   if (m.veins.size() != want) {
-    out.push_back(where(m) + ": " + std::to_string(m.veins.size()) + " veins, want " + std::to_string(want));
+    out.push_back(where(m) + ": " + std::to_string(m.veins.size()) + " veins, want " +
+                  std::to_string(want));
     return;
   }
   for (size_t i = 0; i < want; ++i) {
@@ -119,7 +128,9 @@ void checkArrivals(const std::map<int, const Map*>& byRoom, std::vector<std::str
       int n = reach(m, c, r);
       if (data::isUndergroundRoom(m.room)) {
         int total = freeCells(m);
-        if (n != total) out.push_back(at + " reaches " + std::to_string(n) + " of " + std::to_string(total) + " cells");
+        if (n != total)
+          out.push_back(at + " reaches " + std::to_string(n) + " of " + std::to_string(total) +
+                        " cells");
       } else if (n < 300) {
         out.push_back(at + " reaches only " + std::to_string(n) + " cells");
       }
@@ -150,7 +161,8 @@ void checkSeams(const std::map<int, const Map*>& byRoom, std::vector<std::string
           Crossing cells[3];
           for (int i = 0; i < 3; ++i)
             cells[i] = east ? crossingAt(a, 55 + i, k) : crossingAt(a, k, 64 + i);
-          bool uniform = cells[0] == cells[1] && cells[1] == cells[2] && cells[0] != Crossing::Blocked;
+          bool uniform =
+              cells[0] == cells[1] && cells[1] == cells[2] && cells[0] != Crossing::Blocked;
           if (!uniform || (both && cells[0] != Crossing::Land))
             out.push_back(where(a) + ": " + (east ? "east" : "south") + " crossing at " +
                           std::to_string(k) + " does not land on a free cell");
@@ -169,8 +181,10 @@ void checkSpawnRoom(const Map& m, std::vector<std::string>& out) {
     for (int c = 1; 32 * c + 16 <= 32 * m.cols - 528; ++c) {
       char t = m.groundAt(c, r);
       if (m.objectAt(c, r) != '.' || m.isTeleport(c, r)) continue;
-      if (t == '~') ++water;
-      else if (t != '^' && t != '=') ++ground;
+      if (t == '~')
+        ++water;
+      else if (t != '^' && t != '=')
+        ++ground;
     }
   if (!isOceanRoom(m.room) && ground < 300)
     out.push_back(where(m) + ": only " + std::to_string(ground) + " free ground cells to spawn on");
@@ -199,7 +213,8 @@ std::vector<std::string> checkMaps(const std::vector<Map>& maps) {
   const Map& ringville = *byRoom.at(83);
   for (auto [x, y] : {std::pair{1296, 1808}, std::pair{1328, 1232}})
     if (!freeCell(ringville, cellOf(x), cellOf(y)) || reach(ringville, cellOf(x), cellOf(y)) < 300)
-      out.push_back(where(ringville) + ": start " + std::to_string(x) + "," + std::to_string(y) + " is not free");
+      out.push_back(where(ringville) + ": start " + std::to_string(x) + "," + std::to_string(y) +
+                    " is not free");
   return out;
 }
 

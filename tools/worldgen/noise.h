@@ -38,8 +38,7 @@ inline double valueNoise(double x, double y, double scale, uint32_t seed) {
 
 // Three octaves of value noise, still in [0, 1] and centred on 0.5.
 inline double fbm(double x, double y, double scale, uint32_t seed) {
-  double v = 0.57 * valueNoise(x, y, scale, seed) +
-             0.29 * valueNoise(x, y, scale / 2, seed + 101) +
+  double v = 0.57 * valueNoise(x, y, scale, seed) + 0.29 * valueNoise(x, y, scale / 2, seed + 101) +
              0.14 * valueNoise(x, y, scale / 4, seed + 202);
   return v;
 }
@@ -49,7 +48,9 @@ class Stream {
  public:
   explicit Stream(uint32_t seed) : state_(seed) {}
   uint32_t next() { return hash3(static_cast<int>(counter_++), 7, state_); }
-  int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
+  int range(int lo, int hi) {
+    return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
+  }
 
  private:
   uint32_t state_;

@@ -74,9 +74,12 @@ struct World {
   std::vector<int> waterDist;
 
   World()
-      : land(kWorldW * kWorldH, 0), clear(kWorldW * kWorldH, 0),
-        rockFree(kWorldW * kWorldH, 0), ground(kWorldW * kWorldH, '~'),
-        object(kWorldW * kWorldH, '.'), biome(kWorldW * kWorldH, Biome::Ocean),
+      : land(kWorldW * kWorldH, 0),
+        clear(kWorldW * kWorldH, 0),
+        rockFree(kWorldW * kWorldH, 0),
+        ground(kWorldW * kWorldH, '~'),
+        object(kWorldW * kWorldH, '.'),
+        biome(kWorldW * kWorldH, Biome::Ocean),
         waterDist(kWorldW * kWorldH, 0) {}
 
   static bool inside(int x, int y) { return x >= 0 && x < kWorldW && y >= 0 && y < kWorldH; }
@@ -196,12 +199,8 @@ void entranceClearing(World& w, const Local& l, double cc, double cr) {
 struct Harbour {
   Side side;
   int t0, t1, depth;
-  int col(int t, int d) const {
-    return side == Side::West ? d : side == Side::East ? 57 - d : t;
-  }
-  int row(int t, int d) const {
-    return side == Side::North ? d : side == Side::South ? 64 - d : t;
-  }
+  int col(int t, int d) const { return side == Side::West ? d : side == Side::East ? 57 - d : t; }
+  int row(int t, int d) const { return side == Side::North ? d : side == Side::South ? 64 - d : t; }
 };
 
 Harbour harbourOf(const World& w, int r, int c) {
@@ -245,8 +244,8 @@ void settleSeams(World& w) {
   // The 3 x 3 corners where four maps meet first, then the strips between them.
   for (int r = 1; r < kGrid; ++r)
     for (int c = 1; c < kGrid; ++c) {
-      bool anyLand = landMap(r, c) || landMap(r - 1, c) || landMap(r, c - 1) ||
-                     landMap(r - 1, c - 1);
+      bool anyLand =
+          landMap(r, c) || landMap(r - 1, c) || landMap(r, c - 1) || landMap(r - 1, c - 1);
       std::array<int, 9> cells{};
       int n = 0;
       for (int dy = 0; dy < 3; ++dy)
@@ -554,10 +553,22 @@ void placeTrees(World& w) {
       double tree = 0, wide = 0;
       switch (w.biome[i]) {
         case Biome::Snow: tree = 0.11; break;
-        case Biome::Mature: tree = 0.17; wide = 0.012; break;
-        case Biome::Mystic: tree = 0.19; wide = 0.018; break;
-        case Biome::Mist: tree = 0.15; wide = 0.01; break;
-        case Biome::Jungle: tree = 0.24; wide = 0.02; break;
+        case Biome::Mature:
+          tree = 0.17;
+          wide = 0.012;
+          break;
+        case Biome::Mystic:
+          tree = 0.19;
+          wide = 0.018;
+          break;
+        case Biome::Mist:
+          tree = 0.15;
+          wide = 0.01;
+          break;
+        case Biome::Jungle:
+          tree = 0.24;
+          wide = 0.02;
+          break;
         case Biome::Islands:
         case Biome::Islet: tree = g == '.' ? 0.06 : 0; break;
         default: break;
@@ -568,7 +579,8 @@ void placeTrees(World& w) {
         bool room = true;
         for (int dy = -1; dy <= 1 && room; ++dy)
           for (int dx = -1; dx <= 1 && room; ++dx) {
-            int j = World::at(std::clamp(x + dx, 0, kWorldW - 1), std::clamp(y + dy, 0, kWorldH - 1));
+            int j =
+                World::at(std::clamp(x + dx, 0, kWorldW - 1), std::clamp(y + dy, 0, kWorldH - 1));
             if (w.object[j] != '.' || w.clear[j] || w.rockFree[j] || !w.land[j]) room = false;
           }
         if (room) {
@@ -580,7 +592,8 @@ void placeTrees(World& w) {
         bool besideWide = false;
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx) {
-            int j = World::at(std::clamp(x + dx, 0, kWorldW - 1), std::clamp(y + dy, 0, kWorldH - 1));
+            int j =
+                World::at(std::clamp(x + dx, 0, kWorldW - 1), std::clamp(y + dy, 0, kWorldH - 1));
             if (w.object[j] == 'W') besideWide = true;
           }
         if (!besideWide) w.object[i] = 'T';
@@ -630,7 +643,9 @@ void classify(World& w) {
       std::string_view name = data::nombreRegion(g.room);
       g.biome = biomeOfName(name);
       g.feature = featureOfName(name);
-      g.kind = isOceanRoom(g.room) ? Kind::Ocean : isIslandsRoom(g.room) ? Kind::Islands : Kind::Land;
+      g.kind = isOceanRoom(g.room)     ? Kind::Ocean
+               : isIslandsRoom(g.room) ? Kind::Islands
+                                       : Kind::Land;
       g.coastal = g.room == 32 || g.room == 33;
     }
 }
@@ -642,8 +657,7 @@ void settle(World& w) {
       Local l{r, c};
       if (g.feature != Feature::None) townClearing(w, l);
       for (const TeleportGroup& t : teleportGroups())
-        if (t.from == g.room)
-          entranceClearing(w, l, t.col + t.arrivals.size() / 2.0, t.row + 1.0);
+        if (t.from == g.room) entranceClearing(w, l, t.col + t.arrivals.size() / 2.0, t.row + 1.0);
       if (g.feature == Feature::Port) carveHarbour(w, l, harbourOf(w, r, c));
     }
 }
@@ -707,10 +721,14 @@ void printOverview(const World& w) {
       char best = '~';
       for (int ch = 0; ch < 128; ++ch)
         if (counts[ch] > counts[static_cast<unsigned char>(best)]) best = static_cast<char>(ch);
-      if (counts[static_cast<int>('~')] * 2 > total) best = '~';
-      else if (counts[static_cast<int>('+')] * 5 > total) best = '+';
-      else if (counts[static_cast<int>('^')] * 3 > total) best = '^';
-      else if (trees * 5 > total) best = 'T';
+      if (counts[static_cast<int>('~')] * 2 > total)
+        best = '~';
+      else if (counts[static_cast<int>('+')] * 5 > total)
+        best = '+';
+      else if (counts[static_cast<int>('^')] * 3 > total)
+        best = '^';
+      else if (trees * 5 > total)
+        best = 'T';
       line += best;
     }
     std::printf("%s\n", line.c_str());

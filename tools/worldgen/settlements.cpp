@@ -142,8 +142,8 @@ void ringville(Map& m) {
 }
 
 void greage(Map& m) {
-  const char* shops[] = {"armas",    "provisiones", "herreria",    "armaduras",
-                         "sastre",   "pociones",    "carpinteria", "magia"};
+  const char* shops[] = {"armas",  "provisiones", "herreria",    "armaduras",
+                         "sastre", "pociones",    "carpinteria", "magia"};
   // The trails that cross the town's north half leave room for three houses there.
   const int slots[][2] = {{18, 19}, {43, 19}, {42, 27}, {18, 41},
                           {18, 50}, {43, 41}, {43, 50}, {18, 61}};

@@ -14,8 +14,8 @@ namespace worldgen {
 struct TeleportGroup {
   int from, to, level;
   std::vector<std::pair<int, int>> arrivals;  // pixels in the destination room
-  int col, row;      // the first tile; -1 for groups placed by the layout (traps)
-  bool vertical;     // tiles run down instead of across
+  int col, row;   // the first tile; -1 for groups placed by the layout (traps)
+  bool vertical;  // tiles run down instead of across
 };
 
 inline const std::vector<TeleportGroup>& teleportGroups() {

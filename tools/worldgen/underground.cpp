@@ -78,13 +78,16 @@ void digPassage(Map& m, int ac, int ar, int bc, int br, int width, char floor, b
   auto spot = [&](int c, int r, int k) {
     int extra = wander && valueNoise(c + k, r, 4, seed) > 0.7 ? 1 : 0;
     for (int dy = 0; dy < width + extra; ++dy)
-      for (int dx = 0; dx < width + extra; ++dx) dig(m, c + dx - width / 2, r + dy - width / 2, floor);
+      for (int dx = 0; dx < width + extra; ++dx)
+        dig(m, c + dx - width / 2, r + dy - width / 2, floor);
   };
   int mc = horizontalFirst ? bc : ac, mr = horizontalFirst ? ar : br;
   int k = 0;
-  for (int c = std::min(ac, mc); c <= std::max(ac, mc); ++c) spot(c, horizontalFirst ? ar : mr, k++);
+  for (int c = std::min(ac, mc); c <= std::max(ac, mc); ++c)
+    spot(c, horizontalFirst ? ar : mr, k++);
   for (int r = std::min(ar, br); r <= std::max(ar, br); ++r) spot(mc, r, k++);
-  for (int c = std::min(mc, bc); c <= std::max(mc, bc); ++c) spot(c, horizontalFirst ? br : br, k++);
+  for (int c = std::min(mc, bc); c <= std::max(mc, bc); ++c)
+    spot(c, horizontalFirst ? br : br, k++);
 }
 
 struct Door {
@@ -108,8 +111,7 @@ std::vector<Door> doorsOf(int room) {
     Door* home = nullptr;
     for (Door& d : doors)
       for (auto o : d.cells)
-        if (std::abs(o.first - cell.first) <= 6 && std::abs(o.second - cell.second) <= 6)
-          home = &d;
+        if (std::abs(o.first - cell.first) <= 6 && std::abs(o.second - cell.second) <= 6) home = &d;
     if (home)
       home->cells.push_back(cell);
     else
@@ -181,7 +183,8 @@ std::vector<std::pair<int, int>> planLinks(const std::vector<Rect>& rooms) {
     for (int a = 0; a < n; ++a)
       for (int b = a + 1; b < n; ++b) {
         bool used = false;
-        for (auto l : links) used = used || (l.first == a && l.second == b) || (l.first == b && l.second == a);
+        for (auto l : links)
+          used = used || (l.first == a && l.second == b) || (l.first == b && l.second == a);
         if (!used && (ba < 0 || dist(a, b) < dist(ba, bb))) ba = a, bb = b;
       }
     if (ba >= 0) links.push_back({ba, bb});
@@ -231,8 +234,10 @@ void placeVeins(Map& m, const std::vector<Rect>& rooms, int firstC, int firstR) 
         const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
         int rock = 0, open = 0;
         for (int i = 0; i < 4; ++i) {
-          if (m.groundAt(c + dc[i], r + dr[i]) == '^') ++rock;
-          else if (freeCell(m, c + dc[i], r + dr[i])) ++open;
+          if (m.groundAt(c + dc[i], r + dr[i]) == '^')
+            ++rock;
+          else if (freeCell(m, c + dc[i], r + dr[i]))
+            ++open;
         }
         if (rock == 1 && open == 3) spots[k].push_back({c, r});
       }
@@ -247,7 +252,8 @@ void placeVeins(Map& m, const std::vector<Rect>& rooms, int firstC, int firstR) 
         auto [c, r] = list[pick];
         list.erase(list.begin() + static_cast<long>(pick));
         bool spaced = true;
-        for (const Vein& v : m.veins) spaced = spaced && (std::abs(v.col - c) > 2 || std::abs(v.row - r) > 2);
+        for (const Vein& v : m.veins)
+          spaced = spaced && (std::abs(v.col - c) > 2 || std::abs(v.row - r) > 2);
         if (!spaced || !freeCell(m, c, r)) continue;
         m.veins.push_back({c, r, set->metal, set->shapes[placed]});
         if (!oneComponent(m, firstC, firstR)) {

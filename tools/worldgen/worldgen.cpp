@@ -35,9 +35,9 @@ std::string mapText(const Map& m, const std::string& header) {
   s += "objects\n";
   for (const std::string& row : m.objects) s += row + "\n";
   for (const Teleport& t : m.teleports)
-    s += "tp " + std::to_string(t.col) + " " + std::to_string(t.row) + " " + std::to_string(t.room) +
-         " " + std::to_string(t.x) + " " + std::to_string(t.y) + " " + std::to_string(t.level) +
-         (t.hidden ? " 1" : "") + "\n";
+    s += "tp " + std::to_string(t.col) + " " + std::to_string(t.row) + " " +
+         std::to_string(t.room) + " " + std::to_string(t.x) + " " + std::to_string(t.y) + " " +
+         std::to_string(t.level) + (t.hidden ? " 1" : "") + "\n";
   for (const Vein& v : m.veins)
     s += "vein " + std::to_string(v.col) + " " + std::to_string(v.row) + " " + v.metal + " " +
          std::to_string(v.shape) + "\n";
@@ -88,8 +88,10 @@ int main(int argc, char** argv) {
   bool overview = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
-    if (a == "--overview") overview = true;
-    else outDir = a;
+    if (a == "--overview")
+      overview = true;
+    else
+      outDir = a;
   }
   if (outDir.empty()) {
     std::fprintf(stderr, "usage: worldgen [--overview] OUTDIR\n");

@@ -134,7 +134,8 @@ const FrameRenderer::SpriteTexture* FrameRenderer::spriteTexture(const rt::Sprit
     for (int y = 0; y < f.h; ++y)
       std::copy_n(f.px.begin() + size_t(y) * f.w, f.w, pixels.begin() + size_t(oy + y) * w + ox);
   }
-  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  t.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t.texture) return &t;
   SDL_UpdateTexture(t.texture, nullptr, pixels.data(), w * 4);
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
@@ -226,7 +227,8 @@ const FrameRenderer::TextTexture* FrameRenderer::textTexture(rt::Font font,
   entry.key = key;
   // Rendered white once and tinted per draw, so one texture serves every colour.
   if (TTF_Font* face = fonts_.get(font)) {
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* s =
+            TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
       entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
       entry.w = s->w;
       entry.h = s->h;

@@ -47,7 +47,11 @@ void BareRuntime::addRoom(int index, int w, int h, bool startNow) {
   def.name = "rm_test_" + std::to_string(index);
   def.width = w;
   def.height = h;
-  def.views = {rt::View{true, 0, 0, double(std::min(w, 640)), double(std::min(h, 384)),
+  def.views = {rt::View{true,
+                        0,
+                        0,
+                        double(std::min(w, 640)),
+                        double(std::min(h, 384)),
                         {0, 0, std::min(w, 640), std::min(h, 384)}}};
   runtime->addRoom(def);
   if (startNow) runtime->goToRoom(index);

@@ -60,8 +60,8 @@ rt::Image HeadlessPlatform::render(const rt::Runtime& rt) {
   rt::Image img(w, h);
   SDL_LockSurface(surface_);
   for (int y = 0; y < h; ++y)
-    std::memcpy(&img.px[size_t(y) * w], static_cast<const char*>(surface_->pixels) + y * surface_->pitch,
-                size_t(w) * 4);
+    std::memcpy(&img.px[size_t(y) * w],
+                static_cast<const char*>(surface_->pixels) + y * surface_->pitch, size_t(w) * 4);
   SDL_UnlockSurface(surface_);
   return img;
 }
