@@ -7,18 +7,8 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 check="${1:-$here/../../scripts/check-field-names}"
+source "$here/check_test_lib.sh"
 repo="$(cd "$here/../.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $case_name: $*"
-  echo "---- output:"
-  cat "$out"
-  echo "----"
-  failures=$((failures + 1))
-}
 
 # A fresh tree per case: the runtime reaching a field by name, which is allowed, and a game file
 # using the typed member.
@@ -36,25 +26,9 @@ new_tree() {
     >"$tree/scripts/field-name-allowlist.txt"
 }
 
-# put FILE LINES...: writes a file of the tree, one argument a line.
-put() {
-  local file="$tree/$1"
-  shift
-  mkdir -p "$(dirname "$file")"
-  printf '%s\n' "$@" >"$file"
-}
-
 run() {
   status=0
   bash "$check" "$@" >"$out" 2>&1 || status=$?
-}
-
-expect_status() {
-  ((status == $1)) || fail "exit status $status, expected $1"
-}
-
-expect_text() {
-  grep -qF -- "$1" "$out" || fail "no text '$1'"
 }
 
 # Each case: a file, its text, and the expected status.
@@ -111,8 +85,4 @@ expect_status 1
 expect_text "$planted:$((lines + 1)): reaches a field by name"
 expect_text "FAILED, 1 problem(s)"
 
-if ((failures > 0)); then
-  echo "check_field_names_test: $failures failure(s)"
-  exit 1
-fi
-echo "check_field_names_test: all cases passed"
+finish check_field_names_test

@@ -7,21 +7,11 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 check="${1:-$here/../../scripts/check-format}"
+source "$here/check_test_lib.sh"
 if ! command -v "${CLANG_FORMAT:-clang-format}" >/dev/null 2>&1; then
   echo "check_format_test: no clang-format, skipped"
   exit 77
 fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $case_name: $*"
-  echo "---- output:"
-  cat "$out"
-  echo "----"
-  failures=$((failures + 1))
-}
 
 # A fresh tree per case, with a style of its own so that the cases do not depend on the game's.
 new_tree() {
@@ -32,28 +22,12 @@ new_tree() {
   printf 'BasedOnStyle: Google\nColumnLimit: 60\n' >"$tree/.clang-format"
 }
 
-# put FILE LINES...: writes a file of the tree, one argument a line.
-put() {
-  local file="$tree/$1"
-  shift
-  mkdir -p "$(dirname "$file")"
-  printf '%s\n' "$@" >"$file"
-}
-
 good=('int sum(int a, int b) { return a + b; }')
 bad=('int  sum(int a,int b){return a+b;}')
 
 run() {
   status=0
   (cd "$work" && bash "$check" "$@" "$tree") >"$out" 2>&1 || status=$?
-}
-
-expect_status() {
-  ((status == $1)) || fail "exit status $status, expected $1"
-}
-
-expect_text() {
-  grep -qF -- "$1" "$out" || fail "no text '$1'"
 }
 
 # expect_named FILES...: the lines that name a file are exactly these, in this order.
@@ -171,8 +145,4 @@ status=0
 expect_status 2
 expect_text "is not installed"
 
-if ((failures > 0)); then
-  echo "check_format_test: $failures failure(s)"
-  exit 1
-fi
-echo "check_format_test: all cases passed"
+finish check_format_test

@@ -7,17 +7,7 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 check="${1:-$here/../../scripts/check-item-numbers}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $case_name: $*"
-  echo "---- output:"
-  cat "$out"
-  echo "----"
-  failures=$((failures + 1))
-}
+source "$here/check_test_lib.sh"
 
 # A fresh tree per case: a clean rule in game/ and an empty list of allowed lines.
 new_tree() {
@@ -29,27 +19,6 @@ new_tree() {
     'bool g(int item) { return data::esBaculo(item) && item == data::item::kRed; }' \
     >"$tree/src/game/ok.cpp"
   : >"$tree/scripts/item-numbers-allowed.txt"
-}
-
-# put FILE LINES...: writes a file of the tree, one argument a line.
-put() {
-  local file="$tree/$1"
-  shift
-  mkdir -p "$(dirname "$file")"
-  printf '%s\n' "$@" >"$file"
-}
-
-run() {
-  status=0
-  bash "$check" "$tree" >"$out" 2>&1 || status=$?
-}
-
-expect_status() {
-  ((status == $1)) || fail "exit status $status, expected $1"
-}
-
-expect_line() {
-  grep -qxF -- "$1" "$out" || fail "no line '$1'"
 }
 
 expect_count() {  # the number of findings
@@ -166,8 +135,4 @@ status=0
 bash "$check" "$tree" extra >"$out" 2>&1 || status=$?
 expect_status 2
 
-if ((failures > 0)); then
-  echo "check_item_numbers_test: $failures failure(s)"
-  exit 1
-fi
-echo "check_item_numbers_test: ok"
+finish check_item_numbers_test

@@ -7,17 +7,7 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 check="${1:-$here/../../scripts/check-layers}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $case_name: $*"
-  echo "---- output:"
-  cat "$out"
-  echo "----"
-  failures=$((failures + 1))
-}
+source "$here/check_test_lib.sh"
 
 # A fresh tree per case: runtime/a.h at the bottom and game/b.h above it, which is legal.
 new_tree() {
@@ -27,31 +17,6 @@ new_tree() {
   mkdir -p "$tree/src/runtime" "$tree/src/game"
   printf '#pragma once\n' >"$tree/src/runtime/a.h"
   printf '#pragma once\n#include "runtime/a.h"\n' >"$tree/src/game/b.h"
-}
-
-# put FILE LINES...: writes a file of the tree, one argument a line.
-put() {
-  local file="$tree/$1"
-  shift
-  mkdir -p "$(dirname "$file")"
-  printf '%s\n' "$@" >"$file"
-}
-
-run() {
-  status=0
-  bash "$check" "$tree" >"$out" 2>&1 || status=$?
-}
-
-expect_status() {
-  ((status == $1)) || fail "exit status $status, expected $1"
-}
-
-expect_line() {
-  grep -qxF -- "$1" "$out" || fail "no line '$1'"
-}
-
-expect_text() {
-  grep -qF -- "$1" "$out" || fail "no text '$1'"
 }
 
 new_tree clean
@@ -139,8 +104,4 @@ frontend_below_app|src/frontend/f.cpp|#include "app/composicion.h"|1
 spaces_in_directive|src/runtime/c.cpp|  #  include "game/b.h"|1
 EOF
 
-if ((failures > 0)); then
-  echo "check_layers_test: $failures failure(s)"
-  exit 1
-fi
-echo "check_layers_test: all cases passed"
+finish check_layers_test

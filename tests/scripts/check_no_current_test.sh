@@ -7,17 +7,7 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 check="${1:-$here/../../scripts/check-no-current}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $case_name: $*"
-  echo "---- output:"
-  cat "$out"
-  echo "----"
-  failures=$((failures + 1))
-}
+source "$here/check_test_lib.sh"
 
 # A fresh tree per case, with code that passes: the runtime taken as an argument, members of
 # that name on an object, and the process-wide runtime used above src/game/.
@@ -29,26 +19,6 @@ new_tree() {
   printf '%s\n' 'int a(rt::Runtime& r) { return r.the<pj>() ? r.currentRoom().width : 0; }' \
     'int b(rt::Instance& i) { return i.rt().the<pj>() != nullptr; }' >"$tree/src/game/ok.cpp"
   printf '%s\n' 'void c() { run(rt::Runtime::current()); }' >"$tree/src/app/arriba.cpp"
-}
-
-put() {
-  local file="$tree/$1"
-  shift
-  mkdir -p "$(dirname "$file")"
-  printf '%s\n' "$@" >"$file"
-}
-
-run() {
-  status=0
-  bash "$check" "$tree" >"$out" 2>&1 || status=$?
-}
-
-expect_status() {
-  ((status == $1)) || fail "exit status $status, expected $1"
-}
-
-expect_line() {
-  grep -qxF -- "$1" "$out" || fail "no line '$1'"
 }
 
 new_tree clean
@@ -79,8 +49,4 @@ status=0
 bash "$check" "$work/nowhere" >"$out" 2>&1 || status=$?
 expect_status 2
 
-if ((failures > 0)); then
-  echo "check_no_current_test: $failures failure(s)"
-  exit 1
-fi
-echo "check_no_current_test: ok"
+finish check_no_current_test
