@@ -12,14 +12,13 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
   auto old = sprites_.find(number);
   if (old != sprites_.end()) {
     // Replacing: the old name no longer leads here unless the new sprite keeps it.
-    auto byOld = byName_.find(old->second->name);
+    auto byOld = byName_.find(old->second.name);
     if (byOld != byName_.end() && byOld->second == number) byName_.erase(byOld);
   } else {
     order_.push_back(number);
   }
-  auto& slot = sprites_[number];
-  slot = std::make_shared<Sprite>();
-  Sprite& s = *slot;
+  Sprite& s = sprites_[number];
+  s = Sprite{};
   s.number = number;
   s.name = name;
   s.w = w;
@@ -35,7 +34,7 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
 
 const Sprite* SpriteBank::get(int number) const {
   auto it = sprites_.find(number);
-  return it == sprites_.end() ? nullptr : it->second.get();
+  return it == sprites_.end() ? nullptr : &it->second;
 }
 
 int SpriteBank::number(std::string_view name) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,9 +52,7 @@ class SpriteBank {
   uint64_t version() const { return version_; }
 
  private:
-  // Shared, so that copying a painted bank (one per headless game) copies no pixels; adding under
-  // a taken number puts a new sprite in this bank's slot and leaves the other copies as they were.
-  std::unordered_map<int, std::shared_ptr<Sprite>> sprites_;
+  std::unordered_map<int, Sprite> sprites_;
   std::unordered_map<std::string, int> byName_;
   std::vector<int> order_;
   int nextFree_ = 30000;  // above every fixed number the art gives
