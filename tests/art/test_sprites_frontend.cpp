@@ -34,30 +34,25 @@ class FrontendSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-struct Expected {
-  const char* name;
-  int number, w, h, xorigin, yorigin, frames;
-};
-
-const Expected kTable[] = {
-    {"spr_Vantrel", art::kSprVantrel, 320, 160, 160, 80, 1},
-    {"spr_fondo_menu", art::kSprFondoMenu, 600, 360, 0, 0, 1},
-    {"spr_titulo", art::kSprTitulo, 260, 64, 130, 32, 1},
-    {"spr_boton_menu", art::kSprBotonMenu, 200, 36, 100, 18, 2},
-    {"spr_boton_donar", art::kSprBotonDonar, 40, 40, 20, 20, 2},
-    {"spr_opcion_sonido", art::kSprOpcionSonido, 40, 40, 20, 20, 2},
-    {"spr_opcion_musica", art::kSprOpcionMusica, 40, 40, 20, 20, 2},
-    {"spr_volver", art::kSprVolver, 48, 32, 24, 16, 2},
-    {"spr_fondo_creditos", art::kSprFondoCreditos, 600, 360, 0, 0, 1},
+constexpr auto kWhole = harness::wholeMaskShape;
+const harness::SpriteShape kTable[] = {
+    kWhole("spr_Vantrel", art::kSprVantrel, 320, 160, 160, 80, 1),
+    kWhole("spr_fondo_menu", art::kSprFondoMenu, 600, 360, 0, 0, 1),
+    kWhole("spr_titulo", art::kSprTitulo, 260, 64, 130, 32, 1),
+    kWhole("spr_boton_menu", art::kSprBotonMenu, 200, 36, 100, 18, 2),
+    kWhole("spr_boton_donar", art::kSprBotonDonar, 40, 40, 20, 20, 2),
+    kWhole("spr_opcion_sonido", art::kSprOpcionSonido, 40, 40, 20, 20, 2),
+    kWhole("spr_opcion_musica", art::kSprOpcionMusica, 40, 40, 20, 20, 2),
+    kWhole("spr_volver", art::kSprVolver, 48, 32, 24, 16, 2),
+    kWhole("spr_fondo_creditos", art::kSprFondoCreditos, 600, 360, 0, 0, 1),
 };
 
 TEST_F(FrontendSprites, HaveTheirNumbersSizesOriginsAndWholeMasks) {
   ASSERT_EQ(bank.numbers().size(), std::size(kTable));
-  for (const Expected& e : kTable) {
+  for (const harness::SpriteShape& e : kTable) {
     SCOPED_TRACE(e.name);
     ASSERT_TRUE(bank.has(e.name));
-    harness::expectSpriteShape(
-        bank, {e.name, e.number, e.w, e.h, e.xorigin, e.yorigin, e.frames, 0, 0, e.w, e.h});
+    harness::expectSpriteShape(bank, e);
     EXPECT_GE(e.number, art::kFirstFrontendSprite);
     EXPECT_LE(e.number, art::kLastFrontendSprite);
   }

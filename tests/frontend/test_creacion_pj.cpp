@@ -428,27 +428,23 @@ TEST_F(CreacionPJ, BackToTheMenuDropsTheChoices) {
 TEST(CreacionPJArte, SpritesHaveTheirNumbersSizesAndWholeMasks) {
   rt::SpriteBank bank;
   art::paintCreationSprites(bank);
-  struct Esperado {
-    const char* name;
-    int number, w, h, xorigin, yorigin, frames;
-  };
-  const Esperado tabla[] = {
-      {"spr_fondo_crearPJ", art::kSprFondoCrearPJ, 600, 360, 0, 0, 1},
-      {"spr_fondo_nombrePJ", art::kSprFondoNombrePJ, 600, 360, 0, 0, 1},
-      {"spr_flecha_crear_izq", art::kSprFlechaIzq, 16, 18, 8, 9, 2},
-      {"spr_flecha_crear_der", art::kSprFlechaDer, 16, 18, 8, 9, 2},
-      {"spr_flecha_skill_izq", art::kSprFlechaSkillIzq, 10, 12, 5, 6, 2},
-      {"spr_flecha_skill_der", art::kSprFlechaSkillDer, 10, 12, 5, 6, 2},
-      {"spr_dados", art::kSprDados, 44, 26, 22, 13, 2},
-      {"spr_campo_nombre", art::kSprCampoNombre, 200, 28, 100, 14, 2},
-      {"spr_boton_crear", art::kSprBotonCrear, 120, 30, 60, 15, 2},
-      {"spr_foto_clase", art::kSprFotoClase, 166, 180, 0, 0, 9},
+  constexpr auto kEntera = harness::wholeMaskShape;
+  const harness::SpriteShape tabla[] = {
+      kEntera("spr_fondo_crearPJ", art::kSprFondoCrearPJ, 600, 360, 0, 0, 1),
+      kEntera("spr_fondo_nombrePJ", art::kSprFondoNombrePJ, 600, 360, 0, 0, 1),
+      kEntera("spr_flecha_crear_izq", art::kSprFlechaIzq, 16, 18, 8, 9, 2),
+      kEntera("spr_flecha_crear_der", art::kSprFlechaDer, 16, 18, 8, 9, 2),
+      kEntera("spr_flecha_skill_izq", art::kSprFlechaSkillIzq, 10, 12, 5, 6, 2),
+      kEntera("spr_flecha_skill_der", art::kSprFlechaSkillDer, 10, 12, 5, 6, 2),
+      kEntera("spr_dados", art::kSprDados, 44, 26, 22, 13, 2),
+      kEntera("spr_campo_nombre", art::kSprCampoNombre, 200, 28, 100, 14, 2),
+      kEntera("spr_boton_crear", art::kSprBotonCrear, 120, 30, 60, 15, 2),
+      kEntera("spr_foto_clase", art::kSprFotoClase, 166, 180, 0, 0, 9),
   };
   ASSERT_EQ(bank.numbers().size(), std::size(tabla));
-  for (const Esperado& e : tabla) {
+  for (const harness::SpriteShape& e : tabla) {
     SCOPED_TRACE(e.name);
-    const rt::Sprite* sp = harness::expectSpriteShape(
-        bank, {e.name, e.number, e.w, e.h, e.xorigin, e.yorigin, e.frames, 0, 0, e.w, e.h});
+    const rt::Sprite* sp = harness::expectSpriteShape(bank, e);
     ASSERT_NE(sp, nullptr);
     ASSERT_EQ(sp->frameCount(), e.frames);
     EXPECT_GE(e.number, art::kFirstCreationSprite);

@@ -16,26 +16,22 @@
 
 namespace {
 
-struct Shape {
-  const char* name;
-  int number, w, h, xo, yo, frames;
-};
-
-const Shape kShapes[] = {
-    {"spr_efecto_subir_lvl", art::kSprEfectoSubirLvl, 64, 96, 32, 80, 16},
-    {"spr_efecto_login", art::kSprEfectoLogin, 48, 80, 24, 70, 12},
-    {"spr_curar_veneno", art::kSprCurarVeneno, 48, 64, 24, 56, 12},
-    {"spr_curar_heridas_leves", art::kSprCurarHeridasLeves, 48, 64, 24, 56, 10},
-    {"spr_curar_heridas_graves", art::kSprCurarHeridasGraves, 48, 64, 24, 56, 12},
-    {"spr_dardo_magico", art::kSprDardoMagico, 48, 48, 24, 46, 8},
-    {"spr_flecha_magica", art::kSprFlechaMagica, 48, 48, 24, 46, 10},
-    {"spr_flecha_electrica", art::kSprFlechaElectrica, 48, 48, 24, 46, 10},
-    {"spr_misil_magico", art::kSprMisilMagico, 64, 64, 32, 54, 10},
-    {"spr_tormenta_de_fuego", art::kSprTormentaDeFuego, 64, 80, 32, 70, 14},
-    {"spr_descarga_electrica", art::kSprDescargaElectrica, 48, 96, 24, 88, 10},
-    {"spr_apocalipsis", art::kSprApocalipsis, 80, 80, 40, 62, 16},
-    {"spr_paralizar", art::kSprParalizar, 48, 64, 24, 56, 12},
-    {"spr_inmovilizar", art::kSprInmovilizar, 48, 64, 24, 56, 12},
+constexpr auto kWhole = harness::wholeMaskShape;
+const harness::SpriteShape kShapes[] = {
+    kWhole("spr_efecto_subir_lvl", art::kSprEfectoSubirLvl, 64, 96, 32, 80, 16),
+    kWhole("spr_efecto_login", art::kSprEfectoLogin, 48, 80, 24, 70, 12),
+    kWhole("spr_curar_veneno", art::kSprCurarVeneno, 48, 64, 24, 56, 12),
+    kWhole("spr_curar_heridas_leves", art::kSprCurarHeridasLeves, 48, 64, 24, 56, 10),
+    kWhole("spr_curar_heridas_graves", art::kSprCurarHeridasGraves, 48, 64, 24, 56, 12),
+    kWhole("spr_dardo_magico", art::kSprDardoMagico, 48, 48, 24, 46, 8),
+    kWhole("spr_flecha_magica", art::kSprFlechaMagica, 48, 48, 24, 46, 10),
+    kWhole("spr_flecha_electrica", art::kSprFlechaElectrica, 48, 48, 24, 46, 10),
+    kWhole("spr_misil_magico", art::kSprMisilMagico, 64, 64, 32, 54, 10),
+    kWhole("spr_tormenta_de_fuego", art::kSprTormentaDeFuego, 64, 80, 32, 70, 14),
+    kWhole("spr_descarga_electrica", art::kSprDescargaElectrica, 48, 96, 24, 88, 10),
+    kWhole("spr_apocalipsis", art::kSprApocalipsis, 80, 80, 40, 62, 16),
+    kWhole("spr_paralizar", art::kSprParalizar, 48, 64, 24, 56, 12),
+    kWhole("spr_inmovilizar", art::kSprInmovilizar, 48, 64, 24, 56, 12),
 };
 
 class EffectsArt : public ::testing::Test {
@@ -53,10 +49,9 @@ double weight(const rt::Image& f) {
 
 TEST_F(EffectsArt, EverySpriteHasItsShapeNameAndPaletteColours) {
   ASSERT_EQ(bank.numbers().size(), std::size(kShapes));
-  for (const Shape& e : kShapes) {
+  for (const harness::SpriteShape& e : kShapes) {
     SCOPED_TRACE(e.name);
-    const rt::Sprite* s = harness::expectSpriteShape(
-        bank, {e.name, e.number, e.w, e.h, e.xo, e.yo, e.frames, 0, 0, e.w, e.h});
+    const rt::Sprite* s = harness::expectSpriteShape(bank, e);
     ASSERT_NE(s, nullptr);
     EXPECT_GE(e.number, art::kFirstEffectSprite);
     EXPECT_LE(e.number, art::kLastEffectSprite);
@@ -80,7 +75,7 @@ TEST_F(EffectsArt, EveryAnimationKindHasItsPicture) {
 // The light stays centred on the character, every frame changes, and the last frame is faint
 // so the removal at the end of the animation does not pop.
 TEST_F(EffectsArt, FramesMoveStayCentredAndDieAway) {
-  for (const Shape& e : kShapes) {
+  for (const harness::SpriteShape& e : kShapes) {
     SCOPED_TRACE(e.name);
     const rt::Sprite& s = *bank.get(e.number);
     double peak = 0, sumX = 0, sum = 0;

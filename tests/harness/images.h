@@ -27,6 +27,11 @@ struct SpriteShape {
   int number, w, h, xo, yo, frames;
   int maskLeft, maskTop, maskRight, maskBottom;
 };
+// The shape of a sprite whose mask is the whole picture, as most painted families have.
+constexpr SpriteShape wholeMaskShape(const char* name, int number, int w, int h, int xo, int yo,
+                                     int frames) {
+  return {name, number, w, h, xo, yo, frames, 0, 0, w, h};
+}
 // Checks a sprite against its shape with gtest expectations; returns it (nullptr if missing).
 const rt::Sprite* expectSpriteShape(const rt::SpriteBank& bank, const SpriteShape& e);
 // Checks that the bank holds these sprites and no others, each of its shape and every frame in
