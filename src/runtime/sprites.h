@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,11 +37,20 @@ struct Sprite {
 
 class Log;
 
+// Copies of a bank share its sprites: a copy costs a pointer, not the pixels. The first add()
+// to a bank whose sprites are shared gives it its own, so neither side ever sees the other's
+// later additions. Fill a sprite from add() before copying the bank.
 class SpriteBank {
  public:
+  SpriteBank();
   // Adds a sprite under a fixed number (or the next free one when number < 0); returns it.
   Sprite& add(std::string name, int number, int w, int h, int xorigin, int yorigin);
-  const Sprite* get(int number) const;
+  // Every sprite drawn is looked up here, so the usual numbers take one index, no hashing.
+  const Sprite* get(int number) const {
+    const Store& s = *store_;
+    if (number >= 0 && number < static_cast<int>(s.byNumber.size())) return s.byNumber[number];
+    return getOutsideIndex(number);
+  }
   // Number of the sprite with this name; an unknown name gives the placeholder (and a log line).
   int number(std::string_view name) const;
   bool has(std::string_view name) const;
@@ -47,15 +58,27 @@ class SpriteBank {
   int placeholder() const { return placeholder_; }
   void setPlaceholder(int n) { placeholder_ = n; }
   void setLog(Log* log) { log_ = log; }
-  const std::vector<int>& numbers() const { return order_; }
+  const std::vector<int>& numbers() const { return store_->order; }
   // Bumped whenever a sprite is added, so renderers know to refresh their textures.
   uint64_t version() const { return version_; }
 
  private:
-  std::unordered_map<int, Sprite> sprites_;
-  std::unordered_map<std::string, int> byName_;
-  std::vector<int> order_;
-  int nextFree_ = 30000;  // above every fixed number the art gives
+  // Numbers below this are looked up by index; the art's fixed numbers and the first free ones
+  // all lie below it.
+  static constexpr int kIndexedNumbers = 1 << 15;
+  struct Store {
+    std::deque<Sprite> sprites;     // a deque, so adding never moves a sprite
+    std::vector<Sprite*> byNumber;  // kIndexedNumbers entries, null where none
+    std::unordered_map<int, Sprite*> outsideIndex;
+    std::unordered_map<std::string, int> byName;
+    std::vector<int> order;
+    int nextFree = 30000;  // above every fixed number the art gives
+    Sprite* find(int number) const;
+  };
+  const Sprite* getOutsideIndex(int number) const;
+  Store& ownStore();
+
+  std::shared_ptr<Store> store_;
   int placeholder_ = -1;
   Log* log_ = nullptr;
   uint64_t version_ = 0;
