@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/sprite_catalogue.h"
+
 #include "art/sprites_base.h"
 #include "creatures/catalogo.h"
 #include "data/kind_numbers.h"
@@ -158,7 +160,13 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<oro>();
 }
 
-void registerSprites(rt::SpriteBank& sprites) { art::paintAll(sprites); }
+void declareSprites(rt::SpriteBank& bank) {
+  for (const SpriteEntry& e : spriteCatalogue()) bank.declare(e.name, e.number, e.family);
+  bank.setFamilyPainter([](rt::SpriteBank& b, int family) { art::spriteFamilies()[family](b); });
+  bank.setPlaceholder(art::kSprPlaceholder);
+}
+
+void registerSprites(rt::SpriteBank& sprites) { declareSprites(sprites); }
 
 namespace {
 rt::RoomDef frontEndRoom(int index) {

@@ -13,7 +13,7 @@ namespace game {
 void registerKinds(rt::KindRegistry& kinds);
 // Fills every hook of game/hooks.h with the feature that owns it (once per process).
 void installHooks();
-// Paints every sprite.
+// Declares every sprite; each family is painted the first time one of its sprites is looked up.
 void registerSprites(rt::SpriteBank& sprites);
 // Registers the 165 rooms with their sizes, views and layouts.
 void registerRooms(rt::Runtime& rt);

@@ -250,37 +250,30 @@ void paintBaseSprites(rt::SpriteBank& bank) {
   addSingle(bank, "spr_pixel", kSprPixel, 1, 1, 0, 0).at(0, 0) = pal::kWhite;
 }
 
+std::span<const FamilyPainter> spriteFamilies() {
+  static constexpr FamilyPainter kFamilies[] = {
+      paintBaseSprites,      paintMasks,
+      paintFrontendSprites,  paintCreationSprites,
+      paintPauseSprites,     paintSeleccionSprites,
+      paintTerrainSprites,   paintPropSprites,
+      paintHouseSprites,     paintFurnitureSprites,
+      paintTownsfolkSprites, paintCharacterBodies,
+      paintCharacterHeads,   paintCharacterGear,
+      paintMessageSprites,   paintKeySprites,
+      paintButtonSprites,    paintOptionsPanelSprites,
+      paintInventorySprites, paintSpellBookSprites,
+      paintSkillsSprites,    paintGuiSprites,
+      paintItemSprites,      paintEffectSprites,
+      paintClimaSprites,     paintMeditationSprites,
+      paintCreatureDummy,    paintMonsterSprites,
+      paintBeastSprites,
+      paintManualSprites,  // last: its pages show the item and creature pictures
+  };
+  return kFamilies;
+}
+
 void paintAll(rt::SpriteBank& bank) {
-  paintBaseSprites(bank);
-  paintMasks(bank);
-  paintFrontendSprites(bank);
-  paintCreationSprites(bank);
-  paintPauseSprites(bank);
-  paintSeleccionSprites(bank);
-  paintTerrainSprites(bank);
-  paintPropSprites(bank);
-  paintHouseSprites(bank);
-  paintFurnitureSprites(bank);
-  paintTownsfolkSprites(bank);
-  paintCharacterBodies(bank);
-  paintCharacterHeads(bank);
-  paintCharacterGear(bank);
-  paintMessageSprites(bank);
-  paintKeySprites(bank);
-  paintButtonSprites(bank);
-  paintOptionsPanelSprites(bank);
-  paintInventorySprites(bank);
-  paintSpellBookSprites(bank);
-  paintSkillsSprites(bank);
-  paintGuiSprites(bank);
-  paintItemSprites(bank);
-  paintEffectSprites(bank);
-  paintClimaSprites(bank);
-  paintMeditationSprites(bank);
-  paintCreatureDummy(bank);
-  paintMonsterSprites(bank);
-  paintBeastSprites(bank);
-  paintManualSprites(bank);  // last: its pages show the item and creature pictures
+  for (FamilyPainter paint : spriteFamilies()) paint(bank);
 }
 
 }  // namespace art

@@ -4,6 +4,8 @@
 // They take the fixed numbers 9000 to 9099, a range the game's own sprites never use.
 #pragma once
 
+#include <span>
+
 #include "runtime/sprites.h"
 
 namespace art {
@@ -27,6 +29,11 @@ constexpr int kTileVariants = 4;
 
 // Registers the sprites above and makes spr_placeholder the bank's placeholder.
 void paintBaseSprites(rt::SpriteBank& bank);
+
+// The families of sprites, in the order paintAll paints them. Each adds its own sprites, under
+// numbers no other family uses, and may look up another family's (the manual shows items).
+using FamilyPainter = void (*)(rt::SpriteBank& bank);
+std::span<const FamilyPainter> spriteFamilies();
 
 // Paints every family of sprites into the bank, the base ones first.
 void paintAll(rt::SpriteBank& bank);

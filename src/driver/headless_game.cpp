@@ -8,12 +8,22 @@
 namespace driver {
 
 namespace {
-// Painting every sprite and rendering every sound is the bulk of starting a game. Both are
-// deterministic, so one process paints them once and every headless game starts from a copy.
-const rt::SpriteBank& spritesPintados() {
+// Painting sprites and rendering sounds is the bulk of starting a game. Both are deterministic,
+// so every headless game of a process shares one bank of each: a family of sprites that one
+// game paints, the next finds painted.
+const rt::SpriteBank& spritesDelProceso() {
   static const rt::SpriteBank bank = [] {
     rt::SpriteBank b;
     game::registerSprites(b);
+    return b;
+  }();
+  return bank;
+}
+const rt::SpriteBank& spritesPintadosDeUna() {
+  static const rt::SpriteBank bank = [] {
+    rt::SpriteBank b;
+    game::registerSprites(b);
+    b.paintDeclared();
     return b;
   }();
   return bank;
@@ -32,7 +42,8 @@ HeadlessGame::HeadlessGame(const GameOptions& o) {
   platform_->setDisplaySize(o.displayW, o.displayH);
   storage_ = std::make_unique<rt::Storage>(storageDir_);
   kinds_ = std::make_unique<rt::KindRegistry>();
-  sprites_ = std::make_unique<rt::SpriteBank>(spritesPintados());
+  sprites_ = std::make_unique<rt::SpriteBank>(o.spritesPaintedAtStart ? spritesPintadosDeUna()
+                                                                      : spritesDelProceso());
   game::registerKinds(*kinds_);
   runtime_ = std::make_unique<rt::Runtime>(*platform_, *storage_, *kinds_, *sprites_);
   kinds_->setLog(&runtime_->log());

@@ -25,6 +25,9 @@ struct GameOptions {
   long long clock = 1767268800;  // 2026-01-01T12:00:00
   std::string storageDir;        // empty: a fresh temporary folder, removed at the end
   int displayW = 1000, displayH = 600;
+  // Every sprite painted before the game starts, as it was before sprites were painted at
+  // their first look-up; only to compare the two.
+  bool spritesPaintedAtStart = false;
 };
 
 class HeadlessGame {

@@ -14,20 +14,60 @@ Sprite* SpriteBank::Store::find(int number) const {
   return it == outsideIndex.end() ? nullptr : it->second;
 }
 
-const Sprite* SpriteBank::getOutsideIndex(int number) const {
+const Sprite* SpriteBank::getSlow(int number) const {
   if (number < 0) return nullptr;
+  auto pending = store_->declared.find(number);
+  if (pending != store_->declared.end()) paintFamily(pending->second.family);
   return store_->find(number);
 }
 
+// Logically const: the sprite was there all along, only its pixels were not made yet. The
+// family paints into the store this bank shares, so every sharer gets it once.
+void SpriteBank::paintFamily(int family) const {
+  Store& st = *store_;
+  if (family < 0 || family >= static_cast<int>(st.familyPainted.size()) ||
+      st.familyPainted[family] || !st.painter)
+    return;
+  st.familyPainted[family] = true;
+  ++st.painting;
+  const uint64_t version = version_;
+  SpriteBank& self = const_cast<SpriteBank&>(*this);
+  st.painter(self, family);
+  self.version_ = version;
+  --st.painting;
+}
+
+void SpriteBank::declare(std::string name, int number, int family) {
+  Store& st = ownStore();
+  if (number < 0 || family < 0 || st.find(number) || st.declared.count(number)) return;
+  if (family >= static_cast<int>(st.familyPainted.size())) st.familyPainted.resize(family + 1);
+  st.byName[name] = number;
+  st.declared[number] = {family, std::move(name)};
+  st.order.push_back(number);
+}
+
+void SpriteBank::setFamilyPainter(FamilyPainter painter) {
+  ownStore().painter = std::move(painter);
+}
+
+void SpriteBank::paintDeclared() {
+  for (int f = 0; f < static_cast<int>(store_->familyPainted.size()); ++f) paintFamily(f);
+}
+
 SpriteBank::Store& SpriteBank::ownStore() {
-  if (store_.use_count() > 1) {
+  if (store_->painting == 0 && store_.use_count() > 1) {
     auto own = std::make_shared<Store>();
     own->byNumber.assign(kIndexedNumbers, nullptr);
     own->byName = store_->byName;
     own->order = store_->order;
     own->nextFree = store_->nextFree;
+    own->declared = store_->declared;
+    own->familyPainted = store_->familyPainted;
+    own->painter = store_->painter;
     for (int number : store_->order) {
-      Sprite* copy = &own->sprites.emplace_back(*store_->find(number));
+      const Sprite* painted = store_->find(number);
+      if (!painted) continue;  // declared, not painted yet
+      Sprite* copy = &own->sprites.emplace_back(*painted);
       if (number < kIndexedNumbers)
         own->byNumber[number] = copy;
       else
@@ -41,7 +81,7 @@ SpriteBank::Store& SpriteBank::ownStore() {
 Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin, int yorigin) {
   Store& st = ownStore();
   if (number < 0) {
-    while (st.find(st.nextFree)) ++st.nextFree;
+    while (st.find(st.nextFree) || st.declared.count(st.nextFree)) ++st.nextFree;
     number = st.nextFree++;
   }
   Sprite* s = st.find(number);
@@ -55,7 +95,8 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
       st.byNumber[number] = s;
     else
       st.outsideIndex[number] = s;
-    st.order.push_back(number);
+    // A declared sprite keeps the place it was declared in.
+    if (st.declared.erase(number) == 0) st.order.push_back(number);
   }
   *s = Sprite{};
   s->number = number;
@@ -84,8 +125,10 @@ bool SpriteBank::has(std::string_view name) const {
 }
 
 std::string_view SpriteBank::name(int number) const {
-  const Sprite* s = get(number);
-  return s ? std::string_view(s->name) : std::string_view();
+  if (const Sprite* s = store_->find(number)) return s->name;
+  auto pending = store_->declared.find(number);
+  return pending != store_->declared.end() ? std::string_view(pending->second.name)
+                                           : std::string_view();
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,16 +41,31 @@ class Log;
 // Copies of a bank share its sprites: a copy costs a pointer, not the pixels. The first add()
 // to a bank whose sprites are shared gives it its own, so neither side ever sees the other's
 // later additions. Fill a sprite from add() before copying the bank.
+//
+// Sprites can also be declared by name and number alone, in families: a family is painted,
+// whole and by its painter, the first time one of its sprites is looked up by number, so a
+// program pays only for the pictures it shows. Painting a declared sprite changes nothing that
+// a look-up could tell apart from a bank painted at once (not even version()), and copies that
+// share the sprites share what any of them painted.
 class SpriteBank {
  public:
+  // Adds family `family`'s sprites to the bank, with add(); see declare().
+  using FamilyPainter = std::function<void(SpriteBank& bank, int family)>;
+
   SpriteBank();
   // Adds a sprite under a fixed number (or the next free one when number < 0); returns it.
   Sprite& add(std::string name, int number, int w, int h, int xorigin, int yorigin);
+  // Declares the sprite that the painter's family `family` adds as `name` under `number`.
+  void declare(std::string name, int number, int family);
+  void setFamilyPainter(FamilyPainter painter);
+  // Paints every declared family not painted yet.
+  void paintDeclared();
   // Every sprite drawn is looked up here, so the usual numbers take one index, no hashing.
   const Sprite* get(int number) const {
     const Store& s = *store_;
-    if (number >= 0 && number < static_cast<int>(s.byNumber.size())) return s.byNumber[number];
-    return getOutsideIndex(number);
+    if (number >= 0 && number < static_cast<int>(s.byNumber.size()) && s.byNumber[number])
+      return s.byNumber[number];
+    return getSlow(number);
   }
   // Number of the sprite with this name; an unknown name gives the placeholder (and a log line).
   int number(std::string_view name) const;
@@ -73,9 +89,19 @@ class SpriteBank {
     std::unordered_map<std::string, int> byName;
     std::vector<int> order;
     int nextFree = 30000;  // above every fixed number the art gives
+    // Declared sprites not painted yet: their family and name.
+    struct Declared {
+      int family;
+      std::string name;
+    };
+    std::unordered_map<int, Declared> declared;
+    std::vector<bool> familyPainted;
+    FamilyPainter painter;
+    int painting = 0;  // families being painted now (one may look up another's sprites)
     Sprite* find(int number) const;
   };
-  const Sprite* getOutsideIndex(int number) const;
+  const Sprite* getSlow(int number) const;
+  void paintFamily(int family) const;
   Store& ownStore();
 
   std::shared_ptr<Store> store_;

@@ -89,3 +89,45 @@ TEST(SpriteBank, ACopyKeepsItsOwnSpritesWhenEitherSideAddsOrReplaces) {
   EXPECT_EQ(copia.get(6), nullptr);
   EXPECT_FALSE(copia.has("spr_a"));
 }
+
+// Two families of one sprite each, painted on demand; `calls` counts the paintings.
+rt::SpriteBank declaredBank(std::vector<int>& calls) {
+  rt::SpriteBank bank;
+  bank.declare("spr_uno", 10, 0);
+  bank.declare("spr_dos", 20, 1);
+  bank.setFamilyPainter([&calls](rt::SpriteBank& b, int family) {
+    calls.push_back(family);
+    rt::Sprite& s = b.add(family == 0 ? "spr_uno" : "spr_dos", family == 0 ? 10 : 20, 2, 2, 0, 0);
+    s.frames.push_back(rt::Image(2, 2, 0xFF000000u + static_cast<uint32_t>(family)));
+  });
+  return bank;
+}
+
+TEST(SpriteBank, CopiesShareWhatAnyOfThemPaintsOnDemandUntilOneAdds) {
+  std::vector<int> calls;
+  rt::SpriteBank original = declaredBank(calls);
+  rt::SpriteBank copia = original;
+  ASSERT_NE(copia.get(10), nullptr);
+  EXPECT_EQ(original.get(10), copia.get(10)) << "painted once, for both";
+  EXPECT_EQ(calls, std::vector<int>{0});
+
+  copia.add("spr_tres", 30, 1, 1, 0, 0);  // the copy now has sprites of its own
+  ASSERT_NE(copia.get(20), nullptr);
+  ASSERT_NE(original.get(20), nullptr);
+  EXPECT_NE(original.get(20), copia.get(20));
+  EXPECT_EQ(calls, (std::vector<int>{0, 1, 1})) << "each side painted its own";
+  EXPECT_EQ(original.get(30), nullptr);
+  EXPECT_EQ(original.numbers(), (std::vector<int>{10, 20}));
+  EXPECT_EQ(copia.numbers(), (std::vector<int>{10, 20, 30}));
+}
+
+TEST(SpriteBank, FreeNumbersSkipDeclaredOnesAndReplacingADeclaredSpriteKeepsItsPlace) {
+  std::vector<int> calls;
+  rt::SpriteBank bank = declaredBank(calls);
+  bank.declare("spr_libre", 30000, 2);
+  EXPECT_EQ(bank.add("spr_nuevo", -1, 1, 1, 0, 0).number, 30001);
+  bank.add("spr_otro_dos", 20, 4, 4, 0, 0);  // over the declared sprite, before it was painted
+  EXPECT_EQ(bank.get(20)->name, "spr_otro_dos");
+  EXPECT_TRUE(calls.empty()) << "a sprite added under the number is not painted over";
+  EXPECT_EQ(bank.numbers(), (std::vector<int>{10, 20, 30000, 30001}));
+}
