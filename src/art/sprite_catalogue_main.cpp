@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sprite_catalogue: bad sprite %d '%s'\n", number, name.c_str());
         return 1;
       }
-      rows += "    {\"" + name + "\", " + std::to_string(number) + ", " + std::to_string(f) + "},\n";
+      rows +=
+          "    {\"" + name + "\", " + std::to_string(number) + ", " + std::to_string(f) + "},\n";
     }
   }
   std::ofstream out(argv[1], std::ios::binary);
