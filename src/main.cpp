@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/runtime.h"
+#include "app/background_sprites.h"
 #include "app/game.h"
 
 int main(int, char**) {
@@ -25,7 +26,7 @@ int main(int, char**) {
   rt::KindRegistry kinds;
   rt::SpriteBank sprites;
   game::registerKinds(kinds);
-  game::registerSprites(sprites);
+  game::BackgroundSprites painter(sprites);
   rt::Runtime runtime(platform, storage, kinds, sprites);
   runtime.canvas().setMetrics(&platform.fonts());
   runtime.log().setEcho(true);
@@ -37,7 +38,9 @@ int main(int, char**) {
   const auto tick = std::chrono::nanoseconds(1'000'000'000 / rt::kFramesPerSecond);
   auto next = clock::now();
   while (!platform.exitRequested()) {
+    painter.collect();
     runtime.runFrame();
+    painter.start();  // after the first frame, which paints only what it shows
     next += tick;
     auto now = clock::now();
     if (next > now)

@@ -37,6 +37,26 @@ void SpriteBank::paintFamily(int family) const {
   --st.painting;
 }
 
+bool SpriteBank::familyPainted(int family) const {
+  return family >= 0 && family < familyCount() && store_->familyPainted[family];
+}
+
+void SpriteBank::adoptFamily(int family, std::vector<Sprite> sprites) {
+  if (family < 0 || family >= familyCount() || familyPainted(family)) return;
+  Store& st = *store_;
+  st.familyPainted[family] = true;
+  ++st.painting;
+  const uint64_t version = version_;
+  for (Sprite& s : sprites) {
+    auto pending = st.declared.find(s.number);
+    if (pending == st.declared.end() || pending->second.family != family) continue;
+    Sprite& mine = add(s.name, s.number, s.w, s.h, s.xorigin, s.yorigin);
+    mine = std::move(s);
+  }
+  version_ = version;
+  --st.painting;
+}
+
 void SpriteBank::declare(std::string name, int number, int family) {
   Store& st = ownStore();
   if (number < 0 || family < 0 || st.find(number) || st.declared.count(number)) return;

@@ -60,6 +60,13 @@ class SpriteBank {
   void setFamilyPainter(FamilyPainter painter);
   // Paints every declared family not painted yet.
   void paintDeclared();
+  // Paints one declared family now, unless it is painted already.
+  void paintFamily(int family) const;
+  int familyCount() const { return static_cast<int>(store_->familyPainted.size()); }
+  bool familyPainted(int family) const;
+  // Takes in a declared family's sprites painted elsewhere (by another bank, on another
+  // thread), as if this bank had painted them; nothing happens when it has already.
+  void adoptFamily(int family, std::vector<Sprite> sprites);
   // Every sprite drawn is looked up here, so the usual numbers take one index, no hashing.
   const Sprite* get(int number) const {
     const Store& s = *store_;
@@ -101,7 +108,6 @@ class SpriteBank {
     Sprite* find(int number) const;
   };
   const Sprite* getSlow(int number) const;
-  void paintFamily(int family) const;
   Store& ownStore();
 
   std::shared_ptr<Store> store_;

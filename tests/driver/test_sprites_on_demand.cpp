@@ -6,7 +6,9 @@
 #include <random>
 #include <vector>
 
+#include "app/background_sprites.h"
 #include "app/game.h"
+#include "art/manual.h"
 #include "art/sprites_base.h"
 #include "data/room_table.h"
 #include "driver/headless_game.h"
@@ -97,6 +99,36 @@ TEST(SpritesOnDemand, AFrameDrawnFromSpritesPaintedOnDemandIsTheOnePaintedAtStar
   rt::Image atStart = menuAndTown(true);
   ASSERT_FALSE(onDemand.px.empty());
   EXPECT_TRUE(onDemand.px == atStart.px);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackgroundSprites, TheWorkerPaintsAllButTheManualAndEverySpriteMatches) {
+  rt::SpriteBank atStart;
+  art::paintAll(atStart);
+  rt::SpriteBank bank;
+  game::BackgroundSprites painter(bank);
+  // Some families on demand first, on this thread, while the worker runs.
+  const int body = bank.numbers()[bank.numbers().size() / 2];
+  painter.start();
+  ASSERT_NE(bank.get(body), nullptr);
+  while (!painter.done()) painter.collect();
+  const auto families = art::spriteFamilies();
+  for (int f = 0; f < bank.familyCount(); ++f)
+    EXPECT_EQ(bank.familyPainted(f), families[f] != art::paintManualSprites) << f;
+  bank.setFamilyPainter([&](rt::SpriteBank& b, int family) {
+    if (families[family] == art::paintManualSprites)
+      families[family](b);
+    else
+      ADD_FAILURE() << "family " << family << " painted again";
+  });
+  for (int n : atStart.numbers()) {
+    const rt::Sprite* s = bank.get(n);
+    ASSERT_NE(s, nullptr) << atStart.name(n);
+    expectSameSprite(*s, *atStart.get(n));
+  }
 }
 
 }  // namespace
