@@ -19,8 +19,12 @@ EstadoPartida estadoPartida(int n) {
 }
 
 std::string nombreEnPartida(int n, std::string_view porDefecto) {
+  return nombreEnArchivo(archivoPartida(n), porDefecto);
+}
+
+std::string nombreEnArchivo(const std::string& archivo, std::string_view porDefecto) {
   rt::Runtime& r = rt::Runtime::current();
-  if (!abrirPartida(r, archivoPartida(n))) return std::string(porDefecto);
+  if (!abrirPartida(r, archivo)) return std::string(porDefecto);
   std::string nombre = readS(r, "obj_pj", "nombre", porDefecto);
   cerrarPartida(r);
   return nombre;

@@ -21,6 +21,8 @@ EstadoPartida estadoPartida(int n);
 
 // The character's name stored in slot n, or `porDefecto` when the slot or its key is missing.
 std::string nombreEnPartida(int n, std::string_view porDefecto);
+// The same for any encoded slot file (a backup).
+std::string nombreEnArchivo(const std::string& archivo, std::string_view porDefecto);
 
 // The expert smith's order file of a character. The name is made safe for a file name: letters,
 // digits, blanks, '-' and '_' stay, every other byte becomes "%XX", so no name reaches outside
