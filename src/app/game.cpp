@@ -249,6 +249,11 @@ namespace {
 // What a stopped run left half done in the storage folder is put right before anything reads it.
 void repararCarpeta(rt::Runtime& rt) {
   rt::Storage& st = rt.storage();
+  // Said once here and on the main menu; saves and option switches then fail quietly.
+  if (std::string problema = st.problem(); !problema.empty()) {
+    rt.log().line("no se puede guardar en la carpeta de datos: " + problema);
+    return;
+  }
   if (int n = st.removeStaleTemps())
     rt.log().line("archivos temporales sin terminar quitados: " + std::to_string(n));
   if (st.missing(kArchivoBorrado)) return;

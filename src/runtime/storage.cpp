@@ -97,7 +97,8 @@ bool Storage::validName(std::string_view name) {
 }
 
 std::string Storage::path(std::string_view name) const {
-  if (!validName(name)) return "";
+  // Without a folder every name is refused: a bare name would land in the working folder.
+  if (root_.empty() || !validName(name)) return "";
   std::string p = root_;
   if (!p.empty() && p.back() != '/') p += '/';
   p += name;
