@@ -56,8 +56,7 @@ bool continuar(rt::Storage& st, int n, int desde, const std::string& herrero) {
 bool borrarPartida(rt::Storage& st, int n, const std::string& herrero) {
   if (n < 1 || n > kPartidas) return false;
   const std::string orden = rt::Storage::validName(herrero) ? herrero : "";
-  if (!anotar(st, n, 0, orden)) return false;  // nothing changed yet
-  return continuar(st, n, 0, orden);
+  return continuar(st, n, 0, orden);  // the journal is down before the first change
 }
 
 bool terminarBorradoInterrumpido(rt::Storage& st) {
