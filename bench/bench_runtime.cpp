@@ -117,6 +117,19 @@ void BM_IniReadWrite300Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_IniReadWrite300Keys)->Unit(benchmark::kMicrosecond);
 
+// An edited options file of 100,000 one-key sections (1.3 MB, past the read limit only a
+// little): the parse must stay near-linear in the number of sections.
+void BM_IniParseManySections(benchmark::State& state) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "[s" + std::to_string(i) + "]\nk=\"1\"\n";
+  for (auto _ : state) {
+    rt::Ini ini;
+    ini.parse(text);
+    benchmark::DoNotOptimize(ini.readNumber("s99999", "k", 0));
+  }
+}
+BENCHMARK(BM_IniParseManySections)->Unit(benchmark::kMillisecond);
+
 // A save of about 300 lines, encoded and decoded line by line.
 void BM_Base64SaveSizedFile(benchmark::State& state) {
   std::string text = iniWith300Keys();

@@ -13,7 +13,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/sanitize"
-targets=(ini base64 partida)
+targets=(ini base64 partida partida_carga)
 seconds="${FUZZ_SECONDS:-0}"
 required=false
 build_first=true
@@ -71,7 +71,7 @@ fi
 # As in the sanitizer run of the tests (the `sanitize` test preset): every report stops the target.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
-# fuzz_partida plays the game headless.
+# fuzz_partida plays the game headless (fuzz_partida_carga loads it only).
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 status=0

@@ -10,6 +10,7 @@
 #include "data/room_table.h"
 #include "game/control_opciones.h"
 #include "frontend/creacion_pj.h"
+#include "frontend/borrado_partida.h"
 #include "frontend/credits.h"
 #include "frontend/main_menu.h"
 #include "frontend/pausa.h"
@@ -252,7 +253,25 @@ void registerRooms(rt::Runtime& rt) {
   }
 }
 
+namespace {
+// What a stopped run left half done in the storage folder is put right before anything reads it.
+void repararCarpeta(rt::Runtime& rt) {
+  rt::Storage& st = rt.storage();
+  // Said once here and on the main menu; saves and option switches then fail quietly.
+  if (std::string problema = st.problem(); !problema.empty()) {
+    rt.log().line("no se puede guardar en la carpeta de datos: " + problema);
+    return;
+  }
+  if (int n = st.removeStaleTemps())
+    rt.log().line("archivos temporales sin terminar quitados: " + std::to_string(n));
+  if (st.missing(kArchivoBorrado)) return;
+  rt.log().line(terminarBorradoInterrumpido(st) ? "borrado de partida interrumpido: terminado"
+                                                : "borrado de partida interrumpido: sin terminar");
+}
+}  // namespace
+
 void programStart(rt::Runtime& rt) {
+  repararCarpeta(rt);
   // The nine global controllers, the switches before the music and the sea that read them.
   rt.create<opciones>(0, 0);
   rt.create<control_vista>(0, 0);

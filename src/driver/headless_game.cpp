@@ -53,6 +53,7 @@ HeadlessGame::HeadlessGame(const GameOptions& o) {
   runtime_->clock().setFixed(o.clock);
   runtime_->clock().setUtcOffsetSeconds(0);
   game::registerRooms(*runtime_);
+  runtime_->soundLog().recording = true;  // the driver reads what played
   game::programStart(*runtime_);
   runtime_->collect();
 }

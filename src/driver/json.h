@@ -8,6 +8,8 @@
 
 namespace driver {
 
+// A JSON string that is always valid UTF-8: well-formed sequences pass as they are, each byte
+// outside one becomes \ufffd, and control characters are escaped.
 std::string jsonString(std::string_view s);
 // Shortest text that reads back to the same number; integers without a fraction.
 std::string jsonNumber(double v);

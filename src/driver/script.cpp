@@ -1,6 +1,8 @@
 #include "driver/script.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,19 +35,29 @@ std::vector<std::string> splitWords(const std::string& line) {
   return out;
 }
 
+// Every number a script gives must be finite and small enough for a whole-number field, so
+// that no conversion further on meets an infinity, a NaN or a value it cannot hold.
+constexpr double kMayorNumero = std::numeric_limits<int>::max();
+
 double toNumber(const std::string& s) {
   double v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw ScriptError{"no es un número: " + s};
+  if (!std::isfinite(v)) throw ScriptError{"no es un número finito: " + s};
+  if (v < -kMayorNumero || v > kMayorNumero) throw ScriptError{"número fuera de rango: " + s};
   return v;
 }
 
-long long toInteger(const std::string& s) {
+// A whole number within [lo, hi]; one beyond it is refused, never wrapped.
+long long toInteger(const std::string& s, long long lo = std::numeric_limits<int>::min(),
+                    long long hi = std::numeric_limits<int>::max()) {
   long long v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec == std::errc::result_out_of_range) throw ScriptError{"número fuera de rango: " + s};
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw ScriptError{"no es un entero: " + s};
+  if (v < lo || v > hi) throw ScriptError{"número fuera de rango: " + s};
   return v;
 }
 
@@ -278,7 +290,8 @@ bool ScriptRunner::Impl::run(const std::vector<std::string>& w, const std::strin
   if (cmd == "seed") {
     setupOnly();
     expectArgs(w, 2, 2);
-    options_.seed = static_cast<uint64_t>(toInteger(w[1]));
+    options_.seed =
+        static_cast<uint64_t>(toInteger(w[1], 0, std::numeric_limits<long long>::max()));
   } else if (cmd == "clock") {
     setupOnly();
     expectArgs(w, 2, 2);

@@ -9,7 +9,8 @@ namespace game {
 void hacerBackUpPartidas();
 
 // Puts slot n's backup back in its place; false, with nothing changed, when the slot or its
-// backup is missing.
+// backup is missing, or the backup is not this slot's (it holds another character than the
+// slot, or one that another slot holds).
 bool restaurarPartida(int nroPartida);
 
 }  // namespace game

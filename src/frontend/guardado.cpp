@@ -7,6 +7,7 @@
 #include "frontend/partidas.h"
 #include "game/inventario.h"
 #include "game/hechizos.h"
+#include "game/pj.h"
 #include "runtime/runtime.h"
 #include "towns/banco.h"
 
@@ -14,13 +15,31 @@ namespace game {
 
 namespace {
 
-// The character's own slot, else the lowest free one; 0 when all nine hold other characters.
-// A slot whose name cannot be read matches no one and is never reused.
+pj* elPJ() { return dynamic_cast<pj*>(rt::Runtime::current().firstOf(kinds::pj, true)); }
+
+// The slot the game was loaded from or last saved to, while it still holds this character (or
+// a damaged name); else the character's own slot by name, else the lowest free one. 0 when all
+// nine hold other characters, or when the game's slot cannot be read now: a slot that is there
+// is never taken as free, so a character never ends in two slots. A slot whose name cannot be
+// read matches no one and is never reused.
 int elegirSlot(std::string_view nombrePJ) {
+  const pj* p = elPJ();
+  const int propia = p ? p->partidaPropia : 0;
+  if (propia >= 1 && propia <= kPartidas) {
+    switch (estadoPartida(propia)) {
+      case EstadoPartida::Ilegible: return 0;
+      case EstadoPartida::Legible: {
+        const std::string nombre = nombreEnPartida(propia, "");
+        if (nombre == nombrePJ || nombre.empty()) return propia;
+        break;
+      }
+      case EstadoPartida::Libre: break;
+    }
+  }
   for (int n = 1; n <= kPartidas; ++n)
     if (nombreEnPartida(n, " ") == nombrePJ) return n;
   for (int n = 1; n <= kPartidas; ++n)
-    if (!existePartida(n)) return n;
+    if (estadoPartida(n) == EstadoPartida::Libre) return n;
   return 0;
 }
 
@@ -47,7 +66,9 @@ int guardarPartida(std::string_view nombrePJ) {
   guardarInventario();
   guardarHechizos();
   guardarBanco();
-  return cerrarPartida(r) ? 1 : 0;
+  if (!cerrarPartida(r)) return 0;
+  if (pj* p = elPJ()) p->partidaPropia = n;
+  return 1;
 }
 
 void guardarInventario() {

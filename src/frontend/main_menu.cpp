@@ -2,6 +2,7 @@
 
 #include "data/room_table.h"
 #include "frontend/backups.h"
+#include "game/mensajes.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void control_menu_principal::onCreate() {
   alpha = 1;
   pasos_ = 25;
   depth = -1000;  // the black overlay lies over the whole menu
+  sinCarpeta_ = !rt().storage().problem().empty();
 }
 
 void control_menu_principal::onStep() {
@@ -20,6 +22,12 @@ void control_menu_principal::onStep() {
 void control_menu_principal::onDraw() {
   rt::Canvas& c = rt().canvas();
   c.sprite(rt().sprites().number("spr_titulo"), 0, 300, 52);
+  if (sinCarpeta_) {
+    c.setFont(rt::Font::Bold8);
+    c.setHAlign(rt::HAlign::Center);
+    c.setVAlign(rt::VAlign::Top);
+    textoConSombra(c, 300, 4, kTextoCarpetaInutil, rt::Color{255, 64, 64});
+  }
   if (alpha <= 0) return;
   c.setColor(rt::kBlack);
   c.setAlpha(alpha);

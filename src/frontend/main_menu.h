@@ -8,6 +8,9 @@
 
 namespace game {
 
+// What the main menu says when the storage folder cannot keep the game's files.
+inline constexpr const char* kTextoCarpetaInutil = "No se puede guardar en la carpeta de datos";
+
 // Where the donate button leads: the one place this setting lives.
 constexpr const char* kDireccionDonacion = "https://reinos-juego.example/donar";
 
@@ -21,7 +24,8 @@ class control_menu_principal : public rt::Instance {
   void fields(rt::Fields& f) override { f("alpha", alpha); }
 
  private:
-  int pasos_ = 25;  // of 0.04 left
+  int pasos_ = 25;           // of 0.04 left
+  bool sinCarpeta_ = false;  // the storage folder takes no file: said at the top
 };
 
 // A menu button: its plate, its Spanish label, and an action on a press on it.

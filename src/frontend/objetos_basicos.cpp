@@ -245,6 +245,7 @@ void crearObjetosBasicos(int nroPartida) {
     iniActual(r).close();
   auto* p = r.the<pj>();
   if (!p) return;
+  p->partidaPropia = nroPartida;
   // A game saved while the dead player's bag was falling comes back with the player held and
   // no drop running to let it go: it is freed, and keeps what had not fallen yet.
   auto* inv = r.the<inventario>();

@@ -12,9 +12,19 @@ std::string archivoBackUp(int n) { return "partida" + std::to_string(n) + "_Back
 
 bool existePartida(int n) { return rt::Runtime::current().storage().exists(archivoPartida(n)); }
 
+EstadoPartida estadoPartida(int n) {
+  rt::Storage& st = rt::Runtime::current().storage();
+  if (st.missing(archivoPartida(n))) return EstadoPartida::Libre;
+  return st.readAll(archivoPartida(n)) ? EstadoPartida::Legible : EstadoPartida::Ilegible;
+}
+
 std::string nombreEnPartida(int n, std::string_view porDefecto) {
+  return nombreEnArchivo(archivoPartida(n), porDefecto);
+}
+
+std::string nombreEnArchivo(const std::string& archivo, std::string_view porDefecto) {
   rt::Runtime& r = rt::Runtime::current();
-  if (!abrirPartida(r, archivoPartida(n))) return std::string(porDefecto);
+  if (!abrirPartida(r, archivo)) return std::string(porDefecto);
   std::string nombre = readS(r, "obj_pj", "nombre", porDefecto);
   cerrarPartida(r);
   return nombre;

@@ -6,6 +6,7 @@
 #include "art/frontend_seleccion.h"
 #include "data/room_table.h"
 #include "frontend/backups.h"
+#include "frontend/borrado_partida.h"
 #include "frontend/cargas.h"
 #include "game/ini_access.h"
 #include "runtime/kinds.h"
@@ -59,17 +60,7 @@ void refrescarElegibles() {
 
 // Slot n's file and backup go; every later one moves down a number, gaps included.
 void borrarArchivos(int n, const filaPJ& fila) {
-  rt::Storage& st = runtime().storage();
-  if (fila.llena) {
-    const std::string herrero = archivoHerrero(fila.nombre);
-    if (st.exists(herrero)) st.remove(herrero);
-  }
-  if (st.exists(archivoBackUp(n))) st.remove(archivoBackUp(n));
-  st.remove(archivoPartida(n));
-  for (int i = n + 1; i <= kPartidas; ++i) {
-    if (st.exists(archivoPartida(i))) st.rename(archivoPartida(i), archivoPartida(i - 1));
-    if (st.exists(archivoBackUp(i))) st.rename(archivoBackUp(i), archivoBackUp(i - 1));
-  }
+  borrarPartida(runtime().storage(), n, fila.llena ? archivoHerrero(fila.nombre) : "");
 }
 
 template <int... N>

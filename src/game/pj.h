@@ -31,6 +31,9 @@ class pj : public rt::Instance {
   std::string raza = "Humano";
   double clase = 5;
   double sprCabeza = 403;  // the head's sprite number; saved by the sprite's name
+  // The save slot this game was loaded from or last saved to, 0 before its first save. Not a
+  // saved field: it tells where the game is kept, and a save goes back there.
+  int partidaPropia = 0;
 
   // Attributes and skills.
   std::array<double, 5> atributos{18, 18, 18, 18, 18};

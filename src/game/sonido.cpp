@@ -36,7 +36,7 @@ rt::SoundHandle reproducirSonido(rt::Runtime& r, int sonido, bool enBucle, bool 
     return rt::kNoSound;
   rt::SoundHandle h = r.audio().play(sonido, enBucle);
   if (sonido == kSndPasoTierra || sonido == kSndPasoAgua) r.audio().setGain(h, 0.5, 0);
-  r.soundLog().sounds.push_back(sonido);
+  r.soundLog().sound(sonido);
   return h;
 }
 

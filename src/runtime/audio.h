@@ -41,10 +41,18 @@ struct AudioCall {
 };
 
 // The sound numbers the game's one sound operation started, and the music tracks the music
-// controller started, since the driver last asked.
+// controller started, since the driver last asked. Kept only while recording (the headless
+// game turns it on for the driver): the window game records nothing, so nothing grows.
 struct SoundLog {
   std::vector<int> sounds;
   std::vector<int> music;
+  bool recording = false;
+  void sound(int n) {
+    if (recording) sounds.push_back(n);
+  }
+  void track(int n) {
+    if (recording) music.push_back(n);
+  }
   void clear() {
     sounds.clear();
     music.clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "runtime/log.h"
 #include "runtime/storage.h"
 
 namespace rt {
@@ -31,18 +32,40 @@ void appendOneLine(std::string& out, std::string_view s) {
 
 }  // namespace
 
+void Ini::Section::add(std::string k, std::string v) {
+  keyIndex.emplace(k, entries.size());  // a repeated key keeps the first one's place
+  entries.push_back(Entry{std::move(k), std::move(v)});
+}
+
+void Ini::Section::reindex() {
+  keyIndex.clear();
+  for (std::size_t i = 0; i < entries.size(); ++i) keyIndex.emplace(entries[i].key, i);
+}
+
+void Ini::reindex() {
+  sectionIndex_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i].name, i);
+}
+
+const Ini::Section* Ini::findSection(std::string_view section) const {
+  auto it = sectionIndex_.find(section);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+// A repeated header continues the first one.
+Ini::Section& Ini::sectionOrAdd(std::string_view section) {
+  auto it = sectionIndex_.find(section);
+  if (it != sectionIndex_.end()) return sections_[it->second];
+  sectionIndex_.emplace(std::string(section), sections_.size());
+  sections_.push_back(Section{std::string(section), {}, {}});
+  return sections_.back();
+}
+
 void Ini::parse(std::string_view text) {
   sections_.clear();
+  sectionIndex_.clear();
   dirty_ = false;
   Section* current = nullptr;  // keys before any header go to section ""
-
-  auto sectionNamed = [&](std::string_view name) -> Section* {
-    for (Section& s : sections_) {
-      if (s.name == name) return &s;  // a repeated header continues the first one
-    }
-    sections_.push_back(Section{std::string(name), {}});
-    return &sections_.back();
-  };
 
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -53,15 +76,15 @@ void Ini::parse(std::string_view text) {
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
     if (line.front() == '[' && line.back() == ']') {
-      current = sectionNamed(trim(line.substr(1, line.size() - 2)));
+      current = &sectionOrAdd(trim(line.substr(1, line.size() - 2)));
       continue;
     }
     // Everything else needs a '=': a cut-off line or an unclosed header is skipped.
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    if (!current) current = sectionNamed("");
-    current->entries.push_back(Entry{std::string(trim(line.substr(0, eq))),
-                                     std::string(unquote(trim(line.substr(eq + 1))))});
+    if (!current) current = &sectionOrAdd("");
+    current->add(std::string(trim(line.substr(0, eq))),
+                 std::string(unquote(trim(line.substr(eq + 1)))));
   }
 }
 
@@ -90,33 +113,18 @@ std::string Ini::text() const {
 }
 
 const Ini::Entry* Ini::find(std::string_view section, std::string_view key) const {
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    for (const Entry& e : s.entries) {
-      if (e.key == key) return &e;  // the first of duplicates wins
-    }
-    return nullptr;
-  }
-  return nullptr;
+  const Section* s = findSection(section);
+  if (!s) return nullptr;
+  auto it = s->keyIndex.find(key);
+  return it == s->keyIndex.end() ? nullptr : &s->entries[it->second];  // the first of duplicates
 }
 
 Ini::Entry& Ini::findOrAdd(std::string_view section, std::string_view key) {
-  Section* target = nullptr;
-  for (Section& s : sections_) {
-    if (s.name == section) {
-      target = &s;
-      break;
-    }
-  }
-  if (!target) {
-    sections_.push_back(Section{std::string(section), {}});
-    target = &sections_.back();
-  }
-  for (Entry& e : target->entries) {
-    if (e.key == key) return e;
-  }
-  target->entries.push_back(Entry{std::string(key), {}});
-  return target->entries.back();
+  Section& target = sectionOrAdd(section);
+  auto it = target.keyIndex.find(key);
+  if (it != target.keyIndex.end()) return target.entries[it->second];
+  target.add(std::string(key), {});
+  return target.entries.back();
 }
 
 bool Ini::has(std::string_view section, std::string_view key) const {
@@ -146,21 +154,18 @@ void Ini::writeText(std::string_view section, std::string_view key, std::string_
 }
 
 bool Ini::removeKey(std::string_view section, std::string_view key) {
-  bool removed = false;
-  for (Section& s : sections_) {
-    if (s.name != section) continue;
-    std::erase_if(s.entries, [&](const Entry& e) {
-      bool match = e.key == key;
-      removed = removed || match;
-      return match;
-    });
-  }
+  auto it = sectionIndex_.find(section);
+  if (it == sectionIndex_.end()) return false;
+  Section& s = sections_[it->second];
+  bool removed = std::erase_if(s.entries, [&](const Entry& e) { return e.key == key; }) > 0;
+  if (removed) s.reindex();
   dirty_ = dirty_ || removed;
   return removed;
 }
 
 bool Ini::removeSection(std::string_view section) {
   bool removed = std::erase_if(sections_, [&](const Section& s) { return s.name == section; }) > 0;
+  if (removed) reindex();
   dirty_ = dirty_ || removed;
   return removed;
 }
@@ -177,10 +182,8 @@ std::vector<std::string> Ini::sections() const {
 
 std::vector<std::string> Ini::keys(std::string_view section) const {
   std::vector<std::string> out;
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    for (const Entry& e : s.entries) out.push_back(e.key);
-  }
+  if (const Section* s = findSection(section))
+    for (const Entry& e : s->entries) out.push_back(e.key);
   return out;
 }
 
@@ -212,11 +215,24 @@ double Ini::parseNumber(std::string_view s, double def) {
 
 void IniSession::open(std::string_view name) {
   if (open_) close();
-  std::optional<std::string> bytes = storage_.readAll(name);
+  Storage::ReadError why = Storage::ReadError::None;
+  std::optional<std::string> bytes = storage_.readAll(name, &why);
   ini_.parse(bytes ? *bytes : std::string_view{});
   name_ = std::string(name);
   open_ = true;
   inMemory_ = false;
+  unreadable_ = !bytes && why != Storage::ReadError::Missing;
+  if (unreadable_) {
+    if (log_)
+      log_->line(name_ + " " + Storage::describe(why) + ": no se escribe, sigue en memoria");
+    return;
+  }
+  // What could not be written while the file was unreadable lands now, over what it holds.
+  std::erase_if(pending_, [&](const PendingWrite& w) {
+    if (w.file != name_) return false;
+    ini_.writeText(w.section, w.key, w.value);
+    return true;
+  });
 }
 
 void IniSession::openText(std::string_view text) {
@@ -230,7 +246,8 @@ void IniSession::openText(std::string_view text) {
 bool IniSession::close() {
   if (!open_) return true;
   bool ok = true;
-  if (!inMemory_ && ini_.dirty()) ok = storage_.writeAtomic(name_, ini_.text());
+  if (!inMemory_ && ini_.dirty()) ok = !unreadable_ && storage_.writeAtomic(name_, ini_.text());
+  unreadable_ = false;
   ini_ = Ini{};
   name_.clear();
   open_ = false;
@@ -247,12 +264,25 @@ std::string IniSession::readS(std::string_view section, std::string_view key,
   return open_ ? ini_.readText(section, key, def) : std::string(def);
 }
 
+void IniSession::keep(std::string_view section, std::string_view key, std::string_view value) {
+  for (PendingWrite& w : pending_) {
+    if (w.file == name_ && w.section == section && w.key == key) {
+      w.value = std::string(value);
+      return;
+    }
+  }
+  pending_.push_back(
+      PendingWrite{name_, std::string(section), std::string(key), std::string(value)});
+}
+
 void IniSession::write(std::string_view section, std::string_view key, double v) {
-  if (open_) ini_.writeNumber(section, key, v);
+  writeS(section, key, Ini::formatNumber(v));
 }
 
 void IniSession::writeS(std::string_view section, std::string_view key, std::string_view v) {
-  if (open_) ini_.writeText(section, key, v);
+  if (!open_) return;
+  ini_.writeText(section, key, v);
+  if (unreadable_) keep(section, key, v);
 }
 
 }  // namespace rt

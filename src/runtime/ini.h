@@ -3,6 +3,8 @@
 // key="value"; closing after a write replaces the file atomically and keeps every other key.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,20 +39,35 @@ class Ini {
   struct Entry {
     std::string key, value;
   };
+  // Sections and keys keep the file's order; the indexes point at the first of each name, so
+  // a file of many sections parses and reads in n log n.
+  using Index = std::map<std::string, std::size_t, std::less<>>;
   struct Section {
     std::string name;
     std::vector<Entry> entries;
+    Index keyIndex;
+    void add(std::string key, std::string value);
+    void reindex();
   };
+  const Section* findSection(std::string_view section) const;
+  Section& sectionOrAdd(std::string_view section);
   const Entry* find(std::string_view section, std::string_view key) const;
   Entry& findOrAdd(std::string_view section, std::string_view key);
+  void reindex();
   std::vector<Section> sections_;
+  Index sectionIndex_;
   bool dirty_ = false;
 };
 
 // The one open INI file of the game's helpers: open by name (missing = empty) or from text.
+class Log;
+
 class IniSession {
  public:
-  explicit IniSession(Storage& storage) : storage_(storage) {}
+  explicit IniSession(Storage& storage, Log* log = nullptr) : storage_(storage), log_(log) {}
+  // A file that is there but cannot be read (or is too large to be one of the game's) opens
+  // empty and is never written over: the writes are kept and land at the first close after
+  // it can be read again.
   void open(std::string_view name);
   void openText(std::string_view text);  // in memory; close() writes nothing
   bool isOpen() const { return open_; }
@@ -69,8 +86,15 @@ class IniSession {
   Ini& ini() { return ini_; }
 
  private:
+  struct PendingWrite {
+    std::string file, section, key, value;
+  };
+  void keep(std::string_view section, std::string_view key, std::string_view value);
   Storage& storage_;
+  Log* log_;
   Ini ini_;
+  std::vector<PendingWrite> pending_;
+  bool unreadable_ = false;  // the open file is there but could not be read
   std::string name_;
   std::string slotName_;
   bool open_ = false;

@@ -256,7 +256,7 @@ class Runtime {
   KindRegistry& kinds_;
   SpriteBank& sprites_;
   Input input_;
-  IniSession ini_{storage_};
+  IniSession ini_{storage_, &log_};
   Random random_;
   Clock clock_;
   Canvas canvas_;

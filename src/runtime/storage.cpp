@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace rt {
@@ -37,12 +40,51 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// A fresh six-letter tail for a temporary name; guessing it buys nothing, since the file is
+// always created new, but it keeps two writers from meeting at one name.
+std::string randomTail() {
+  static std::atomic<unsigned long long> counter{std::random_device{}()};
+  unsigned long long v = counter.fetch_add(0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string tail;
+  for (int i = 0; i < 6; ++i, v /= 36) tail += kLetters[v % 36];
+  return tail;
+}
+
 }  // namespace
+
+int createTempBeside(const std::string& target, std::string& tempPath) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = target + std::string(kTempMark) + randomTail();
+    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
 
 Storage::Storage(std::string root) : root_(std::move(root)) {
   std::error_code ec;
   if (!root_.empty())
     fs::create_directories(root_, ec);  // a failure shows up as failed reads/writes
+}
+
+bool Storage::changeAllowed() {
+  if (changesLeft_ < 0) return true;
+  if (changesLeft_ == 0) return false;
+  --changesLeft_;
+  return true;
+}
+
+std::string Storage::problem() const {
+  if (root_.empty()) return "no hay carpeta de datos";
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) return root_ + " no es una carpeta";
+  std::string probe;
+  int fd = createTempBeside(path(".escritura"), probe);
+  if (fd < 0) return root_ + ": " + std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "";
 }
 
 bool Storage::validName(std::string_view name) {
@@ -55,7 +97,8 @@ bool Storage::validName(std::string_view name) {
 }
 
 std::string Storage::path(std::string_view name) const {
-  if (!validName(name)) return "";
+  // Without a folder every name is refused: a bare name would land in the working folder.
+  if (root_.empty() || !validName(name)) return "";
   std::string p = root_;
   if (!p.empty() && p.back() != '/') p += '/';
   p += name;
@@ -71,14 +114,14 @@ bool Storage::exists(std::string_view name) const {
 
 bool Storage::remove(std::string_view name) {
   std::string p = path(name);
-  if (p.empty() || !exists(name)) return false;
+  if (p.empty() || !exists(name) || !changeAllowed()) return false;
   std::error_code ec;
   return fs::remove(p, ec) && !ec;
 }
 
 bool Storage::rename(std::string_view from, std::string_view to) {
   std::string a = path(from), b = path(to);
-  if (a.empty() || b.empty() || !exists(from)) return false;
+  if (a.empty() || b.empty() || !exists(from) || !changeAllowed()) return false;
   if (std::rename(a.c_str(), b.c_str()) != 0) return false;
   syncFolder(root_);
   return true;
@@ -91,30 +134,72 @@ bool Storage::copy(std::string_view from, std::string_view to) {
   return writeAtomic(to, *bytes);
 }
 
-std::optional<std::string> Storage::readAll(std::string_view name) const {
+bool Storage::missing(std::string_view name) const {
   std::string p = path(name);
-  if (p.empty()) return std::nullopt;
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (p.empty()) return true;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
+  return ::lstat(p.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+const char* Storage::describe(ReadError why) {
+  switch (why) {
+    case ReadError::None: return "leído";
+    case ReadError::Missing: return "no existe";
+    case ReadError::Unreadable: return "no se puede leer";
+    case ReadError::TooLarge: return "es demasiado grande";
   }
+  return "";
+}
+
+std::optional<std::string> Storage::readAll(std::string_view name, ReadError* why) const {
+  auto fail = [&](ReadError e) -> std::optional<std::string> {
+    if (why) *why = e;
+    return std::nullopt;
+  };
+  if (why) *why = ReadError::None;
+  std::string p = path(name);
+  if (p.empty()) return fail(ReadError::Missing);
+  if (unreadable_.count(name))
+    return fail(missing(name) ? ReadError::Missing : ReadError::Unreadable);
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable);
+  auto closeAndFail = [&](ReadError e) {
+    ::close(fd);
+    return fail(e);
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return closeAndFail(ReadError::Unreadable);
+  if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes)
+    return closeAndFail(ReadError::TooLarge);
   std::string out;
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
+      return closeAndFail(ReadError::Unreadable);
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() > kMaxFileBytes) return closeAndFail(ReadError::TooLarge);  // grew meanwhile
   }
   ::close(fd);
   return out;
+}
+
+int Storage::removeStaleTemps() {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || mark == 0) continue;
+    if (name.size() - mark != kTempMark.size() + 6) continue;
+    std::error_code gone;
+    if (fs::remove(it->path(), gone)) ++removed;
+  }
+  return removed;
 }
 
 bool Storage::writeAtomic(std::string_view name, std::string_view bytes) {
@@ -123,13 +208,12 @@ bool Storage::writeAtomic(std::string_view name, std::string_view bytes) {
   failStep_ = FailStep::None;
 
   std::string target = path(name);
-  if (target.empty()) return false;
-  // A fixed temp name is enough: one game writes its folder, and a stale temp from a
-  // stopped run is simply truncated here.
-  std::string temp = target + ".tmp";
-
+  if (target.empty() || !changeAllowed()) return false;
+  // Created new under a fresh name, never through a link or over another file, so nothing
+  // planted in the folder can carry the write elsewhere.
+  std::string temp;
   if (fail == FailStep::Open) return false;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = createTempBeside(target, temp);
   if (fd < 0) return false;
 
   auto abandon = [&](bool closeIt) {

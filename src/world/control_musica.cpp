@@ -41,14 +41,14 @@ void control_musica::onAlarm(int t) {
     indxMusicaAnterior = kSndTema;
     musicaAnterior = audio.play(kSndTema, false);
     audio.setGain(static_cast<rt::SoundHandle>(musicaAnterior), kGanancia, 0);
-    rt().soundLog().music.push_back(kSndTema);
+    rt().soundLog().track(kSndTema);
   } else if (t == kCambio) {
     if (musicaAnterior >= 0) audio.stop(static_cast<rt::SoundHandle>(musicaAnterior));
     indxMusicaAnterior = nuevaMusica;
     if (musicaActivada() && noEstaEnPausa(rt()) && esMapaJugable()) {
       musicaAnterior = audio.play(static_cast<int>(nuevaMusica), true);
       audio.setGain(static_cast<rt::SoundHandle>(musicaAnterior), kGanancia, 0);
-      rt().soundLog().music.push_back(static_cast<int>(nuevaMusica));
+      rt().soundLog().track(static_cast<int>(nuevaMusica));
     }
   } else if (t == kAmbiente) {
     if (musicaActivada() && noEstaEnPausa(rt()) && esMapaJugable() && esMapaDescubierto()) {

@@ -1,10 +1,13 @@
 // The scripted driver: every command, its errors, and deterministic output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "driver/json.h"
 #include "driver/script.h"
 #include "harness/json.h"
 #include "harness/scenario.h"
@@ -166,6 +169,64 @@ TEST(DriverScript, ErrorsStopTheRunWithTheLineNumberAndStatus2) {
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_EQ(r.err.rfind("línea " + std::to_string(c.line) + ":", 0), 0u) << c.script << r.err;
   }
+}
+
+// A number past what its command takes, or not finite, is refused like any malformed line: it
+// never wraps around nor reaches the game.
+TEST(DriverScript, NumbersOutOfRangeOrNotFiniteAreRefused) {
+  const char* cases[] = {
+      "frames 4294967296\n",
+      "frames 99999999999999999999\n",
+      "goto 4294967379\n",
+      "tap menu_crearPJ 4294967296\n",
+      "newgame 4294967379\n",
+      "seed -1\n",
+      "display 4294968296 600\n",
+      "key down 4294967333\n",
+      "newgame\ncreate npc_lobo 1200 nan\n",
+      "newgame\ncreate npc_lobo inf 300\n",
+      "newgame\ncreate npc_lobo 1e300 300\n",
+      "newgame\nset pj salud inf\n",
+      "newgame\nset pj salud -infinity\n",
+      "newgame\nset pj salud NaN\n",
+      "newgame\nset pj oro 1e20\n",
+      "newgame\ntouch down 0 nan 10\n",
+  };
+  for (const char* script : cases) {
+    Result r = runText(script);
+    const int line = static_cast<int>(std::count(script, script + std::strlen(script), '\n'));
+    EXPECT_EQ(r.status, 2) << script;
+    EXPECT_EQ(r.err.rfind("línea " + std::to_string(line) + ":", 0), 0u) << script << r.err;
+  }
+  // The largest numbers in range still work.
+  Result ok = runText("newgame\nset pj oro 2147483647\ndump pj\n");
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_NE(ok.out.find("\"oro\": 2147483647"), std::string::npos);
+}
+
+// Every text of a dump is valid UTF-8 JSON, whatever bytes a name holds: each stray byte is
+// written as \ufffd, and well-formed text passes untouched.
+TEST(DriverJson, StringsAreValidUtf8WhateverTheBytes) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"Vacío ñandú €", "\"Vacío ñandú €\""},
+      {"\xF0\x9F\x90\xBA", "\"\xF0\x9F\x90\xBA\""},  // a four-byte character
+      {"a\xFF"
+       "b",
+       "\"a\\ufffdb\""},
+      {"\xC3", "\"\\ufffd\""},                                   // cut short
+      {"\xC0\xAF", "\"\\ufffd\\ufffd\""},                        // overlong '/'
+      {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},             // a surrogate
+      {"\xF4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // past U+10FFFF
+      {"\xE2\x82x", "\"\\ufffd\\ufffdx\""},
+      {"q\"\\\n\x01", "\"q\\\"\\\\\\n\\u0001\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(driver::jsonString(c.in), c.out) << c.in;
+
+  Result r = runText("newgame\nset pj nombre Ana\xFF\xC3\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"nombre\": \"Ana\\ufffd\\ufffd\""), std::string::npos);
 }
 
 TEST(DriverScript, NewGameAndCreatePutAGameAndItsCharactersInPlace) {

@@ -1,6 +1,7 @@
 // The program start as a player meets it: splash, main menu, its buttons, credits, switches.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,27 @@ TEST(MainMenu, FadesInOver25Frames) {
   EXPECT_NEAR(alpha(), 0.04, 1e-9);
   s.frames(1);
   EXPECT_EQ(alpha(), 0);
+}
+
+// A storage folder that cannot keep files is said once at start in the log, and on the main
+// menu in the game's words; a usable one says nothing.
+TEST(MainMenu, AStorageFolderThatCannotBeUsedIsSaidAtStart) {
+  harness::TempDir dir;
+  std::ofstream(dir.path() + "/un_archivo") << "x";
+  for (bool usable : {true, false}) {
+    SCOPED_TRACE(usable);
+    Scenario s("storage " + dir.path() + (usable ? "/datos" : "/un_archivo"));
+    s.frames(kHastaMenu + 30);
+    s.run("tap opcion_sonido\nframes 1\ntap opcion_sonido\nframes 1");
+    int dichos = 0;
+    for (const std::string& l : s.rt().log().lines())
+      dichos += l.find("no se puede guardar en la carpeta de datos") != std::string::npos;
+    EXPECT_EQ(dichos, usable ? 0 : 1);
+    bool enPantalla = false;
+    for (const rt::DrawCmd& c : s.rt().canvas().commands())
+      enPantalla = enPantalla || c.text == game::kTextoCarpetaInutil;
+    EXPECT_EQ(enPantalla, !usable);
+  }
 }
 
 TEST(Credits, AnyTouchReturnsToTheMenuAndBackButtonsToo) {

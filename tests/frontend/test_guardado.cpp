@@ -211,6 +211,45 @@ TEST_F(Guardado, ASaveFindsTheCharactersOwnSlotElseTheLowestFreeOne) {
   }
 }
 
+// A character's own slot that cannot be read for a moment is not free: the save fails and
+// writes nowhere, rather than putting the same character in a second slot; once the slot
+// reads again the save goes back into it. The same holds for the slot a game was loaded from.
+TEST_F(Guardado, AnUnreadableOwnSlotIsNeverTakenAsFree) {
+  auto partidas = [&](rt::Runtime& r) {
+    std::vector<std::string> nombres;
+    for (int n = 1; n <= game::kPartidas; ++n) {
+      auto texto = game::dec(r, game::archivoPartida(n));
+      rt::Ini ini;
+      if (texto) ini.parse(*texto);
+      nombres.push_back(texto ? ini.readText("obj_pj", "nombre", "?") : "");
+    }
+    return nombres;
+  };
+  using V = std::vector<std::string>;
+  rt::Storage& st = s.rt().storage();
+  slotCon(s.rt(), 2, "Otro");
+  ASSERT_EQ(game::guardarPartida("Talvenor"), 1);  // a new character: the lowest free slot
+  ASSERT_EQ(partidas(s.rt()), (V{"Talvenor", "Otro", "", "", "", "", "", "", ""}));
+  st.makeUnreadable("partida1.ini");
+  EXPECT_EQ(game::guardarPartida("Talvenor"), 0);
+  st.makeReadable("partida1.ini");
+  EXPECT_EQ(partidas(s.rt()), (V{"Talvenor", "Otro", "", "", "", "", "", "", ""}));
+  p->oro = 777;
+  ASSERT_EQ(game::guardarPartida("Talvenor"), 1);
+  EXPECT_EQ(leerSlot(s.rt(), 1).readNumber("obj_pj", "oro", -1), 777);
+
+  // Loaded from slot 2: that slot, unreadable, is not traded for free slot 3.
+  harness::Scenario otra("storage " + st.root());
+  game::cargarPartida(2);
+  otra.rt().storage().makeUnreadable("partida2.ini");
+  EXPECT_EQ(game::guardarPartida("Otro"), 0);
+  otra.rt().storage().makeReadable("partida2.ini");
+  EXPECT_EQ(partidas(otra.rt()), (V{"Talvenor", "Otro", "", "", "", "", "", "", ""}));
+  ASSERT_EQ(game::guardarPartida("Otro"), 1);
+  EXPECT_EQ(leerSlot(otra.rt(), 2).readNumber("obj_pj", "nivel", -1),
+            otra.rt().the<game::pj>()->nivel);
+}
+
 TEST_F(Guardado, TheReservedNameIsNeverSaved) {
   EXPECT_EQ(game::guardarPartida(game::kNombreReservado), 0);
   for (int n = 1; n <= game::kPartidas; ++n) EXPECT_FALSE(game::existePartida(n));

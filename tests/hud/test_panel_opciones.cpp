@@ -12,6 +12,7 @@
 #include "game/controllers.h"
 #include "game/mensajes.h"
 #include "game/panel_opciones.h"
+#include "runtime/ini.h"
 
 namespace {
 
@@ -102,6 +103,38 @@ TEST_F(Panel, OffAndOnAgainLeavesTheWorldAsBefore) {
   auto antes = cuentas();
   for (int k : {4, 5, 6, 4, 5, 6}) tocarFila(k);
   EXPECT_EQ(cuentas(), antes);
+}
+
+// An options file that is there but cannot be read is never written over: the game runs on
+// with its options in memory and writes them all once the file reads again.
+TEST_F(Panel, AnUnreadableOptionsFileIsKeptAndWrittenOnceItReadsAgain) {
+  const std::string guardado = "[opciones]\nsonidoActivado=\"0\"\ndificultad=\"1\"\n";
+  std::ofstream(carpeta + "/opciones.ini", std::ios::binary) << guardado;
+  auto* o = s->rt().the<game::opciones>();
+  s->rt().storage().makeUnreadable("opciones.ini");
+  tocarFila(0);
+  tocarFila(1);
+  EXPECT_EQ(o->opcionTechos, 0);
+  EXPECT_EQ(o->opcionArboles, 0);
+  EXPECT_EQ(archivo(), guardado);
+  bool dicho = false;
+  for (const std::string& l : s->rt().log().lines())
+    dicho = dicho || l.find("opciones.ini no se puede leer") != std::string::npos;
+  EXPECT_TRUE(dicho);
+
+  s->rt().storage().makeReadable("opciones.ini");
+  tocarFila(6);
+  rt::Ini ini;
+  ini.parse(archivo());
+  struct Clave {
+    const char *seccion, *clave;
+    double valor;
+  };
+  for (const Clave& c :
+       {Clave{"opciones", "sonidoActivado", 0}, Clave{"opciones", "dificultad", 1},
+        Clave{"opcionesFX", "opcionTechos", 0}, Clave{"opcionesFX", "opcionArboles", 0},
+        Clave{"opcionesFX", "opcionPeces", 0}})
+    EXPECT_EQ(ini.readNumber(c.seccion, c.clave, -1), c.valor) << c.clave;
 }
 
 // The open panel over the map, for a person to look at (the `review` label).

@@ -34,30 +34,49 @@ class EnvVar {
 };
 
 struct FolderCase {
-  const char* xdg;   // nullptr: unset
-  const char* home;  // nullptr: unset
+  const char* xdg;      // nullptr: unset
+  const char* home;     // nullptr: unset
+  const char* account;  // the account's home folder, nullptr none
   std::string folder;
 };
 
-TEST(StorageFolder, FollowsXdgThenHomeThenTheWorkingFolder) {
+// Never the working folder: without the two variables, the account's home, else a folder of
+// the user's own in /tmp.
+TEST(StorageFolder, FollowsXdgThenHomeThenTheAccountThenAPrivateTempFolder) {
   const FolderCase cases[] = {
-      {"/data/x", "/home/ana", "/data/x/reinos"},
-      {"/data/x/", "/home/ana", "/data/x//reinos"},
-      {"", "/home/ana", "/home/ana/.local/share/reinos"},
-      {"relative/data", "/home/ana", "/home/ana/.local/share/reinos"},
-      {nullptr, "/home/ana", "/home/ana/.local/share/reinos"},
-      {nullptr, "", "./reinos-data"},
-      {nullptr, "home/ana", "./reinos-data"},
-      {"relative", nullptr, "./reinos-data"},
-      {nullptr, nullptr, "./reinos-data"},
+      {"/data/x", "/home/ana", "/home/ana", "/data/x/reinos"},
+      {"/data/x/", "/home/ana", nullptr, "/data/x//reinos"},
+      {"", "/home/ana", nullptr, "/home/ana/.local/share/reinos"},
+      {"relative/data", "/home/ana", nullptr, "/home/ana/.local/share/reinos"},
+      {nullptr, "/home/ana", "/home/otra", "/home/ana/.local/share/reinos"},
+      {nullptr, "", "/home/cuenta", "/home/cuenta/.local/share/reinos"},
+      {nullptr, "home/ana", "/home/cuenta", "/home/cuenta/.local/share/reinos"},
+      {"relative", nullptr, "/home/cuenta", "/home/cuenta/.local/share/reinos"},
+      {nullptr, nullptr, "/home/cuenta", "/home/cuenta/.local/share/reinos"},
+      {nullptr, nullptr, nullptr, "/tmp/reinos-1000"},
+      {nullptr, nullptr, "", "/tmp/reinos-1000"},
+      {nullptr, nullptr, "relative", "/tmp/reinos-1000"},
+      {nullptr, nullptr, "/", "/tmp/reinos-1000"},
   };
   for (const FolderCase& c : cases) {
-    EnvVar xdg("XDG_DATA_HOME", c.xdg);
-    EnvVar home("HOME", c.home);
-    EXPECT_EQ(platform::SdlPlatform::storageFolder(), c.folder)
+    EXPECT_EQ(platform::SdlPlatform::storageFolderFor(c.xdg, c.home, c.account, 1000), c.folder)
         << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
-        << " HOME=" << (c.home ? c.home : "(unset)");
+        << " HOME=" << (c.home ? c.home : "(unset)")
+        << " account=" << (c.account ? c.account : "(none)");
   }
+}
+
+// The environment is what the game reads: with neither variable it is never the working folder.
+TEST(StorageFolder, ReadsTheEnvironmentAndNeverPicksTheWorkingFolder) {
+  {
+    EnvVar xdg("XDG_DATA_HOME", "/data/x");
+    EXPECT_EQ(platform::SdlPlatform::storageFolder(), "/data/x/reinos");
+  }
+  EnvVar xdg("XDG_DATA_HOME", nullptr);
+  EnvVar home("HOME", nullptr);
+  const std::string folder = platform::SdlPlatform::storageFolder();
+  EXPECT_EQ(folder.front(), '/') << folder;
+  EXPECT_EQ(folder.find("reinos-data"), std::string::npos) << folder;
 }
 
 }  // namespace

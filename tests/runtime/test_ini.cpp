@@ -354,3 +354,43 @@ TEST_F(IniFileTest, FailedCloseReportsItAndKeepsTheOldFile) {
   EXPECT_FALSE(session.close());
   EXPECT_EQ(storage_->readAll("o.ini"), "[a]\nx=1\n");
 }
+
+// A file larger than any of the game's is read as damaged: its keys read as defaults and a
+// write never replaces it whole; one at the limit still reads.
+TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeverRewritten) {
+  std::string grande = "[opciones]\nsonidoActivado=\"0\"\n[relleno]\n";
+  for (int i = 0; grande.size() <= rt::kMaxFileBytes; ++i)
+    grande += "k" + std::to_string(i) + "=\"1\"\n";
+  ASSERT_TRUE(storage_->writeAtomic("opciones.ini", grande));
+  IniSession session(*storage_);
+  session.open("opciones.ini");
+  EXPECT_EQ(session.read("opciones", "sonidoActivado", 1), 1);
+  session.write("opciones", "musicaActivada", 0);
+  EXPECT_FALSE(session.close());
+  EXPECT_EQ(storage_->readAll("opciones.ini"), std::nullopt);
+  EXPECT_EQ(fs::file_size(dir_ / "opciones.ini"), grande.size());
+
+  std::string limite = "[a]\nx=\"2\"\n";
+  limite.resize(rt::kMaxFileBytes, '\n');
+  ASSERT_TRUE(storage_->writeAtomic("limite.ini", limite));
+  session.open("limite.ini");
+  EXPECT_EQ(session.read("a", "x", 0), 2);
+  EXPECT_TRUE(session.close());
+}
+
+// The indexes follow removals and repeated headers: every look-up answers as a scan would.
+TEST(Ini, LookUpsStayRightAfterRemovalsAndRepeatedHeaders) {
+  Ini ini = parsed("[a]\nx=1\ny=2\nx=3\n[b]\nz=4\n[a]\nw=5\n[c]\nv=6\n");
+  EXPECT_EQ(ini.sections(), (Strings{"a", "b", "c"}));
+  EXPECT_EQ(ini.keys("a"), (Strings{"x", "y", "x", "w"}));
+  EXPECT_EQ(ini.readNumber("a", "w", 0), 5);
+  ASSERT_TRUE(ini.removeKey("a", "x"));
+  EXPECT_EQ(ini.readNumber("a", "y", 0), 2);
+  EXPECT_EQ(ini.readNumber("a", "w", 0), 5);
+  EXPECT_FALSE(ini.has("a", "x"));
+  ASSERT_TRUE(ini.removeSection("b"));
+  EXPECT_EQ(ini.readNumber("c", "v", 0), 6);
+  ini.writeNumber("b", "z", 7);  // comes back at the end
+  ini.writeNumber("c", "v", 8);
+  EXPECT_EQ(ini.text(), "[a]\ny=\"2\"\nw=\"5\"\n[c]\nv=\"8\"\n[b]\nz=\"7\"\n");
+}

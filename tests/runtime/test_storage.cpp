@@ -190,3 +190,55 @@ TEST_F(StorageTest, InterruptedWriteKeepsTheOldFile) {
     ASSERT_TRUE(s.remove("slot"));
   }
 }
+
+// A link planted where a temporary file could be named must not carry the write out of the
+// folder: the temporary file is created new, never opened through a link.
+TEST_F(StorageTest, AWriteNeverFollowsALinkPlantedBesideTheTarget) {
+  const fs::path outside = dir_ / "outside";
+  fs::create_directory(outside);
+  const fs::path root = dir_ / "data";
+  Storage s(root.string());
+  for (const char* planted : {"opciones.ini.tmp", "partida1.ini.tmp"}) {
+    fs::create_symlink(outside / "victim", root / planted);
+  }
+  ASSERT_TRUE(s.writeAtomic("opciones.ini", "[opciones]\nsonidoActivado=\"0\"\n"));
+  ASSERT_TRUE(s.writeLines("partida1.ini", {"line"}));
+  ASSERT_TRUE(s.copy("partida1.ini", "partida1_BackUp.ini"));
+
+  EXPECT_FALSE(fs::exists(outside / "victim"));
+  for (const char* name : {"opciones.ini", "partida1.ini", "partida1_BackUp.ini"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / name))) << name;
+  }
+  EXPECT_EQ(s.readAll("opciones.ini"), "[opciones]\nsonidoActivado=\"0\"\n");
+  EXPECT_EQ(s.readAll("partida1_BackUp.ini"), "line\n");
+}
+
+// Why a read gave nothing: only a name that holds nothing is missing; anything there that
+// cannot be read, a folder included, is unreadable, and a file past the limit is too large.
+TEST_F(StorageTest, AFailedReadSaysWhy) {
+  using Why = Storage::ReadError;
+  Storage s(dir_.string());
+  putFile("bien", "x");
+  putFile("oculto", "x");
+  putFile("limite", std::string(rt::kMaxFileBytes, 'a'));
+  putFile("grande", std::string(rt::kMaxFileBytes + 1, 'a'));
+  fs::create_directory(dir_ / "carpeta");
+  s.makeUnreadable("oculto");
+  const struct Case {
+    const char* name;
+    Why why;
+    bool missing;
+  } cases[] = {
+      {"bien", Why::None, false},         {"nada", Why::Missing, true},
+      {"oculto", Why::Unreadable, false}, {"carpeta", Why::Unreadable, false},
+      {"limite", Why::None, false},       {"grande", Why::TooLarge, false},
+  };
+  for (const Case& c : cases) {
+    Why why = Why::None;
+    EXPECT_EQ(s.readAll(c.name, &why).has_value(), c.why == Why::None) << c.name;
+    EXPECT_EQ(why, c.why) << c.name;
+    EXPECT_EQ(s.missing(c.name), c.missing) << c.name;
+  }
+  s.makeReadable("oculto");
+  EXPECT_EQ(s.readAll("oculto"), "x");
+}

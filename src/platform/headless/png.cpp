@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "runtime/storage.h"
 
 namespace platform {
 
@@ -13,8 +18,18 @@ bool savePng(const rt::Image& img, const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(img.px.data()), img.w, img.h, 32, img.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  std::string temp = path + ".tmp";
-  bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+  // Written to a new temporary file beside the target, then renamed over it.
+  std::string temp;
+  int fd = rt::createTempBeside(path, temp);
+  if (fd < 0) {
+    SDL_FreeSurface(s);
+    return false;
+  }
+  FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  SDL_RWops* out = f ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+  if (!out && f) std::fclose(f);
+  bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0;  // closes the file
   SDL_FreeSurface(s);
   std::error_code ec;
   if (ok) std::filesystem::rename(temp, path, ec);

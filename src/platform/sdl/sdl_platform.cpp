@@ -1,9 +1,14 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -14,12 +19,15 @@ namespace {
 
 constexpr int kInitialWidth = 1000, kInitialHeight = 600;
 
-// A usable base folder from an environment variable: set, non-empty and absolute.
-bool absoluteEnv(const char* name, std::string& out) {
-  const char* v = std::getenv(name);
-  if (!v || v[0] != '/') return false;
-  out = v;
-  return true;
+bool absolute(const char* v) { return v && v[0] == '/'; }
+
+// The last resort is made here, private to the user: a folder someone else made or linked in
+// its place is refused rather than written into.
+bool privateFolder(const std::string& path) {
+  ::mkdir(path.c_str(), 0700);
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+         (st.st_mode & 077) == 0;
 }
 
 }  // namespace
@@ -53,11 +61,22 @@ SDL_Rect letterbox(int outputW, int outputH, int limitW, int limitH, int logical
   return SDL_Rect{(outputW - w) / 2, (outputH - h) / 2, w, h};
 }
 
+std::string SdlPlatform::storageFolderFor(const char* xdgDataHome, const char* home,
+                                          const char* accountHome, unsigned uid) {
+  if (absolute(xdgDataHome)) return std::string(xdgDataHome) + "/reinos";
+  if (absolute(home)) return std::string(home) + "/.local/share/reinos";
+  // The home folder HOME would have named, from the user account.
+  if (absolute(accountHome) && std::string_view(accountHome) != "/")
+    return std::string(accountHome) + "/.local/share/reinos";
+  return "/tmp/reinos-" + std::to_string(uid);
+}
+
 std::string SdlPlatform::storageFolder() {
-  std::string base;
-  if (absoluteEnv("XDG_DATA_HOME", base)) return base + "/reinos";
-  if (absoluteEnv("HOME", base)) return base + "/.local/share/reinos";
-  return "./reinos-data";
+  const passwd* cuenta = ::getpwuid(::getuid());
+  std::string folder = storageFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                        cuenta ? cuenta->pw_dir : nullptr, ::getuid());
+  if (folder.rfind("/tmp/", 0) == 0 && !privateFolder(folder)) return "";
+  return folder;
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<rt::Audio> audio) : audio_(std::move(audio)) {

@@ -35,9 +35,15 @@ class SdlPlatform : public rt::Platform {
   // The text metrics for the runtime's canvas.
   art::FontSet& fonts() { return *fonts_; }
 
-  // Where saves and options live: $XDG_DATA_HOME/reinos, else $HOME/.local/share/reinos, else
-  // ./reinos-data (each only when the variable is set, non-empty and absolute).
+  // Where saves and options live: $XDG_DATA_HOME/reinos, else $HOME/.local/share/reinos (each
+  // only when the variable is set, non-empty and absolute), else the same under the home folder
+  // the user account names, else a folder of the user's own in /tmp ("" when that one is not
+  // safe to use). Never the working folder, which may be anywhere and shared.
   static std::string storageFolder();
+  // The same choice from given values: the two variables (nullptr unset), the account's home
+  // folder (nullptr none) and the user's number.
+  static std::string storageFolderFor(const char* xdgDataHome, const char* home,
+                                      const char* accountHome, unsigned uid);
 
   void pollEvents(rt::Input& input) override;
   void present(const rt::Runtime& rt) override;
