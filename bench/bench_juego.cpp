@@ -2,7 +2,13 @@
 // trees and roofs, and the whole play set running; the player in a fight.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "art/props.h"
+#include "art/sprites_base.h"
+#include "data/room_table.h"
 #include "art/terrain.h"
 #include "creatures/npc_prueba.h"
 #include "data/kind_numbers.h"
@@ -97,11 +103,39 @@ void BM_FightInTheBusiestRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_FightInTheBusiestRoom)->Unit(benchmark::kMicrosecond);
 
-// Start-up paints every sprite of the game once.
+// Room changes in a long play: every map room in turn, each change with the frame that builds
+// the room and starts it, after `state.range(0)` changes already made (untimed). The mean and
+// 99th percentile stay the same however many changes came before (slots of the old rooms'
+// particle systems once piled up and made each change slower).
+void BM_RoomChangeAfterManyChanges(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  game::crearObjetosBasicos(-1);
+  int room = data::kPrimerRoomDeMapa;
+  auto change = [&] {
+    room = room >= data::kTotalRooms ? data::kPrimerRoomDeMapa : room + 1;
+    r.goToRoom(room);
+    r.runFrame();
+  };
+  for (int i = 0; i < data::kTotalRooms; ++i) change();  // every room built once, as in play
+  for (int64_t i = 0; i < state.range(0); ++i) change();
+  std::vector<double> us;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    change();
+    us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(us.begin(), us.end());
+  state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+}
+BENCHMARK(BM_RoomChangeAfterManyChanges)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Every sprite of the game, painted at once (a game paints each family at its first use).
 void BM_PaintAllSprites(benchmark::State& state) {
   for (auto _ : state) {
     rt::SpriteBank bank;
-    game::registerSprites(bank);
+    art::paintAll(bank);
     benchmark::DoNotOptimize(bank.numbers().size());
   }
 }

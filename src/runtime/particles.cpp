@@ -9,20 +9,25 @@
 namespace rt {
 
 int Particles::createSystem(InstanceId owner, double depth) {
-  systems_.push_back({owner, depth, true, {}});
-  return static_cast<int>(systems_.size()) - 1;
+  const int s = nextSystem_++;
+  systems_[s] = {owner, depth, {}};
+  return s;
 }
 
-void Particles::destroySystem(int s) {
-  if (exists(s)) {
-    systems_[s].alive = false;
-    systems_[s].ps.clear();
-  }
-}
+void Particles::destroySystem(int s) { systems_.erase(s); }
 
 void Particles::destroyOwnedBy(InstanceId owner) {
-  for (size_t s = 0; s < systems_.size(); ++s)
-    if (systems_[s].alive && systems_[s].owner == owner) destroySystem(static_cast<int>(s));
+  std::erase_if(systems_, [owner](const auto& s) { return s.second.owner == owner; });
+}
+
+const Particles::System* Particles::find(int s) const {
+  auto it = systems_.find(s);
+  return it == systems_.end() ? nullptr : &it->second;
+}
+
+Particles::System* Particles::find(int s) {
+  auto it = systems_.find(s);
+  return it == systems_.end() ? nullptr : &it->second;
 }
 
 int Particles::addType(const ParticleType& t) {
@@ -36,7 +41,8 @@ void Particles::burst(int s, int type, double x, double y, int n, double directi
 
 void Particles::burstRect(int s, int type, double x1, double y1, double x2, double y2, int n,
                           double direction, Random& rng) {
-  if (!exists(s) || type < 0 || type >= static_cast<int>(types_.size())) return;
+  System* sys = find(s);
+  if (!sys || type < 0 || type >= static_cast<int>(types_.size())) return;
   const ParticleType& t = types_[type];
   double rad = direction * std::numbers::pi / 180.0;
   for (int i = 0; i < n; ++i) {
@@ -44,29 +50,35 @@ void Particles::burstRect(int s, int type, double x1, double y1, double x2, doub
     double py = y1 + (y2 - y1) * rng.unit();
     double sp = rng.uniform(t.speedMin, t.speedMax);
     // Degrees counter-clockwise with y pointing down on screen.
-    systems_[s].ps.push_back({px, py, std::cos(rad) * sp, -std::sin(rad) * sp, type, 0});
+    sys->ps.push_back({px, py, std::cos(rad) * sp, -std::sin(rad) * sp, type, 0});
   }
 }
 
 int Particles::count(int s) const {
-  return exists(s) ? static_cast<int>(systems_[s].ps.size()) : 0;
+  const System* sys = find(s);
+  return sys ? static_cast<int>(sys->ps.size()) : 0;
 }
-bool Particles::exists(int s) const {
-  return s >= 0 && s < static_cast<int>(systems_.size()) && systems_[s].alive;
+bool Particles::exists(int s) const { return find(s) != nullptr; }
+double Particles::depth(int s) const {
+  const System* sys = find(s);
+  return sys ? sys->depth : 0;
 }
-double Particles::depth(int s) const { return exists(s) ? systems_[s].depth : 0; }
-InstanceId Particles::owner(int s) const { return exists(s) ? systems_[s].owner : kNoone; }
+InstanceId Particles::owner(int s) const {
+  const System* sys = find(s);
+  return sys ? sys->owner : kNoone;
+}
 
 std::vector<int> Particles::systems() const {
   std::vector<int> out;
-  for (size_t s = 0; s < systems_.size(); ++s)
-    if (systems_[s].alive) out.push_back(static_cast<int>(s));
+  out.reserve(systems_.size());
+  for (const auto& [s, sys] : systems_) out.push_back(s);
   return out;
 }
 
 void Particles::step(int s) {
-  if (!exists(s)) return;
-  auto& ps = systems_[s].ps;
+  System* sys = find(s);
+  if (!sys) return;
+  auto& ps = sys->ps;
   for (auto& p : ps) {
     p.x += p.vx;
     p.y += p.vy;
@@ -76,8 +88,9 @@ void Particles::step(int s) {
 }
 
 void Particles::draw(int s, Canvas& canvas) const {
-  if (!exists(s)) return;
-  for (const auto& p : systems_[s].ps) {
+  const System* sys = find(s);
+  if (!sys) return;
+  for (const auto& p : sys->ps) {
     const ParticleType& t = types_[p.type];
     // Fades in over the first half of the life and out over the second.
     double half = t.life / 2.0;
@@ -99,6 +112,7 @@ void Particles::draw(int s, Canvas& canvas) const {
 void Particles::clear() {
   systems_.clear();
   types_.clear();
+  nextSystem_ = 0;
 }
 
 }  // namespace rt

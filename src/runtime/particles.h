@@ -1,6 +1,7 @@
 // Particles, as small as the weather needs: systems owned by an instance, drawn at a depth.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "runtime/types.h"
@@ -48,11 +49,15 @@ class Particles {
   struct System {
     InstanceId owner;
     double depth;
-    bool alive;
     std::vector<P> ps;
   };
+  const System* find(int s) const;
+  System* find(int s);
   std::vector<ParticleType> types_;
-  std::vector<System> systems_;
+  // Only the living systems: a destroyed one is gone, so that a long play's room changes, each
+  // ending some systems and starting others, never leave a growing list to scan.
+  std::map<int, System> systems_;
+  int nextSystem_ = 0;  // numbers are never given twice
 };
 
 }  // namespace rt

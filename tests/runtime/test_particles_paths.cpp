@@ -41,6 +41,32 @@ TEST_F(ParticlesTest, LiveTheirExactLifeAndGoWithTheirOwner) {
   EXPECT_FALSE(r().particles().exists(sys));
 }
 
+TEST_F(ParticlesTest, AnEndedSystemLeavesNothingBehindAndItsNumberIsNeverGivenAgain) {
+  rt::Particles& ps = r().particles();
+  rt::ParticleType t;
+  int type = ps.addType(t);
+  int last = -1;
+  for (int i = 0; i < 1000; ++i) {  // as a long play's room changes end and start the clouds
+    auto* o = r().create<p_owner>(0, 0);
+    int sys = ps.createSystem(o->id, 0);
+    EXPECT_GT(sys, last);
+    last = sys;
+    ps.burst(sys, type, 0, 0, 2, 0, r().random());
+    if (i % 2)
+      r().destroy(o);
+    else
+      ps.destroySystem(sys);
+    EXPECT_FALSE(ps.exists(sys));
+    EXPECT_EQ(ps.count(sys), 0);
+    ps.burst(sys, type, 0, 0, 2, 0, r().random());  // into an ended system: nothing
+    EXPECT_EQ(ps.count(sys), 0);
+  }
+  auto* o = r().create<p_owner>(0, 0);
+  int a = ps.createSystem(o->id, 0), b = ps.createSystem(o->id, 0);
+  EXPECT_EQ(ps.systems(), (std::vector<int>{a, b})) << "only the living, in their order";
+  EXPECT_EQ(ps.owner(b), o->id);
+}
+
 TEST_F(ParticlesTest, PathsArePlacedRelativeAndContinueFromWhereTheyEnded) {
   rt::PathDef d;
   d.name = "path_test";
