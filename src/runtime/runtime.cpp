@@ -91,6 +91,13 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   inst->runtime = this;
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
+  inst->alarm.owner_ = inst;
+  // Counts its constructor set; the create handler's writes list it themselves.
+  for (double c : inst->alarm.counts_)
+    if (c > 0) {
+      inst->alarm.list();
+      break;
+    }
   all_.push_back(std::move(owned));
   byId_[inst->id] = inst;
   ensureKindSlots(kind);
@@ -174,6 +181,8 @@ std::vector<Instance*> Runtime::instances() const {
 void Runtime::collectGarbage() {
   if (!garbage_) return;
   auto dead = [](Instance* i) { return !i->alive_; };
+  std::erase_if(timed_, dead);
+  timedThisFrame_ = 0;
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
   std::erase_if(all_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
@@ -386,19 +395,44 @@ void Runtime::runFrame() {
   phase_ = Phase::Idle;
 }
 
+void Alarms::list() {
+  if (!owner_ || !owner_->runtime) return;  // not made by a runtime yet: listed when it is
+  listed_ = true;
+  owner_->runtime->listTimers(*owner_);
+}
+
+void Runtime::listTimers(Instance& i) {
+  if (!timed_.empty() && timed_.back()->id > i.id) timedInOrder_ = false;
+  timed_.push_back(&i);
+}
+
+// Only a count above 0 when the frame begins can run in it (a count written since must equal
+// the one seen then), so instances with none leave the list until they are written again.
 void Runtime::snapshotTimers() {
-  for (const auto& i : all_) i->alarmSeen_ = i->alarm;
+  std::erase_if(timed_, [](Instance* i) {
+    if (!i->alive_) return true;
+    for (double c : i->alarm.counts_)
+      if (c > 0) return false;
+    i->alarm.listed_ = false;
+    return true;
+  });
+  if (!timedInOrder_) {
+    std::sort(timed_.begin(), timed_.end(), [](Instance* a, Instance* b) { return a->id < b->id; });
+    timedInOrder_ = true;
+  }
+  for (Instance* i : timed_) i->alarmSeen_ = i->alarm.counts_;
+  timedThisFrame_ = timed_.size();
 }
 
 void Runtime::phaseTimers() {
   phase_ = Phase::Timers;
   if (phaseHook) phaseHook(Phase::Timers);
-  size_t n = all_.size();
-  for (size_t k = 0; k < n; ++k) {
-    Instance* inst = all_[k].get();
+  // Instances listed since the frame began had no count running then; they sit past the end.
+  for (size_t k = 0; k < timedThisFrame_; ++k) {
+    Instance* inst = timed_[k];
     for (int t = 0; t < kTimerCount; ++t) {
       if (!inst->alive_ || !inst->active_) break;
-      double& a = inst->alarm[t];
+      double& a = inst->alarm.counts_[t];
       // A count written since this frame began starts counting in the next frame.
       if (a <= 0 || a != inst->alarmSeen_[t]) continue;
       a -= 1;

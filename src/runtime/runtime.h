@@ -243,6 +243,8 @@ class Runtime {
   void discard(Instance& i);
   void ensureKindSlots(int kind);
   void snapshotTimers();
+  friend class Alarms;
+  void listTimers(Instance& i);
   void indexInstance(Instance& i);
   void unindexInstance(Instance& i);
   void refreshIndex();
@@ -275,6 +277,11 @@ class Runtime {
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
   std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query
+  // Instances whose timers may be running (each written since it was last seen idle), and how
+  // many of them the frame began with: those, in creation order, are the timer phase's.
+  std::vector<Instance*> timed_;
+  size_t timedThisFrame_ = 0;
+  bool timedInOrder_ = true;
   InstanceId nextId_ = kFirstInstanceId;
   Instance* self_ = nullptr;
   int depth_ = 0;  // handlers running
