@@ -62,7 +62,8 @@ void Runtime::ensureKindSlots(int kind) {
 
 // --- handlers ------------------------------------------------------------------------------
 
-void Runtime::dispatch(Instance* inst, const std::function<void(Instance&)>& handler) {
+template <class F>
+void Runtime::dispatch(Instance* inst, F&& handler) {
   if (!inst || !inst->alive_) return;
   Instance* prev = self_;
   self_ = inst;
@@ -102,6 +103,9 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   byId_[inst->id] = inst;
   ensureKindSlots(kind);
   byOwnKind_[kind].push_back(inst);
+  inst->handlers_ = info->handlers;
+  for (size_t h = 0; h < byHandler_.size(); ++h)
+    if (info->handlers & (1u << h)) byHandler_[h].push_back(inst);
   for (int a = kind, guard = 0; a >= 0 && guard < 64; ++guard) {
     ensureKindSlots(a);
     byKind_[a].push_back(inst);
@@ -185,6 +189,7 @@ void Runtime::collectGarbage() {
   timedThisFrame_ = 0;
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
+  for (auto& list : byHandler_) std::erase_if(list, dead);
   std::erase_if(all_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
   garbage_ = false;
 }
@@ -329,12 +334,15 @@ void Runtime::buildRoom(int index) {
 
 // --- the frame -----------------------------------------------------------------------------
 
-void Runtime::runPhase(Phase p, const std::function<void(Instance&)>& handler) {
+template <class F>
+void Runtime::runPhase(Phase p, Handler h, F&& handler) {
   phase_ = p;
   if (phaseHook) phaseHook(p);
-  size_t n = all_.size();
+  const std::vector<Instance*>& list = withHandler(h);
+  // Instances made during the phase join the list's end and wait for the next frame.
+  size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    Instance* inst = all_[k].get();
+    Instance* inst = list[k];
     if (inst->alive_ && inst->active_) dispatch(inst, handler);
     if (cutShort()) return;
   }
@@ -367,19 +375,19 @@ void Runtime::runFrame() {
         i->xprevious = i->x;
         i->yprevious = i->y;
       }
-    runPhase(Phase::BeginStep, [](Instance& i) { i.onBeginStep(); });
+    runPhase(Phase::BeginStep, Handler::BeginStep, [](Instance& i) { i.onBeginStep(); });
     if (cutShort()) return;
     phaseTimers();
     if (cutShort()) return;
     phaseEvents();
     if (cutShort()) return;
-    runPhase(Phase::Step, [](Instance& i) { i.onStep(); });
+    runPhase(Phase::Step, Handler::Step, [](Instance& i) { i.onStep(); });
     if (cutShort()) return;
     phaseMotion();
     if (cutShort()) return;
     phaseCollisions();
     if (cutShort()) return;
-    runPhase(Phase::EndStep, [](Instance& i) { i.onEndStep(); });
+    runPhase(Phase::EndStep, Handler::EndStep, [](Instance& i) { i.onEndStep(); });
     if (cutShort()) return;
     phaseAnimation();
     if (cutShort()) return;
@@ -438,6 +446,7 @@ void Runtime::phaseTimers() {
       a -= 1;
       if (a <= 0) {
         a = -1;
+        if (!(inst->handlers_ & handlerBit(Handler::Alarm))) continue;
         dispatch(inst, [t](Instance& i) { i.onAlarm(t); });
         if (cutShort()) return;
       }
@@ -449,14 +458,15 @@ void Runtime::phaseEvents() {
   phase_ = Phase::Events;
   if (phaseHook) phaseHook(Phase::Events);
   for (int key : input_.pressesThisFrame()) {
-    runPhase(Phase::Events, [key](Instance& i) { i.onKeyPress(key); });
+    runPhase(Phase::Events, Handler::KeyPress, [key](Instance& i) { i.onKeyPress(key); });
     if (cutShort()) return;
   }
   const TouchPoint& p0 = input_.touch(0);
   auto onBox = [&](bool pressed) {
-    size_t n = all_.size();
+    const std::vector<Instance*>& list = withHandler(Handler::Touch);
+    size_t n = list.size();
     for (size_t k = 0; k < n; ++k) {
-      Instance* inst = all_[k].get();
+      Instance* inst = list[k];
       if (!inst->alive_ || !inst->active_) continue;
       if (!box(*inst).contains(p0.roomX, p0.roomY)) continue;
       dispatch(inst, [pressed](Instance& i) {
@@ -473,7 +483,7 @@ void Runtime::phaseEvents() {
   if (p0.released) onBox(false);
   if (cutShort()) return;
   if (input_.anyReleaseThisFrame())
-    runPhase(Phase::Events, [](Instance& i) { i.onGlobalRelease(); });
+    runPhase(Phase::Events, Handler::GlobalRelease, [](Instance& i) { i.onGlobalRelease(); });
 }
 
 void Runtime::phaseMotion() {
@@ -537,10 +547,11 @@ void Runtime::phaseMotion() {
 void Runtime::phaseCollisions() {
   phase_ = Phase::Collisions;
   if (phaseHook) phaseHook(Phase::Collisions);
-  size_t n = all_.size();
+  const std::vector<Instance*>& list = withHandler(Handler::Collision);
+  size_t n = list.size();
   std::vector<Instance*> partners;
   for (size_t k = 0; k < n; ++k) {
-    Instance* a = all_[k].get();
+    Instance* a = list[k];
     if (!a->alive_ || !a->active_ || a->collisionKinds().empty()) continue;
     Box ab = box(*a);
     if (ab.empty()) continue;
@@ -580,7 +591,7 @@ void Runtime::phaseAnimation() {
       i->image_index += count * std::ceil(-i->image_index / count);
       ended = true;
     }
-    if (ended) {
+    if (ended && (i->handlers_ & handlerBit(Handler::AnimationEnd))) {
       dispatch(i, [](Instance& x) { x.onAnimationEnd(); });
       if (cutShort()) return;
     }
