@@ -29,10 +29,28 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
   s.maskBottom = h;
   byName_[std::move(name)] = number;
   ++version_;
+  if (index_.built && number < kIndexed) {
+    if (static_cast<size_t>(number) >= index_.byNumber.size()) index_.byNumber.resize(number + 1);
+    index_.byNumber[number] = &s;
+  }
   return s;
 }
 
+void SpriteBank::reindex() const {
+  index_.byNumber.clear();
+  for (const auto& [n, s] : sprites_) {
+    if (n >= kIndexed) continue;
+    if (static_cast<size_t>(n) >= index_.byNumber.size()) index_.byNumber.resize(n + 1);
+    index_.byNumber[n] = &s;
+  }
+  index_.built = true;
+}
+
 const Sprite* SpriteBank::get(int number) const {
+  if (!index_.built) reindex();
+  if (number < 0) return nullptr;
+  if (static_cast<size_t>(number) < index_.byNumber.size()) return index_.byNumber[number];
+  if (number < kIndexed) return nullptr;
   auto it = sprites_.find(number);
   return it == sprites_.end() ? nullptr : &it->second;
 }

@@ -61,6 +61,22 @@ class SpriteBank {
   uint64_t version_ = 0;
   // Unknown names already logged: one line per name, not one per lookup.
   mutable std::unordered_set<std::string> reportedUnknown_;
+  // A dense look-up by number in front of the map, whose nodes never move. A copy starts
+  // without it (its pointers would lead into the other bank) and builds its own on first use.
+  struct Index {
+    std::vector<const Sprite*> byNumber;
+    bool built = false;
+    Index() = default;
+    Index(const Index&) {}
+    Index& operator=(const Index&) {
+      byNumber.clear();
+      built = false;
+      return *this;
+    }
+  };
+  static constexpr int kIndexed = 1 << 16;  // numbers below this are in the index
+  mutable Index index_;
+  void reindex() const;
 };
 
 }  // namespace rt
