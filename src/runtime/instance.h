@@ -146,6 +146,7 @@ class Instance {
   bool active_ = true;
   bool dying_ = false;       // inside its destroy handler
   unsigned handlers_ = ~0u;  // its kind's handlers (see Handler)
+  unsigned drawSlot_ = ~0u;  // its place in the last frame's draw order
   // Timer counts as they stood when the frame began: a count written since (in this frame's
   // begin step, or by a creation in it) is not decremented until the next frame.
   std::array<double, kTimerCount> alarmSeen_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

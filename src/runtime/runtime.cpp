@@ -621,14 +621,27 @@ void Runtime::phaseDraw() {
       canvas_.layer(DrawCmd::Background, static_cast<int>(b));
 
   // Higher depth draws first; tile layers before instances of equal depth; ties by creation.
-  struct Item {
-    double depth;
-    int kind;
-    long long order;
-    Instance* inst;
+  // Kind and order tell every two items apart, so there is one right order whatever the sort.
+  auto before = [](const DrawItem& a, const DrawItem& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.order < b.order;
   };
-  std::vector<Item> items;
-  items.reserve(all_.size() + 8);
+  // Items start where the last frame's order put them, so the sort mostly finds them in place.
+  std::vector<DrawItem>& items = drawItems_;
+  std::vector<DrawItem>& extra = drawExtra_;
+  items.assign(drawnLastFrame_, DrawItem{0, -1, 0, nullptr});
+  extra.clear();
+  for (const auto& up : all_) {
+    Instance* i = up.get();
+    if (!i->alive_ || !i->active_ || !i->visible) continue;
+    DrawItem it{i->depth, 2, i->id, i};
+    if (i->drawSlot_ < items.size() && items[i->drawSlot_].kind < 0)
+      items[i->drawSlot_] = it;
+    else
+      extra.push_back(it);
+  }
+  std::erase_if(items, [](const DrawItem& it) { return it.kind < 0; });
   const auto& layers = tiles_.layers();
   for (size_t l = 0; l < layers.size(); ++l)
     items.push_back({layers[l].depth, 0, static_cast<long long>(l), nullptr});
@@ -637,14 +650,17 @@ void Runtime::phaseDraw() {
     if (owner && !owner->active_) continue;
     items.push_back({particles_.depth(s), 1, s, nullptr});
   }
-  for (const auto& i : all_)
-    if (i->alive_ && i->active_ && i->visible) items.push_back({i->depth, 2, i->id, i.get()});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;
-    if (a.kind != b.kind) return a.kind < b.kind;
-    return a.order < b.order;
-  });
-  for (const Item& it : items) {
+  items.insert(items.end(), extra.begin(), extra.end());
+  // An insertion sort while few items are out of place; a full sort once too many are.
+  size_t moves = 0, budget = 4 * items.size() + 64;
+  for (size_t k = 1; k < items.size() && moves <= budget; ++k)
+    for (size_t j = k; j > 0 && before(items[j], items[j - 1]) && moves <= budget; --j, ++moves)
+      std::swap(items[j], items[j - 1]);
+  if (moves > budget) std::stable_sort(items.begin(), items.end(), before);
+  for (size_t k = 0; k < items.size(); ++k)
+    if (items[k].inst) items[k].inst->drawSlot_ = static_cast<unsigned>(k);
+  drawnLastFrame_ = items.size();
+  for (const DrawItem& it : items) {
     if (it.kind == 0) {
       canvas_.layer(DrawCmd::TileLayer, static_cast<int>(it.order));
     } else if (it.kind == 1) {

@@ -302,6 +302,15 @@ class Runtime {
   long long frame_ = 0;
   Phase phase_ = Phase::Idle;
   std::vector<AsyncEvent> async_;
+  struct DrawItem {
+    double depth;
+    int kind;  // 0 tile layer, 1 particle system, 2 instance
+    long long order;
+    Instance* inst;
+  };
+  // The draw's items, kept between frames for their storage and their order.
+  std::vector<DrawItem> drawItems_, drawExtra_;
+  size_t drawnLastFrame_ = 0;
 };
 
 // Shorthands for game code, on the current runtime.
