@@ -1,6 +1,7 @@
 // The frame: phase order, timers, room changes, persistence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -393,6 +394,49 @@ TEST_F(FrameTest, TimersWrittenFromAnywhereCountAsTheyDid) {
     }
     for (rt::Instance* i : r().instances()) r().destroy(i);
     r().collect();
+  }
+}
+
+// Records the order instances draw in.
+std::vector<rt::InstanceId> gDrawn;
+class t_drawn : public rt::Instance {
+  RT_KIND(t_drawn, rt::Instance, 917)
+ public:
+  void onDraw() override { gDrawn.push_back(id); }
+};
+
+TEST_F(FrameTest, DrawOrderFollowsDepthThenCreationWhateverMovedSinceTheLastFrame) {
+  env.kinds.add<t_drawn>();
+  rt::Random random(7);
+  std::vector<t_drawn*> all;
+  for (int k = 0; k < 300; ++k) all.push_back(r().create<t_drawn>(0, 0));
+  struct Step {
+    const char* what;
+    int moved;    // instances given a new depth before the frame
+    bool toggle;  // one instance hidden or shown
+  };
+  const Step steps[] = {{"all new", 300, false},   {"none moved", 0, false},
+                        {"a few moved", 5, false}, {"most moved", 290, false},
+                        {"one hidden", 0, true},   {"a few moved, one toggled", 5, true}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    auto any = [&] { return all[static_cast<size_t>(random.integer(0, 299))]; };
+    for (int k = 0; k < st.moved; ++k)
+      any()->depth = std::floor(random.uniform(0, 20));  // many ties, broken by creation
+    if (st.toggle) {
+      t_drawn* d = any();
+      d->visible = !d->visible;
+    }
+    std::vector<t_drawn*> want;
+    for (t_drawn* d : all)
+      if (d->visible) want.push_back(d);
+    std::stable_sort(want.begin(), want.end(),
+                     [](t_drawn* a, t_drawn* b) { return a->depth > b->depth; });
+    std::vector<rt::InstanceId> wantIds;
+    for (t_drawn* d : want) wantIds.push_back(d->id);
+    gDrawn.clear();
+    r().runFrame();
+    EXPECT_EQ(gDrawn, wantIds);
   }
 }
 
