@@ -185,8 +185,10 @@ std::vector<Instance*> Runtime::instances() const {
 void Runtime::collectGarbage() {
   if (!garbage_) return;
   auto dead = [](Instance* i) { return !i->alive_; };
+  size_t timedKept = 0;
+  for (size_t k = 0; k < timedThisFrame_; ++k) timedKept += timed_[k]->alive_;
   std::erase_if(timed_, dead);
-  timedThisFrame_ = 0;
+  timedThisFrame_ = timedKept;
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
   for (auto& list : byHandler_) std::erase_if(list, dead);
