@@ -48,16 +48,20 @@ BENCHMARK(BM_WalkAcrossRingville)->Unit(benchmark::kMicrosecond);
 // A new game in `room` (through the road west of Ringville), the player swinging whenever the
 // attack interval allows and healed every frame so the fight goes on; `cadaCuadro` runs after
 // each frame.
-template <class Preparar, class CadaCuadro>
-void pelear(benchmark::State& state, int room, Preparar preparar, CadaCuadro cadaCuadro) {
-  driver::HeadlessGame game(driver::GameOptions{});
-  rt::Runtime& r = game.runtime();
+void entrarEn(rt::Runtime& r, int room) {
   game::crearObjetosBasicos(-1);
   r.goToRoom(84);
   r.runFrame();
   if (room != 84) r.goToRoom(room);
   r.runFrame();
   r.runFrame();
+}
+
+template <class Preparar, class CadaCuadro>
+void pelear(benchmark::State& state, int room, Preparar preparar, CadaCuadro cadaCuadro) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  entrarEn(r, room);
   auto* p = r.the<game::pj>();
   auto* tecla = r.the<game::tecla_ctrl>();
   preparar(r, *p);
@@ -130,6 +134,32 @@ void BM_RoomChangeAfterManyChanges(benchmark::State& state) {
   state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
 }
 BENCHMARK(BM_RoomChangeAfterManyChanges)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The busiest spawn room as it stands, the player still and healed every frame: frames per
+// second and the 99th percentile of a single frame's time (a frame that stalls is what shows).
+void BM_FrameBusiestRoom(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  entrarEn(r, 67);
+  auto* p = r.the<game::pj>();
+  std::vector<double> micros;
+  micros.reserve(1 << 16);
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    r.runFrame();
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    p->salud = p->saludMax;
+  }
+  auto p99 = micros.begin() + static_cast<long>(micros.size() * 99 / 100);
+  std::nth_element(micros.begin(), p99, micros.end());
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(micros.size()), benchmark::Counter::kIsRate);
+  state.counters["p99_us"] = micros.empty() ? 0 : *p99;
+  state.counters["instancias"] = static_cast<double>(r.instances().size());
+  state.counters["criaturas"] = r.countKind(kinds::npc_basic);
+}
+BENCHMARK(BM_FrameBusiestRoom)->Unit(benchmark::kMicrosecond);
 
 // Every sprite of the game, painted at once (a game paints each family at its first use).
 void BM_PaintAllSprites(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "runtime/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -92,9 +93,9 @@ void wrapParagraph(const Measure& m, std::string_view para, double width,
 
 // Places each line by the alignment: the block of lines is aligned vertically as a whole, and
 // each line horizontally on its own. Empty lines keep their place but record nothing.
-void layOut(const Measure& m, HAlign h, VAlign v, double x, double y,
-            const std::vector<std::string>& lines, double step, const DrawCmd& proto,
-            std::vector<DrawCmd>& out) {
+template <class Lines>
+void layOut(const Measure& m, HAlign h, VAlign v, double x, double y, const Lines& lines,
+            double step, const DrawCmd& proto, std::vector<DrawCmd>& out) {
   double total = step * static_cast<double>(lines.size());
   double top = y;
   if (v == VAlign::Middle) top = y - total / 2;
@@ -189,8 +190,12 @@ void Canvas::textExt(double x, double y, std::string_view utf8, double sep, doub
   proto.alpha = alpha_;
   proto.blend = blend_;
   proto.owner = owner_;
-  layOut(m, halign_, valign_, x, y, wrap(utf8, width), sep < 0 ? m.lineHeight() : sep, proto,
-         cmds_);
+  double step = sep < 0 ? m.lineHeight() : sep;
+  // Most text is one line without wrapping: laid out in place, without building a list of lines.
+  if (width < 0 && utf8.find('\n') == std::string_view::npos)
+    layOut(m, halign_, valign_, x, y, std::array<std::string_view, 1>{utf8}, step, proto, cmds_);
+  else
+    layOut(m, halign_, valign_, x, y, wrap(utf8, width), step, proto, cmds_);
 }
 
 double Canvas::textWidth(std::string_view utf8) const {

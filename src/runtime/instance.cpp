@@ -12,7 +12,7 @@ const std::vector<int>& Instance::collisionKinds() const {
 }
 
 void Instance::builtinFields(Fields& f) {
-  f("x", x)("y", y)("depth", depth)("visible", visible)("alarm", alarm);
+  f("x", x)("y", y)("depth", depth)("visible", visible)("alarm", alarm.all());
 }
 
 void Instance::drawSelf() {

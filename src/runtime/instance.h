@@ -13,7 +13,33 @@
 namespace rt {
 
 class Runtime;
+class Instance;
 struct AsyncEvent;
+
+// An instance's twelve timer counts, indexed like an array. Any access that may write (the
+// non-const index) puts the instance on its runtime's list of timers that may be running, so the
+// timer phase visits only those instances instead of every instance's twelve counts.
+class Alarms {
+ public:
+  double& operator[](size_t t) {
+    if (!listed_) list();
+    return counts_[t];
+  }
+  double operator[](size_t t) const { return counts_[t]; }
+  static constexpr size_t size() { return kTimerCount; }
+  // All twelve, for the field visitors (which may write them).
+  std::array<double, kTimerCount>& all() {
+    if (!listed_) list();
+    return counts_;
+  }
+
+ private:
+  friend class Runtime;
+  void list();
+  std::array<double, kTimerCount> counts_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Instance* owner_ = nullptr;  // set when a runtime makes the instance
+  bool listed_ = false;
+};
 
 // Declares a kind inside its class: its stable number, its name, its parent kind. The name is
 // read only where the kind is registered, so a test's stand-in that is never registered leaves
@@ -109,7 +135,7 @@ class Instance {
   int path_endaction = 0;  // 0 stop, 1 restart, 2 continue from where it ended, 3 reverse
 
   // Timers: -1 off; a count above 0 loses 1 per frame and fires when it reaches 0 or less.
-  std::array<double, kTimerCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Alarms alarm;
 
   // Order of creation (ids grow with it); used for every tie-break.
   InstanceId creationOrder() const { return id; }
@@ -118,7 +144,9 @@ class Instance {
   friend class Runtime;
   bool alive_ = true;
   bool active_ = true;
-  bool dying_ = false;  // inside its destroy handler
+  bool dying_ = false;       // inside its destroy handler
+  unsigned handlers_ = ~0u;  // its kind's handlers (see Handler)
+  unsigned drawSlot_ = ~0u;  // its place in the last frame's draw order
   // Timer counts as they stood when the frame began: a count written since (in this frame's
   // begin step, or by a creation in it) is not decremented until the next frame.
   std::array<double, kTimerCount> alarmSeen_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

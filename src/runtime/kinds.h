@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -13,6 +14,23 @@
 namespace rt {
 
 class Log;
+
+// The per-instance handlers a phase runs; a kind that keeps the empty default of one is left out
+// of that phase's visit.
+enum class Handler {
+  BeginStep,
+  Step,
+  EndStep,
+  Alarm,
+  KeyPress,
+  Touch,  // pressed or released on the box
+  GlobalRelease,
+  Collision,  // names collision kinds
+  AnimationEnd,
+  Count
+};
+constexpr unsigned handlerBit(Handler h) { return 1u << static_cast<unsigned>(h); }
+constexpr unsigned kEveryHandler = (1u << static_cast<unsigned>(Handler::Count)) - 1;
 
 struct KindInfo {
   int number = -1;
@@ -23,6 +41,8 @@ struct KindInfo {
   bool singleton = false;
   // Obstacles that rarely move: kept in the grid index so queries cost a few cells.
   bool staticIndexed = false;
+  // The handlers of Handler it has (kEveryHandler when not known).
+  unsigned handlers = kEveryHandler;
 };
 
 class KindRegistry {
@@ -85,7 +105,29 @@ class KindRegistry {
     if constexpr (!std::is_abstract_v<T>) k.make = [] { return std::make_unique<T>(); };
     k.singleton = o.singleton;
     k.staticIndexed = o.staticIndexed;
+    k.handlers = ownHandlers<T>();
     return k;
+  }
+  // A member pointer keeps the type of the class that last declared the handler, so one typed on
+  // Instance means the kind and all its bases keep the default.
+  template <class Mine, class Default>
+  static constexpr unsigned ifOwn(Handler h) {
+    return std::is_same_v<Mine, Default> ? 0 : handlerBit(h);
+  }
+  template <class T>
+  static constexpr unsigned ownHandlers() {
+    using I = Instance;
+    return ifOwn<decltype(&T::onBeginStep), decltype(&I::onBeginStep)>(Handler::BeginStep) |
+           ifOwn<decltype(&T::onStep), decltype(&I::onStep)>(Handler::Step) |
+           ifOwn<decltype(&T::onEndStep), decltype(&I::onEndStep)>(Handler::EndStep) |
+           ifOwn<decltype(&T::onAlarm), decltype(&I::onAlarm)>(Handler::Alarm) |
+           ifOwn<decltype(&T::onKeyPress), decltype(&I::onKeyPress)>(Handler::KeyPress) |
+           ifOwn<decltype(&T::onTouchPressed), decltype(&I::onTouchPressed)>(Handler::Touch) |
+           ifOwn<decltype(&T::onTouchReleased), decltype(&I::onTouchReleased)>(Handler::Touch) |
+           ifOwn<decltype(&T::onGlobalRelease), decltype(&I::onGlobalRelease)>(
+               Handler::GlobalRelease) |
+           ifOwn<decltype(&T::collisionKinds), decltype(&I::collisionKinds)>(Handler::Collision) |
+           ifOwn<decltype(&T::onAnimationEnd), decltype(&I::onAnimationEnd)>(Handler::AnimationEnd);
   }
   void rebuild() const;
   bool refuse(std::string why);

@@ -32,9 +32,13 @@ class Platform {
 
   virtual void openUrl(const std::string& url) = 0;
   virtual void setPowerSaving(bool on) = 0;
-  // Ends the program after the current handler (the runtime stops running frames).
-  virtual void requestExit() = 0;
-  virtual bool exitRequested() const = 0;
+  // Ends the program after the current handler (the runtime stops running frames). A plain
+  // flag: the runtime reads it after every handler.
+  void requestExit() { exit_ = true; }
+  bool exitRequested() const { return exit_; }
+
+ private:
+  bool exit_ = false;
 };
 
 }  // namespace rt

@@ -62,7 +62,8 @@ void Runtime::ensureKindSlots(int kind) {
 
 // --- handlers ------------------------------------------------------------------------------
 
-void Runtime::dispatch(Instance* inst, const std::function<void(Instance&)>& handler) {
+template <class F>
+void Runtime::dispatch(Instance* inst, F&& handler) {
   if (!inst || !inst->alive_) return;
   Instance* prev = self_;
   self_ = inst;
@@ -91,10 +92,20 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   inst->runtime = this;
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
+  inst->alarm.owner_ = inst;
+  // Counts its constructor set; the create handler's writes list it themselves.
+  for (double c : inst->alarm.counts_)
+    if (c > 0) {
+      inst->alarm.list();
+      break;
+    }
   all_.push_back(std::move(owned));
   byId_[inst->id] = inst;
   ensureKindSlots(kind);
   byOwnKind_[kind].push_back(inst);
+  inst->handlers_ = info->handlers;
+  for (size_t h = 0; h < byHandler_.size(); ++h)
+    if (info->handlers & (1u << h)) byHandler_[h].push_back(inst);
   for (int a = kind, guard = 0; a >= 0 && guard < 64; ++guard) {
     ensureKindSlots(a);
     byKind_[a].push_back(inst);
@@ -174,8 +185,13 @@ std::vector<Instance*> Runtime::instances() const {
 void Runtime::collectGarbage() {
   if (!garbage_) return;
   auto dead = [](Instance* i) { return !i->alive_; };
+  size_t timedKept = 0;
+  for (size_t k = 0; k < timedThisFrame_; ++k) timedKept += timed_[k]->alive_;
+  std::erase_if(timed_, dead);
+  timedThisFrame_ = timedKept;
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
+  for (auto& list : byHandler_) std::erase_if(list, dead);
   std::erase_if(all_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
   garbage_ = false;
 }
@@ -320,12 +336,15 @@ void Runtime::buildRoom(int index) {
 
 // --- the frame -----------------------------------------------------------------------------
 
-void Runtime::runPhase(Phase p, const std::function<void(Instance&)>& handler) {
+template <class F>
+void Runtime::runPhase(Phase p, Handler h, F&& handler) {
   phase_ = p;
   if (phaseHook) phaseHook(p);
-  size_t n = all_.size();
+  const std::vector<Instance*>& list = withHandler(h);
+  // Instances made during the phase join the list's end and wait for the next frame.
+  size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    Instance* inst = all_[k].get();
+    Instance* inst = list[k];
     if (inst->alive_ && inst->active_) dispatch(inst, handler);
     if (cutShort()) return;
   }
@@ -358,19 +377,19 @@ void Runtime::runFrame() {
         i->xprevious = i->x;
         i->yprevious = i->y;
       }
-    runPhase(Phase::BeginStep, [](Instance& i) { i.onBeginStep(); });
+    runPhase(Phase::BeginStep, Handler::BeginStep, [](Instance& i) { i.onBeginStep(); });
     if (cutShort()) return;
     phaseTimers();
     if (cutShort()) return;
     phaseEvents();
     if (cutShort()) return;
-    runPhase(Phase::Step, [](Instance& i) { i.onStep(); });
+    runPhase(Phase::Step, Handler::Step, [](Instance& i) { i.onStep(); });
     if (cutShort()) return;
     phaseMotion();
     if (cutShort()) return;
     phaseCollisions();
     if (cutShort()) return;
-    runPhase(Phase::EndStep, [](Instance& i) { i.onEndStep(); });
+    runPhase(Phase::EndStep, Handler::EndStep, [](Instance& i) { i.onEndStep(); });
     if (cutShort()) return;
     phaseAnimation();
     if (cutShort()) return;
@@ -386,24 +405,50 @@ void Runtime::runFrame() {
   phase_ = Phase::Idle;
 }
 
+void Alarms::list() {
+  if (!owner_ || !owner_->runtime) return;  // not made by a runtime yet: listed when it is
+  listed_ = true;
+  owner_->runtime->listTimers(*owner_);
+}
+
+void Runtime::listTimers(Instance& i) {
+  if (!timed_.empty() && timed_.back()->id > i.id) timedInOrder_ = false;
+  timed_.push_back(&i);
+}
+
+// Only a count above 0 when the frame begins can run in it (a count written since must equal
+// the one seen then), so instances with none leave the list until they are written again.
 void Runtime::snapshotTimers() {
-  for (const auto& i : all_) i->alarmSeen_ = i->alarm;
+  std::erase_if(timed_, [](Instance* i) {
+    if (!i->alive_) return true;
+    for (double c : i->alarm.counts_)
+      if (c > 0) return false;
+    i->alarm.listed_ = false;
+    return true;
+  });
+  if (!timedInOrder_) {
+    std::sort(timed_.begin(), timed_.end(), [](Instance* a, Instance* b) { return a->id < b->id; });
+    timedInOrder_ = true;
+  }
+  for (Instance* i : timed_) i->alarmSeen_ = i->alarm.counts_;
+  timedThisFrame_ = timed_.size();
 }
 
 void Runtime::phaseTimers() {
   phase_ = Phase::Timers;
   if (phaseHook) phaseHook(Phase::Timers);
-  size_t n = all_.size();
-  for (size_t k = 0; k < n; ++k) {
-    Instance* inst = all_[k].get();
+  // Instances listed since the frame began had no count running then; they sit past the end.
+  for (size_t k = 0; k < timedThisFrame_; ++k) {
+    Instance* inst = timed_[k];
     for (int t = 0; t < kTimerCount; ++t) {
       if (!inst->alive_ || !inst->active_) break;
-      double& a = inst->alarm[t];
+      double& a = inst->alarm.counts_[t];
       // A count written since this frame began starts counting in the next frame.
       if (a <= 0 || a != inst->alarmSeen_[t]) continue;
       a -= 1;
       if (a <= 0) {
         a = -1;
+        if (!(inst->handlers_ & handlerBit(Handler::Alarm))) continue;
         dispatch(inst, [t](Instance& i) { i.onAlarm(t); });
         if (cutShort()) return;
       }
@@ -415,14 +460,15 @@ void Runtime::phaseEvents() {
   phase_ = Phase::Events;
   if (phaseHook) phaseHook(Phase::Events);
   for (int key : input_.pressesThisFrame()) {
-    runPhase(Phase::Events, [key](Instance& i) { i.onKeyPress(key); });
+    runPhase(Phase::Events, Handler::KeyPress, [key](Instance& i) { i.onKeyPress(key); });
     if (cutShort()) return;
   }
   const TouchPoint& p0 = input_.touch(0);
   auto onBox = [&](bool pressed) {
-    size_t n = all_.size();
+    const std::vector<Instance*>& list = withHandler(Handler::Touch);
+    size_t n = list.size();
     for (size_t k = 0; k < n; ++k) {
-      Instance* inst = all_[k].get();
+      Instance* inst = list[k];
       if (!inst->alive_ || !inst->active_) continue;
       if (!box(*inst).contains(p0.roomX, p0.roomY)) continue;
       dispatch(inst, [pressed](Instance& i) {
@@ -439,7 +485,7 @@ void Runtime::phaseEvents() {
   if (p0.released) onBox(false);
   if (cutShort()) return;
   if (input_.anyReleaseThisFrame())
-    runPhase(Phase::Events, [](Instance& i) { i.onGlobalRelease(); });
+    runPhase(Phase::Events, Handler::GlobalRelease, [](Instance& i) { i.onGlobalRelease(); });
 }
 
 void Runtime::phaseMotion() {
@@ -503,10 +549,11 @@ void Runtime::phaseMotion() {
 void Runtime::phaseCollisions() {
   phase_ = Phase::Collisions;
   if (phaseHook) phaseHook(Phase::Collisions);
-  size_t n = all_.size();
+  const std::vector<Instance*>& list = withHandler(Handler::Collision);
+  size_t n = list.size();
   std::vector<Instance*> partners;
   for (size_t k = 0; k < n; ++k) {
-    Instance* a = all_[k].get();
+    Instance* a = list[k];
     if (!a->alive_ || !a->active_ || a->collisionKinds().empty()) continue;
     Box ab = box(*a);
     if (ab.empty()) continue;
@@ -546,7 +593,7 @@ void Runtime::phaseAnimation() {
       i->image_index += count * std::ceil(-i->image_index / count);
       ended = true;
     }
-    if (ended) {
+    if (ended && (i->handlers_ & handlerBit(Handler::AnimationEnd))) {
       dispatch(i, [](Instance& x) { x.onAnimationEnd(); });
       if (cutShort()) return;
     }
@@ -576,14 +623,27 @@ void Runtime::phaseDraw() {
       canvas_.layer(DrawCmd::Background, static_cast<int>(b));
 
   // Higher depth draws first; tile layers before instances of equal depth; ties by creation.
-  struct Item {
-    double depth;
-    int kind;
-    long long order;
-    Instance* inst;
+  // Kind and order tell every two items apart, so there is one right order whatever the sort.
+  auto before = [](const DrawItem& a, const DrawItem& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.order < b.order;
   };
-  std::vector<Item> items;
-  items.reserve(all_.size() + 8);
+  // Items start where the last frame's order put them, so the sort mostly finds them in place.
+  std::vector<DrawItem>& items = drawItems_;
+  std::vector<DrawItem>& extra = drawExtra_;
+  items.assign(drawnLastFrame_, DrawItem{0, -1, 0, nullptr});
+  extra.clear();
+  for (const auto& up : all_) {
+    Instance* i = up.get();
+    if (!i->alive_ || !i->active_ || !i->visible) continue;
+    DrawItem it{i->depth, 2, i->id, i};
+    if (i->drawSlot_ < items.size() && items[i->drawSlot_].kind < 0)
+      items[i->drawSlot_] = it;
+    else
+      extra.push_back(it);
+  }
+  std::erase_if(items, [](const DrawItem& it) { return it.kind < 0; });
   const auto& layers = tiles_.layers();
   for (size_t l = 0; l < layers.size(); ++l)
     items.push_back({layers[l].depth, 0, static_cast<long long>(l), nullptr});
@@ -592,14 +652,17 @@ void Runtime::phaseDraw() {
     if (owner && !owner->active_) continue;
     items.push_back({particles_.depth(s), 1, s, nullptr});
   }
-  for (const auto& i : all_)
-    if (i->alive_ && i->active_ && i->visible) items.push_back({i->depth, 2, i->id, i.get()});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;
-    if (a.kind != b.kind) return a.kind < b.kind;
-    return a.order < b.order;
-  });
-  for (const Item& it : items) {
+  items.insert(items.end(), extra.begin(), extra.end());
+  // An insertion sort while few items are out of place; a full sort once too many are.
+  size_t moves = 0, budget = 4 * items.size() + 64;
+  for (size_t k = 1; k < items.size() && moves <= budget; ++k)
+    for (size_t j = k; j > 0 && before(items[j], items[j - 1]) && moves <= budget; --j, ++moves)
+      std::swap(items[j], items[j - 1]);
+  if (moves > budget) std::stable_sort(items.begin(), items.end(), before);
+  for (size_t k = 0; k < items.size(); ++k)
+    if (items[k].inst) items[k].inst->drawSlot_ = static_cast<unsigned>(k);
+  drawnLastFrame_ = items.size();
+  for (const DrawItem& it : items) {
     if (it.kind == 0) {
       canvas_.layer(DrawCmd::TileLayer, static_cast<int>(it.order));
     } else if (it.kind == 1) {

@@ -1,6 +1,7 @@
 // The runtime: instances and kinds, the frame, rooms, queries and the services the game uses.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -226,11 +227,15 @@ class Runtime {
 
  private:
   struct Grid;
-  void dispatch(Instance* inst, const std::function<void(Instance&)>& handler);
+  template <class F>
+  void dispatch(Instance* inst, F&& handler);
   void afterHandler();
   void performRoomChange();
   void buildRoom(int index);
-  void runPhase(Phase p, const std::function<void(Instance&)>& handler);
+  // Runs handler on the instances whose kind has handler h, in creation order.
+  template <class F>
+  void runPhase(Phase p, Handler h, F&& handler);
+  std::vector<Instance*>& withHandler(Handler h) { return byHandler_[static_cast<size_t>(h)]; }
   bool cutShort() const { return roomChangedThisFrame_ || platform_.exitRequested(); }
   void phaseTimers();
   void phaseEvents();
@@ -243,6 +248,8 @@ class Runtime {
   void discard(Instance& i);
   void ensureKindSlots(int kind);
   void snapshotTimers();
+  friend class Alarms;
+  void listTimers(Instance& i);
   void indexInstance(Instance& i);
   void unindexInstance(Instance& i);
   void refreshIndex();
@@ -272,9 +279,16 @@ class Runtime {
   std::vector<std::unique_ptr<Instance>> all_;     // creation order, freed in deferred work
   std::vector<std::vector<Instance*>> byKind_;     // members of each kind, children included
   std::vector<std::vector<Instance*>> byOwnKind_;  // instances of exactly that kind
+  // Instances whose kind has each handler, in creation order.
+  std::array<std::vector<Instance*>, static_cast<size_t>(Handler::Count)> byHandler_;
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
   std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query
+  // Instances whose timers may be running (each written since it was last seen idle), and how
+  // many of them the frame began with: those, in creation order, are the timer phase's.
+  std::vector<Instance*> timed_;
+  size_t timedThisFrame_ = 0;
+  bool timedInOrder_ = true;
   InstanceId nextId_ = kFirstInstanceId;
   Instance* self_ = nullptr;
   int depth_ = 0;  // handlers running
@@ -288,6 +302,15 @@ class Runtime {
   long long frame_ = 0;
   Phase phase_ = Phase::Idle;
   std::vector<AsyncEvent> async_;
+  struct DrawItem {
+    double depth;
+    int kind;  // 0 tile layer, 1 particle system, 2 instance
+    long long order;
+    Instance* inst;
+  };
+  // The draw's items, kept between frames for their storage and their order.
+  std::vector<DrawItem> drawItems_, drawExtra_;
+  size_t drawnLastFrame_ = 0;
 };
 
 // Shorthands for game code, on the current runtime.

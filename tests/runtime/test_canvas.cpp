@@ -1,6 +1,7 @@
 // Canvas text layout and the commands the primitives record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,42 @@ TEST_F(CanvasTest, AlignmentPlacesTheLineTopLeft) {
     EXPECT_DOUBLE_EQ(t[0].x, c.x) << int(c.h) << "," << int(c.v);
     EXPECT_DOUBLE_EQ(t[0].y, c.y) << int(c.h) << "," << int(c.v);
     EXPECT_EQ(t[0].text, "abcd");
+  }
+}
+
+// One line drawn alone records what it records as the first line of a text that goes on.
+TEST_F(CanvasTest, ALineAloneRecordsAsTheFirstLineOfALongerText) {
+  canvas.setFont(rt::Font::Bold6);
+  canvas.setColor(rt::Color{1, 2, 3});
+  canvas.setAlpha(0.5);
+  canvas.setBlend(rt::Blend::Additive);
+  canvas.setOwner(42);
+  for (HAlign h : {HAlign::Left, HAlign::Center, HAlign::Right}) {
+    for (const char* line : {"abcd", "Árboles", "a  b ", ""}) {
+      SCOPED_TRACE(line);
+      canvas.setHAlign(h);
+      canvas.clear();
+      canvas.text(100.5, -0.0, std::string(line) + "\nsigue");
+      ASSERT_FALSE(canvas.commands().empty());
+      DrawCmd want = canvas.commands()[0];
+      canvas.clear();
+      canvas.text(100.5, -0.0, line);
+      if (*line == 0) {
+        EXPECT_TRUE(canvas.commands().empty());
+        continue;
+      }
+      ASSERT_EQ(canvas.commands().size(), 1u);
+      const DrawCmd& got = canvas.commands()[0];
+      EXPECT_EQ(got.text, want.text);
+      EXPECT_EQ(got.x, want.x);
+      EXPECT_EQ(got.y, want.y);
+      EXPECT_EQ(std::signbit(got.y), std::signbit(want.y));
+      EXPECT_EQ(got.font, want.font);
+      EXPECT_TRUE(got.color == want.color);
+      EXPECT_EQ(got.alpha, want.alpha);
+      EXPECT_EQ(got.blend, want.blend);
+      EXPECT_EQ(got.owner, want.owner);
+    }
   }
 }
 

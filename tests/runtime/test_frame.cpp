@@ -1,11 +1,14 @@
 // The frame: phase order, timers, room changes, persistence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "harness/runtime_env.h"
+#include "runtime/field_access.h"
 
 namespace {
 
@@ -212,6 +215,229 @@ TEST_F(FrameTest, ATimerReArmedInItsHandlerRepeats) {
   for (int i = 0; i < 10; ++i) r().runFrame();
   EXPECT_EQ(t->fired, (std::vector<long long>{f0 + 3, f0 + 6, f0 + 9}));
   EXPECT_NEAR(t->alarm[0], 2, 1e-9);  // the remaining count stays readable
+}
+
+// Records each timer that fires as "tag index @ frames since the case began", then runs the
+// case's action; another action may run in its begin step.
+long long gFrame0 = 0;
+class t_clock : public rt::Instance {
+  RT_KIND(t_clock, rt::Instance, 916)
+ public:
+  std::string tag;
+  std::function<void(t_clock&, int)> fire;
+  std::function<void(t_clock&)> begin;
+  void onBeginStep() override {
+    if (begin) begin(*this);
+  }
+  void onAlarm(int t) override {
+    gEvents.push_back(tag + std::to_string(t) + "@" + std::to_string(rt().frame() - gFrame0));
+    if (fire) fire(*this, t);
+  }
+};
+
+struct AlarmCase {
+  const char* name;
+  // a was made before b; both start with every count at -1.
+  std::function<void(rt::Runtime&, t_clock& a, t_clock& b)> setup;
+  std::vector<std::string> fired;  // over five frames
+  double aLast0;                   // a's count 0 read after them
+};
+
+TEST_F(FrameTest, TimersWrittenFromAnywhereCountAsTheyDid) {
+  env.kinds.add<t_clock>();
+  auto once = [](auto fn) {
+    return [fn, done = false](t_clock& c, auto... rest) mutable {
+      if (!std::exchange(done, true)) fn(c, rest...);
+    };
+  };
+  std::vector<AlarmCase> cases = {
+      {"an earlier instance's event arms an idle later one: it starts next frame",
+       [](rt::Runtime&, t_clock& a, t_clock& b) {
+         a.alarm[0] = 1;
+         a.fire = [&b](t_clock&, int) { b.alarm[0] = 2; };
+       },
+       {"a0@1", "b0@3"},
+       -1},
+      {"an earlier instance's event writes a later running count's own value: it keeps counting",
+       [](rt::Runtime&, t_clock& a, t_clock& b) {
+         a.alarm[0] = 1;
+         b.alarm[0] = 3;
+         a.fire = [&b](t_clock&, int) { b.alarm[0] = 3; };
+       },
+       {"a0@1", "b0@3"},
+       -1},
+      {"an earlier instance's event writes a later running count anew: it starts next frame",
+       [](rt::Runtime&, t_clock& a, t_clock& b) {
+         a.alarm[0] = 1;
+         b.alarm[0] = 5;
+         a.fire = [&b](t_clock&, int) { b.alarm[0] = 2; };
+       },
+       {"a0@1", "b0@3"},
+       -1},
+      {"a later instance's event rewrites an earlier count already counted this frame",
+       [](rt::Runtime&, t_clock& a, t_clock& b) {
+         a.alarm[0] = 3;
+         b.alarm[0] = 1;
+         b.fire = [&a](t_clock&, int) { a.alarm[0] = 1; };
+       },
+       {"b0@1", "a0@2"},
+       -1},
+      {"a timer's event arms a later timer of the same instance: it starts next frame",
+       [&](rt::Runtime&, t_clock& a, t_clock&) {
+         a.alarm[0] = 1;
+         a.fire = once([](t_clock& c, int) { c.alarm[1] = 1; });
+       },
+       {"a0@1", "a1@2"},
+       -1},
+      {"a timer's event arms an earlier timer of the same instance",
+       [&](rt::Runtime&, t_clock& a, t_clock&) {
+         a.alarm[1] = 1;
+         a.fire = once([](t_clock& c, int) { c.alarm[0] = 1; });
+       },
+       {"a1@1", "a0@2"},
+       -1},
+      {"re-armed with 1 in its own event, it fires every frame",
+       [](rt::Runtime&, t_clock& a, t_clock&) {
+         a.alarm[0] = 1;
+         a.fire = [](t_clock& c, int) { c.alarm[0] = 1; };
+       },
+       {"a0@1", "a0@2", "a0@3", "a0@4", "a0@5"},
+       1},
+      {"set to 0 in its own event, it never fires again and reads 0",
+       [](rt::Runtime&, t_clock& a, t_clock&) {
+         a.alarm[0] = 1;
+         a.fire = [](t_clock& c, int) { c.alarm[0] = 0; };
+       },
+       {"a0@1"},
+       0},
+      {"written with its own value in the begin step, it keeps counting; with another, it waits",
+       [&](rt::Runtime&, t_clock& a, t_clock& b) {
+         a.alarm[0] = 3;
+         b.alarm[0] = 3;
+         a.begin = once([](t_clock& c) { c.alarm[0] = 3; });
+         b.begin = once([](t_clock& c) { c.alarm[0] = 2; });
+       },
+       {"a0@3", "b0@3"},
+       -1},
+      {"set to -1 in the begin step of the frame it would fire in, it does not",
+       [&](rt::Runtime&, t_clock& a, t_clock&) {
+         a.alarm[0] = 1;
+         a.begin = once([](t_clock& c) { c.alarm[0] = -1; });
+       },
+       {},
+       -1},
+      {"made in another's event with a count of 1, it fires in the next frame",
+       [](rt::Runtime& r, t_clock& a, t_clock&) {
+         a.alarm[0] = 1;
+         a.fire = [&r](t_clock&, int) {
+           auto* c = r.create<t_clock>(0, 0);
+           c->tag = "c";
+           c->alarm[0] = 1;
+         };
+       },
+       {"a0@1", "c0@2"},
+       -1},
+      {"made in the begin step with a count set in its creation, it starts next frame",
+       [&](rt::Runtime& r, t_clock& a, t_clock&) {
+         a.begin = once([&r](t_clock&) {
+           auto* c = r.create<t_clock>(0, 0);
+           c->tag = "c";
+           c->alarm[0] = 1;
+         });
+       },
+       {"c0@2"},
+       -1},
+      {"destroyed by an earlier instance's event, its due timer never fires",
+       [](rt::Runtime& r, t_clock& a, t_clock& b) {
+         a.alarm[0] = 1;
+         b.alarm[0] = 1;
+         a.fire = [&r, &b](t_clock&, int) { r.destroy(&b); };
+       },
+       {"a0@1"},
+       -1},
+      {"destroyed in its first timer's event, its next timer of that frame does not fire",
+       [](rt::Runtime& r, t_clock& a, t_clock&) {
+         a.alarm[0] = 1;
+         a.alarm[1] = 1;
+         a.fire = [&r](t_clock& c, int) { r.destroy(&c); };
+       },
+       {"a0@1"},
+       -1},
+      {"idle for frames, then armed again by another's event",
+       [](rt::Runtime&, t_clock& a, t_clock& b) {
+         a.alarm[0] = 1;
+         b.alarm[0] = 3;
+         b.fire = [&a](t_clock&, int) { a.alarm[0] = 1; };
+       },
+       {"a0@1", "b0@3", "a0@4"},
+       -1},
+      {"set through its named field, as a loaded save sets it",
+       [](rt::Runtime&, t_clock& a, t_clock&) { rt::setFieldNumber(a, "alarm[2]", 2); },
+       {"a2@2"},
+       -1},
+  };
+  for (const AlarmCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* a = r().create<t_clock>(0, 0);
+    a->tag = "a";
+    auto* b = r().create<t_clock>(0, 0);
+    b->tag = "b";
+    rt::InstanceId aId = a->id;
+    r().runFrame();  // a frame with both idle
+    c.setup(r(), *a, *b);
+    gEvents.clear();
+    gFrame0 = r().frame();
+    for (int f = 0; f < 5; ++f) r().runFrame();
+    EXPECT_EQ(gEvents, c.fired);
+    if (auto* still = r().get<t_clock>(aId)) {
+      EXPECT_EQ(still->alarm[0], c.aLast0);
+    }
+    for (rt::Instance* i : r().instances()) r().destroy(i);
+    r().collect();
+  }
+}
+
+// Records the order instances draw in.
+std::vector<rt::InstanceId> gDrawn;
+class t_drawn : public rt::Instance {
+  RT_KIND(t_drawn, rt::Instance, 917)
+ public:
+  void onDraw() override { gDrawn.push_back(id); }
+};
+
+TEST_F(FrameTest, DrawOrderFollowsDepthThenCreationWhateverMovedSinceTheLastFrame) {
+  env.kinds.add<t_drawn>();
+  rt::Random random(7);
+  std::vector<t_drawn*> all;
+  for (int k = 0; k < 300; ++k) all.push_back(r().create<t_drawn>(0, 0));
+  struct Step {
+    const char* what;
+    int moved;    // instances given a new depth before the frame
+    bool toggle;  // one instance hidden or shown
+  };
+  const Step steps[] = {{"all new", 300, false},   {"none moved", 0, false},
+                        {"a few moved", 5, false}, {"most moved", 290, false},
+                        {"one hidden", 0, true},   {"a few moved, one toggled", 5, true}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    auto any = [&] { return all[static_cast<size_t>(random.integer(0, 299))]; };
+    for (int k = 0; k < st.moved; ++k)
+      any()->depth = std::floor(random.uniform(0, 20));  // many ties, broken by creation
+    if (st.toggle) {
+      t_drawn* d = any();
+      d->visible = !d->visible;
+    }
+    std::vector<t_drawn*> want;
+    for (t_drawn* d : all)
+      if (d->visible) want.push_back(d);
+    std::stable_sort(want.begin(), want.end(),
+                     [](t_drawn* a, t_drawn* b) { return a->depth > b->depth; });
+    std::vector<rt::InstanceId> wantIds;
+    for (t_drawn* d : want) wantIds.push_back(d->id);
+    gDrawn.clear();
+    r().runFrame();
+    EXPECT_EQ(gDrawn, wantIds);
+  }
 }
 
 TEST_F(FrameTest, RoomChangeAskedInAHandlerHappensWhenItReturns) {

@@ -114,4 +114,68 @@ TEST(KindRegistry, AddTellsWhetherTheKindWasAddedAndReplaceMakesTheStandIn) {
   EXPECT_NE(dynamic_cast<k_otro_con_el_numero*>(k.find(40)->make().get()), nullptr);
 }
 
+// Kinds for the handler table: a plain kind, one whose step comes from a base class that is not
+// a registered kind (as props share one), a child of it, and kinds with a single handler each.
+class h_plain : public rt::Instance {
+  RT_KIND(h_plain, rt::Instance, 920)
+};
+class h_stepBase : public rt::Instance {
+ public:
+  void onStep() override {}
+};
+class h_stepper : public h_stepBase {
+  RT_KIND(h_stepper, rt::Instance, 921)
+};
+class h_stepperChild : public h_stepper {
+  RT_KIND(h_stepperChild, h_stepper, 922)
+ public:
+  void onEndStep() override {}
+};
+class h_released : public rt::Instance {
+  RT_KIND(h_released, rt::Instance, 923)
+ public:
+  void onTouchReleased() override {}
+};
+class h_collider : public rt::Instance {
+  RT_KIND(h_collider, rt::Instance, 924)
+ public:
+  const std::vector<int>& collisionKinds() const override {
+    static const std::vector<int> k = {920};
+    return k;
+  }
+};
+class h_drawer : public rt::Instance {
+  RT_KIND(h_drawer, rt::Instance, 925)
+ public:
+  void onDraw() override {}
+  void onAlarm(int) override {}
+};
+
+TEST(KindRegistry, KnowsWhichHandlersAKindHasWhereverItsClassesDeclareThem) {
+  using H = rt::Handler;
+  rt::KindRegistry k;
+  k.add<h_plain>();
+  k.add<h_stepper>();
+  k.add<h_stepperChild>();
+  k.add<h_released>();
+  k.add<h_collider>();
+  k.add<h_drawer>();
+  struct Case {
+    int kind;
+    unsigned handlers;
+  };
+  const std::vector<Case> cases = {
+      {920, 0},
+      {921, rt::handlerBit(H::Step)},
+      {922, rt::handlerBit(H::Step) | rt::handlerBit(H::EndStep)},
+      {923, rt::handlerBit(H::Touch)},
+      {924, rt::handlerBit(H::Collision)},
+      {925, rt::handlerBit(H::Alarm)},  // every instance draws, so drawing has no bit
+  };
+  for (const Case& c : cases) EXPECT_EQ(k.find(c.kind)->handlers, c.handlers) << c.kind;
+  // A kind given without its class is run in every phase.
+  ASSERT_TRUE(k.addInfo(kind(930, "sin_clase")));
+  EXPECT_EQ(k.find(930)->handlers, rt::kEveryHandler);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "runtime/log.h"
 #include "runtime/sprites.h"
 
@@ -130,4 +132,27 @@ TEST(SpriteBank, FreeNumbersSkipDeclaredOnesAndReplacingADeclaredSpriteKeepsItsP
   EXPECT_EQ(bank.get(20)->name, "spr_otro_dos");
   EXPECT_TRUE(calls.empty()) << "a sprite added under the number is not painted over";
   EXPECT_EQ(bank.numbers(), (std::vector<int>{10, 20, 30000, 30001}));
+}
+
+TEST(SpriteBank, ACopyMadeAfterLookUpsFindsItsOwnSprites) {
+  auto original = std::make_unique<rt::SpriteBank>();
+  original->add("spr_a", 5, 2, 2, 0, 0);
+  original->add("spr_lejos", 70000, 1, 1, 0, 0);  // past the dense look-up
+  ASSERT_NE(original->get(5), nullptr);           // the original has looked up already
+  rt::SpriteBank copia = *original;
+  rt::SpriteBank asignada;
+  asignada.add("spr_z", 9, 1, 1, 0, 0);
+  ASSERT_NE(asignada.get(9), nullptr);
+  asignada = *original;
+  original->add("spr_b", 5, 3, 3, 0, 0);
+  EXPECT_EQ(original->get(5)->name, "spr_b");
+  original.reset();
+  for (const rt::SpriteBank* b : {&copia, &asignada}) {
+    ASSERT_NE(b->get(5), nullptr);
+    EXPECT_EQ(b->get(5)->name, "spr_a");
+    EXPECT_EQ(b->get(70000)->name, "spr_lejos");
+    EXPECT_EQ(b->get(9), nullptr);
+    EXPECT_EQ(b->get(-1), nullptr);
+    EXPECT_EQ(b->get(69999), nullptr);
+  }
 }

@@ -49,8 +49,6 @@ class HeadlessPlatform : public rt::Platform {
 
   void openUrl(const std::string& url) override { urls_.push_back(url); }
   void setPowerSaving(bool on) override { powerSaving_ = on; }
-  void requestExit() override { exit_ = true; }
-  bool exitRequested() const override { return exit_; }
 
  private:
   // Draws the frame into surface_, sized w x h; false when it could not.
@@ -66,7 +64,6 @@ class HeadlessPlatform : public rt::Platform {
   int surfaceW_ = 0, surfaceH_ = 0;  // 0: the display size
   bool fullscreen_ = false;
   bool powerSaving_ = true;
-  bool exit_ = false;
   std::vector<std::string> urls_;
 };
 

@@ -59,8 +59,6 @@ class SdlPlatform : public rt::Platform {
 
   void openUrl(const std::string& url) override;
   void setPowerSaving(bool on) override;
-  void requestExit() override { exit_ = true; }
-  bool exitRequested() const override { return exit_; }
 
  private:
   void outputSize(int& w, int& h) const;
@@ -85,7 +83,6 @@ class SdlPlatform : public rt::Platform {
   int logicalW_ = 640, logicalH_ = 384;
   bool mouseHeld_ = false;
   std::unordered_map<SDL_FingerID, int> fingers_;
-  bool exit_ = false;
 };
 
 }  // namespace platform
