@@ -69,7 +69,7 @@ int filaY(int k) { return kPanelOrigenY + kNivelY + kFilas[k]; }
 int bandaArriba(int k) { return k == 0 ? filaY(0) - 5 : (filaY(k - 1) + filaY(k) + 1) / 2; }
 int bandaAbajo(int k) { return k + 1 == kRows ? filaY(k) + 5 : bandaArriba(k + 1); }
 
-void paintTitle(rt::Image& img) {
+void paintSkillsTitle(rt::Image& img) {
   static constexpr uint32_t kRampa[] = {pal::kClothPurple[1], pal::kClothPurple[0],
                                         pal::kUiDark[2]};
   const int top = 3, bottom = kPanelOrigenY + kTituloY + 9;
@@ -109,7 +109,7 @@ void paintRows(rt::Image& img) {
 
 void paintPanel(rt::Image& img) {
   roundedPlate(img, 0, 0, kPanelW, kPanelH, 0xEC);  // denser than most: eighteen rows of small text
-  paintTitle(img);
+  paintSkillsTitle(img);
   paintFreePoints(img);
   paintRows(img);
   // Gold studs in the corners, as on the other panels' frames.

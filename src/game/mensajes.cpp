@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/colores.h"
 #include "game/pj.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr rt::Color kNegro{0, 0, 0};
 constexpr double kDesvanecerInfo = 0.015;
 // Where a message sits over its entity, before it rises.
 constexpr double kAlturaInfo = 56;

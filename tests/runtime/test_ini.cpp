@@ -43,8 +43,6 @@ class IniFileTest : public ::testing::Test {
   std::unique_ptr<Storage> storage_;
 };
 
-}  // namespace
-
 TEST(Ini, MissingSectionOrKeyGivesTheDefault) {
   Ini ini = parsed("[a]\nx=\"5\"\nempty=\"\"\n");
   EXPECT_EQ(ini.readNumber("a", "x", -1), 5);
@@ -354,3 +352,5 @@ TEST_F(IniFileTest, FailedCloseReportsItAndKeepsTheOldFile) {
   EXPECT_FALSE(session.close());
   EXPECT_EQ(storage_->readAll("o.ini"), "[a]\nx=1\n");
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ class StorageTest : public ::testing::Test {
   fs::path dir_;
 };
 
-}  // namespace
-
 TEST(StorageNames, RefusesNamesThatLeaveTheFolder) {
   struct Case {
     const char* name;
@@ -190,3 +188,5 @@ TEST_F(StorageTest, InterruptedWriteKeepsTheOldFile) {
     ASSERT_TRUE(s.remove("slot"));
   }
 }
+
+}  // namespace

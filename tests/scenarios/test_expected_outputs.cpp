@@ -41,14 +41,14 @@ std::string readFile(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct DriverRun {
+struct ScriptRun {
   int status;
   std::string out;
   std::string err;
 };
 
 // The driver in `cwd`; its standard error goes to `errFile`, outside the run's folder.
-DriverRun runDriver(const fs::path& script, const fs::path& cwd, const fs::path& errFile) {
+ScriptRun runScript(const fs::path& script, const fs::path& cwd, const fs::path& errFile) {
   std::string cmd = "cd '" + cwd.string() + "' && '" REINOS_DRIVER "' '" + script.string() +
                     "' 2>'" + errFile.string() + "'";
   FILE* p = popen(cmd.c_str(), "r");
@@ -195,8 +195,8 @@ TEST_P(ExpectedOutput, MatchesTheCommittedOutput) {
   if (fs::is_directory(fixture))
     fs::copy(fixture, runDir.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  DriverRun r =
-      runDriver(kScripts / (name + ".txt"), runDir.path(), fs::path(errDir.path()) / "stderr");
+  ScriptRun r =
+      runScript(kScripts / (name + ".txt"), runDir.path(), fs::path(errDir.path()) / "stderr");
 
   std::string diff = firstDifference(readFile(expectedOut), r.out);
   EXPECT_TRUE(diff.empty()) << name << ": " << diff << "driver exit status " << r.status
