@@ -2,13 +2,12 @@
 // name is seen in a scenario run; a script's error stays the last line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness/command.h"
 #include "harness/temp_dir.h"
 
 namespace {
@@ -21,15 +20,10 @@ struct LogRun {
 LogRun runDriverForLog(const harness::TempDir& dir, const std::string& script) {
   std::string file = dir.path() + "/script.txt";
   std::ofstream(file) << script;
-  std::string cmd = "cd '" + dir.path() + "' && '" REINOS_DRIVER "' '" + file + "' 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string text;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) text.append(buf.data(), n);
-  int st = pclose(p);
-  LogRun r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, {}};
-  std::istringstream lines(text);
+  const harness::CommandRun run = harness::runCommand(
+      "cd '" + dir.path() + "' && '" REINOS_DRIVER "' '" + file + "' 2>&1 >/dev/null");
+  LogRun r{run.status, {}};
+  std::istringstream lines(run.out);
   std::string line;
   while (std::getline(lines, line)) r.err.push_back(line);
   return r;
