@@ -85,7 +85,7 @@ Look scales(Ramp hide, Ramp trim) {
   return k;
 }
 
-std::vector<Entry> makeTable() {
+std::vector<Entry> makeArmourTable() {
   const Look hide = leather(kLeather, kDarkLeather);
   const Look rings = mail(kIron);
   Look shadows = leather(kBlack, kBlack);
@@ -211,7 +211,7 @@ std::vector<Entry> makeTable() {
 }  // namespace
 
 std::span<const Entry> armourBodies() {
-  static const std::vector<Entry> table = makeTable();
+  static const std::vector<Entry> table = makeArmourTable();
   return table;
 }
 

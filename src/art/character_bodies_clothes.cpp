@@ -49,7 +49,7 @@ Look winter(Ramp coat) {
   return k;
 }
 
-std::vector<Entry> makeTable() {
+std::vector<Entry> makeClothesTable() {
   Look common1 = clothes(kLinen, kLeather, kBoots);
   Look common2 = clothes(kGreen, kWool, kLeather);
   common2.belt = kLeather;
@@ -172,7 +172,7 @@ std::vector<Entry> makeTable() {
 }  // namespace
 
 std::span<const Entry> clothesBodies() {
-  static const std::vector<Entry> table = makeTable();
+  static const std::vector<Entry> table = makeClothesTable();
   return table;
 }
 

@@ -14,7 +14,6 @@ namespace art::bodies {
 namespace figure {
 
 namespace {
-constexpr int kMid = kBodyX;
 using Point = Canvas::Point;
 }  // namespace
 
@@ -42,7 +41,7 @@ void Figure::addFoot(int i, float shade) {
       int x0 = y == top ? cx : cx - 2, x1 = cx + legThick_ + (y == bottom);
       cv_.span(y, x0, x1, layer);
     } else {  // the shoe a pixel wider than the leg on the outside, the toe cap rounded
-      const bool left = l.ankle.x < kMid;
+      const bool left = l.ankle.x < kBodyX;
       int x0 = cx - (left ? 1 : 0), x1 = cx + legThick_ + (left ? 0 : 1);
       if (y == top) ++x0, --x1;
       cv_.span(y, x0, x1, layer);
@@ -80,7 +79,7 @@ void Figure::addTop(int torso) {
             y1 = k_.shirt.empty() ? r_.chest + 1 + bob_ : r_.waist + bob_;
   for (int y = y0; y <= y1; ++y) {
     auto [x0, x1] = torsoSpan(y);
-    if (!k_.shirt.empty() && !profile_) x0 = kMid - 3, x1 = kMid + 3;  // a bodice panel
+    if (!k_.shirt.empty() && !profile_) x0 = kBodyX - 3, x1 = kBodyX + 3;  // a bodice panel
     cv_.paintOver(y, x0, x1, torso, layer);
   }
 }
@@ -103,7 +102,7 @@ void Figure::addSkirt() {
     int x0, x1;
     if (!profile_) {
       int hw = std::min(13, hipHalf + int(std::floor(grow)));
-      x0 = kMid - hw, x1 = kMid + hw;
+      x0 = kBodyX - hw, x1 = kBodyX + hw;
     } else {
       x0 = wx0 - int(std::floor(grow)), x1 = wx1 + int(std::floor(grow * 0.8));
     }
@@ -118,7 +117,7 @@ void Figure::addSkirt() {
     cv_.span(y, x0, x1, layer);
   }
   // A long skirt parts a little between the feet, so it does not read as a bell.
-  if (hemRow >= r_.ankle && !profile_) cv_.span(hemRow, kMid - 1, kMid + 1, -1);
+  if (hemRow >= r_.ankle && !profile_) cv_.span(hemRow, kBodyX - 1, kBodyX + 1, -1);
 }
 
 void Figure::addTabard() {
@@ -132,7 +131,7 @@ void Figure::addTabard() {
   for (int y = y0; y <= y1; ++y) {
     if (!profile_) {
       int hw = k_.tabardHalf + (y > r_.waist + bob_ ? 1 : 0);
-      cv_.span(y, kMid - hw, kMid + hw, layer);
+      cv_.span(y, kBodyX - hw, kBodyX + hw, layer);
     } else {
       auto [x0, x1] = torsoSpan(std::min(y, r_.waist + bob_));
       cv_.span(y, x0 - (y > r_.waist + bob_), x0 + 2, layer);
@@ -153,10 +152,10 @@ void Figure::addSash(int torso) {
   if (k_.sash.empty() || profile_) return;
   const int layer = cv_.add({.ramp = k_.sash, .surface = Surface::Silk, .shade = 0.1f});
   const int y0 = r_.shoulder + bob_, y1 = r_.waist + bob_;
-  const int xs = kMid + w_.shoulder - 2, xe = kMid - w_.waist;
+  const int xs = kBodyX + w_.shoulder - 2, xe = kBodyX - w_.waist;
   for (int y = y0; y <= y1; ++y) {
     int x = xs + (xe - xs) * (y - y0) / std::max(1, y1 - y0);
-    if (dir_ == 1) x = 2 * kMid - 1 - x;
+    if (dir_ == 1) x = 2 * kBodyX - 1 - x;
     cv_.paintOver(y, x - 1, x + 2, torso, layer);
   }
 }
@@ -197,9 +196,9 @@ void Figure::addPauldron(int i, float shade) {
                              .trim = k_.trim,
                              .hemBand = k_.trim.empty() ? 0 : 1});
   const double sz = k_.pauldronSize;
-  const double cx = profile_ ? kMid + 0.5
-                    : i == 0 ? kMid - w_.shoulder + 0.5
-                             : kMid + w_.shoulder - 0.5;
+  const double cx = profile_ ? kBodyX + 0.5
+                    : i == 0 ? kBodyX - w_.shoulder + 0.5
+                             : kBodyX + w_.shoulder - 0.5;
   cv_.ellipse(cx, r_.shoulder + 1.5 + bob_, sz, sz * 0.8, layer);
 }
 
@@ -216,12 +215,12 @@ void Figure::addCape() {
     const int d = y - top;
     if (dir_ == 0) {
       int hw = w_.shoulder + 1 + d * 3 / 20;
-      if (d > 0) cv_.span(y, kMid - hw, kMid + hw, layer);
+      if (d > 0) cv_.span(y, kBodyX - hw, kBodyX + hw, layer);
     } else if (dir_ == 1) {
       int hw = std::min(w_.shoulder + 3, w_.shoulder - 2 + (d + 2) / 3);
       // The hem sways with the stride.
       if (y == bottom && step_ % 2 == 1) hw -= 1;
-      cv_.span(y, kMid - hw, kMid + hw, layer);
+      cv_.span(y, kBodyX - hw, kBodyX + hw, layer);
     } else {
       auto [x0, x1] = torsoSpan(std::min(y, r_.waist + bob_));
       (void)x0;
@@ -233,7 +232,7 @@ void Figure::addCape() {
 void Figure::addNeck() {
   const int layer = cv_.add({.ramp = skin(), .surface = Surface::Cloth, .shade = -0.15f});
   for (int y = r_.neck + bob_; y <= r_.shoulder + bob_; ++y)
-    cv_.span(y, profile_ ? kMid - 2 : kMid - 2, profile_ ? kMid + 1 : kMid + 2, layer);
+    cv_.span(y, profile_ ? kBodyX - 2 : kBodyX - 2, profile_ ? kBodyX + 1 : kBodyX + 2, layer);
 }
 
 void Figure::addCollar() {
@@ -242,9 +241,9 @@ void Figure::addCollar() {
   const int hw = b_.shortBuild ? 5 : 4;
   for (int y = r_.shoulder - k_.collarRows + 1 + bob_; y <= r_.shoulder + 1 + bob_; ++y) {
     if (profile_)
-      cv_.span(y, kMid - 3, kMid + 3, layer);
+      cv_.span(y, kBodyX - 3, kBodyX + 3, layer);
     else
-      cv_.span(y, kMid - hw, kMid + hw, layer);
+      cv_.span(y, kBodyX - hw, kBodyX + hw, layer);
   }
 }
 
@@ -253,22 +252,22 @@ void Figure::details(rt::Image& img, int torso) const {
   if (dir_ == 0) {
     if (!k_.belt.empty() && !k_.buckle.empty())
       for (int y = r_.waist - 1 + bob_; y <= r_.waist + bob_; ++y)
-        for (int x = kMid - 1; x <= kMid; ++x)
-          setPixel(img, x, y, k_.buckle[x == kMid - 1 && y == r_.waist - 1 + bob_ ? 2 : 1]);
-    if (b_.woman && cv_.at(kMid - 2, r_.chest + bob_) == torso)
-      for (int x = kMid - 4; x < kMid + 4; ++x)
-        if (x != kMid - 1 && x != kMid && cv_.at(x, r_.chest + bob_) == torso)
+        for (int x = kBodyX - 1; x <= kBodyX; ++x)
+          setPixel(img, x, y, k_.buckle[x == kBodyX - 1 && y == r_.waist - 1 + bob_ ? 2 : 1]);
+    if (b_.woman && cv_.at(kBodyX - 2, r_.chest + bob_) == torso)
+      for (int x = kBodyX - 4; x < kBodyX + 4; ++x)
+        if (x != kBodyX - 1 && x != kBodyX && cv_.at(x, r_.chest + bob_) == torso)
           img.at(x, r_.chest + bob_) = cv_.part(torso).ramp[1];
     if (k_.emblem != Emblem::None)
-      paintEmblem(img, k_.emblem, kMid, r_.chest + 1 + bob_, k_.emblemRamp);
+      paintEmblem(img, k_.emblem, kBodyX, r_.chest + 1 + bob_, k_.emblemRamp);
   }
   if (dir_ == 1 && !k_.cape.empty() && k_.emblem != Emblem::None)
-    paintEmblem(img, k_.emblem, kMid, r_.chest + 3 + bob_, k_.emblemRamp);
+    paintEmblem(img, k_.emblem, kBodyX, r_.chest + 3 + bob_, k_.emblemRamp);
 }
 
 void Figure::paint(rt::Image& img) {
   cv_.clear(dir_ == 3);
-  props::groundShadow(img, kMid, r_.sole, b_.shortBuild ? 10 : 9, 2);
+  props::groundShadow(img, kBodyX, r_.sole, b_.shortBuild ? 10 : 9, 2);
   int legLayers[2];
   if (profile_) {
     addArm(0, -0.25f);

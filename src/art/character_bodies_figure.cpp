@@ -10,8 +10,6 @@ namespace art::bodies::figure {
 
 namespace {
 
-constexpr int kMid = kBodyX;
-
 int lerpi(int a, int b, double t) {
   return int(std::lround(a + (b - a) * std::clamp(t, 0.0, 1.0)));
 }
@@ -50,10 +48,10 @@ std::pair<int, int> Figure::torsoSpan(int y) const {
   const int t = y - bob_;
   if (!profile_) {
     int hw = frontHalf(t);
-    return {kMid - hw, kMid + hw};
+    return {kBodyX - hw, kBodyX + hw};
   }
   auto [f, bk] = sideEdges(t);
-  return {kMid + f, kMid + bk};
+  return {kBodyX + f, kBodyX + bk};
 }
 
 void Figure::frontPose() {
@@ -62,12 +60,12 @@ void Figure::frontPose() {
   static constexpr int kLift[5][2] = {{0, 0}, {0, 2}, {0, 1}, {2, 0}, {1, 0}};  // left, right
   static constexpr int kSwing[5][2] = {{0, 0}, {-1, 1}, {0, 0}, {1, -1}, {0, 0}};
   const bool flip = dir_ == 0;
-  const double legX = kMid - (w_.leg + 1) / 2.0;
+  const double legX = kBodyX - (w_.leg + 1) / 2.0;
   const int handRow = r_.waist + (b_.shortBuild ? 1 : 2) + bob_;
   for (int i = 0; i < 2; ++i) {
     const int side = flip ? 1 - i : i;
     const double sgn = i == 0 ? 1 : -1;  // mirrors the left shapes onto the right
-    auto mx = [&](double x) { return i == 0 ? x : 2 * kMid - x; };
+    auto mx = [&](double x) { return i == 0 ? x : 2 * kBodyX - x; };
     Leg& l = legs_[i];
     l.lift = kLift[step_][side];
     l.hip = {mx(legX), double(r_.crotch - 2 + bob_)};
@@ -77,11 +75,11 @@ void Figure::frontPose() {
     const int swing = kSwing[step_][side];
     const double s = w_.shoulder;
     Arm& a = arms_[i];
-    a.shoulder = {mx(kMid - s + 0.5), double(r_.shoulder + bob_)};
-    a.elbow = {mx(kMid - s - 0.5), double(r_.chest + 2 + bob_)};
-    double hx = kMid - s - 1.5 + (swing > 0 ? 1 : 0), hy = handRow + (swing > 0   ? 1
-                                                                      : swing < 0 ? -1
-                                                                                  : 0);
+    a.shoulder = {mx(kBodyX - s + 0.5), double(r_.shoulder + bob_)};
+    a.elbow = {mx(kBodyX - s - 0.5), double(r_.chest + 2 + bob_)};
+    double hx = kBodyX - s - 1.5 + (swing > 0 ? 1 : 0), hy = handRow + (swing > 0   ? 1
+                                                                        : swing < 0 ? -1
+                                                                                    : 0);
     a.wrist = {mx(hx + 0.5 * sgn * 0), hy - 1.5};
     a.hand = {mx(hx), hy + 0.5};
   }
@@ -101,8 +99,8 @@ void Figure::sidePose() {
     const Foot f = (i ? kNear : kFar)[step_];
     Leg& l = legs_[i];
     l.lift = f.lift;
-    l.hip = {kMid + (i ? -0.5 : 0.5), double(r_.crotch - 2 + bob_)};
-    l.ankle = {kMid + f.dx + 0.0, double(r_.ankle - f.lift)};
+    l.hip = {kBodyX + (i ? -0.5 : 0.5), double(r_.crotch - 2 + bob_)};
+    l.ankle = {kBodyX + f.dx + 0.0, double(r_.ankle - f.lift)};
     if (f.bent) {
       l.knee = {l.hip.x - 2.5, double(r_.knee - 1)};
       l.ankle.x = l.hip.x + 0.5;
@@ -110,10 +108,10 @@ void Figure::sidePose() {
       l.knee = {(l.hip.x + l.ankle.x) / 2, (l.hip.y + l.ankle.y) / 2};
     }
     Arm& a = arms_[i];
-    const double hx = i ? kMid - 5 + kNearHand[step_] : kMid + 3 + kFarHand[step_];
-    const double hy = (b_.shortBuild ? 36 : 32) - std::abs(hx - kMid) / 4.0 + bob_ - (i ? 0 : 3);
-    a.shoulder = {kMid + 0.5, double(r_.shoulder + 1 + bob_)};
-    a.elbow = {(kMid + 0.5 + hx) / 2 + 1, double(r_.chest + 2 + bob_)};
+    const double hx = i ? kBodyX - 5 + kNearHand[step_] : kBodyX + 3 + kFarHand[step_];
+    const double hy = (b_.shortBuild ? 36 : 32) - std::abs(hx - kBodyX) / 4.0 + bob_ - (i ? 0 : 3);
+    a.shoulder = {kBodyX + 0.5, double(r_.shoulder + 1 + bob_)};
+    a.elbow = {(kBodyX + 0.5 + hx) / 2 + 1, double(r_.chest + 2 + bob_)};
     a.wrist = {hx, hy - 1.5};
     a.hand = {hx, hy + 0.5};
   }

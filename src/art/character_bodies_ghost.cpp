@@ -13,7 +13,6 @@ namespace art::bodies {
 namespace {
 
 using Point = Canvas::Point;
-constexpr int kMid = kBodyX;
 using cloth::kSpirit;
 constexpr uint8_t kBodyAlpha = 0xB8, kWispAlpha = 0x88;
 constexpr int kShoulder = kGhostNeckRow + 2, kWaist = kGhostNeckRow + 8, kTip = 43;
@@ -28,11 +27,12 @@ void paintGhost(rt::Image& img, int dir, int step) {
   const bool profile = dir >= 2;
   cv.clear(dir == 3);
   // A faint shadow: it floats above the ground.
-  for (int x = kMid - 5; x < kMid + 5; ++x)
+  for (int x = kBodyX - 5; x < kBodyX + 5; ++x)
     if (bayer4(x, 45) < 10) setPixel(img, x, 45, withAlpha(pal::kUiDark[0], 0x30));
 
   const int neck = cv.add({.ramp = kSpirit, .shade = -0.1f, .alpha = kBodyAlpha, .group = 2});
-  for (int y = kGhostNeckRow + bob; y <= kShoulder + bob; ++y) cv.span(y, kMid - 2, kMid + 2, neck);
+  for (int y = kGhostNeckRow + bob; y <= kShoulder + bob; ++y)
+    cv.span(y, kBodyX - 2, kBodyX + 2, neck);
   const int far = cv.add({.ramp = kSpirit, .shade = -0.2f, .alpha = kBodyAlpha});
   const int body = cv.add({.ramp = kSpirit, .alpha = kBodyAlpha, .group = 2});
   const int wisp = cv.add({.ramp = kSpirit, .shade = 0.05f, .alpha = kWispAlpha, .group = 2});
@@ -41,12 +41,12 @@ void paintGhost(rt::Image& img, int dir, int step) {
     int x0, x1;
     if (t <= kWaist) {
       int hw = t == kShoulder ? 5 : 6 - (t > kWaist - 2);
-      x0 = kMid - (profile ? 4 : hw), x1 = kMid + (profile ? 4 : hw);
+      x0 = kBodyX - (profile ? 4 : hw), x1 = kBodyX + (profile ? 4 : hw);
     } else {
       // The shroud narrows to a wisp that trails behind and sways.
       const double k = double(t - kWaist) / (kTip - kWaist);
       const double hw = (profile ? 4.5 : 6.0) * (1 - k) + 0.8 * k;
-      const double c = kMid + sway * k + (profile ? 5 * k * k : 0);
+      const double c = kBodyX + sway * k + (profile ? 5 * k * k : 0);
       x0 = int(std::lround(c - hw)), x1 = int(std::lround(c + hw));
     }
     cv.span(y, x0, x1, t > kWaist + 3 ? wisp : body);
@@ -66,11 +66,11 @@ void paintGhost(rt::Image& img, int dir, int step) {
     Point pts[3];
     if (profile) {
       const double reach = i ? -6 - bob : 3;
-      pts[0] = {kMid + 0.5, double(armRow)};
-      pts[1] = {kMid + reach / 2, armRow + 3.5};
-      pts[2] = {kMid + reach, armRow + 6.0 - drift};
+      pts[0] = {kBodyX + 0.5, double(armRow)};
+      pts[1] = {kBodyX + reach / 2, armRow + 3.5};
+      pts[2] = {kBodyX + reach, armRow + 6.0 - drift};
     } else {
-      const double s = i ? -1 : 1, x = kMid - s * 6.5;
+      const double s = i ? -1 : 1, x = kBodyX - s * 6.5;
       pts[0] = {x + s * 0.5, double(armRow)};
       pts[1] = {x - s * 0.5, armRow + 4.0};
       pts[2] = {x - s * (1.0 + 0.5 * drift), armRow + 7.0 - 0.5 * drift};
@@ -81,8 +81,8 @@ void paintGhost(rt::Image& img, int dir, int step) {
   cv.shade(img);
   // Facing the viewer a dim glow shows through the chest.
   if (dir == 0) {
-    setPixel(img, kMid - 1, kShoulder + 3 + bob, withAlpha(pal::kUiLight[2], 0xC8));
-    setPixel(img, kMid, kShoulder + 4 + bob, withAlpha(pal::kMagic[2], 0xC8));
+    setPixel(img, kBodyX - 1, kShoulder + 3 + bob, withAlpha(pal::kUiLight[2], 0xC8));
+    setPixel(img, kBodyX, kShoulder + 4 + bob, withAlpha(pal::kMagic[2], 0xC8));
   }
 }
 

@@ -11,11 +11,6 @@ namespace art::heads {
 
 namespace {
 
-bool inEllipse(int x, int y, double cx, double cy, double rx, double ry) {
-  double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-  return dx * dx + dy * dy <= 1.0;
-}
-
 bool bigBeard(Beard b) { return b == Beard::Big || b == Beard::Braided || b == Beard::Forked; }
 
 // Part 0 the beard, 2 the moustache over it, 3 a ring on a braid.

@@ -31,11 +31,6 @@ constexpr uint32_t kNight[] = {pal::kUiDark[0], pal::kUiDark[2], pal::kClothPurp
 
 using Shape = std::function<bool(int lx, int y)>;
 
-bool inEllipse(int x, int y, double cx, double cy, double rx, double ry) {
-  double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-  return dx * dx + dy * dy <= 1.0;
-}
-
 // Polished metal: a bright spot high on the left, dark towards the bottom right.
 double metalLight(int x, int y, int) {
   double d = std::hypot(x + 0.5 - 12.5, y + 0.5 - 12.0) / 11.0;

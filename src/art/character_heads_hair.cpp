@@ -13,11 +13,6 @@ namespace art::heads {
 
 namespace {
 
-bool inEllipse(int x, int y, double cx, double cy, double rx, double ry) {
-  double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-  return dx * dx + dy * dy <= 1.0;
-}
-
 // A little noise along an edge, the same every run.
 bool jitter(int x, int y, uint32_t seed, int oneIn) {
   return hash2(x, y, seed) % static_cast<uint32_t>(oneIn) == 0;

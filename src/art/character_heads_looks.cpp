@@ -44,7 +44,7 @@ constexpr uint32_t kAshBlond[] = {pal::kStone[1], pal::kSand[0], pal::kSand[1], 
 constexpr uint32_t kPlatinum[] = {pal::kStone[2], pal::kUiLight[0], pal::kUiLight[1],
                                   pal::kUiLight[2]};
 constexpr uint32_t kGrey[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
-constexpr uint32_t kSilver[] = {pal::kStone[1], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
+constexpr uint32_t kSilverHair[] = {pal::kStone[1], pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
 constexpr uint32_t kSnow[] = {pal::kStone[2], pal::kMetal[3], pal::kUiLight[1], pal::kUiLight[2]};
 
 // Bands and circlets.
@@ -101,7 +101,7 @@ const Look kLooks[kHeadCount] = {
     {.race = R::Elf, .skin = kPorcelain, .hair = kGolden, .cut = C::Long, .iris = kBlueEyes},
     {.race = R::Elf, .skin = kPorcelain, .hair = kPlatinum, .cut = C::Long, .band = kGreenBand},
     {.race = R::Elf, .skin = kFair, .hair = kBrownHair, .cut = C::Long, .iris = kGreenEyes},
-    {.race = R::Elf, .skin = kPorcelain, .hair = kSilver, .cut = C::Ponytail},
+    {.race = R::Elf, .skin = kPorcelain, .hair = kSilverHair, .cut = C::Ponytail},
     {.race = R::Elf, .skin = kFair, .hair = kBlack, .cut = C::Long, .band = kSilverBand},
     {.race = R::Elf, .skin = kPorcelain, .hair = kAuburn, .cut = C::Swept, .iris = kGreenEyes},
     {.race = R::Elf, .skin = kFair, .hair = kBlond, .cut = C::Braids, .iris = kBlueEyes},
@@ -117,18 +117,18 @@ const Look kLooks[kHeadCount] = {
      .iris = kBlueEyes},
     // Dark elves, men: blue-grey or violet skin, white or silver hair.
     {.race = R::DarkElf, .skin = kAsh, .hair = kSnow, .cut = C::Long, .iris = kRedEyes},
-    {.race = R::DarkElf, .skin = kDusk, .hair = kSilver, .cut = C::Ponytail,
+    {.race = R::DarkElf, .skin = kDusk, .hair = kSilverHair, .cut = C::Ponytail,
      .iris = kVioletEyes},
-    {.race = R::DarkElf, .skin = kAsh, .hair = kSilver, .cut = C::Swept, .iris = kRedEyes,
+    {.race = R::DarkElf, .skin = kAsh, .hair = kSilverHair, .cut = C::Swept, .iris = kRedEyes,
      .scar = true},
     {.race = R::DarkElf, .skin = kDusk, .hair = kSnow, .cut = C::Long, .iris = kPaleEyes,
      .band = kPurpleBand},
     // Dark elves, women.
-    {.race = R::DarkElf, .woman = true, .skin = kDusk, .hair = kSilver, .cut = C::Long,
+    {.race = R::DarkElf, .woman = true, .skin = kDusk, .hair = kSilverHair, .cut = C::Long,
      .iris = kVioletEyes, .earring = true},
-    {.race = R::DarkElf, .woman = true, .skin = kAsh, .hair = kSilver, .cut = C::Braids,
+    {.race = R::DarkElf, .woman = true, .skin = kAsh, .hair = kSilverHair, .cut = C::Braids,
      .iris = kRedEyes},
-    {.race = R::DarkElf, .woman = true, .skin = kDusk, .hair = kSilver, .cut = C::Bob,
+    {.race = R::DarkElf, .woman = true, .skin = kDusk, .hair = kSilverHair, .cut = C::Bob,
      .iris = kPaleEyes},
     {.race = R::DarkElf, .woman = true, .skin = kAsh, .hair = kSnow, .cut = C::Ponytail,
      .iris = kVioletEyes, .earring = true},

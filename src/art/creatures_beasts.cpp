@@ -7,10 +7,8 @@ namespace art {
 
 namespace {
 
-using beasts::Kind;
-
 // name, number, w, h, origin x, origin y, frames per direction, walk frames, painter.
-constexpr Kind kKinds[] = {
+constexpr beasts::Kind kBeastKinds[] = {
     {"npc_hormiga", kSprHormiga, 20, 16, 10, 14, 3, 3, beasts::paintAnt},
     {"npc_rata", kSprRata, 28, 20, 14, 18, 3, 3, beasts::paintRat},
     {"npc_cuervo", kSprCuervo, 28, 32, 14, 30, 2, 2, beasts::paintCrow},
@@ -33,7 +31,7 @@ constexpr Kind kKinds[] = {
 }  // namespace
 
 void paintBeastSprites(rt::SpriteBank& bank) {
-  for (const Kind& k : kKinds) beasts::addKind(bank, k);
+  for (const beasts::Kind& k : kBeastKinds) beasts::addKind(bank, k);
 }
 
 }  // namespace art

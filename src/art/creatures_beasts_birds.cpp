@@ -7,11 +7,7 @@
 
 namespace art::beasts {
 
-namespace {
-
-constexpr uint32_t kEyeDark = pal::kUiDark[0];
-
-}  // namespace
+namespace {}  // namespace
 
 // --- the birds of the air --------------------------------------------------------------------
 

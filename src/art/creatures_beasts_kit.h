@@ -146,6 +146,9 @@ inline constexpr uint32_t kYetiFace[] = {pal::kWater[0], pal::kStone[1], pal::kS
                                          pal::kStone[3]};
 }  // namespace ramps
 
+// The eye of every beast's head.
+inline constexpr uint32_t kEyeDark = pal::kUiDark[0];
+
 // The hues the palette's families only reach by blending (the tiger's orange, the squid's
 // wine, the ghost ship's green-grey, the serpent's teal), made once.
 struct Blends {

@@ -10,7 +10,6 @@ namespace art::beasts {
 
 namespace {
 
-constexpr uint32_t kEyeDark = pal::kUiDark[0];
 constexpr uint32_t kNose = pal::kUiDark[0];
 
 // Dark bands over the painted fur inside an ellipse, sparing its outline: upright in

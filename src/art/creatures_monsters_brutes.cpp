@@ -14,7 +14,7 @@ using namespace ramps;
 enum class Hat { None, Helmet, HornedHelmet, Crown, Cap, Horns };
 enum class Held { Nothing, Sword, Axe, Club, Staff, GreatSword };
 
-struct Look {
+struct BruteLook {
   Biped b;
   double legThick, armThick;
   Ramp skin, torso, legs, feet;
@@ -39,7 +39,7 @@ struct Look {
 // the screen-right one from behind (the same hand).
 Pt weaponHand(const Joints& j, const Pose& p) { return j.hand[p.side() ? 1 : p.back() ? 1 : 0]; }
 
-void paintHeld(Pen& pen, const Look& k, const Joints& j) {
+void paintHeld(Pen& pen, const BruteLook& k, const Joints& j) {
   const Pose& p = pen.pose();
   const Pt h = weaponHand(j, p);
   const double s = k.b.handDrop / 11.0;  // weapons grow with the figure
@@ -83,7 +83,7 @@ void paintHeld(Pen& pen, const Look& k, const Joints& j) {
   }
 }
 
-void paintHat(Pen& pen, const Look& k, double hx, double hy) {
+void paintHat(Pen& pen, const BruteLook& k, double hx, double hy) {
   const Pose& p = pen.pose();
   const double r = k.headR;
   switch (k.hat) {
@@ -148,7 +148,7 @@ void paintHat(Pen& pen, const Look& k, double hx, double hy) {
   }
 }
 
-void paintHead(Pen& pen, const Look& k, double hx, double hy) {
+void paintHead(Pen& pen, const BruteLook& k, double hx, double hy) {
   const Pose& p = pen.pose();
   const double r = k.headR;
   if (k.ears) {
@@ -177,7 +177,7 @@ void paintHead(Pen& pen, const Look& k, double hx, double hy) {
   paintHat(pen, k, hx, hy);
 }
 
-void faceDetails(Pen& pen, const Look& k, double hx, double hy) {
+void faceDetails(Pen& pen, const BruteLook& k, double hx, double hy) {
   const Pose& p = pen.pose();
   if (p.back()) return;
   const double r = k.headR;
@@ -206,7 +206,7 @@ void faceDetails(Pen& pen, const Look& k, double hx, double hy) {
   }
 }
 
-void torsoShape(Pen& pen, const Look& k, const Joints& j) {
+void torsoShape(Pen& pen, const BruteLook& k, const Joints& j) {
   const Pose& p = pen.pose();
   const Biped& b = k.b;
   const double cx = b.cx, sh = b.shoulder + j.bob, hip = b.hip + j.bob;
@@ -247,14 +247,14 @@ void torsoShape(Pen& pen, const Look& k, const Joints& j) {
   }
 }
 
-void pauldrons(Pen& pen, const Look& k, const Joints& j, int i) {
+void pauldrons(Pen& pen, const BruteLook& k, const Joints& j, int i) {
   if (k.pauldrons.empty()) return;
   const int pd = pen.part(k.pauldrons, Surface::Plate);
   const Pt s = j.shoulder[i];
   pen.ellipse(s.x, s.y + 1, k.armThick * 0.9, k.armThick * 0.7, pd);
 }
 
-void paintLook(rt::Image& img, const Pose& p, const Look& k) {
+void paintLook(rt::Image& img, const Pose& p, const BruteLook& k) {
   Pen pen(img, p);
   const Biped& b = k.b;
   pen.shadow(b.cx, b.sole, k.chest + 2, 1.8 + k.chest * 0.12);
@@ -318,93 +318,93 @@ void paintLook(rt::Image& img, const Pose& p, const Look& k) {
   }
 }
 
-const Look& goblin() {
-  static const Look k{.b = {.cx = 16,
-                            .sole = 37,
-                            .hip = 28,
-                            .shoulder = 21,
-                            .legGap = 2,
-                            .shoulders = 4.5,
-                            .stride = 3,
-                            .armSwing = 2.5,
-                            .handDrop = 7},
-                      .legThick = 2.5,
-                      .armThick = 2.5,
-                      .skin = kGoblin,
-                      .torso = kLeather,
-                      .legs = kDarkLeather,
-                      .feet = kBoots,
-                      .chest = 4.5,
-                      .waist = 4,
-                      .headR = 5,
-                      .headY = 14.5,
-                      .belt = kDarkLeather,
-                      .hat = Hat::Helmet,
-                      .hatRamp = kIron,
-                      .ears = true,
-                      .held = Held::Sword,
-                      .eye = pal::kGold[2]};
+const BruteLook& goblin() {
+  static const BruteLook k{.b = {.cx = 16,
+                                 .sole = 37,
+                                 .hip = 28,
+                                 .shoulder = 21,
+                                 .legGap = 2,
+                                 .shoulders = 4.5,
+                                 .stride = 3,
+                                 .armSwing = 2.5,
+                                 .handDrop = 7},
+                           .legThick = 2.5,
+                           .armThick = 2.5,
+                           .skin = kGoblin,
+                           .torso = kLeather,
+                           .legs = kDarkLeather,
+                           .feet = kBoots,
+                           .chest = 4.5,
+                           .waist = 4,
+                           .headR = 5,
+                           .headY = 14.5,
+                           .belt = kDarkLeather,
+                           .hat = Hat::Helmet,
+                           .hatRamp = kIron,
+                           .ears = true,
+                           .held = Held::Sword,
+                           .eye = pal::kGold[2]};
   return k;
 }
 
-Look sprite(Ramp tunic, Ramp cap, Ramp legs, bool spark) {
-  return Look{.b = {.cx = 16,
-                    .sole = 37,
-                    .hip = 29,
-                    .shoulder = 22,
-                    .legGap = 1.8,
-                    .shoulders = 4,
-                    .stride = 3,
-                    .armSwing = 3,
-                    .handDrop = 7},
-              .legThick = 2,
-              .armThick = 2,
-              .skin = art::ramps::kSkin,
-              .torso = tunic,
-              .legs = legs,
-              .feet = kLeather,
-              .sleeves = tunic,
-              .chest = 4,
-              .waist = 4.5,
-              .headR = 4.5,
-              .headY = 16,
-              .kilt = tunic,
-              .kiltHem = 11,
-              .belt = kGold,
-              .hat = Hat::Cap,
-              .hatRamp = cap,
-              .ears = true,
-              .spark = spark,
-              .eye = pal::kUiDark[0]};
+BruteLook sprite(Ramp tunic, Ramp cap, Ramp legs, bool spark) {
+  return BruteLook{.b = {.cx = 16,
+                         .sole = 37,
+                         .hip = 29,
+                         .shoulder = 22,
+                         .legGap = 1.8,
+                         .shoulders = 4,
+                         .stride = 3,
+                         .armSwing = 3,
+                         .handDrop = 7},
+                   .legThick = 2,
+                   .armThick = 2,
+                   .skin = art::ramps::kSkin,
+                   .torso = tunic,
+                   .legs = legs,
+                   .feet = kLeather,
+                   .sleeves = tunic,
+                   .chest = 4,
+                   .waist = 4.5,
+                   .headR = 4.5,
+                   .headY = 16,
+                   .kilt = tunic,
+                   .kiltHem = 11,
+                   .belt = kGold,
+                   .hat = Hat::Cap,
+                   .hatRamp = cap,
+                   .ears = true,
+                   .spark = spark,
+                   .eye = pal::kUiDark[0]};
 }
 
-Look orc() {
-  return Look{.b = {.cx = 20,
-                    .sole = 49,
-                    .hip = 35,
-                    .shoulder = 24,
-                    .legGap = 3,
-                    .shoulders = 7.5,
-                    .stride = 4,
-                    .armSwing = 3,
-                    .handDrop = 11},
-              .legThick = 4,
-              .armThick = 4,
-              .skin = kOrc,
-              .torso = kLeather,
-              .legs = kDarkLeather,
-              .feet = kBoots,
-              .torsoSurface = Surface::Leather,
-              .chest = 8,
-              .waist = 6,
-              .headR = 5.5,
-              .headY = 17.5,
-              .kilt = kLeather,
-              .kiltHem = 8,
-              .belt = kDarkLeather,
-              .tusks = true,
-              .held = Held::Axe,
-              .eye = pal::kClothRed[2]};
+BruteLook orc() {
+  return BruteLook{.b = {.cx = 20,
+                         .sole = 49,
+                         .hip = 35,
+                         .shoulder = 24,
+                         .legGap = 3,
+                         .shoulders = 7.5,
+                         .stride = 4,
+                         .armSwing = 3,
+                         .handDrop = 11},
+                   .legThick = 4,
+                   .armThick = 4,
+                   .skin = kOrc,
+                   .torso = kLeather,
+                   .legs = kDarkLeather,
+                   .feet = kBoots,
+                   .torsoSurface = Surface::Leather,
+                   .chest = 8,
+                   .waist = 6,
+                   .headR = 5.5,
+                   .headY = 17.5,
+                   .kilt = kLeather,
+                   .kiltHem = 8,
+                   .belt = kDarkLeather,
+                   .tusks = true,
+                   .held = Held::Axe,
+                   .eye = pal::kClothRed[2]};
 }
 
 }  // namespace
@@ -412,23 +412,23 @@ Look orc() {
 void paintGoblin(rt::Image& img, const Pose& p) { paintLook(img, p, goblin()); }
 
 void paintSprite(rt::Image& img, const Pose& p) {
-  static const Look k = sprite(kGreen, kRed, kRed, false);
+  static const BruteLook k = sprite(kGreen, kRed, kRed, false);
   paintLook(img, p, k);
 }
 
 void paintBlueSprite(rt::Image& img, const Pose& p) {
-  static const Look k = sprite(kBlue, kPurple, kBlue, true);
+  static const BruteLook k = sprite(kBlue, kPurple, kBlue, true);
   paintLook(img, p, k);
 }
 
 void paintOrc(rt::Image& img, const Pose& p) {
-  static const Look k = orc();
+  static const BruteLook k = orc();
   paintLook(img, p, k);
 }
 
 void paintOrcShaman(rt::Image& img, const Pose& p) {
-  static const Look k = [] {
-    Look s = orc();
+  static const BruteLook k = [] {
+    BruteLook s = orc();
     s.torso = kBrownFur;
     s.torsoSurface = Surface::Fur;
     s.kilt = kRags;
@@ -443,8 +443,8 @@ void paintOrcShaman(rt::Image& img, const Pose& p) {
 }
 
 void paintOrcLord(rt::Image& img, const Pose& p) {
-  static const Look k = [] {
-    Look s = orc();
+  static const BruteLook k = [] {
+    BruteLook s = orc();
     s.b = {.cx = 24,
            .sole = 57,
            .hip = 41,
@@ -474,92 +474,92 @@ void paintOrcLord(rt::Image& img, const Pose& p) {
 }
 
 void paintOgre(rt::Image& img, const Pose& p) {
-  static const Look k{.b = {.cx = 28,
-                            .sole = 61,
-                            .hip = 45,
-                            .shoulder = 30,
-                            .legGap = 5,
-                            .shoulders = 12,
-                            .stride = 5,
-                            .armSwing = 4,
-                            .handDrop = 16},
-                      .legThick = 7,
-                      .armThick = 6,
-                      .skin = kTanSkin,
-                      .torso = kTanSkin,
-                      .legs = kTanSkin,
-                      .feet = kLeather,
-                      .chest = 12,
-                      .waist = 12.5,
-                      .headR = 6.5,
-                      .headY = 23,
-                      .kilt = kLeather,
-                      .kiltHem = 9,
-                      .belt = kDarkLeather,
-                      .tusks = true,
-                      .held = Held::Club,
-                      .eye = pal::kUiDark[0]};
+  static const BruteLook k{.b = {.cx = 28,
+                                 .sole = 61,
+                                 .hip = 45,
+                                 .shoulder = 30,
+                                 .legGap = 5,
+                                 .shoulders = 12,
+                                 .stride = 5,
+                                 .armSwing = 4,
+                                 .handDrop = 16},
+                           .legThick = 7,
+                           .armThick = 6,
+                           .skin = kTanSkin,
+                           .torso = kTanSkin,
+                           .legs = kTanSkin,
+                           .feet = kLeather,
+                           .chest = 12,
+                           .waist = 12.5,
+                           .headR = 6.5,
+                           .headY = 23,
+                           .kilt = kLeather,
+                           .kiltHem = 9,
+                           .belt = kDarkLeather,
+                           .tusks = true,
+                           .held = Held::Club,
+                           .eye = pal::kUiDark[0]};
   paintLook(img, p, k);
 }
 
 void paintGolem(rt::Image& img, const Pose& p) {
-  static const Look k{.b = {.cx = 28,
-                            .sole = 61,
-                            .hip = 43,
-                            .shoulder = 26,
-                            .legGap = 6,
-                            .shoulders = 13,
-                            .stride = 4,
-                            .armSwing = 3,
-                            .handDrop = 18},
-                      .legThick = 8,
-                      .armThick = 7.5,
-                      .skin = kStoneBody,
-                      .torso = kStoneBody,
-                      .legs = kStoneBody,
-                      .feet = kStoneBody,
-                      .torsoSurface = Surface::Scale,
-                      .chest = 12,
-                      .waist = 9,
-                      .headR = 5.5,
-                      .headY = 20,
-                      .blocky = true,
-                      .eye = pal::kMagic[2],
-                      .glow = true};
+  static const BruteLook k{.b = {.cx = 28,
+                                 .sole = 61,
+                                 .hip = 43,
+                                 .shoulder = 26,
+                                 .legGap = 6,
+                                 .shoulders = 13,
+                                 .stride = 4,
+                                 .armSwing = 3,
+                                 .handDrop = 18},
+                           .legThick = 8,
+                           .armThick = 7.5,
+                           .skin = kStoneBody,
+                           .torso = kStoneBody,
+                           .legs = kStoneBody,
+                           .feet = kStoneBody,
+                           .torsoSurface = Surface::Scale,
+                           .chest = 12,
+                           .waist = 9,
+                           .headR = 5.5,
+                           .headY = 20,
+                           .blocky = true,
+                           .eye = pal::kMagic[2],
+                           .glow = true};
   paintLook(img, p, k);
 }
 
 void paintDemonLord(rt::Image& img, const Pose& p) {
-  static const Look k{.b = {.cx = 40,
-                            .sole = 93,
-                            .hip = 62,
-                            .shoulder = 38,
-                            .legGap = 7,
-                            .shoulders = 16,
-                            .stride = 7,
-                            .armSwing = 5,
-                            .handDrop = 22},
-                      .legThick = 9,
-                      .armThick = 8,
-                      .skin = kDemon,
-                      .torso = kDemonPlate,
-                      .legs = kDemonPlate,
-                      .feet = kDemon,
-                      .sleeves = kDemon,
-                      .torsoSurface = Surface::Plate,
-                      .chest = 15,
-                      .waist = 10,
-                      .headR = 8,
-                      .headY = 27,
-                      .kilt = kDemon,
-                      .kiltHem = 14,
-                      .belt = kGold,
-                      .pauldrons = kDemonPlate,
-                      .cape = kRed,
-                      .hat = Hat::Horns,
-                      .held = Held::GreatSword,
-                      .eye = pal::kClothRed[2],
-                      .glow = true};
+  static const BruteLook k{.b = {.cx = 40,
+                                 .sole = 93,
+                                 .hip = 62,
+                                 .shoulder = 38,
+                                 .legGap = 7,
+                                 .shoulders = 16,
+                                 .stride = 7,
+                                 .armSwing = 5,
+                                 .handDrop = 22},
+                           .legThick = 9,
+                           .armThick = 8,
+                           .skin = kDemon,
+                           .torso = kDemonPlate,
+                           .legs = kDemonPlate,
+                           .feet = kDemon,
+                           .sleeves = kDemon,
+                           .torsoSurface = Surface::Plate,
+                           .chest = 15,
+                           .waist = 10,
+                           .headR = 8,
+                           .headY = 27,
+                           .kilt = kDemon,
+                           .kiltHem = 14,
+                           .belt = kGold,
+                           .pauldrons = kDemonPlate,
+                           .cape = kRed,
+                           .hat = Hat::Horns,
+                           .held = Held::GreatSword,
+                           .eye = pal::kClothRed[2],
+                           .glow = true};
   paintLook(img, p, k);
 }
 

@@ -9,7 +9,7 @@ namespace {
 using namespace monsters;
 
 // Small beasts stand inside their cell; the giants rise well above it, feet on the origin.
-constexpr Kind kKinds[] = {
+constexpr Kind kMonsterKinds[] = {
     {"npc_murcielago", kSprMurcielago, 32, 32, 16, 28, 2, paintBat},
     {"npc_serpiente", kSprSerpiente, 32, 32, 16, 29, 3, paintSnake},
     {"npc_esqueleto", kSprEsqueleto, 32, 48, 16, 46, 8, paintSkeleton},
@@ -43,7 +43,7 @@ constexpr Kind kKinds[] = {
 }  // namespace
 
 void paintMonsterSprites(rt::SpriteBank& bank) {
-  for (const Kind& k : kKinds) addKind(bank, k);
+  for (const Kind& k : kMonsterKinds) addKind(bank, k);
 }
 
 }  // namespace art

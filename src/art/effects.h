@@ -37,6 +37,10 @@ void paintEffectSprites(rt::SpriteBank& bank);
 
 namespace fx {
 
+// The spells laid over a person paint in a 48 x 64 frame: its middle column and the row of
+// the person's feet.
+inline constexpr double kPersonCx = 24, kPersonFeet = 56;
+
 // Light added up over a frame, then laid onto the picture in the shades of a ramp.
 class Glow {
  public:

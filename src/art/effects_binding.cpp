@@ -10,8 +10,6 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kCx = 24, kFeet = 56;
-
 constexpr uint32_t kBinding[] = {pal::kMagic[0], pal::kClothBlue[2], pal::kMagic[1], pal::kMagic[2],
                                  pal::kWhite};
 constexpr uint32_t kHold[] = {pal::kClothPurple[0], pal::kClothPurple[1], pal::kClothPurple[2]};
@@ -28,15 +26,15 @@ void paintBindingRings(rt::Image& img, int frame, int frames) {
   const double t = progress(frame, frames);
   const double c = closing(t), v = fading(t) * (0.85 + 0.15 * (frame % 2));
   Glow g(img.w, img.h);
-  const double heights[] = {kFeet - 4, kFeet - 20, kFeet - 34};
+  const double heights[] = {kPersonFeet - 4, kPersonFeet - 20, kPersonFeet - 34};
   for (int i = 0; i < 3; ++i) {
     // Letting go, the bands slacken and thin out.
     double slack = t > 0.75 ? (t - 0.75) * 16 : 0;
     double rx = 22 - 9 * c + i + slack, ry = 5 - 1.5 * c + slack / 4;
     double y = heights[i] - 4 * (1 - c) * (i - 1);
     double thick = t > 0.75 ? 1.6 - 2.4 * (t - 0.75) : 1.6;
-    g.ring(kCx, y, rx, ry, thick - 0.2, 0.4 * v, 0.5, 1.0);  // the back, through the body
-    g.ring(kCx, y, rx, ry, thick, 1.1 * v, 0.0, 0.5);
+    g.ring(kPersonCx, y, rx, ry, thick - 0.2, 0.4 * v, 0.5, 1.0);  // the back, through the body
+    g.ring(kPersonCx, y, rx, ry, thick, 1.1 * v, 0.0, 0.5);
   }
   g.paint(img, kBinding);
 }
@@ -65,11 +63,11 @@ void paintChains(rt::Image& img, int frame, int frames) {
   const double wound = closing(t);
   const double fade = fading(t);
   Glow g(img.w, img.h);
-  g.ring(kCx, kFeet - 2, 14, 4, 1.5, 0.8 * wound * fade);
+  g.ring(kPersonCx, kPersonFeet - 2, 14, 4, 1.5, 0.8 * wound * fade);
   g.paint(img, kHold);
   const auto alpha = static_cast<uint8_t>(std::lround(255 * fade * fade));
   if (alpha == 0) return;
-  const double heights[] = {kFeet - 8, kFeet - 22};
+  const double heights[] = {kPersonFeet - 8, kPersonFeet - 22};
   for (int c = 0; c < 2; ++c) {
     double rx = 15 - 3 * wound, ry = 4;
     // The chain only shows in front of the body: half a turn, laid out as it winds.
@@ -79,7 +77,7 @@ void paintChains(rt::Image& img, int frame, int frames) {
       double a = kTau * (0.5 - l / 22.0) + (c ? 0.4 : 0);
       a = std::fmod(a + kTau, kTau);
       if (std::sin(a) < -0.15) continue;  // behind the character
-      int x = static_cast<int>(std::lround(kCx + std::cos(a) * rx));
+      int x = static_cast<int>(std::lround(kPersonCx + std::cos(a) * rx));
       int y = static_cast<int>(std::lround(heights[c] + std::sin(a) * ry + drop));
       // A glint runs along the chain while it holds.
       bool glint = (l + c * 5) % 12 == frame % 12;

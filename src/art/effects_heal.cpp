@@ -12,7 +12,7 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kCx = 24, kFeet = 56, kChest = 36;
+constexpr double kChest = 36;
 
 constexpr uint32_t kGreenLight[] = {pal::kClothGreen[1], pal::kFoliage[2], pal::kClothGreen[2],
                                     pal::kFoliage[3], pal::kWhite};
@@ -35,8 +35,8 @@ void driftingSparkles(rt::Image& img, int count, int frame, int frames, uint32_t
     double born = (h % 100) / 100.0 * 0.6;
     double life = (t - born) / 0.4;
     if (life < 0 || life > 1) continue;
-    int x = static_cast<int>(kCx - 13 + (h >> 8) % 27);
-    int y = static_cast<int>(kFeet - 10 - (h >> 16) % 34 - life * 10);
+    int x = static_cast<int>(kPersonCx - 13 + (h >> 8) % 27);
+    int y = static_cast<int>(kPersonFeet - 10 - (h >> 16) % 34 - life * 10);
     int arm = life < 0.25 || life > 0.8 ? 1 : (life < 0.55 ? 3 : 2);
     sparkle(img, x, y, arm, s % 2 ? pal::kFoliage[3] : pal::kUiLight[2]);
   }
@@ -60,7 +60,8 @@ void paintPoisonCure(rt::Image& img, int frame, int frames) {
     if (s > head) break;
     double a = kTau * (s * 2.5 + t * 1.5);
     double r = 14 * (1 - 0.6 * s);
-    double x = kCx + std::cos(a) * r, y = kFeet - 3 - s * 50 + std::sin(a) * 4 * (1 - 0.5 * s);
+    double x = kPersonCx + std::cos(a) * r,
+           y = kPersonFeet - 3 - s * 50 + std::sin(a) * 4 * (1 - 0.5 * s);
     // Brighter in front of the body than behind it, and brightest at the climbing tip.
     double front = 0.5 + 0.5 * std::sin(a);
     double tip = 1 - std::min(1.0, (head - s) * 3);
@@ -73,9 +74,9 @@ void paintPoisonCure(rt::Image& img, int frame, int frames) {
     uint32_t h = hash2(b, 0, 0x7E40u);
     double life = t * 1.5 - (h % 50) / 100.0;
     if (life <= 0 || life >= 1) continue;
-    g.dot(kCx - 10 + (h >> 8) % 21, kFeet - 8 - life * 40, 2.2, 1.1 * v);
+    g.dot(kPersonCx - 10 + (h >> 8) % 21, kPersonFeet - 8 - life * 40, 2.2, 1.1 * v);
   }
-  g.dot(kCx, kChest - 4, 12, 0.3 * v);
+  g.dot(kPersonCx, kChest - 4, 12, 0.3 * v);
   g.paint(img, kCureGreen);
 }
 
@@ -86,7 +87,7 @@ void paintLightHeal(rt::Image& img, int frame, int frames) {
   const double v = rise(t) * fall(t);
   Glow g(img.w, img.h);
   double swell = 0.85 + 0.15 * std::sin(t * kTau / 2);
-  g.ring(kCx, kFeet - 1, 14 * swell, 4.5 * swell, 2.0, 1.1 * v);
+  g.ring(kPersonCx, kPersonFeet - 1, 14 * swell, 4.5 * swell, 2.0, 1.1 * v);
   struct Mote {
     int x, y, arm;
   };
@@ -96,8 +97,8 @@ void paintLightHeal(rt::Image& img, int frame, int frames) {
     double born = (h % 100) / 100.0 * 0.5;
     double life = (t - born) / 0.5;
     if (life < 0 || life > 1) continue;
-    double x = kCx - 13 + (h >> 8) % 27 + 2 * std::sin(life * kTau + m);
-    double y = kFeet - 6 - (h >> 16) % 20 - life * 22;
+    double x = kPersonCx - 13 + (h >> 8) % 27 + 2 * std::sin(life * kTau + m);
+    double y = kPersonFeet - 6 - (h >> 16) % 20 - life * 22;
     double glow = std::sin(life * kTau / 2);
     g.dot(x, y, 2.8, 1.3 * glow);
     if (glow > 0.8) bright.push_back({int(x), int(y), m % 2 ? 2 : 3});
@@ -111,13 +112,13 @@ void paintHeavyHeal(rt::Image& img, int frame, int frames) {
   const double t = progress(frame, frames);
   const double v = rise(t) * fall(t);
   Glow g(img.w, img.h);
-  g.dot(kCx, kChest, 18, 0.75 * v);
+  g.dot(kPersonCx, kChest, 18, 0.75 * v);
   for (int ray = 0; ray < 5; ++ray) {
-    double x = kCx - 12 + ray * 6;
+    double x = kPersonCx - 12 + ray * 6;
     double len = 20 + (hash2(ray, frame / 3, 0x4EA2u) % 14);
-    g.stroke(x, 0, x + (kCx - x) * 0.3, len, 1.6, 0.9 * v * (1 - t * 0.6));
+    g.stroke(x, 0, x + (kPersonCx - x) * 0.3, len, 1.6, 0.9 * v * (1 - t * 0.6));
   }
-  g.ring(kCx, kFeet, 16, 5, 1.5, 0.7 * v);
+  g.ring(kPersonCx, kPersonFeet, 16, 5, 1.5, 0.7 * v);
   g.paint(img, kGreenLight);
   driftingSparkles(img, 12, frame, frames, 0x4EA3u);
 }

@@ -11,7 +11,7 @@ namespace art::fx {
 
 namespace {
 
-constexpr double kCx = 24, kCy = 24;
+constexpr double kBurstCx = 24, kBurstCy = 24;
 
 // Violet-white: the dart must stand out over grass and skin alike, so its light is cold and
 // bright rather than grey.
@@ -33,7 +33,8 @@ struct Burst {
   uint32_t seed;
 };
 
-void burst(Glow& g, const Burst& b, int frame, int frames, double cx = kCx, double cy = kCy) {
+void burst(Glow& g, const Burst& b, int frame, int frames, double cx = kBurstCx,
+           double cy = kBurstCy) {
   // Never quite spent, so the last frame still shows a wisp.
   const double t = 0.88 * progress(frame, frames);
   const double out = std::sqrt(t);
@@ -57,22 +58,22 @@ void paintDartBurst(rt::Image& img, int frame, int frames) {
   const double fade = 1 - t;
   Glow g(img.w, img.h);
   // The flash: a hard white core over a wider violet glow, both shrinking fast.
-  g.dot(kCx, kCy, 11 * (1 - 0.6 * t), 1.2 * fade * fade + 0.15);
-  g.dot(kCx, kCy, 5 * (1 - 0.5 * t) + 1, 2.0 * fade * fade);
-  g.ring(kCx, kCy, 4 + 14 * std::sqrt(t), (4 + 14 * std::sqrt(t)) * 0.8, 1.4, 0.9 * fade);
+  g.dot(kBurstCx, kBurstCy, 11 * (1 - 0.6 * t), 1.2 * fade * fade + 0.15);
+  g.dot(kBurstCx, kBurstCy, 5 * (1 - 0.5 * t) + 1, 2.0 * fade * fade);
+  g.ring(kBurstCx, kBurstCy, 4 + 14 * std::sqrt(t), (4 + 14 * std::sqrt(t)) * 0.8, 1.4, 0.9 * fade);
   // The streaks fly outwards and shorten; alternate ones are long, so the star is uneven.
   for (int r = 0; r < 8; ++r) {
     uint32_t h = hash2(r, 0, 0xDA02u);
     double a = kTau * (r + (h % 100) / 300.0) / 8 + 0.2;
     double near = 3 + 12 * std::sqrt(t);
     double far = near + (r % 2 ? 5 : 9 + h % 4) * (1 - 0.6 * t);
-    g.stroke(kCx + std::cos(a) * near, kCy + std::sin(a) * near * 0.85, kCx + std::cos(a) * far,
-             kCy + std::sin(a) * far * 0.85, 1.2, 1.3 * fade);
+    g.stroke(kBurstCx + std::cos(a) * near, kBurstCy + std::sin(a) * near * 0.85,
+             kBurstCx + std::cos(a) * far, kBurstCy + std::sin(a) * far * 0.85, 1.2, 1.3 * fade);
   }
   g.paint(img, kDart);
   // A star of light in the heart of the impact while the flash lasts.
   if (frame < frames / 2) {
-    sparkle(img, int(kCx), int(kCy), 4 - frame, pal::kClothPurple[2]);
+    sparkle(img, int(kBurstCx), int(kBurstCy), 4 - frame, pal::kClothPurple[2]);
   }
 }
 
@@ -82,7 +83,8 @@ void paintVioletBurst(rt::Image& img, int frame, int frames) {
   g.paint(img, kViolet);
   if (frame < frames - 2) {
     double a = kTau * frame / frames;
-    sparkle(img, int(kCx + std::cos(a) * 9), int(kCy + std::sin(a) * 7), 2, pal::kMagic[2]);
+    sparkle(img, int(kBurstCx + std::cos(a) * 9), int(kBurstCy + std::sin(a) * 7), 2,
+            pal::kMagic[2]);
   }
 }
 
@@ -94,8 +96,8 @@ void paintElectricBurst(rt::Image& img, int frame, int frames) {
   for (int arc = 0; arc < 4; ++arc) {
     uint32_t h = hash2(arc, frame, 0xE1E8u);
     double a = kTau * (h % 360) / 360.0, len = 10 + 10 * t + h % 5;
-    bolt(g, kCx, kCy, kCx + std::cos(a) * len, kCy + std::sin(a) * len * 0.8, 4, 2.5, h, 0.9,
-         1.1 * (1 - t * t));
+    bolt(g, kBurstCx, kBurstCy, kBurstCx + std::cos(a) * len, kBurstCy + std::sin(a) * len * 0.8, 4,
+         2.5, h, 0.9, 1.1 * (1 - t * t));
   }
   g.paint(img, kElectric);
 }

@@ -15,8 +15,6 @@ namespace art::frontend {
 
 namespace {
 
-constexpr int kW = kFrontendWidth, kH = kFrontendHeight;
-
 constexpr auto& kAttributeLabels = data::kNombresAtributo;
 constexpr auto& kSkillLabels = data::kNombresSkill;
 
@@ -96,18 +94,19 @@ void paintScreenFrame(rt::Image& img) {
   const Stop vignette[] = {
       {pal::kClothPurple[0], 0}, {pal::kUiDark[1], 110}, {pal::kUiDark[0], 256}};
   RampTable ramp(vignette, 257);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      int dx = (x - kW / 2) * 256 / (kW / 2), dy = (y - kH / 2) * 256 / (kH / 2);
+  for (int y = 0; y < kFrontendHeight; ++y)
+    for (int x = 0; x < kFrontendWidth; ++x) {
+      int dx = (x - kFrontendWidth / 2) * 256 / (kFrontendWidth / 2),
+          dy = (y - kFrontendHeight / 2) * 256 / (kFrontendHeight / 2);
       int t = static_cast<int>(std::sqrt(double(dx * dx + dy * dy))) * 190 / 256;
       img.at(x, y) = ramp.at(std::min(t, 256), x, y);
     }
   // The border: deep shadow outside, gold lit from the top left, a dark line inside.
   auto ring = [&](int inset, uint32_t lit, uint32_t shaded) {
-    fillRect(img, inset, inset, kW - 2 * inset, 1, lit);
-    fillRect(img, inset, inset, 1, kH - 2 * inset, lit);
-    fillRect(img, inset, kH - 1 - inset, kW - 2 * inset, 1, shaded);
-    fillRect(img, kW - 1 - inset, inset, 1, kH - 2 * inset, shaded);
+    fillRect(img, inset, inset, kFrontendWidth - 2 * inset, 1, lit);
+    fillRect(img, inset, inset, 1, kFrontendHeight - 2 * inset, lit);
+    fillRect(img, inset, kFrontendHeight - 1 - inset, kFrontendWidth - 2 * inset, 1, shaded);
+    fillRect(img, kFrontendWidth - 1 - inset, inset, 1, kFrontendHeight - 2 * inset, shaded);
   };
   ring(0, pal::kUiDark[0], pal::kUiDark[0]);
   ring(1, pal::kGold[2], pal::kGold[0]);

@@ -13,8 +13,8 @@ namespace art::frontend {
 
 namespace {
 
-constexpr int kW = creation::kPortraitW, kH = creation::kPortraitH;
-constexpr int kCx = kW / 2;  // the figure stands in the middle
+constexpr int kPortraitW = creation::kPortraitW, kPortraitH = creation::kPortraitH;
+constexpr int kCx = kPortraitW / 2;  // the figure stands in the middle
 constexpr int kHeadX = kCx - 23, kHeadY = 48, kHeadW = 46, kHeadH = 56;
 
 struct Look {
@@ -43,8 +43,8 @@ void oval(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
 // The backdrop: a dithered glow behind the head fading into the class colour.
 void backdrop(rt::Image& img, const Look& l, uint32_t seed) {
   const Stop ramp[] = {{l.skyTop, 0}, {l.skyBottom, 200}, {pal::kUiDark[0], 256}};
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
+  for (int y = 0; y < kPortraitH; ++y)
+    for (int x = 0; x < kPortraitW; ++x) {
       int dx = x - kCx, dy = y - 70;
       int t = static_cast<int>(std::sqrt(double(dx * dx + dy * dy))) * 256 / 130;
       t += (valueNoise(x, y, {.seed = seed, .cell = 16, .octaves = 2}) - 128) / 6;
@@ -68,7 +68,7 @@ void stroke(rt::Image& img, int x0, int y0, int x1, int y1, int width, uint32_t 
 }
 
 void shoulders(rt::Image& img, const Look& l) {
-  oval(img, 10, 118, kW - 20, 120, l.cloth);
+  oval(img, 10, 118, kPortraitW - 20, 120, l.cloth);
   // The collar's edging around the neck.
   for (int i = -1; i <= 1; ++i)
     for (int x = kCx - 26; x <= kCx + 26; ++x) {
@@ -245,8 +245,9 @@ void hunter(rt::Image& img) {
   shoulders(img, l);
   // A fur collar over the shoulders.
   for (int y = 110; y < 140; ++y)
-    for (int x = 20; x < kW - 20; ++x)
-      if (insideEllipse(18, 108, kW - 36, 40, x, y) && !insideEllipse(kCx - 24, 100, 48, 30, x, y))
+    for (int x = 20; x < kPortraitW - 20; ++x)
+      if (insideEllipse(18, 108, kPortraitW - 36, 40, x, y) &&
+          !insideEllipse(kCx - 24, 100, 48, 30, x, y))
         setPixel(img, x, y, bayer4(x * 3, y) < 6 ? pal::kSand[2] : pal::kSand[1]);
   face(img, l, true, pal::kEarth[0]);
   // A fur cap.
@@ -316,7 +317,7 @@ void warrior(rt::Image& img) {
   shoulders(img, l);
   // Pauldrons on both shoulders.
   oval(img, 12, 118, 50, 34, pal::kMetal[2]);
-  oval(img, kW - 62, 118, 50, 34, pal::kMetal[2]);
+  oval(img, kPortraitW - 62, 118, 50, 34, pal::kMetal[2]);
   face(img, l, true, pal::kEarth[1]);
   // A steel helmet with a nose guard.
   for (int y = kHeadY - 8; y < kHeadY + 24; ++y)
@@ -369,7 +370,7 @@ void paladin(rt::Image& img) {
   // Plate: a breastplate with a gold edge, and round pauldrons.
   oval(img, 40, 128, 86, 80, pal::kMetal[3]);
   oval(img, 10, 116, 52, 36, pal::kMetal[2]);
-  oval(img, kW - 62, 116, 52, 36, pal::kMetal[2]);
+  oval(img, kPortraitW - 62, 116, 52, 36, pal::kMetal[2]);
   face(img, l, false, 0);
   hair(img, l, 16);
   // A shield with a red cross at the lower left.
@@ -400,10 +401,10 @@ void paintClassPortrait(rt::Image& img, int classNumber) {
   if (classNumber < 0 || classNumber >= int(std::size(kPainters))) return;
   kPainters[classNumber](img);
   // A dark inner edge so every portrait sits in its frame.
-  for (int x = 0; x < kW; ++x)
-    setPixel(img, x, 0, pal::kUiDark[0]), setPixel(img, x, kH - 1, pal::kUiDark[0]);
-  for (int y = 0; y < kH; ++y)
-    setPixel(img, 0, y, pal::kUiDark[0]), setPixel(img, kW - 1, y, pal::kUiDark[0]);
+  for (int x = 0; x < kPortraitW; ++x)
+    setPixel(img, x, 0, pal::kUiDark[0]), setPixel(img, x, kPortraitH - 1, pal::kUiDark[0]);
+  for (int y = 0; y < kPortraitH; ++y)
+    setPixel(img, 0, y, pal::kUiDark[0]), setPixel(img, kPortraitW - 1, y, pal::kUiDark[0]);
 }
 
 }  // namespace art::frontend

@@ -12,8 +12,6 @@ namespace art::frontend {
 
 namespace {
 
-constexpr int kW = kFrontendWidth, kH = kFrontendHeight;
-
 // A square knot of gold at a corner of the frame, with a gem in it.
 void cornerPiece(rt::Image& img, int cx, int cy) {
   fillRect(img, cx - 9, cy - 9, 19, 19, pal::kUiDark[0]);
@@ -33,19 +31,20 @@ void paintCreditsBackground(rt::Image& img) {
   const Stop vignette[] = {
       {pal::kClothPurple[0], 0}, {pal::kUiDark[1], 120}, {pal::kUiDark[0], 256}};
   const int inset = 14;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      bool underPanel =
-          x >= inset + 4 && y >= inset + 4 && x < kW - inset - 4 && y < kH - inset - 4;
+  for (int y = 0; y < kFrontendHeight; ++y)
+    for (int x = 0; x < kFrontendWidth; ++x) {
+      bool underPanel = x >= inset + 4 && y >= inset + 4 && x < kFrontendWidth - inset - 4 &&
+                        y < kFrontendHeight - inset - 4;
       if (underPanel) continue;
-      int dx = (x - kW / 2) * 256 / (kW / 2), dy = (y - kH / 2) * 256 / (kH / 2);
+      int dx = (x - kFrontendWidth / 2) * 256 / (kFrontendWidth / 2),
+          dy = (y - kFrontendHeight / 2) * 256 / (kFrontendHeight / 2);
       int t = static_cast<int>(std::sqrt(double(dx * dx + dy * dy))) * 200 / 256;
       img.at(x, y) = rampColour(vignette, t, x, y);
     }
   // The panel: outline, gold band lit from the top left, a dark line, then a calm middle.
   // Along the straight edges the depth only depends on the distance to the edge, so it is
   // worked out on a small panel of the same corners and folded out to the full size.
-  const int pw = kW - 2 * inset, ph = kH - 2 * inset, core = 48;
+  const int pw = kFrontendWidth - 2 * inset, ph = kFrontendHeight - 2 * inset, core = 48;
   Mask small = roundedRect(core, core, 6);
   std::vector<uint8_t> d = depthMap(small, 8);
   auto fold = [&](int v, int n) {
@@ -78,22 +77,22 @@ void paintCreditsBackground(rt::Image& img) {
       img.at(inset + x, inset + y) = c;
     }
   }
-  for (int cy : {inset + 2, kH - inset - 3})
-    for (int cx : {inset + 2, kW - inset - 3}) cornerPiece(img, cx, cy);
+  for (int cy : {inset + 2, kFrontendHeight - inset - 3})
+    for (int cx : {inset + 2, kFrontendWidth - inset - 3}) cornerPiece(img, cx, cy);
   // A crest of gold at the middle of the top and bottom edges.
-  for (int cy : {inset + 2, kH - inset - 3}) {
+  for (int cy : {inset + 2, kFrontendHeight - inset - 3}) {
     for (int i = 0; i <= 8; ++i) {
-      fillRect(img, kW / 2 - 14 + i, cy - 8 + i, 29 - 2 * i, 1, pal::kUiDark[0]);
-      fillRect(img, kW / 2 - 14 + i, cy + 8 - i, 29 - 2 * i, 1, pal::kUiDark[0]);
+      fillRect(img, kFrontendWidth / 2 - 14 + i, cy - 8 + i, 29 - 2 * i, 1, pal::kUiDark[0]);
+      fillRect(img, kFrontendWidth / 2 - 14 + i, cy + 8 - i, 29 - 2 * i, 1, pal::kUiDark[0]);
     }
     for (int i = 0; i <= 6; ++i) {
-      fillRect(img, kW / 2 - 12 + i, cy - 6 + i, 25 - 2 * i, 1,
+      fillRect(img, kFrontendWidth / 2 - 12 + i, cy - 6 + i, 25 - 2 * i, 1,
                i < 3 ? pal::kGold[2] : pal::kGold[1]);
-      fillRect(img, kW / 2 - 12 + i, cy + 6 - i, 25 - 2 * i, 1, pal::kGold[0]);
+      fillRect(img, kFrontendWidth / 2 - 12 + i, cy + 6 - i, 25 - 2 * i, 1, pal::kGold[0]);
     }
-    fillRect(img, kW / 2 - 3, cy - 2, 7, 5, pal::kUiDark[0]);
-    fillRect(img, kW / 2 - 2, cy - 1, 5, 3, pal::kClothRed[1]);
-    setPixel(img, kW / 2 - 1, cy - 1, pal::kClothRed[2]);
+    fillRect(img, kFrontendWidth / 2 - 3, cy - 2, 7, 5, pal::kUiDark[0]);
+    fillRect(img, kFrontendWidth / 2 - 2, cy - 1, 5, 3, pal::kClothRed[1]);
+    setPixel(img, kFrontendWidth / 2 - 1, cy - 1, pal::kClothRed[2]);
   }
 }
 

@@ -26,7 +26,7 @@ using frontend::paintLettering;
 using frontend::roundedRect;
 using frontend::Stop;
 
-namespace lay = pause;
+namespace layPause = pause;
 
 // --- shared pieces --------------------------------------------------------------------------
 
@@ -86,7 +86,7 @@ void lightLettering(rt::Image& img, std::string_view text, int cx, int cy) {
 
 // A button plate over the hit area: dark outline, a gold border lit from the top left, a dark
 // translucent body whose top rows catch the light.
-void buttonPlate(rt::Image& img, const lay::Area& a) {
+void buttonPlate(rt::Image& img, const layPause::Area& a) {
   const int w = a.x1 - a.x0 + 1, h = a.y1 - a.y0 + 1;
   Mask m = roundedRect(w, h, 5);
   std::vector<uint8_t> d = depthMap(m, 4);
@@ -127,14 +127,14 @@ void backArrow(rt::Image& img, int x, int cy) {
 }
 
 void resumeButton(rt::Image& img) {
-  const lay::Area& a = lay::kResume;
+  const layPause::Area& a = layPause::kResume;
   buttonPlate(img, a);
   const int cy = (a.y0 + a.y1) / 2;
   backArrow(img, a.x0 + 6, cy);
   frontend::paintLabel(img, "Volver", a.x0 + 16, cy - 3, pal::kUiLight[2], -1);
 }
 
-void wideButton(rt::Image& img, const lay::Area& a, std::string_view label) {
+void wideButton(rt::Image& img, const layPause::Area& a, std::string_view label) {
   buttonPlate(img, a);
   lightLettering(img, label, (a.x0 + a.x1 + 1) / 2, (a.y0 + a.y1 + 1) / 2);
 }
@@ -186,32 +186,32 @@ void statsPanel(rt::Image& img) {
   frontend::paintHeading(img, "Personaje", 156, 67);
   // Every other line on a lighter stripe, so a value is easy to follow to its name.
   for (int k = 0; k < 18; k += 2)
-    fillRect(img, 91, lay::kSkillsTop - 4 + lay::kLineStep * k, 130, lay::kLineStep,
+    fillRect(img, 91, layPause::kSkillsTop - 4 + layPause::kLineStep * k, 130, layPause::kLineStep,
              pal::kUiDark[2]);
   fillRect(img, 96, 234, 118, 1, pal::kGold[0]);
   frontend::paintHeading(img, "Estado", 156, 243);
   for (int k = 0; k < 10; k += 2)
-    fillRect(img, 91, lay::kStatusTop - 1 + lay::kLineStep * k, 130, lay::kLineStep,
+    fillRect(img, 91, layPause::kStatusTop - 1 + layPause::kLineStep * k, 130, layPause::kLineStep,
              pal::kUiDark[2]);
 }
 
 void paintBackground(rt::Image& img) {
   frontend::paintScreenFrame(img);
-  frontend::paintHeading(img, "Pausa", lay::kW / 2, 34, 2);
+  frontend::paintHeading(img, "Pausa", layPause::kW / 2, 34, 2);
   banner(img, 24, 60, 40, 230, pal::kClothRed);
   banner(img, 536, 60, 40, 230, pal::kClothBlue);
   statsPanel(img);
   frontend::paintInsetPanel(img, 227, 64, 288, 246);
   frontend::paintHeading(img, "Mapa del mundo", 371, 67);
   resumeButton(img);
-  wideButton(img, lay::kSave, "Guardar partida");
-  wideButton(img, lay::kExit, "Salir al menú");
+  wideButton(img, layPause::kSave, "Guardar partida");
+  wideButton(img, layPause::kExit, "Salir al menú");
 }
 
 // --- the map picture ----------------------------------------------------------------------
 
-constexpr int kGx = lay::kPictureGridX, kGy = lay::kPictureGridY;
-constexpr int kGw = lay::kPictureGridW, kGh = lay::kPictureGridH;
+constexpr int kGx = layPause::kPictureGridX, kGy = layPause::kPictureGridY;
+constexpr int kGw = layPause::kPictureGridW, kGh = layPause::kPictureGridH;
 
 // An eight-pointed compass rose, north up, its arms split into a lit and a shaded half.
 void compass(rt::Image& img, int cx, int cy, int r) {
@@ -261,8 +261,8 @@ void mapFrame(rt::Image& img) { goldRing(img, kGx - 2, kGy - 2, kGw + 4, kGh + 4
 void cellLines(rt::Image& img) {
   const uint32_t line = withAlpha(pal::kUiDark[0], 0x48);
   for (int k = 1; k < 12; ++k) {
-    int x = kGx + static_cast<int>(std::lround(k * lay::kCellW));
-    int y = kGy + static_cast<int>(std::lround(k * lay::kCellH));
+    int x = kGx + static_cast<int>(std::lround(k * layPause::kCellW));
+    int y = kGy + static_cast<int>(std::lround(k * layPause::kCellH));
     for (int j = 0; j < kGh; ++j) blendPixel(img, x, kGy + j, line);
     for (int i = 0; i < kGw; ++i) blendPixel(img, kGx + i, y, line);
   }
@@ -352,10 +352,11 @@ void paintPauseWorldMap(rt::Image& frame, const rt::Image& overview) {
 
 void paintPauseSprites(rt::SpriteBank& bank) {
   paintBackground(
-      addFrontendSprite(bank, "bck_pausa", kSprFondoPausa, lay::kW, lay::kH, 1, false).frames[0]);
-  rt::Sprite& mapa =
-      bank.add("spr_mapa", kSprMapaPausa, lay::kPictureW, lay::kPictureH, 0, lay::kMapOriginY);
-  mapa.frames.assign(2, rt::Image(lay::kPictureW, lay::kPictureH));
+      addFrontendSprite(bank, "bck_pausa", kSprFondoPausa, layPause::kW, layPause::kH, 1, false)
+          .frames[0]);
+  rt::Sprite& mapa = bank.add("spr_mapa", kSprMapaPausa, layPause::kPictureW, layPause::kPictureH,
+                              0, layPause::kMapOriginY);
+  mapa.frames.assign(2, rt::Image(layPause::kPictureW, layPause::kPictureH));
   paintPauseWorldMap(mapa.frames[kFrameMapaMundo], rt::Image());
   paintUnknownMap(mapa.frames[kFrameMapaDesconocido]);
   rt::Sprite& borde = bank.add("spr_borde_mapa", kSprBordeMapa, 17, 19, 1, 1);

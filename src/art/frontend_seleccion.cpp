@@ -19,7 +19,7 @@ namespace art {
 
 namespace {
 
-namespace lay = seleccion;
+namespace laySeleccion = seleccion;
 using frontend::Stop;
 
 // Source-over copy of a painted picture into another at (ox, oy).
@@ -45,10 +45,10 @@ constexpr Stop kDullFill[] = {{pal::kStone[2], 0}, {pal::kStone[1], 256}};
 // The niche a character stands in: a dim backdrop that lightens towards its floor, a thin
 // stone ledge with the soft shadow the figure's feet rest on, and a dark band for the name.
 void slotFrame(rt::Image& img, int n) {
-  const int x = lay::slotX(n), y = lay::slotY(n);
-  frontend::paintInsetPanel(img, x, y, lay::kSlotW, lay::kSlotH);
-  const int fx = lay::kFigureX[n], fy = lay::kFigureY[n];
-  const int nx = x + 5, ny = y + 14, nw = lay::kSlotW - 10, nh = fy + 1 - ny;
+  const int x = laySeleccion::slotX(n), y = laySeleccion::slotY(n);
+  frontend::paintInsetPanel(img, x, y, laySeleccion::kSlotW, laySeleccion::kSlotH);
+  const int fx = laySeleccion::kFigureX[n], fy = laySeleccion::kFigureY[n];
+  const int nx = x + 5, ny = y + 14, nw = laySeleccion::kSlotW - 10, nh = fy + 1 - ny;
   const uint32_t backdrop[] = {pal::kUiDark[0], pal::kUiDark[1], pal::kUiDark[2],
                                pal::kClothPurple[0]};
   ditherGradient(img, nx, ny, nw, nh, backdrop);
@@ -66,7 +66,8 @@ void slotFrame(rt::Image& img, int n) {
   fillRect(img, nx, fy + 2, nw, 12, pal::kUiDark[0]);
   fillRect(img, nx, fy + 13, nw, 1, pal::kUiDark[2]);
   // The strip below, where a damaged save's restore button appears.
-  fillRect(img, x + 3, y + lay::kRestoreDy - lay::kRestoreH + 1, lay::kSlotW - 6, 1, pal::kGold[0]);
+  fillRect(img, x + 3, y + laySeleccion::kRestoreDy - laySeleccion::kRestoreH + 1,
+           laySeleccion::kSlotW - 6, 1, pal::kGold[0]);
 }
 
 // A left-pointing arrow, its tip at (x, cy).
@@ -95,12 +96,14 @@ void labelledPlate(rt::Image& img, int cx, int cy, int w, int h, std::string_vie
   }
 }
 
-void paintBackground(rt::Image& img) {
+void paintSelectionBackground(rt::Image& img) {
   frontend::paintScreenFrame(img);
   frontend::paintHeading(img, "Elegí tu personaje", 300, 24, 2);
   for (int n = 1; n <= 9; ++n) slotFrame(img, n);
-  labelledPlate(img, lay::kBackX, lay::kBackY, lay::kBackW, lay::kBackH, "Volver", true);
-  labelledPlate(img, lay::kDeleteX, lay::kDeleteY, lay::kDeleteW, lay::kDeleteH, "Borrar", false);
+  labelledPlate(img, laySeleccion::kBackX, laySeleccion::kBackY, laySeleccion::kBackW,
+                laySeleccion::kBackH, "Volver", true);
+  labelledPlate(img, laySeleccion::kDeleteX, laySeleccion::kDeleteY, laySeleccion::kDeleteW,
+                laySeleccion::kDeleteH, "Borrar", false);
 }
 
 // The chosen slot: a bright gold ring over the frame's edge, a warm glow inside, and brighter
@@ -154,30 +157,32 @@ void paintRestore(rt::Image& img) {
 }  // namespace
 
 void paintSeleccionSprites(rt::SpriteBank& bank) {
-  paintBackground(addFrontendSprite(bank, "bck_seleccionarPJ", kSprFondoSeleccion, kFrontendWidth,
-                                    kFrontendHeight, 1, false)
-                      .frames[0]);
-  paintHighlight(addFrontendSprite(bank, "spr_PJ_seleccionado", kSprPJSeleccionado, lay::kSlotW,
-                                   lay::kSlotH, 1, false)
+  paintSelectionBackground(addFrontendSprite(bank, "bck_seleccionarPJ", kSprFondoSeleccion,
+                                             kFrontendWidth, kFrontendHeight, 1, false)
+                               .frames[0]);
+  paintHighlight(addFrontendSprite(bank, "spr_PJ_seleccionado", kSprPJSeleccionado,
+                                   laySeleccion::kSlotW, laySeleccion::kSlotH, 1, false)
                      .frames[0]);
-  rt::Sprite& jugar = addFrontendSprite(bank, "spr_seleccionarPJ_elegir", kSprBotonJugar,
-                                        lay::kPlayW, lay::kPlayH, kJugarFrames, true);
+  rt::Sprite& jugar =
+      addFrontendSprite(bank, "spr_seleccionarPJ_elegir", kSprBotonJugar, laySeleccion::kPlayW,
+                        laySeleccion::kPlayH, kJugarFrames, true);
   paintPlay(jugar.frames[0], false);
   paintPlay(jugar.frames[1], true);
 
   // Standing on the line 111 pixels below its slot's point, it fills the frame's bottom strip.
-  rt::Sprite& restaurar = addFrontendSprite(bank, "spr_restaurar_PJ", kSprBotonRestaurar,
-                                            lay::kRestoreW, lay::kRestoreH, 1, false);
-  restaurar.yorigin = lay::kRestoreH;
+  rt::Sprite& restaurar =
+      addFrontendSprite(bank, "spr_restaurar_PJ", kSprBotonRestaurar, laySeleccion::kRestoreW,
+                        laySeleccion::kRestoreH, 1, false);
+  restaurar.yorigin = laySeleccion::kRestoreH;
   paintRestore(restaurar.frames[0]);
 
   // The touch areas are invisible on purpose, like the other masks: they carry boxes only.
-  addFrontendSprite(bank, "spr_mascara_ranura_PJ", kSprMascaraRanura, lay::kSlotW, lay::kSlotTouchH,
-                    1, false);
-  addFrontendSprite(bank, "spr_mascara_borrar_PJ", kSprMascaraBorrar, lay::kDeleteW, lay::kDeleteH,
-                    1, true);
-  addFrontendSprite(bank, "spr_mascara_volver_PJ", kSprMascaraVolver, lay::kBackW, lay::kBackH, 1,
-                    true);
+  addFrontendSprite(bank, "spr_mascara_ranura_PJ", kSprMascaraRanura, laySeleccion::kSlotW,
+                    laySeleccion::kSlotTouchH, 1, false);
+  addFrontendSprite(bank, "spr_mascara_borrar_PJ", kSprMascaraBorrar, laySeleccion::kDeleteW,
+                    laySeleccion::kDeleteH, 1, true);
+  addFrontendSprite(bank, "spr_mascara_volver_PJ", kSprMascaraVolver, laySeleccion::kBackW,
+                    laySeleccion::kBackH, 1, true);
 }
 
 }  // namespace art

@@ -78,6 +78,9 @@ inline constexpr uint32_t kPaleWood[] = {pal::kEarth[1], pal::kSand[0], pal::kSa
                                          pal::kSand[2]};
 inline constexpr uint32_t kIron[] = {pal::kUiDark[1], pal::kUiDark[2], pal::kMetal[0],
                                      pal::kMetal[1]};
+// The rows of a shop's counter and the bar's, relative to the keeper's feet: the top of the
+// board, its front edge and the foot of the front.
+inline constexpr int kCounterTop = -10, kCounterFront = 12, kCounterBottom = 40;
 inline constexpr uint32_t kSteel[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2],
                                       pal::kMetal[3]};
 inline constexpr uint32_t kBrass[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};

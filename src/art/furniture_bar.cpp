@@ -11,7 +11,7 @@ namespace art::furniture {
 
 namespace {
 
-constexpr int kTop = -10, kFront = 12, kBottom = 40, kLegBottom = 72;
+constexpr int kLegBottom = 72;
 constexpr uint32_t kCheese[] = {pal::kGold[0], pal::kGold[1], pal::kSand[2], pal::kSand[3]};
 constexpr uint32_t kApple[] = {pal::kClothRed[0], pal::kClothRed[1], pal::kClothRed[2]};
 constexpr uint32_t kFoam[] = {pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2], pal::kWhite};
@@ -55,36 +55,39 @@ void cheese(rt::Image& img, double cx, int bottom) {
 void paintBar(rt::Image& img, Feet f) {
   const int west = f.x - 80, east = f.x + 80, legEast = f.x - 16;
   for (int x = west; x < east; ++x) {  // the shadows on the floor before the fronts
-    int y = x < legEast ? f.y + kLegBottom : f.y + kBottom;
+    int y = x < legEast ? f.y + kLegBottom : f.y + kCounterBottom;
     setPixel(img, x, y, withAlpha(pal::kUiDark[0], 0x68));
     if (bayer4(x, y + 1) < 9) setPixel(img, x, y + 1, withAlpha(pal::kUiDark[0], 0x40));
   }
   props::Cover c(img.w, img.h);
-  c.rect(west, f.y + kTop, east - west, kFront - kTop, kTopFace);
-  c.rect(west, f.y + kFront, legEast - west, kLegBottom - kBottom, kTopFace);
-  c.rect(legEast, f.y + kFront, east - legEast, kBottom - kFront, kMainFront);
-  c.rect(west, f.y + kLegBottom - (kBottom - kFront), legEast - west, kBottom - kFront, kLegFront);
-  const int legFront = f.y + kLegBottom - (kBottom - kFront);
+  c.rect(west, f.y + kCounterTop, east - west, kCounterFront - kCounterTop, kTopFace);
+  c.rect(west, f.y + kCounterFront, legEast - west, kLegBottom - kCounterBottom, kTopFace);
+  c.rect(legEast, f.y + kCounterFront, east - legEast, kCounterBottom - kCounterFront, kMainFront);
+  c.rect(west, f.y + kLegBottom - (kCounterBottom - kCounterFront), legEast - west,
+         kCounterBottom - kCounterFront, kLegFront);
+  const int legFront = f.y + kLegBottom - (kCounterBottom - kCounterFront);
   props::shadeCover(
       img, c, kWood,
       [&](int x, int y, int part) {
         double g = grain(x, y, 0xBA6Bu, part == kTopFace) * 0.18;
         if (part == kTopFace) {
-          bool edge = (x >= legEast && y == f.y + kFront - 1) || (x < legEast && y == legFront - 1);
+          bool edge =
+              (x >= legEast && y == f.y + kCounterFront - 1) || (x < legEast && y == legFront - 1);
           if (edge || x == west + 1) return 0.98;
           return 0.8 - 0.002 * (x - west) + g;
         }
-        int top = part == kMainFront ? f.y + kFront : legFront;
+        int top = part == kMainFront ? f.y + kCounterFront : legFront;
         if (y == top) return 0.08;
         if ((x - west) % 8 == 0) return 0.2;  // the boards of the front
         return 0.55 - 0.002 * (x - west) - 0.006 * (y - top) + g;
       },
       5);
   // Where the leg's top meets the main front, its east edge.
-  for (int y = f.y + kFront; y < legFront; ++y) setPixel(img, legEast - 1, y, pal::kEarth[0]);
+  for (int y = f.y + kCounterFront; y < legFront; ++y)
+    setPixel(img, legEast - 1, y, pal::kEarth[0]);
   // A brass foot rail along the fronts.
   for (int x = west + 2; x < east - 2; ++x) {
-    int y = (x < legEast ? f.y + kLegBottom : f.y + kBottom) - 7;
+    int y = (x < legEast ? f.y + kLegBottom : f.y + kCounterBottom) - 7;
     setPixel(img, x, y, pal::kGold[2]);
     setPixel(img, x, y + 1, pal::kGold[0]);
   }

@@ -12,7 +12,6 @@ namespace art::furniture {
 
 namespace {
 
-constexpr int kTop = -10, kFront = 12, kBottom = 40;  // rows relative to the keeper's feet
 constexpr uint32_t kGlassBall[] = {pal::kClothPurple[0], pal::kMagic[0], pal::kMagic[1],
                                    pal::kMagic[2]};
 constexpr uint32_t kPaper[] = {pal::kSand[0], pal::kSand[2], pal::kSand[3], pal::kUiLight[2]};
@@ -40,15 +39,16 @@ void frontPanels(rt::Image& img, int x0, int cells, int y0, int y1, Ramp ramp) {
 void counterBody(rt::Image& img, Feet f, int cells, Ramp ramp, uint32_t seed) {
   const int half = 16 * cells;
   for (int x = f.x - half; x < f.x + half; ++x) {  // its shadow on the floor in front
-    setPixel(img, x, f.y + kBottom, withAlpha(pal::kUiDark[0], 0x68));
-    if (bayer4(x, f.y + kBottom + 1) < 9)
-      setPixel(img, x, f.y + kBottom + 1, withAlpha(pal::kUiDark[0], 0x40));
+    setPixel(img, x, f.y + kCounterBottom, withAlpha(pal::kUiDark[0], 0x68));
+    if (bayer4(x, f.y + kCounterBottom + 1) < 9)
+      setPixel(img, x, f.y + kCounterBottom + 1, withAlpha(pal::kUiDark[0], 0x40));
   }
-  block(img, f.x - half, f.y + kTop, 2 * half, kFront - kTop, kBottom - kFront, ramp, seed, true);
+  block(img, f.x - half, f.y + kCounterTop, 2 * half, kCounterFront - kCounterTop,
+        kCounterBottom - kCounterFront, ramp, seed, true);
   // A plinth along the floor.
   for (int x = f.x - half + 1; x < f.x + half - 1; ++x) {
-    setPixel(img, x, f.y + kBottom - 3, ramp[1]);
-    setPixel(img, x, f.y + kBottom - 2, ramp[0]);
+    setPixel(img, x, f.y + kCounterBottom - 3, ramp[1]);
+    setPixel(img, x, f.y + kCounterBottom - 2, ramp[0]);
   }
 }
 
@@ -73,9 +73,9 @@ void coins(rt::Image& img, int x, int bottom, int n) {
 
 void paintBank(rt::Image& img, Feet f) {
   counterBody(img, f, 3, kDarkWood, 0xBA4Cu);
-  frontPanels(img, f.x - 48, 3, f.y + kFront + 5, f.y + kBottom - 6, kWood);
+  frontPanels(img, f.x - 48, 3, f.y + kCounterFront + 5, f.y + kCounterBottom - 6, kWood);
   for (int k = 0; k < 3; ++k)  // brass studs at the panels' corners
-    for (int dy : {kFront + 3, kBottom - 5})
+    for (int dy : {kCounterFront + 3, kCounterBottom - 5})
       for (int dx : {3, 28}) setPixel(img, f.x - 48 + 32 * k + dx, f.y + dy, pal::kGold[2]);
   // The brass grille along the back of the top, with a window for the keeper.
   const int base = f.y - 3, top = f.y - 22;
@@ -105,17 +105,17 @@ void paintBank(rt::Image& img, Feet f) {
 void paintMagic(rt::Image& img, Feet f) {
   counterBody(img, f, 3, kWood, 0x3A61u);
   // The purple cloth over its top and down the front, a gold hem at the bottom.
-  for (int y = f.y + kTop + 1; y < f.y + kBottom - 4; ++y)
+  for (int y = f.y + kCounterTop + 1; y < f.y + kCounterBottom - 4; ++y)
     for (int x = f.x - 47; x < f.x + 47; ++x) {
-      double fold = std::sin((x - f.x) * 0.26) * std::min(1.0, (y - f.y - kFront) / 10.0);
-      double l = y < f.y + kFront ? 0.85 : 0.5 + 0.35 * fold;
+      double fold = std::sin((x - f.x) * 0.26) * std::min(1.0, (y - f.y - kCounterFront) / 10.0);
+      double l = y < f.y + kCounterFront ? 0.85 : 0.5 + 0.35 * fold;
       l += grain(x, y, 0x3A62u, false) * 0.1;
       int i = props::litIndex(3, l, x, y, 4);
-      if (y == f.y + kFront) i = 2;
+      if (y == f.y + kCounterFront) i = 2;
       setPixel(img, x, y, kPurple[std::clamp(i - 1, 0, 2)]);
     }
   for (int x = f.x - 47; x < f.x + 47; ++x) {
-    int hem = f.y + kBottom - 5 + ((x / 3) % 2);
+    int hem = f.y + kCounterBottom - 5 + ((x / 3) % 2);
     setPixel(img, x, hem - 1, pal::kGold[2]);
     setPixel(img, x, hem, pal::kGold[0]);
   }
@@ -144,7 +144,7 @@ void paintMagic(rt::Image& img, Feet f) {
 
 void paintPotions(rt::Image& img, Feet f) {
   counterBody(img, f, 3, kWood, 0x9071u);
-  frontPanels(img, f.x - 48, 3, f.y + kFront + 5, f.y + kBottom - 6, kDarkWood);
+  frontPanels(img, f.x - 48, 3, f.y + kCounterFront + 5, f.y + kCounterBottom - 6, kDarkWood);
   // A green runner along the top.
   for (int y = f.y - 6; y < f.y + 6; ++y)
     for (int x = f.x - 44; x < f.x - 4; ++x)
@@ -178,7 +178,7 @@ void clothRoll(rt::Image& img, int x, int y, int len, Ramp cloth) {
 
 void paintTailor(rt::Image& img, Feet f) {
   counterBody(img, f, 3, kPaleWood, 0x7A1Cu);
-  frontPanels(img, f.x - 48, 3, f.y + kFront + 5, f.y + kBottom - 6, kWood);
+  frontPanels(img, f.x - 48, 3, f.y + kCounterFront + 5, f.y + kCounterBottom - 6, kWood);
   clothRoll(img, f.x - 44, f.y - 8, 22, kRed);
   clothRoll(img, f.x - 42, f.y - 1, 20, kBlue);
   clothRoll(img, f.x - 18, f.y - 6, 18, kGreen);
@@ -204,7 +204,7 @@ void paintTailor(rt::Image& img, Feet f) {
 
 void paintCarpenter(rt::Image& img, Feet f) {
   counterBody(img, f, 3, kPaleWood, 0xCA4Bu);
-  frontPanels(img, f.x - 48, 3, f.y + kFront + 5, f.y + kBottom - 6, kWood);
+  frontPanels(img, f.x - 48, 3, f.y + kCounterFront + 5, f.y + kCounterBottom - 6, kWood);
   // Planks stacked on the left, the top one overhanging.
   block(img, f.x - 46, f.y - 2, 36, 3, 3, kPaleWood, 0xCA4Cu, true);
   block(img, f.x - 44, f.y - 7, 38, 3, 3, kWood, 0xCA4Du, true);

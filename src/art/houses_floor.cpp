@@ -18,8 +18,6 @@ constexpr uint32_t kFloorWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2
                                    pal::kSand[1]};
 constexpr int kPlankH = 8, kPlankL = 64, kRepeat = 64;
 
-int mod(int v, int m) { return ((v % m) + m) % m; }
-
 // Where along its plank a pixel lies: the row's joints are shifted by a fixed hash.
 struct PlankSpot {
   int row, plank, along, across;

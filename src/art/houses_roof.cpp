@@ -103,8 +103,6 @@ Style styleOf(Roof r) {
   }
 }
 
-int mod(int v, int m) { return ((v % m) + m) % m; }
-
 // The shade of one pixel of the covering, before the caps and the chimney.
 int coveringIndex(const Style& s, const SlopeSpot& p, int x, int y) {
   const int n = static_cast<int>(s.ramp.size());

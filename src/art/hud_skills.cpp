@@ -67,9 +67,9 @@ int filaY(int k) { return kPanelOrigenY + kNivelY + kFilas[k]; }
 
 // Where row k's band starts: half way from the row above (or five pixels up for the first).
 int bandaArriba(int k) { return k == 0 ? filaY(0) - 5 : (filaY(k - 1) + filaY(k) + 1) / 2; }
-int bandaAbajo(int k) { return k + 1 == kRows ? filaY(k) + 5 : bandaArriba(k + 1); }
+int bandaAbajo(int k) { return k + 1 == skills::kRows ? filaY(k) + 5 : bandaArriba(k + 1); }
 
-void paintTitle(rt::Image& img) {
+void paintSkillsTitle(rt::Image& img) {
   static constexpr uint32_t kRampa[] = {pal::kClothPurple[1], pal::kClothPurple[0],
                                         pal::kUiDark[2]};
   const int top = 3, bottom = kPanelOrigenY + kTituloY + 9;
@@ -91,9 +91,9 @@ void paintFreePoints(rt::Image& img) {
 
 void paintRows(rt::Image& img) {
   const int left = 4, right = kPanelW - 5;
-  const int top = bandaArriba(0) - 1, bottom = bandaAbajo(kRows - 1) + 1;
+  const int top = bandaArriba(0) - 1, bottom = bandaAbajo(skills::kRows - 1) + 1;
   fillRect(img, left, top, right - left + 1, bottom - top, withAlpha(pal::kUiDark[0], 0x60));
-  for (int k = 0; k < kRows; ++k) {
+  for (int k = 0; k < skills::kRows; ++k) {
     int y0 = bandaArriba(k), y1 = bandaAbajo(k);
     if (k % 2 == 0)
       fillRect(img, left + 1, y0, right - left - 1, y1 - y0, withAlpha(pal::kUiLight[0], 0x16));
@@ -107,9 +107,9 @@ void paintRows(rt::Image& img) {
   fillRect(img, left, bottom, right - left + 1, 1, pal::kUiDark[2]);
 }
 
-void paintPanel(rt::Image& img) {
+void paintSkillsPanel(rt::Image& img) {
   roundedPlate(img, 0, 0, kPanelW, kPanelH, 0xEC);  // denser than most: eighteen rows of small text
-  paintTitle(img);
+  paintSkillsTitle(img);
   paintFreePoints(img);
   paintRows(img);
   // Gold studs in the corners, as on the other panels' frames.
@@ -152,7 +152,7 @@ void paintSkillsSprites(rt::SpriteBank& bank) {
 
   rt::Sprite& p = sprite(bank, "spr_panel_skills", kSprPanelSkills, kPanelW, kPanelH, kPanelOrigenX,
                          kPanelOrigenY, 1);
-  paintPanel(p.frames[0]);
+  paintSkillsPanel(p.frames[0]);
 
   struct Boton {
     const char* name;

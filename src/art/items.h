@@ -31,6 +31,10 @@ using gear::Finish;
 using gear::Model;
 using gear::Part;
 
+// Polished metal, from its shadow to the glint.
+inline constexpr uint32_t kBright[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2],
+                                       pal::kMetal[3], pal::kUiLight[2]};
+
 // items_shapes.cpp: every icon is a gear model, either laid in picture coordinates or turned
 // so its u axis runs from the bottom left to the top right (the weapons' inventory angle).
 struct Pt {

@@ -15,9 +15,6 @@ namespace art::items {
 
 namespace {
 
-inline constexpr uint32_t kBright[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2],
-                                       pal::kMetal[3], pal::kUiLight[2]};
-
 // The upper half of an ellipse standing on the row `base`.
 Part dome(double cx, double base, double rx, double ry, Ramp ramp, double light = 0.0) {
   std::vector<Pt> pts;

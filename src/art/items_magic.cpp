@@ -22,7 +22,7 @@ inline constexpr uint32_t kVioletLiquid[] = {pal::kClothPurple[0], pal::kClothPu
                                              pal::kClothPurple[2]};
 inline constexpr uint32_t kGreenLiquid[] = {pal::kClothGreen[0], pal::kClothGreen[1],
                                             pal::kClothGreen[2]};
-inline constexpr uint32_t kGlass[] = {pal::kStone[1], pal::kStone[2], pal::kStone[3]};
+inline constexpr uint32_t kPotionNeck[] = {pal::kStone[1], pal::kStone[2], pal::kStone[3]};
 inline constexpr uint32_t kParchment[] = {pal::kSand[0], pal::kSand[1], pal::kSand[2],
                                           pal::kSand[3]};
 
@@ -53,7 +53,7 @@ Ramp potionLiquid(int item) {
 
 void paintPotion(rt::Image& img, int item) {
   Model m;
-  m.parts.push_back(shape({{13, 5}, {19, 5}, {19, 13}, {13, 13}}, kGlass));
+  m.parts.push_back(shape({{13, 5}, {19, 5}, {19, 13}, {13, 13}}, kPotionNeck));
   m.parts.push_back(shape({{13.5, 2}, {18.5, 2}, {18.5, 6}, {13.5, 6}}, r::kWood));
   m.parts.push_back(oval({16, 20}, 10, 9.5, potionLiquid(item)));
   m.glints.push_back({11, 15, 0});

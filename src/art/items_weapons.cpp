@@ -14,8 +14,6 @@ namespace {
 
 namespace r = gear::ramps;
 namespace it = data::item;
-inline constexpr uint32_t kBright[] = {pal::kMetal[0], pal::kMetal[1], pal::kMetal[2],
-                                       pal::kMetal[3], pal::kUiLight[2]};
 inline constexpr uint32_t kFletch[] = {pal::kStone[1], pal::kUiLight[0], pal::kUiLight[1],
                                        pal::kUiLight[2]};
 

@@ -11,8 +11,6 @@ namespace {
 
 using namespace manual;
 
-uint32_t withAlpha(uint32_t c, uint8_t a) { return (c & 0x00FFFFFFu) | (uint32_t(a) << 24); }
-
 // A leather-red arrow with a gold edge, pointing right; the left one is its mirror.
 rt::Image arrow(bool right) {
   rt::Image img(kArrowW, kArrowH);

@@ -31,8 +31,6 @@ constexpr int kProseLineH = 10;  // running text, one more row so descenders cle
 constexpr int kCardW = 190, kCardGap = 8;
 constexpr int kPictureBox = 36;
 
-uint32_t withAlpha(uint32_t c, uint8_t a) { return (c & 0x00FFFFFFu) | (uint32_t(a) << 24); }
-
 // --- the sheet ------------------------------------------------------------------------------
 
 rt::Image parchment() {

@@ -141,6 +141,11 @@ bool insideEllipse(int x, int y, int w, int h, int px, int py) {
   return dx * dx * hh + dy * dy * ww <= ww * hh;
 }
 
+bool inEllipse(int x, int y, double cx, double cy, double rx, double ry) {
+  double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+  return dx * dx + dy * dy <= 1.0;
+}
+
 void flatEllipse(rt::Image& img, int x, int y, int w, int h, uint32_t colour) {
   for (int py = y; py < y + h; ++py)
     for (int px = x; px < x + w; ++px)

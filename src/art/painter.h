@@ -51,6 +51,8 @@ void ellipse(rt::Image& img, int x, int y, int w, int h, uint32_t fill);
 void flatEllipse(rt::Image& img, int x, int y, int w, int h, uint32_t colour);
 // Whether pixel (px, py) lies inside the ellipse inscribed in the w x h box at (x, y).
 bool insideEllipse(int x, int y, int w, int h, int px, int py);
+// Whether pixel (x, y)'s centre lies inside the ellipse centred on (cx, cy) with radii rx, ry.
+bool inEllipse(int x, int y, double cx, double cy, double rx, double ry);
 // The colours of such an ellipse: its body, its one-pixel outline, the crescent on the side
 // turned from the light and the highlight.
 struct EllipseShades {
@@ -65,6 +67,8 @@ void roundedPlate(rt::Image& img, int x, int y, int w, int h, uint8_t alpha = 0x
 // --- dithering and noise -------------------------------------------------------------------
 // The 4 x 4 ordered-dither threshold at a pixel, 0..15.
 int bayer4(int x, int y);
+// v modulo m, from 0 to m - 1 for a negative v too (tiles that wrap around).
+inline int mod(int v, int m) { return ((v % m) + m) % m; }
 // Fills the box with a gradient through `ramp` (dark to light, or any order), top to bottom
 // when `vertical`, left to right otherwise, dithered between neighbouring colours.
 void ditherGradient(rt::Image& img, int x, int y, int w, int h, std::span<const uint32_t> ramp,

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/palette.h"
 #include "runtime/sprites.h"
 
 namespace art {
@@ -68,6 +69,10 @@ int treeFrameForTerrain(char terrain, std::string_view regionName);
 
 // --- the painters behind paintPropSprites, one file per family -----------------------------
 namespace props {
+
+// The wood of the props' posts, frames and boards, dark to light.
+inline constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2],
+                                     pal::kEarth[3]};
 
 // Which pixels of a picture a shape covers, and which part of it covers each (-1 for none),
 // so a painter can shade every part and find the edges between parts.

@@ -15,7 +15,6 @@ namespace {
 constexpr uint32_t kStoneRamp[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3]};
 // The same stones in the firelight.
 constexpr uint32_t kWarmStone[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kSand[1]};
-constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kEarth[3]};
 constexpr uint32_t kIron[] = {pal::kUiDark[1], pal::kUiDark[2], pal::kMetal[0], pal::kMetal[1]};
 constexpr uint32_t kBrass[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};
 constexpr uint32_t kWax[] = {pal::kUiLight[0], pal::kUiLight[1], pal::kUiLight[2], pal::kWhite};

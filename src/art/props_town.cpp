@@ -16,7 +16,6 @@ constexpr uint32_t kRockSand[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], 
 constexpr uint32_t kMoss[] = {pal::kFoliage[0], pal::kFoliage[1], pal::kFoliage[2],
                               pal::kFoliage[3]};
 constexpr uint32_t kSnow[] = {pal::kMetal[1], pal::kMetal[2], pal::kMetal[3], pal::kWhite};
-constexpr uint32_t kWood[] = {pal::kEarth[0], pal::kEarth[1], pal::kEarth[2], pal::kEarth[3]};
 constexpr uint32_t kBoard[] = {pal::kEarth[1], pal::kSand[0], pal::kSand[1], pal::kSand[2],
                                pal::kSand[3]};
 constexpr uint32_t kMarble[] = {pal::kStone[0], pal::kStone[1], pal::kStone[2], pal::kStone[3],

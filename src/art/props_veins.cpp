@@ -10,27 +10,27 @@
 namespace art {
 
 namespace {
-constexpr int kW = 32, kH = 64;
+constexpr int kVeinW = 32, kVeinH = 64;
 
 void paintVein(rt::Image& img, int look, std::span<const uint32_t> ore, uint32_t seed) {
   int top = look == 0 ? 4 : 34;  // a tall vein rises into the cell above
   int w = look == 2 ? 30 : look == 3 ? 24 : 28;
-  int x0 = (kW - w) / 2;
+  int x0 = (kVeinW - w) / 2;
   // A soft shadow where the rock meets the floor.
-  props::groundShadow(img, kW / 2, kH - 4, w / 2 + 1, 3);
-  ellipse(img, x0, top, w, kH - 1 - top, pal::kStone[1]);
+  props::groundShadow(img, kVeinW / 2, kVeinH - 4, w / 2 + 1, 3);
+  ellipse(img, x0, top, w, kVeinH - 1 - top, pal::kStone[1]);
   // Facets, lit from the top left.
   for (int i = 0; i < 3; ++i) {
     int fx = x0 + 3 + static_cast<int>(hash2(i, look, seed) % uint32_t(w - 10));
-    int fy = top + 4 + static_cast<int>(hash2(look, i, seed + 7) % uint32_t(kH - top - 16));
+    int fy = top + 4 + static_cast<int>(hash2(look, i, seed + 7) % uint32_t(kVeinH - top - 16));
     ellipse(img, fx, fy, 8, 7, pal::kStone[2]);
   }
   // Ore: glinting specks and seams, each with a bright fleck on its upper left.
   int specks = look == 0 ? 14 : 8;
   for (int i = 0; i < specks; ++i) {
     int sx = x0 + 3 + static_cast<int>(hash2(i * 3, look + 1, seed) % uint32_t(w - 7));
-    int sy = top + 3 + static_cast<int>(hash2(look + 5, i * 5, seed) % uint32_t(kH - top - 10));
-    if (!insideEllipse(x0, top, w, kH - 1 - top, sx, sy)) continue;
+    int sy = top + 3 + static_cast<int>(hash2(look + 5, i * 5, seed) % uint32_t(kVeinH - top - 10));
+    if (!insideEllipse(x0, top, w, kVeinH - 1 - top, sx, sy)) continue;
     fillRect(img, sx, sy, 3, 2, ore[0]);
     fillRect(img, sx, sy, 2, 1, ore[1]);
     setPixel(img, sx, sy, ore[2]);
@@ -39,12 +39,12 @@ void paintVein(rt::Image& img, int look, std::span<const uint32_t> ore, uint32_t
 }  // namespace
 
 void paintVeinSprites(rt::SpriteBank& bank) {
-  rt::Sprite& s = bank.add("spr_minas", kSprMinas, kW, kH, kW / 2, kH);
+  rt::Sprite& s = bank.add("spr_minas", kSprMinas, kVeinW, kVeinH, kVeinW / 2, kVeinH);
   s.maskLeft = 0;
-  s.maskRight = kW;
-  s.maskTop = kH - 32;
-  s.maskBottom = kH;
-  s.frames.assign(12, rt::Image(kW, kH, 0));
+  s.maskRight = kVeinW;
+  s.maskTop = kVeinH - 32;
+  s.maskBottom = kVeinH;
+  s.frames.assign(12, rt::Image(kVeinW, kVeinH, 0));
   const uint32_t hierro[] = {pal::kEarth[1], pal::kEarth[3], pal::kMetal[2]};
   const uint32_t plata[] = {pal::kMetal[1], pal::kMetal[2], pal::kMetal[3]};
   const uint32_t oro[] = {pal::kGold[0], pal::kGold[1], pal::kGold[2]};

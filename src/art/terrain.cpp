@@ -13,7 +13,6 @@ namespace art {
 namespace terrain {
 
 namespace {
-int mod(int v, int m) { return ((v % m) + m) % m; }
 bool isInner(int x, int y) {
   return x >= kMargin && y >= kMargin && x < kT - kMargin && y < kT - kMargin;
 }

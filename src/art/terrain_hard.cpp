@@ -12,8 +12,6 @@ namespace art::terrain {
 
 namespace {
 
-int mod(int v, int m) { return ((v % m) + m) % m; }
-
 // A course of stones across the tile: its first row, height, offset and stone widths (which
 // add up to the tile's width).
 struct Course {

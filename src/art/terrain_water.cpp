@@ -20,8 +20,6 @@ constexpr uint32_t kDeep = pal::kMagic[0];
 constexpr uint32_t kSwell = pal::kWater[1];
 constexpr uint32_t kShallow = pal::kWater[2];
 
-int mod(int v, int m) { return ((v % m) + m) % m; }
-
 void waterPixel(rt::Image& img, int x, int y, uint32_t c) {
   setPixel(img, mod(x, kW), mod(y, kW), c);
 }

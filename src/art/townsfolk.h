@@ -68,6 +68,9 @@ namespace townsfolk {
 
 using Ramp = std::span<const uint32_t>;
 
+// Where a tall body's head goes in its picture.
+inline constexpr int kHeadX = kTownsfolkBodyX, kHeadY = kTownsfolkBodyY + kTallHeadDy;
+
 // The cloths, leathers and skins the townsfolk wear, dark to light; shade 0 outlines.
 namespace ramps {
 using art::ramps::kSkin;

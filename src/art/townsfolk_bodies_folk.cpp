@@ -14,8 +14,6 @@ namespace {
 using namespace ramps;
 using Hair = HeadLook::Hair;
 
-constexpr int kHeadX = kTownsfolkBodyX, kHeadY = kTownsfolkBodyY + kTallHeadDy;
-
 // The patches of the small tailor's coat, each its own cloth.
 constexpr Ramp kPatches[] = {kRed, kBlue, kGold, kGreen, kPurple, kOilskin};
 

@@ -15,8 +15,6 @@ namespace {
 using namespace ramps;
 using Hair = HeadLook::Hair;
 
-constexpr int kHeadX = kTownsfolkBodyX, kHeadY = kTownsfolkBodyY + kTallHeadDy;
-
 // A small four-pointed star of gold on a robe.
 void star(rt::Image& img, int x, int y, bool big) {
   touch(img, x, y, big ? pal::kWhite : pal::kGold[2]);

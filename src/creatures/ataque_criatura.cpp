@@ -5,6 +5,7 @@
 
 #include "creatures/criatura.h"
 #include "data/tablas_golpe.h"
+#include "game/celda.h"
 #include "game/efectos.h"
 #include "game/mensajes.h"
 #include "game/formulas_dano.h"
@@ -20,11 +21,8 @@ namespace game {
 
 namespace {
 
-constexpr double kCelda = 32, kPesoEvasion = 0.01, kUmbralSubida = 5;
+constexpr double kPesoEvasion = 0.01, kUmbralSubida = 5;
 constexpr int kSkillTacticas = 1, kSkillEscudos = 6;
-constexpr int kSndGolpePersona = 43, kSndEscudo = 49;
-constexpr double kDx[] = {0, 0, -kCelda, kCelda}, kDy[] = {kCelda, -kCelda, 0, 0};
-const double kRojo = colorRGB(255, 0, 0);
 
 double umbral(double skill, double evasion) {
   return data::kChancesDefensa[data::bandaDeSkill(skill)] + evasion * kPesoEvasion;
@@ -36,7 +34,9 @@ void criatura::golpear() {
   auto* p = rt().first<pj>();
   int d = static_cast<int>(direccion);
   if (d < 0 || d > 3) d = 0;
-  auto alcanza = [&](int kind) { return rt().placeMeeting(*this, x + kDx[d], y + kDy[d], kind); };
+  auto alcanza = [&](int kind) {
+    return rt().placeMeeting(*this, x + kCelda * kDx[d], y + kCelda * kDy[d], kind);
+  };
   rt::Random& azar = rt().random();
   auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
 
@@ -51,12 +51,12 @@ void criatura::golpear() {
     bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
     if (conEscudo && azar.uniform(0, 10) >
                          umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
-      mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, p);
+      mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, p);
       reproducirSonido(rt(), kSndEscudo, false, false);
       subirSkillPorUso(kSkillEscudos, kUmbralSubida);
     } else if (azar.uniform(0, 10) >
                umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
-      mostrarInfo(rt(), "¡Falla!", kRojo, -1, this);
+      mostrarInfo(rt(), "¡Falla!", kColorRojo, -1, this);
       subirSkillPorUso(kSkillTacticas, kUmbralSubida);
     } else {
       int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, danoBase(), *this);
@@ -74,15 +74,15 @@ void criatura::golpear() {
 
   auto* ia = rt().get<persona>(personaRoom);
   if (!ia || ia->muerto || paralizado ||
-      !rt().boxAt(*this, x + kDx[d], y + kDy[d]).overlaps(rt().box(*ia)))
+      !rt().boxAt(*this, x + kCelda * kDx[d], y + kCelda * kDy[d]).overlaps(rt().box(*ia)))
     return;
   double skillEscudos = p ? p->skills[kSkillEscudos] : 0,
          skillTacticas = p ? p->skills[kSkillTacticas] : 0;
   if (ia->eqEscudo != -1 && azar.uniform(0, 10) > umbral(skillEscudos, evasion)) {
-    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, ia);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, ia);
     reproducirSonido(rt(), kSndEscudo, false, false);
   } else if (azar.uniform(0, 10) > umbral(skillTacticas, evasion)) {
-    mostrarInfo(rt(), "¡Falla!", kRojo, -1, ia);
+    mostrarInfo(rt(), "¡Falla!", kColorRojo, -1, ia);
   } else {
     int danoTotal = calcularDanoFisicoNPCaIA(azar, danoBase(), *ia);
     mostrarDano(danoTotal, *ia);

@@ -4,6 +4,7 @@
 
 #include "art/masks.h"
 #include "data/criaturas.h"
+#include "game/celda.h"
 #include "game/controllers.h"
 #include "game/mensajes.h"
 #include "game/teclas.h"
@@ -19,12 +20,9 @@ namespace game {
 
 namespace {
 
-constexpr double kCelda = 32, kPausa = 15.45, kAlcancePersona = 250, kTiempoRemovido = 180;
+constexpr double kPausa = 15.45, kAlcancePersona = 250, kTiempoRemovido = 180;
 constexpr double kPrimerGolpeMin = 120, kPrimerGolpeMax = 240, kVentanaDobleToque = 15;
 constexpr double kModOroPorDefecto = 20;
-constexpr int kSndPasoTierra = 47;
-constexpr double kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
-const double kVioleta = colorRGB(211, 90, 211);
 
 int direccionValida(double d) {
   int i = static_cast<int>(d);
@@ -246,7 +244,7 @@ void criatura::animar() {
 
 void criatura::liberar() {
   inmovilizado = paralizado = false;
-  mostrarInfo(rt(), "¡Removido!", kVioleta, kTiempoRemovido, this);
+  mostrarInfo(rt(), "¡Removido!", kColorVioleta, kTiempoRemovido, this);
 }
 
 // A tap on the creature, and a second within the window, answers that it cannot be tamed. The

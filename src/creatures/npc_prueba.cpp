@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/creature_dummy.h"
+#include "game/celda.h"
 #include "game/efectos.h"
 #include "game/mensajes.h"
 #include "game/formulas_dano.h"
@@ -13,9 +14,7 @@
 
 namespace game {
 
-namespace {
-constexpr double kCelda = 32;
-}  // namespace
+namespace {}  // namespace
 
 void npc_prueba::onCreate() {
   nombre = "Muñeco de práctica";

@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kSndDados = 37;
-}  // namespace
-
 int tiradaInicial() { return static_cast<int>(rt::Runtime::current().random().amount(16, 19)); }
 
 // Both choices are drawn, the inner one first, as a choice among choices would be.

@@ -2,6 +2,7 @@
 
 #include "art/frontend_creation.h"
 #include "frontend/cabeza_pj.h"
+#include "game/colores.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -26,9 +27,6 @@ void textoIzquierda(rt::Font f, rt::Color c, double x, double y, const std::stri
   cv.text(x, y, s);
 }
 
-constexpr rt::Color kBlanco{255, 255, 255};
-constexpr rt::Color kAmarillo{255, 255, 0};
-constexpr rt::Color kNegro{0, 0, 0};
 }  // namespace
 
 int claseElegida() {

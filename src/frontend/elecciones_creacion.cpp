@@ -15,7 +15,7 @@ namespace {
 
 // Each control may be missing: a load, or a game started without the screens.
 template <class T>
-T* control(rt::Runtime& r) {
+T* controlCreacion(rt::Runtime& r) {
   return static_cast<T*>(r.firstOf(T::kKind, true));
 }
 
@@ -28,7 +28,7 @@ void quitar(rt::Runtime& r, int kind) {
 template <class Izq, class Der>
 double eleccion(rt::Runtime& r, double def) {
   double v = def;
-  if (Izq* s = control<Izq>(r)) v = s->seleccionado;
+  if (Izq* s = controlCreacion<Izq>(r)) v = s->seleccionado;
   quitar(r, Izq::kKind);
   quitar(r, Der::kKind);
   return v;
@@ -39,21 +39,21 @@ double eleccion(rt::Runtime& r, double def) {
 EleccionesCreacion tomarEleccionesDeCreacion(rt::Runtime& r) {
   EleccionesCreacion e;
   quitar(r, kinds::crearPJ);
-  if (nombrePJ* n = control<nombrePJ>(r)) {
+  if (nombrePJ* n = controlCreacion<nombrePJ>(r)) {
     e.nombre = n->nombre;
     quitar(r, kinds::nombrePJ);
   }
   e.genero = eleccion<flecha_sexo_izq, flecha_sexo_der>(r, 0);
   e.nroRaza = eleccion<flecha_raza_izq, flecha_raza_der>(r, 0);
   e.clase = eleccion<flecha_clase_izq, flecha_clase_der>(r, 5);
-  if (dados* d = control<dados>(r)) {
+  if (dados* d = controlCreacion<dados>(r)) {
     e.dados.emplace();
     for (size_t a = 0; a < e.dados->size(); ++a) (*e.dados)[a] = d->dados[a];
     quitar(r, kinds::dados);
   }
   quitar(r, kinds::flecha_skills_izq);
   quitar(r, kinds::flecha_skills_der);
-  if (skills* s = control<skills>(r)) {
+  if (skills* s = controlCreacion<skills>(r)) {
     e.skills.emplace();
     for (size_t k = 0; k < e.skills->size(); ++k) (*e.skills)[k] = s->skills[k];
     quitar(r, kinds::skills);
@@ -62,7 +62,7 @@ EleccionesCreacion tomarEleccionesDeCreacion(rt::Runtime& r) {
 }
 
 double cabezaDeCreacion(rt::Runtime& r, pj& p) {
-  if (cabezaPJ* c = control<cabezaPJ>(r)) {
+  if (cabezaPJ* c = controlCreacion<cabezaPJ>(r)) {
     int i = c->seleccionado;
     return i >= 0 && static_cast<size_t>(i) < c->cabezas.size() ? c->cabezas[static_cast<size_t>(i)]
                                                                 : 403;

@@ -11,9 +11,7 @@ namespace game {
 
 namespace {
 
-rt::Runtime& run() { return rt::Runtime::current(); }
-
-ayuda* botonAyuda() { return run().the<ayuda>(); }
+ayuda* botonAyuda() { return rt::the<ayuda>(); }
 
 void dibujarSiMostrado(rt::Instance& i) {
   if (manualMostrado()) i.drawSelf();
@@ -28,7 +26,7 @@ bool manualMostrado() {
 
 void abrirManual() {
   if (ayuda* a = botonAyuda()) a->mostrado = true;
-  if (auto* m = run().the<manual>()) m->pagina = 0;
+  if (auto* m = rt::the<manual>()) m->pagina = 0;
 }
 
 // --- the book -------------------------------------------------------------------------------
@@ -73,7 +71,7 @@ void control_manual::onStep() {
   lugar(dx, dy);
   x = cx + dx;
   y = cy + dy;
-  auto* m = run().the<manual>();
+  auto* m = rt::the<manual>();
   if (!m) return;
   nuevoToque(*this, [&](const rt::TouchPoint&) { accion(*m); });
 }
@@ -126,18 +124,18 @@ int entrada_indice_manual::paginaDestino() const {
 
 void entrada_indice_manual::onStep() {
   if (!manualMostrado()) return;
-  const rt::View& v = run().view(0);
+  const rt::View& v = rt::Runtime::current().view(0);
   double dx, dy;
   lugar(dx, dy);
   x = v.x + dx;
   y = v.y + dy;
-  auto* m = run().the<manual>();
+  auto* m = rt::the<manual>();
   if (!m) return;
   nuevoToque(*this, [&](const rt::TouchPoint& tp) {
     if (m->pagina >= 0.5) return;  // the entries act on the index only
     // The sixth entry's press area reaches under the index button, which wins there.
     if (numero() == 6)
-      if (auto* boton = run().the<indice_manual>())
+      if (auto* boton = rt::the<indice_manual>())
         if (sobreDibujo(*boton, tp.roomX, tp.roomY)) return;
     m->pagina = paginaDestino();
   });

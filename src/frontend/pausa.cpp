@@ -10,6 +10,7 @@
 #include "data/room_table.h"
 #include "frontend/guardado.h"
 #include "frontend/partidas.h"
+#include "game/colores.h"
 #include "game/controllers.h"
 #include "game/opcion_sonido.h"
 #include "player/alinear_pj.h"
@@ -25,22 +26,20 @@
 
 namespace game {
 
-namespace lay = art::pause;
+namespace layPausa = art::pause;
 
 namespace {
 
 constexpr double kProfundidadPausa = -11000;  // over the overlay and the floating texts
 constexpr double kProfundidadBorde = kProfundidadPausa - 1;
-constexpr int kAnchoPausa = lay::kW, kAltoPausa = lay::kH;
+constexpr int kAnchoPausa = layPausa::kW, kAltoPausa = layPausa::kH;
 constexpr double kFramesMensaje = 80;
 constexpr int kAlarmaToque = 0, kAlarmaMensaje = 1;
 constexpr double kAnchoNombreMapa = 60, kSeparacionNombreMapa = 8;
 constexpr double kNombreMapaX = 295, kNombreMapaY = 200;
 constexpr int kFilas = data::kGridSize;
 
-constexpr rt::Color kBlanco{255, 255, 255}, kVerde{0, 255, 0}, kRojo{255, 0, 0};
-
-bool dentro(const lay::Area& a, double x, double y) {
+bool dentro(const layPausa::Area& a, double x, double y) {
   return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
 }
 
@@ -62,7 +61,7 @@ void prepararMapaDelMundo(rt::SpriteBank& bank) {
   const rt::Sprite* s = bank.get(art::kSprMapaPausa);
   if (!s || s->frameCount() <= art::kFrameMapaDesconocido || !bank.has("spr_terreno")) return;
   static const rt::Image mundo = [&] {
-    rt::Image f(lay::kPictureW, lay::kPictureH);
+    rt::Image f(layPausa::kPictureW, layPausa::kPictureH);
     art::paintPauseWorldMap(f, vistaDelMundo(bank));
     return f;
   }();
@@ -166,8 +165,8 @@ void pausa::dormirMundo(bool conMarcador) {
 }
 
 void pausa::ponerMarcador(int fila, int columna) {
-  double mx = xViewInicio_ + lay::kGridX0 + columna * lay::kCellW;
-  double my = yViewInicio_ + lay::kGridY0 + fila * lay::kCellH;
+  double mx = xViewInicio_ + layPausa::kGridX0 + columna * layPausa::kCellW;
+  double my = yViewInicio_ + layPausa::kGridY0 + fila * layPausa::kCellH;
   if (rt::Instance* m = rt().get(marcador_)) {
     m->x = mx;
     m->y = my;
@@ -190,13 +189,14 @@ void pausa::atenderToque() {
   const rt::TouchPoint& p = rt().input().touch(0);
   const rt::View& v = rt().view(0);
   double tx = p.roomX - v.x, ty = p.roomY - v.y;
-  if (dentro(lay::kSave, tx, ty)) {
+  if (dentro(layPausa::kSave, tx, ty)) {
     guardar();
-  } else if (dentro(lay::kExit, tx, ty)) {
+  } else if (dentro(layPausa::kExit, tx, ty)) {
     salir();
-  } else if (tx >= lay::kGridX0 && tx <= lay::kGridX1 && ty >= lay::kGridY0 && ty <= lay::kGridY1) {
+  } else if (tx >= layPausa::kGridX0 && tx <= layPausa::kGridX1 && ty >= layPausa::kGridY0 &&
+             ty <= layPausa::kGridY1) {
     tocarMapa(tx, ty);
-  } else if (dentro(lay::kResume, tx, ty)) {
+  } else if (dentro(layPausa::kResume, tx, ty)) {
     reanudar();
   }
 }
@@ -217,8 +217,8 @@ void pausa::salir() { terminarPartida(); }
 
 void pausa::tocarMapa(double tx, double ty) {
   if (roomDesconocida) return;
-  int columna = banda(tx, lay::kGridX0, lay::kCellW, lay::kGridX1);
-  int fila = banda(ty, lay::kGridY0, lay::kCellH, lay::kGridY1);
+  int columna = banda(tx, layPausa::kGridX0, layPausa::kCellW, layPausa::kGridX1);
+  int fila = banda(ty, layPausa::kGridY0, layPausa::kCellH, layPausa::kGridY1);
   if (fila < 0 || columna < 0) return;
   ponerMarcador(fila, columna);
   nombreMapaPausa = data::obtenerNombreMapa(static_cast<int>(matRoomsIndx[fila][columna]), fila,
@@ -288,10 +288,10 @@ void pausa::dibujarEstadisticas(double vx, double vy) {
   c.setFont(rt::Font::Bold5);
   c.setColor(kBlanco);
   c.setHAlign(rt::HAlign::Left);
-  const double izquierda = vx + lay::kStatsLeft;
+  const double izquierda = vx + layPausa::kStatsLeft;
   c.setVAlign(rt::VAlign::Middle);
   for (int k = 0; k < data::kSkills; ++k)
-    c.text(izquierda, vy + lay::kSkillsTop + lay::kLineStep * k,
+    c.text(izquierda, vy + layPausa::kSkillsTop + layPausa::kLineStep * k,
            std::string(data::kNombresSkill[k]) + ": " + numero(skills[k]));
 
   int n = std::clamp(static_cast<int>(nivel), 0, data::kNivelMax);
@@ -305,13 +305,14 @@ void pausa::dibujarEstadisticas(double vx, double vy) {
   lineas.push_back("Criminales matados: " + numero(criminalesMatados));
   c.setVAlign(rt::VAlign::Top);
   for (size_t k = 0; k < lineas.size(); ++k)
-    c.text(izquierda, vy + lay::kStatusTop + lay::kLineStep * static_cast<double>(k), lineas[k]);
+    c.text(izquierda, vy + layPausa::kStatusTop + layPausa::kLineStep * static_cast<double>(k),
+           lineas[k]);
 }
 
 void pausa::dibujarMapa(double vx, double vy) {
   rt::Canvas& c = rt().canvas();
   int frame = roomDesconocida ? art::kFrameMapaDesconocido : art::kFrameMapaMundo;
-  c.sprite(art::kSprMapaPausa, frame, vx + lay::kMapX, vy + lay::kMapY);
+  c.sprite(art::kSprMapaPausa, frame, vx + layPausa::kMapX, vy + layPausa::kMapY);
   c.setFont(rt::Font::Bold5);
   c.setColor(kBlanco);
   c.setHAlign(rt::HAlign::Center);

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-namespace lay = art::seleccion;
+namespace laySeleccion = art::seleccion;
 
 constexpr rt::Color kRojoMensaje{255, 0, 0};
 constexpr double kInterlineado = 10;
@@ -26,7 +26,7 @@ constexpr double kInterlineado = 10;
 constexpr double kErrorDx = 44, kErrorDy = 5, kErrorAncho = 89;
 
 rt::Runtime& runtime() { return rt::Runtime::current(); }
-control_seleccionarPJ* control() { return runtime().the<control_seleccionarPJ>(); }
+control_seleccionarPJ* controlSeleccion() { return runtime().the<control_seleccionarPJ>(); }
 control_notificacion_torneos* torneos() { return runtime().the<control_notificacion_torneos>(); }
 
 int numeroSprite(const char* nombre) {
@@ -105,7 +105,8 @@ void control_seleccionarPJ::onDraw() {
   if (rt().room() != data::kRmSeleccionarPJ) return;
   const int n = static_cast<int>(elegido);
   if (n >= 1 && n <= kPartidas)
-    rt().canvas().sprite(numeroSprite("spr_PJ_seleccionado"), 0, lay::slotX(n), lay::slotY(n));
+    rt().canvas().sprite(numeroSprite("spr_PJ_seleccionado"), 0, laySeleccion::slotX(n),
+                         laySeleccion::slotY(n));
   for (int k = 1; k <= kPartidas; ++k) dibujarPJ(datosPJ, k);
 }
 
@@ -165,7 +166,7 @@ void boton_ranura_PJ::onCreate() {
 
 void boton_ranura_PJ::onTouchPressed() {
   desarmarBorrado();
-  auto* c = control();
+  auto* c = controlSeleccion();
   if (!c) return;
   if (elegible || !c->modoTorneo) {
     const int n = ranura();
@@ -173,7 +174,7 @@ void boton_ranura_PJ::onTouchPressed() {
     quitarRestaurar();
     const filaPJ& fila = c->datosPJ[n];
     if (fila.llena && fila.nombre == kNombreReservado)
-      rt().create<restaurar_PJ>(x, y + lay::kRestoreDy);
+      rt().create<restaurar_PJ>(x, y + laySeleccion::kRestoreDy);
     return;
   }
   dibujarErrorElegible = true;
@@ -197,12 +198,12 @@ void seleccionarPJ_elegir::onCreate() {
 }
 
 void seleccionarPJ_elegir::onStep() {
-  auto* c = control();
+  auto* c = controlSeleccion();
   image_index = c && c->partidaElegida() > 0 ? 1 : 0;
 }
 
 void seleccionarPJ_elegir::onTouchPressed() {
-  if (auto* c = control()) c->jugarElegido();
+  if (auto* c = controlSeleccion()) c->jugarElegido();
 }
 
 void seleccionarPJ_borrar::onCreate() {
@@ -213,7 +214,7 @@ void seleccionarPJ_borrar::onCreate() {
 
 void seleccionarPJ_borrar::onTouchPressed() {
   if (confirmado) return;  // the confirming area takes this touch
-  auto* c = control();
+  auto* c = controlSeleccion();
   if (!c || c->partidaElegida() < 0) return;
   confirmado = true;
   alarm[0] = kFramesMensajeSeleccion;
@@ -227,7 +228,9 @@ void seleccionarPJ_borrar::onAlarm(int timer) {
 }
 
 void seleccionarPJ_borrar::onDraw() {
-  if (confirmado) mensaje(lay::kPromptX, lay::kPromptY, kTextoConfirmarBorrado, lay::kPromptWrap);
+  if (confirmado)
+    mensaje(laySeleccion::kPromptX, laySeleccion::kPromptY, kTextoConfirmarBorrado,
+            laySeleccion::kPromptWrap);
 }
 
 void seleccionarPJ_borrar::desarmar() {
@@ -242,7 +245,7 @@ void seleccionarPJ_confirmar_borrar::onCreate() {
 }
 
 void seleccionarPJ_confirmar_borrar::onTouchPressed() {
-  if (auto* c = control()) c->borrarElegido();
+  if (auto* c = controlSeleccion()) c->borrarElegido();
 }
 
 void seleccionarPJ_volver::onCreate() {
@@ -252,7 +255,7 @@ void seleccionarPJ_volver::onCreate() {
 }
 
 void seleccionarPJ_volver::onTouchPressed() {
-  auto* c = control();
+  auto* c = controlSeleccion();
   if (c && c->modoTorneo && !dibujaWarningModoTorneo) {
     dibujaWarningModoTorneo = true;
     alarm[0] = kFramesMensajeSeleccion;
@@ -273,7 +276,8 @@ void seleccionarPJ_volver::onAlarm(int timer) {
 
 void seleccionarPJ_volver::onDraw() {
   if (dibujaWarningModoTorneo)
-    mensaje(lay::kPromptX, lay::kPromptY, kTextoRechazarTorneo, lay::kPromptWrap);
+    mensaje(laySeleccion::kPromptX, laySeleccion::kPromptY, kTextoRechazarTorneo,
+            laySeleccion::kPromptWrap);
 }
 
 void seleccionarPJ_volver::ocultarAviso() {
@@ -287,7 +291,7 @@ void restaurar_PJ::onCreate() {
 }
 
 void restaurar_PJ::onTouchPressed() {
-  auto* c = control();
+  auto* c = controlSeleccion();
   if (!c) return;
   const int n = static_cast<int>(c->elegido);
   if (n < 1 || n > kPartidas || !restaurarPartida(n)) return;
@@ -319,11 +323,14 @@ void laySeleccionRoom(rt::RoomDef& def) {
   };
   def.instances = {rt::placeAt(kinds::control_seleccionarPJ, 0, 0)};
   for (int n = 1; n <= kPartidas; ++n)
-    def.instances.push_back(
-        rt::placeAt(kinds::seleccionarPJ_1 + n - 1, lay::slotX(n), lay::slotY(n)));
-  def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_elegir, lay::kPlayX, lay::kPlayY));
-  def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_borrar, lay::kDeleteX, lay::kDeleteY));
-  def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_volver, lay::kBackX, lay::kBackY));
+    def.instances.push_back(rt::placeAt(kinds::seleccionarPJ_1 + n - 1, laySeleccion::slotX(n),
+                                        laySeleccion::slotY(n)));
+  def.instances.push_back(
+      rt::placeAt(kinds::seleccionarPJ_elegir, laySeleccion::kPlayX, laySeleccion::kPlayY));
+  def.instances.push_back(
+      rt::placeAt(kinds::seleccionarPJ_borrar, laySeleccion::kDeleteX, laySeleccion::kDeleteY));
+  def.instances.push_back(
+      rt::placeAt(kinds::seleccionarPJ_volver, laySeleccion::kBackX, laySeleccion::kBackY));
 }
 
 }  // namespace game

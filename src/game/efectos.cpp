@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "game/controllers.h"
+#include "game/jugador.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
-
-rt::Instance* jugador(rt::Runtime& r) { return r.firstOf(kinds::pj, false); }
 
 template <int... Kinds>
 void registrarAnimaciones(rt::KindRegistry& k, std::integer_sequence<int, Kinds...>) {

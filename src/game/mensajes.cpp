@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/colores.h"
 #include "game/pj.h"
+#include "game/jugador.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 
@@ -11,12 +13,9 @@ namespace game {
 
 namespace {
 
-constexpr rt::Color kNegro{0, 0, 0};
 constexpr double kDesvanecerInfo = 0.015;
 // Where a message sits over its entity, before it rises.
 constexpr double kAlturaInfo = 56;
-
-rt::Instance* jugador(rt::Runtime& r) { return r.firstOf(kinds::pj, false); }
 
 }  // namespace
 

@@ -25,6 +25,9 @@ namespace game {
 void registerMensajesKinds(rt::KindRegistry& k);
 
 constexpr double colorRGB(int r, int g, int b) { return r * 65536 + g * 256 + b; }
+// The floating texts' colours that several handlers raise.
+constexpr double kColorRojo = colorRGB(255, 0, 0), kColorVerde = colorRGB(0, 255, 0);
+constexpr double kColorVioleta = colorRGB(211, 90, 211);
 // A packed 0xRRGGBB number as a colour; anything out of range is clamped into it.
 rt::Color colorDeNumero(double packed);
 

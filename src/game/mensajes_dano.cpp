@@ -1,4 +1,5 @@
 // Damage, stab and heal numbers over the entity that took them.
+#include "game/colores.h"
 #include "game/mensajes.h"
 #include "runtime/ini.h"
 #include "runtime/runtime.h"
@@ -8,8 +9,6 @@ namespace game {
 namespace {
 constexpr double kDesvanecerDano = 0.035;
 constexpr double kAlturaDano = 15;
-constexpr rt::Color kRojo{255, 0, 0};
-constexpr rt::Color kBlanco{255, 255, 255};
 }  // namespace
 
 // The creator sets `padre` after creation; the number waits a frame to learn it.

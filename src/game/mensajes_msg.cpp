@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "art/hud_mensajes.h"
+#include "game/colores.h"
 #include "game/mensajes.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
-constexpr rt::Color kBlanco{255, 255, 255};
 constexpr double kAlturaMsg = 56;
 constexpr int kCuentaMsg = 0, kFinMsg = 1;  // timers: start of the countdown, its end
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/habilidades.h"
+#include "game/colores.h"
 #include "game/mensajes.h"
 #include "runtime/ini.h"
 #include "runtime/runtime.h"
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr double kDesvanecerNota = 0.015;
-constexpr rt::Color kBlanco{255, 255, 255};
 
 // The name of skill `n`, or "" for a number outside the list.
 const char* nombreSkill(double n) {

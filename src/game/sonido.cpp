@@ -9,8 +9,7 @@
 namespace game {
 
 namespace {
-constexpr int kSndSubirNivel = 36, kSndDados = 37, kSndCurar = 39;
-constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48;
+constexpr int kSndCurar = 39;
 
 // The player's own sounds, the inventory's, the arrows' and the two sound controllers' are
 // always heard; so are the level-up, the dice and the healer.
@@ -38,6 +37,11 @@ rt::SoundHandle reproducirSonido(rt::Runtime& r, int sonido, bool enBucle, bool 
   if (sonido == kSndPasoTierra || sonido == kSndPasoAgua) r.audio().setGain(h, 0.5, 0);
   r.soundLog().sound(sonido);
   return h;
+}
+
+void sonar(rt::Instance& quien, int sonido) {
+  quien.rt().runAs(&quien,
+                   [&quien, sonido] { reproducirSonido(quien.rt(), sonido, false, false); });
 }
 
 namespace {

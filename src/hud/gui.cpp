@@ -13,6 +13,7 @@
 #include "data/room_table.h"
 #include "data/world_grid.h"
 #include "game/botones_hud.h"
+#include "game/colores.h"
 #include "game/panel_opciones.h"
 #include "game/teclas.h"
 #include "game/inventario.h"
@@ -29,8 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr rt::Color kBlanco{255, 255, 255}, kNegro{0, 0, 0}, kPlata{192, 192, 192};
-constexpr rt::Color kAmarillo{255, 255, 0}, kVerde{0, 255, 0}, kRojo{255, 0, 0};
 constexpr rt::Color kVerdeOscuro{0, 128, 0}, kGrisCanal{64, 64, 64};
 
 constexpr double kOpacidadPaneles = 0.85, kOpacidadFlechas = 0.15;

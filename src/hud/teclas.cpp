@@ -38,9 +38,8 @@ bool algunPuntoSobre(const rt::Instance& t) {
   return false;
 }
 
-pj* jugador() { return run().the<pj>(); }
 bool vivo() {
-  pj* p = jugador();
+  pj* p = rt::the<pj>();
   return p && !p->muerto;
 }
 
@@ -245,7 +244,7 @@ void tecla_inventario::onAlarm(int t) {
 void tecla_f6::onCreate() { preparar(*this, art::kSprTeclaF6); }
 
 void tecla_f6::onStep() {
-  pj* p = jugador();
+  pj* p = rt::the<pj>();
   image_index = p && p->meditando ? 1 : 0;
   nuevoToque(*this, [&] {
     if (!p) return;

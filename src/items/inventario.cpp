@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/celda.h"
 #include "game/controllers.h"
 #include "game/flechas.h"
 #include "game/mensajes.h"
@@ -24,7 +25,7 @@ using T = data::TipoItem;
 constexpr int kSndArma = 29;
 constexpr double kVentanaDobleToque = 15, kEsperaTirada = 120, kEsperaPad = 60;
 constexpr int kAlarmaTiraDeA1 = 1, kAlarmaPosDobleClic = 2, kAlarmaPad = 5, kAlarmaDobleClic = 6;
-constexpr double kBarraX = 120, kBarraY = 8, kBarraAncho = 320, kBarraAlto = 64, kCelda = 32;
+constexpr double kBarraX = 120, kBarraY = 8, kBarraAncho = 320, kBarraAlto = 64;
 
 // The equipment of a type word in the player's record: the item and its slot.
 struct Equipo {

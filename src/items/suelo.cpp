@@ -1,13 +1,13 @@
 #include "items/suelo.h"
 
 #include "art/masks.h"
+#include "game/celda.h"
 #include "runtime/runtime.h"
 #include "map/anillos.h"
 
 namespace game {
 
 namespace {
-constexpr double kCelda = 32;
 constexpr double kCapasDeSuelo[] = {10000000, 1000000, 100000};
 constexpr double kProfundidadPilas = 50;  // under the characters, over the ground
 }  // namespace

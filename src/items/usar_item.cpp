@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/items.h"
+#include "game/celda.h"
 #include "game/efectos.h"
 #include "game/flechas.h"
 #include "game/mensajes.h"
@@ -30,7 +31,7 @@ namespace {
 
 using T = data::TipoItem;
 
-constexpr int kSndComer = 23, kSndHechizo = 26, kSndPocion = 32, kSndBeber = 33;
+constexpr int kSndComer = 23, kSndPocion = 32, kSndBeber = 33;
 
 // What a unit of each food adds to hunger and each drink to thirst.
 // The points a food or drink restores, from its row.
@@ -46,13 +47,10 @@ constexpr double kPorcentajePocion = 15;
 // The black potion costs a third of the health left, the white one nine tenths.
 constexpr double kCostoPocionNegra = 1.0 / 3, kCostoPocionBlanca = 0.9;
 constexpr double kDuracionInvisible = 1800, kDuracionRemovido = 180;
-constexpr double kVioleta = colorRGB(211, 90, 211);
 
 constexpr double kNivelBarca = 25, kSkillBarca = 70;
 constexpr int kSkillNavegacion = 14;
-constexpr double kCelda = 32;
 // The faced cell for each direction code: down, up, left, right.
-constexpr double kDx[4] = {0, 0, -1, 1}, kDy[4] = {1, -1, 0, 0};
 
 constexpr int kSerrucho = data::item::kSerrucho, kMartillo = data::item::kMartillo,
               kCosturero = data::item::kCosturero;
@@ -125,7 +123,7 @@ void pocionNegra(inventario& inv, pj& p, int s) {
   pagarSalud(p, kCostoPocionNegra);
   sonar(kSndHechizo);
   p.inmovilizado = false;
-  mostrarInfo(p.rt(), kTextoRemovido, kVioleta, kDuracionRemovido);
+  mostrarInfo(p.rt(), kTextoRemovido, kColorVioleta, kDuracionRemovido);
   sonar(kSndPocion);
   consumirUno(inv, s);
 }

@@ -5,6 +5,7 @@
 
 #include "art/hud_skills.h"
 #include "data/habilidades.h"
+#include "game/colores.h"
 #include "game/controllers.h"
 #include "game/flechas.h"
 #include "game/toques.h"
@@ -15,63 +16,59 @@ namespace game {
 
 namespace {
 
-namespace lay = art::skills;
+namespace laySkills = art::skills;
 
 constexpr double kSkillMax = 100;
-constexpr rt::Color kBlanco{255, 255, 255};
 constexpr rt::Color kNombres{224, 216, 196};
 constexpr rt::Color kTitulo{240, 200, 72};
 
-rt::Runtime& run() { return rt::Runtime::current(); }
-pj* jugador() { return run().the<pj>(); }
-
 bool panelAbierto() {
-  auto* s = run().the<skills_libres>();
+  auto* s = rt::the<skills_libres>();
   return s && s->abierto();
 }
 
-int filaY(int k) { return lay::kFilas[k]; }
+int filaY(int k) { return laySkills::kFilas[k]; }
 
 // --- drawing --------------------------------------------------------------------------------
 
-std::string entero(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string enteroTruncado(double v) { return std::to_string(static_cast<long long>(v)); }
 
 void dibujarEncabezado(rt::Canvas& c, double cx, double cy, const pj& p) {
   c.setFont(rt::Font::Bold7);
   c.setHAlign(rt::HAlign::Center);
   c.setVAlign(rt::VAlign::Middle);
   c.setColor(kTitulo);
-  c.text(cx, cy + lay::kTituloY, "Habilidades");
+  c.text(cx, cy + laySkills::kTituloY, "Habilidades");
   c.setFont(rt::Font::Bold5);
   c.setHAlign(rt::HAlign::Left);
   c.setColor(kNombres);
-  c.text(cx + lay::kNombreX, cy + lay::kLibresY, "Puntos libres");
+  c.text(cx + laySkills::kNombreX, cy + laySkills::kLibresY, "Puntos libres");
   c.setFont(rt::Font::Bold6);
   c.setHAlign(rt::HAlign::Right);
   c.setColor(kBlanco);
-  c.text(cx + lay::kLibresX, cy + lay::kLibresY, entero(p.skillsLibres));
+  c.text(cx + laySkills::kLibresX, cy + laySkills::kLibresY, enteroTruncado(p.skillsLibres));
 }
 
 void dibujarFila(rt::Canvas& c, double cx, double cy, int k, const pj& p) {
-  double y = cy + lay::kNivelY + filaY(k);
+  double y = cy + laySkills::kNivelY + filaY(k);
   c.setFont(rt::Font::Bold5);
   c.setVAlign(rt::VAlign::Middle);
   c.setHAlign(rt::HAlign::Left);
   c.setColor(kNombres);
-  c.text(cx + lay::kNombreX, y, data::kNombresSkill[k]);
+  c.text(cx + laySkills::kNombreX, y, data::kNombresSkill[k]);
   c.setHAlign(rt::HAlign::Center);
   c.setColor(kBlanco);
-  c.text(cx + lay::kNivelX, y, entero(p.skills[k]));
+  c.text(cx + laySkills::kNivelX, y, enteroTruncado(p.skills[k]));
 }
 
 // The buttons are drawn at the layout's places rather than where they stand, so the panel is
 // whole even in the frame it opens, before they have taken their places.
 template <class Boton>
 void dibujarBotones(rt::Canvas& c, double cx, double cy) {
-  run().forEach<Boton>([&](Boton& b) {
+  rt::Runtime::current().forEach<Boton>([&](Boton& b) {
     int k = b.fila();
     c.sprite(b.dibujo(), b.puedeActuar() ? 0 : 1, cx + b.desplazamientoX(),
-             cy + lay::kBotonFilaY + filaY(k));
+             cy + laySkills::kBotonFilaY + filaY(k));
   });
 }
 
@@ -87,16 +84,16 @@ void skills_libres::onCreate() {
 
 void skills_libres::abrir() {
   mostrado = true;
-  pj* p = jugador();
+  pj* p = rt::the<pj>();
   rt().forEach<boton_panel_skills_izq>(
       [&](boton_panel_skills_izq& b) { b.skillsIniciales = p ? p->skills[b.fila()] : 0; });
 }
 
 void skills_libres::onStep() {
   const rt::View& v = rt().view(0);
-  x = v.x + lay::kBotonX;
-  y = v.y + lay::kBotonY;
-  pj* p = jugador();
+  x = v.x + laySkills::kBotonX;
+  y = v.y + laySkills::kBotonY;
+  pj* p = rt::the<pj>();
   image_index = p && p->skillsLibres > 0 ? 1 : 0;
   nuevoToque(*this, [&] {
     if (abierto())
@@ -107,7 +104,7 @@ void skills_libres::onStep() {
 }
 
 void abrirSkillsLibres() {
-  if (auto* s = run().the<skills_libres>()) s->abrir();
+  if (auto* s = rt::the<skills_libres>()) s->abrir();
 }
 
 // --- the row buttons --------------------------------------------------------------------------
@@ -126,53 +123,53 @@ void boton_panel_skills::onStep() {
   double cx, cy;
   centroVista(rt().view(0), cx, cy);
   x = cx + desplazamientoX();
-  y = cy + lay::kBotonFilaY + filaY(fila());
+  y = cy + laySkills::kBotonFilaY + filaY(fila());
   nuevoToque(*this, [&] {
     if (puedeActuar()) actuar();
   });
 }
 
 bool boton_panel_skills_izq::puedeActuar() const {
-  const pj* p = jugador();
+  const pj* p = rt::the<pj>();
   if (!p) return false;
   double s = p->skills[fila()];
   return s > 0 && s > skillsIniciales;
 }
 
 void boton_panel_skills_izq::actuar() {
-  pj* p = jugador();
+  pj* p = rt::the<pj>();
   p->skills[fila()] -= 1;
   p->skillsLibres += 1;
 }
 
-double boton_panel_skills_izq::desplazamientoX() const { return lay::kMenosX; }
+double boton_panel_skills_izq::desplazamientoX() const { return laySkills::kMenosX; }
 int boton_panel_skills_izq::dibujo() const { return art::kSprBotonSkillsIzq; }
 
 bool boton_panel_skills_der::puedeActuar() const {
-  const pj* p = jugador();
+  const pj* p = rt::the<pj>();
   return p && p->skillsLibres > 0 && p->skills[fila()] < kSkillMax;
 }
 
 void boton_panel_skills_der::actuar() {
-  pj* p = jugador();
+  pj* p = rt::the<pj>();
   p->skills[fila()] += 1;
   p->skillsLibres -= 1;
 }
 
-double boton_panel_skills_der::desplazamientoX() const { return lay::kMasX; }
+double boton_panel_skills_der::desplazamientoX() const { return laySkills::kMasX; }
 int boton_panel_skills_der::dibujo() const { return art::kSprBotonSkillsDer; }
 
 // --- drawing ----------------------------------------------------------------------------------
 
 void dibujarSkillsLibres() {
-  rt::Runtime& r = run();
+  rt::Runtime& r = rt::Runtime::current();
   auto* s = r.the<skills_libres>();
   if (!s) return;
   rt::Canvas& c = r.canvas();
   const rt::View& v = r.view(0);
-  pj* p = jugador();
-  c.sprite(art::kSprSkillsLibres, p && p->skillsLibres > 0 ? 1 : 0, v.x + lay::kBotonX,
-           v.y + lay::kBotonY);
+  pj* p = rt::the<pj>();
+  c.sprite(art::kSprSkillsLibres, p && p->skillsLibres > 0 ? 1 : 0, v.x + laySkills::kBotonX,
+           v.y + laySkills::kBotonY);
   if (!s->abierto() || !p) return;
 
   rt::Color color = c.color();

@@ -6,6 +6,7 @@
 #include "data/criaturas.h"
 #include "data/kind_numbers.h"
 #include "data/tabla_spawn.h"
+#include "game/celda.h"
 #include "runtime/runtime.h"
 #include "map/capas.h"
 
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr long kMaxSorteos = 100000;
-constexpr double kCelda = 32, kMedia = 16;
+constexpr double kMedia = 16;
 
 bool esCentroDeCelda(double v) { return std::fmod(v, kCelda) == kMedia; }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/celda.h"
 #include "player/ataque_pj.h"
 
 #include "game/npc_basic.h"
@@ -27,24 +28,16 @@ namespace game {
 namespace {
 
 constexpr int kTeclaAtaque = rt::key::kCtrl;
-constexpr double kCelda = 32, kEnergiaGolpe = 12;
+constexpr double kEnergiaGolpe = 12;
 constexpr int kSkillApunalar = 4, kSkillArmas = 2, kSkillSinArmas = 13;
 constexpr int kAsesino = 1, kBardo = 2;
 constexpr int kUltimaArmaApunala = 7, kUltimaArmaCuerpoACuerpo = 17;
 constexpr double kFactorAsesino = 1.25, kFactorApunalada = 3.4, kSkillApunalaMin = 10;
 constexpr double kPesoEvasion = 0.0085;
-constexpr int kSndFallo = 40, kSndGolpeCriatura = 42, kSndGolpePersona = 43, kSndEscudo = 49;
-const double kRojo = colorRGB(255, 0, 0);
-
-constexpr double kDx[] = {0, 0, -kCelda, kCelda}, kDy[] = {kCelda, -kCelda, 0, 0};
 
 bool teclaDesdePantalla() {
   auto* t = rt::Runtime::current().the<tecla_ctrl>();
   return t && t->teclaApretada;
-}
-
-void sonar(pj& p, int sonido) {
-  p.rt().runAs(&p, [&p, sonido] { reproducirSonido(p.rt(), sonido, false, false); });
 }
 
 int skillDeArma(const pj& p) { return p.armaActual >= 0 ? kSkillArmas : kSkillSinArmas; }
@@ -126,8 +119,8 @@ void pj::atacar() {
         despertarAgitados();
       }
       int d = std::clamp(static_cast<int>(direccion), 0, 3);
-      auto* objetivo = static_cast<npc_basic*>(
-          rt().instancePosition(x + kDx[d], y - kCelda / 2 + kDy[d], kinds::npc_basic));
+      auto* objetivo = static_cast<npc_basic*>(rt().instancePosition(
+          x + kCelda * kDx[d], y - kCelda / 2 + kCelda * kDy[d], kinds::npc_basic));
       lanzarGolpe(objetivo);
     }
   }
@@ -153,10 +146,10 @@ void pj::lanzarGolpe(npc_basic* objetivo) {
   energia = std::max(0.0, energia - kEnergiaGolpe);
 
   if (falla) {
-    mostrarInfo(rt(), "¡Fallás!", kRojo);
+    mostrarInfo(rt(), "¡Fallás!", kColorRojo);
     sonar(*this, kSndFallo);
   } else if (bloquea) {
-    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, objetivo);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, objetivo);
     sonar(*this, kSndEscudo);
   } else {
     golpear(*this, *objetivo, ia);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/dibujos_personaje.h"
+#include "game/colores.h"
 #include "game/controllers.h"
 #include "game/inventario.h"
 #include "game/pj.h"
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr rt::Color kNegro{0, 0, 0};
 constexpr rt::Color kPalabras{19, 215, 209};
 
 rt::Color colorDelNombre(const pj& p) {

@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSndSubirNivel = 36;
 constexpr double kModDanoPorNivel = 0.0053;
 constexpr double kSkillsLibresPorNivel = 5, kEnergiaPorNivel = 9;
 constexpr int kSkillMax = 100;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/items.h"
+#include "game/celda.h"
 #include "game/controllers.h"
 #include "game/efectos.h"
 #include "game/flechas.h"
@@ -23,19 +24,15 @@ namespace game {
 
 namespace {
 
-constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48;
 constexpr double kPeriodoAnimacion = 4, kPeriodoEnergia = 45;
-constexpr double kCelda = 32;
 constexpr double kPeriodoVeneno = 300, kTiempoAviso = 180;
 constexpr double kTickCania = 160, kTickRed = 120;
 constexpr int kSndPesca = 46;
-const double kVioleta = colorRGB(211, 90, 211), kVerde = colorRGB(0, 255, 0);
 constexpr int kHacha = data::item::kHachaDeTalador, kPico = data::item::kPiqueteDeMinero,
               kCania = data::item::kCania, kRed = data::item::kRed;
 
 // The key held for each direction code, and the way it moves.
 constexpr int kTeclas[4] = {rt::key::kDown, rt::key::kUp, rt::key::kLeft, rt::key::kRight};
-constexpr double kDx[4] = {0, 0, -1, 1}, kDy[4] = {1, -1, 0, 0};
 
 int direccionValida(double d) {
   int i = static_cast<int>(d);
@@ -237,7 +234,7 @@ void pj::onAlarm(int t) {
     case kAlarmaFinInvisible:
       if (invisible) {
         invisible = false;
-        mostrarInfo(rt(), "¡Visible!", kVioleta, kTiempoAviso);
+        mostrarInfo(rt(), "¡Visible!", kColorVioleta, kTiempoAviso);
       }
       despertarAgitados();
       break;
@@ -247,7 +244,7 @@ void pj::onAlarm(int t) {
       break;
     case kAlarmaVeneno:
       if (!envenenado) break;
-      if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(static_cast<int>(veneno)), kVerde))
+      if (INFO* i = mostrarInfo(rt(), "-" + std::to_string(static_cast<int>(veneno)), kColorVerde))
         i->fuente = 3;
       vibrarPantalla(rt());
       if (salud > veneno)

@@ -1,6 +1,7 @@
 // Moving the player to a free cell after an arrival, and the check of a ghost boxed in.
 #include <algorithm>
 
+#include "game/celda.h"
 #include "game/efectos.h"
 #include "game/pj.h"
 #include "runtime/runtime.h"
@@ -13,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSndLogin = 30;
-constexpr double kCelda = 32;
 constexpr double kEsperaEncerrado = 180;
 
 }  // namespace

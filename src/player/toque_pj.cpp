@@ -35,12 +35,10 @@ constexpr double kEnergiaArco = 20, kEsquinaAncho = 56, kEsquinaAlto = 32;
 constexpr double kIntervaloArco = 35, kRelojPalabras = 180, kInvisibilidad = 1800;
 constexpr double kLiberarCriatura = 7200, kLiberarPersona = 1800, kRemoverseSolo = 170;
 constexpr int kSkillMagia = 0, kSkillArqueria = 12;
-constexpr int kFlechaParalizante = data::item::kFlechaParalizante, kCania = data::item::kCania,
-              kRed = data::item::kRed, kBaculoDelideral = data::item::kBaculoDelideral;
-constexpr int kSndFallo = 40, kSndGolpe = 41, kSndGolpeCriatura = 42, kSndGolpePersona = 43,
-              kSndEscudo = 49, kSndHechizo = 26, kSndLogin = 30;
-const double kRojo = colorRGB(255, 0, 0), kVioleta = colorRGB(211, 90, 211),
-             kNaranja = colorRGB(255, 160, 64);
+constexpr int kFlechaParalizante = data::item::kFlechaParalizante,
+              kBaculoDelideral = data::item::kBaculoDelideral;
+constexpr int kSndGolpe = 41;
+const double kNaranja = colorRGB(255, 160, 64);
 constexpr double kAlcancePesca = 32;
 
 struct Toque {
@@ -51,10 +49,6 @@ struct Toque {
 
 bool esPersona(const rt::Instance& c) { return c.rt().isA(c, kinds::persona); }
 bool esOzgarth(const rt::Instance& c) { return c.kindNumber() == kinds::npc_ozgarth; }
-
-void sonar(pj& p, int n) {
-  p.rt().runAs(&p, [&p, n] { reproducirSonido(p.rt(), n, false, false); });
-}
 
 void animarSobre(const char* animacion, rt::Instance& objetivo) {
   if (!animacion) return;
@@ -147,7 +141,8 @@ bool pj::empezarPesca(double tx, double ty) {
   rt::Runtime& r = rt();
   int herramienta = trabajoActual;
   bool parado = puedeMoverse && !algunaFlechaApretada();
-  if (!parado || (herramienta != kCania && herramienta != kRed) || r.tileAt(tx, ty, kCapaSuelo))
+  if (!parado || (herramienta != data::item::kCania && herramienta != data::item::kRed) ||
+      r.tileAt(tx, ty, kCapaSuelo))
     return false;
   if (!trabajoEquipado || trabajoEnInv == -1) return true;
   bool alcanza;
@@ -166,7 +161,7 @@ bool pj::empezarPesca(double tx, double ty) {
   trabajaPesca = trabajando = true;
   if (auto* s = r.the<skills_libres>()) s->mostrado = false;
   mostrarInfo(rt(), "Trabajando");
-  alarm[kAlarmaTrabajo] = herramienta == kCania ? 240 : 180;
+  alarm[kAlarmaTrabajo] = herramienta == data::item::kCania ? 240 : 180;
   return true;
 }
 
@@ -184,7 +179,7 @@ void pj::dispararArco(npc_basic* objetivo) {
   romperInvisibilidad();
   energia -= kEnergiaArco;
   if (!objetivo) {
-    mostrarInfo(rt(), "¡Target inválido!", kVioleta);
+    mostrarInfo(rt(), "¡Target inválido!", kColorVioleta);
   } else if (objetivo->hostil && reglaDeAtaque(*this, *objetivo)) {
     volverseCriminal(*this, *objetivo);
     golpeDeArco(*objetivo, inv->indiceInv[slot]);
@@ -209,12 +204,12 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
   chances /= modProbArco > 0 ? modProbArco : 1;
   rt::Random& azar = r.random();
   if (azar.uniform(0, 10) < chances) {
-    mostrarInfo(rt(), "¡Fallás!", kRojo);
+    mostrarInfo(rt(), "¡Fallás!", kColorRojo);
     sonar(*this, kSndFallo);
     return;
   }
   if (esPersona(t) && static_cast<persona&>(t).eqEscudo != -1 && azar.uniform(0, 20) < chances) {
-    mostrarInfo(rt(), "¡Defendido con escudo!", kRojo, -1, &t);
+    mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, &t);
     sonar(*this, kSndEscudo);
     return;
   }
@@ -299,13 +294,13 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
   bool sobreMi = r.instancePosition(tx, ty, kinds::pj) == this;
   auto soloSobreMi = [&] {
     if (sobreMi) return true;
-    if (!enFlechas) mostrarInfo(rt(), "¡Target inválido!", kVioleta);
+    if (!enFlechas) mostrarInfo(rt(), "¡Target inválido!", kColorVioleta);
     return false;
   };
   if (tipo == "negro" || tipo == "paralisis") {
     if (!objetivo) {
       if (enFlechas) return false;
-      mostrarInfo(rt(), "¡Target inválido!", kVioleta);
+      mostrarInfo(rt(), "¡Target inválido!", kColorVioleta);
       return true;
     }
     if (!objetivo->hostil || !reglaDeAtaque(*this, *objetivo)) return true;

@@ -13,7 +13,7 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trim(std::string_view s) {
+std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
@@ -72,19 +72,19 @@ void Ini::parse(std::string_view text) {
     std::string_view line = text.substr(0, end);
     text = (end == std::string_view::npos) ? std::string_view{} : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = trim(line);
+    line = trimBlanks(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
     if (line.front() == '[' && line.back() == ']') {
-      current = &sectionOrAdd(trim(line.substr(1, line.size() - 2)));
+      current = &sectionOrAdd(trimBlanks(line.substr(1, line.size() - 2)));
       continue;
     }
     // Everything else needs a '=': a cut-off line or an unclosed header is skipped.
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
     if (!current) current = &sectionOrAdd("");
-    current->add(std::string(trim(line.substr(0, eq))),
-                 std::string(unquote(trim(line.substr(eq + 1)))));
+    current->add(std::string(trimBlanks(line.substr(0, eq))),
+                 std::string(unquote(trimBlanks(line.substr(eq + 1)))));
   }
 }
 
@@ -198,7 +198,7 @@ std::string Ini::formatNumber(double v) {
 }
 
 double Ini::parseNumber(std::string_view s, double def) {
-  s = unquote(trim(s));
+  s = unquote(trimBlanks(s));
   if (!s.empty() && s.front() == '+') {
     s.remove_prefix(1);
     if (!s.empty() && s.front() == '-') return def;

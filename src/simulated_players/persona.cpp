@@ -2,13 +2,14 @@
 
 #include "art/masks.h"
 #include "data/dibujos_personaje.h"
+#include "game/colores.h"
 #include "player/arma_escudo.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
-constexpr rt::Color kNegro{0, 0, 0}, kCiudadano{65, 134, 175}, kCriminal{199, 16, 26};
+constexpr rt::Color kCiudadano{65, 134, 175}, kCriminal{199, 16, 26};
 }
 
 void persona::onCreate() {

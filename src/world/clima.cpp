@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "art/clima.h"
+#include "game/celda.h"
 #include "game/controllers.h"
 #include "runtime/runtime.h"
 #include "map/map_predicates.h"
@@ -19,7 +20,6 @@ constexpr double kProfundidadParticulas = -295;
 // is hidden by the land itself.
 constexpr double kProfundidadPeces = 20000000;
 constexpr double kProfundidadNubes = -1500;
-constexpr double kCelda = 32;
 
 // Brings a coordinate back into [inicio, inicio + largo] the way the effects wrap.
 void envolver(double& v, double inicio, double largo) {

@@ -19,20 +19,21 @@
 
 namespace {
 
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
+using harness::opaque;
+using harness::differing;
 bool painted(uint32_t p) { return (p >> 24) != 0; }
 
 enum class Kind { Tall, Short, Ghost, Boat };
 
-struct Expected {
+struct ExpectedBody {
   std::string name;
   int number;
   Kind kind;
 };
 
 // The whole family, from the names and numbers the game looks them up by.
-std::vector<Expected> expectedSprites() {
-  std::vector<Expected> all;
+std::vector<ExpectedBody> expectedSprites() {
+  std::vector<ExpectedBody> all;
   int n = 9600;
   for (const char* s : {"alto_h", "alto_m", "negro_h", "negro_m"})
     all.push_back({std::string("spr_cuerpo_") + s, n++, Kind::Tall});
@@ -77,7 +78,7 @@ class CharacterBodies : public ::testing::Test {
     return bank_->get(number)->frames[size_t(art::bodyFrame(d, f))];
   }
   static rt::SpriteBank* bank_;
-  const std::vector<Expected> all = expectedSprites();
+  const std::vector<ExpectedBody> all = expectedSprites();
 };
 rt::SpriteBank* CharacterBodies::bank_ = nullptr;
 
@@ -88,16 +89,10 @@ int topRow(const rt::Image& img, bool (*test)(uint32_t)) {
   return img.h;
 }
 
-int differing(const rt::Image& a, const rt::Image& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-  return n;
-}
-
 TEST_F(CharacterBodies, HaveTheirNamesNumbersSizesOriginsFramesAndMasks) {
   ASSERT_EQ(all.size(), 129u);
   EXPECT_EQ(bank_->numbers().size(), all.size());
-  for (const Expected& e : all) {
+  for (const ExpectedBody& e : all) {
     SCOPED_TRACE(e.name);
     ASSERT_TRUE(bank_->has(e.name));
     EXPECT_EQ(bank_->number(e.name), e.number);
@@ -132,7 +127,7 @@ TEST_F(CharacterBodies, PaintTheSamePixelsEveryTime) {
   std::printf(
       "character bodies painted in %.1f ms\n",
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  for (const Expected& e : all)
+  for (const ExpectedBody& e : all)
     for (int f = 0; f < 20; ++f)
       ASSERT_EQ(harness::checksum(sprite(e.number).frames[size_t(f)]),
                 harness::checksum(again.get(e.number)->frames[size_t(f)]))
@@ -140,7 +135,7 @@ TEST_F(CharacterBodies, PaintTheSamePixelsEveryTime) {
 }
 
 TEST_F(CharacterBodies, UseOnlyPaletteColours) {
-  for (const Expected& e : all)
+  for (const ExpectedBody& e : all)
     for (int f = 0; f < 20; ++f)
       EXPECT_EQ(harness::paletteStrays(sprite(e.number).frames[size_t(f)], true), 0)
           << e.name << " frame " << f;
@@ -149,7 +144,7 @@ TEST_F(CharacterBodies, UseOnlyPaletteColours) {
 // A head is drawn over every body, so a body paints nothing above its neck, in any frame,
 // and it reaches up to the neck so the head sits on it.
 TEST_F(CharacterBodies, EndAtTheirNeck) {
-  for (const Expected& e : all) {
+  for (const ExpectedBody& e : all) {
     if (e.kind == Kind::Boat) continue;
     const int neck = e.kind == Kind::Tall    ? art::kBodyTallNeckRow
                      : e.kind == Kind::Short ? art::kBodyShortNeckRow
@@ -166,7 +161,7 @@ TEST_F(CharacterBodies, EndAtTheirNeck) {
 // Standing, the soles are on rows 44-45 under the origin, over a translucent shadow, and
 // nothing solid lies below them.
 TEST_F(CharacterBodies, StandOnSolidFeetCentredOnTheOrigin) {
-  for (const Expected& e : all) {
+  for (const ExpectedBody& e : all) {
     if (e.kind == Kind::Boat || e.kind == Kind::Ghost) continue;
     for (int d = 0; d < 4; ++d) {
       SCOPED_TRACE(e.name + " facing " + std::to_string(d));
@@ -217,7 +212,7 @@ TEST_F(CharacterBodies, TheGhostIsTranslucentAndFloats) {
 // Each walk frame moves something, the two strides are not the same picture, and facing right
 // is facing left mirrored (the light still from the left, so only the outline is compared).
 TEST_F(CharacterBodies, WalkAndTurn) {
-  for (const Expected& e : all) {
+  for (const ExpectedBody& e : all) {
     SCOPED_TRACE(e.name);
     for (int d = 0; d < 4; ++d) {
       for (int f = 1; f < 5; ++f)
@@ -256,7 +251,7 @@ TEST_F(CharacterBodies, HandsWhereTheGearHoldsThem) {
 }
 
 TEST_F(CharacterBodies, ShortBodiesAreShorterAndNoTwoPicturesAlike) {
-  for (const Expected& e : all) {
+  for (const ExpectedBody& e : all) {
     if (e.kind != Kind::Short) continue;
     const int top = topRow(frame(e.number, 0, 0), opaque);
     EXPECT_GE(top, topRow(frame(art::kSprCuerpoAltoH, 0, 0), opaque) + 8) << e.name;
@@ -312,8 +307,8 @@ TEST_F(CharacterBodiesReview, Sheets) {
   art::paintTownsfolkSprites(bank);
   const rt::Image& head = bank.get(art::kSprCabezaComerciantes)->frames[0];
   constexpr int kCell = 36, kRowH = 52, kPerRow = 18;
-  std::vector<Expected> bodies;
-  for (const Expected& e : all)
+  std::vector<ExpectedBody> bodies;
+  for (const ExpectedBody& e : all)
     if (e.kind != Kind::Boat) bodies.push_back(e);
   {  // every body standing, facing the viewer
     const int rows = (int(bodies.size()) + kPerRow - 1) / kPerRow;

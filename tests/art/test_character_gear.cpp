@@ -14,7 +14,8 @@
 
 namespace {
 
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
+using harness::opaque;
+using harness::differing;
 
 class CharacterGear : public ::testing::Test {
  protected:
@@ -33,12 +34,6 @@ rt::SpriteBank* CharacterGear::bank = nullptr;
 
 int weapon(int n) { return art::kSprArma1 + n - 1; }
 int shield(int n) { return art::kSprEscudo1 + n - 1; }
-
-int differing(const rt::Image& a, const rt::Image& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-  return n;
-}
 
 TEST_F(CharacterGear, HaveTheirNamesNumbersSizesAndFrames) {
   struct Expected {

@@ -16,9 +16,9 @@
 
 namespace {
 
+using harness::opaque;
+using harness::differing;
 using art::Race;
-
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
 
 Race raceOf(int head) {
   for (const art::HeadRun& r : art::kHeadRuns)
@@ -33,12 +33,6 @@ class CharacterHeads : public ::testing::Test {
   const rt::Image& head(int i, int d) { return bank.get(art::headSprite(i))->frames[d]; }
   rt::SpriteBank bank;
 };
-
-int differing(const rt::Image& a, const rt::Image& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-  return n;
-}
 
 double luma(uint32_t c) {
   return 0.3 * ((c >> 16) & 0xFF) + 0.59 * ((c >> 8) & 0xFF) + 0.11 * (c & 0xFF);

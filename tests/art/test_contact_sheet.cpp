@@ -17,44 +17,44 @@ namespace {
 
 using harness::checksum;
 
-constexpr int kScale = 2;         // sprites are small; the sheet is for human eyes
+constexpr int kSheetScale = 2;    // sprites are small; the sheet is for human eyes
 constexpr int kSheetWidth = 640;  // in sheet pixels
-constexpr int kGap = 8;
+constexpr int kSheetGap = 8;
 constexpr uint32_t kBackground = 0xFF6E6E78;  // a neutral grey that hides no colour
 // A sprite of many frames (the manual's pages) shows its first ones: the sheet is for looking,
 // and every frame is checked by the tests below.
 constexpr size_t kMaxFramesPerSprite = 24;
 
-struct Placed {
+struct PlacedSprite {
   const rt::Image* img;
   int x, y;
 };
 
 // Rows of frames, left to right, wrapping at the sheet's width.
 rt::Image contactSheet(const rt::SpriteBank& bank) {
-  std::vector<Placed> placed;
-  int x = kGap, y = kGap, rowH = 0, width = kGap;
+  std::vector<PlacedSprite> placed;
+  int x = kSheetGap, y = kSheetGap, rowH = 0, width = kSheetGap;
   for (int n : bank.numbers()) {
     const auto& frames = bank.get(n)->frames;
     for (size_t i = 0; i < frames.size() && i < kMaxFramesPerSprite; ++i) {
       const rt::Image& f = frames[i];
-      int w = f.w * kScale, h = f.h * kScale;
-      if (x + w + kGap > kSheetWidth && x > kGap) {
-        x = kGap;
-        y += rowH + kGap;
+      int w = f.w * kSheetScale, h = f.h * kSheetScale;
+      if (x + w + kSheetGap > kSheetWidth && x > kSheetGap) {
+        x = kSheetGap;
+        y += rowH + kSheetGap;
         rowH = 0;
       }
       placed.push_back({&f, x, y});
-      x += w + kGap;
+      x += w + kSheetGap;
       width = std::max(width, x);
       rowH = std::max(rowH, h);
     }
   }
-  rt::Image sheet(width, y + rowH + kGap, kBackground);
-  for (const Placed& p : placed) {
-    for (int py = 0; py < p.img->h * kScale; ++py) {
-      for (int px = 0; px < p.img->w * kScale; ++px) {
-        uint32_t c = p.img->at(px / kScale, py / kScale);
+  rt::Image sheet(width, y + rowH + kSheetGap, kBackground);
+  for (const PlacedSprite& p : placed) {
+    for (int py = 0; py < p.img->h * kSheetScale; ++py) {
+      for (int px = 0; px < p.img->w * kSheetScale; ++px) {
+        uint32_t c = p.img->at(px / kSheetScale, py / kSheetScale);
         uint32_t a = c >> 24;
         uint32_t& d = sheet.at(p.x + px, p.y + py);
         uint32_t out = 0xFF000000u;

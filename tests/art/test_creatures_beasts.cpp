@@ -15,15 +15,16 @@
 
 namespace {
 
+using harness::differing;
 enum class Habitat { Ground, Air, Sea };
 
-struct Expected {
+struct ExpectedBeast {
   const char* name;
   int number, w, h, xo, yo, perDirection, walk;
   Habitat habitat;
 };
 
-const Expected kKinds[] = {
+const ExpectedBeast kBeastKinds[] = {
     {"spr_npc_hormiga", 10100, 20, 16, 10, 14, 3, 3, Habitat::Ground},
     {"spr_npc_rata", 10101, 28, 20, 14, 18, 3, 3, Habitat::Ground},
     {"spr_npc_cuervo", 10102, 28, 32, 14, 30, 2, 2, Habitat::Air},
@@ -61,29 +62,23 @@ Box boundsOf(const rt::Image& img, int minAlpha) {
   return b;
 }
 
-int differing(const rt::Image& a, const rt::Image& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-  return n;
-}
-
 class Beasts : public ::testing::Test {
  protected:
   void SetUp() override { art::paintBeastSprites(bank); }
-  const rt::Sprite& sprite(const Expected& e) { return *bank.get(e.number); }
-  const rt::Image& frame(const Expected& e, int dir, int f) {
+  const rt::Sprite& sprite(const ExpectedBeast& e) { return *bank.get(e.number); }
+  const rt::Image& frame(const ExpectedBeast& e, int dir, int f) {
     return sprite(e).frames[size_t(e.perDirection * dir + f)];
   }
   rt::SpriteBank bank;
 };
 
 TEST_F(Beasts, EveryKindHasItsSpriteWithFourDirectionsOfFrames) {
-  ASSERT_EQ(bank.numbers().size(), std::size(kKinds));
+  ASSERT_EQ(bank.numbers().size(), std::size(kBeastKinds));
   for (int n : bank.numbers()) {
     EXPECT_GE(n, art::kFirstBeastSprite);
     EXPECT_LE(n, art::kLastBeastSprite);
   }
-  for (const Expected& e : kKinds) {
+  for (const ExpectedBeast& e : kBeastKinds) {
     SCOPED_TRACE(e.name);
     ASSERT_TRUE(bank.has(e.name));
     ASSERT_EQ(bank.number(e.name), e.number);
@@ -108,7 +103,7 @@ TEST_F(Beasts, EveryKindHasItsSpriteWithFourDirectionsOfFrames) {
 // Walkers stand on their origin; fliers hover above a shadow there; sea creatures rise out of
 // the water with what lies under the waterline sunk and see-through.
 TEST_F(Beasts, StandOnTheirCell) {
-  for (const Expected& e : kKinds) {
+  for (const ExpectedBeast& e : kBeastKinds) {
     SCOPED_TRACE(e.name);
     for (int d = 0; d < 4; ++d) {
       const rt::Image& img = frame(e, d, 0);
@@ -144,7 +139,7 @@ int paintedPixels(const rt::Image& img) {
 
 // Measured against how much the creature paints, so an ant and a galleon are held alike.
 TEST_F(Beasts, WalkFramesMoveAndDirectionsDiffer) {
-  for (const Expected& e : kKinds) {
+  for (const ExpectedBeast& e : kBeastKinds) {
     SCOPED_TRACE(e.name);
     const int area = paintedPixels(frame(e, 0, 0));
     for (int d = 0; d < 4; ++d)
@@ -163,7 +158,7 @@ TEST_F(Beasts, WalkFramesMoveAndDirectionsDiffer) {
 
 // A creature cut off by the edge of its picture has been drawn too big or off centre.
 TEST_F(Beasts, NothingIsCutOffAtThePicturesEdges) {
-  for (const Expected& e : kKinds) {
+  for (const ExpectedBeast& e : kBeastKinds) {
     SCOPED_TRACE(e.name);
     const rt::Sprite& s = sprite(e);
     for (int i = 0; i < s.frameCount(); ++i) {

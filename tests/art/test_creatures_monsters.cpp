@@ -16,17 +16,18 @@
 
 namespace {
 
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
+using harness::opaque;
+using harness::differing;
 
 enum class Stands { Feet, Flies };
 
-struct Expected {
+struct ExpectedMonster {
   const char* name;
   int number, w, h, xo, yo, n;
   Stands stands = Stands::Feet;
 };
 
-const Expected kKinds[] = {
+const ExpectedMonster kMonsterKinds[] = {
     {"spr_npc_murcielago", 10000, 32, 32, 16, 28, 2, Stands::Flies},
     {"spr_npc_serpiente", 10001, 32, 32, 16, 29, 3},
     {"spr_npc_esqueleto", 10002, 32, 48, 16, 46, 8},
@@ -104,19 +105,13 @@ int topSolidRow(const rt::Image& img) {
   return img.h;
 }
 
-int differing(const rt::Image& a, const rt::Image& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-  return n;
-}
-
 TEST_F(Monsters, EveryKindHasItsNameNumberSizeAndFourDirectionsOfFrames) {
-  ASSERT_EQ(bank_->numbers().size(), std::size(kKinds));
+  ASSERT_EQ(bank_->numbers().size(), std::size(kMonsterKinds));
   for (int n : bank_->numbers()) {
     EXPECT_GE(n, art::kFirstMonsterSprite);
     EXPECT_LE(n, art::kLastMonsterSprite);
   }
-  for (const Expected& e : kKinds) {
+  for (const ExpectedMonster& e : kMonsterKinds) {
     SCOPED_TRACE(e.name);
     const rt::Sprite* s = harness::expectSpriteShape(
         *bank_, {e.name, e.number, e.w, e.h, e.xo, e.yo, 4 * e.n, std::max(0, e.xo - 16),
@@ -130,7 +125,7 @@ TEST_F(Monsters, EveryKindHasItsNameNumberSizeAndFourDirectionsOfFrames) {
 TEST_F(Monsters, PaintTheSamePixelsEveryTimeInThePalette) {
   rt::SpriteBank again;
   art::paintMonsterSprites(again);
-  for (const Expected& e : kKinds) {
+  for (const ExpectedMonster& e : kMonsterKinds) {
     const rt::Sprite& a = sprite(e.name);
     const rt::Sprite& b = *again.get(e.number);
     for (int i = 0; i < a.frameCount(); ++i) {
@@ -148,7 +143,7 @@ TEST_F(Monsters, PaintTheSamePixelsEveryTimeInThePalette) {
 
 // Walkers stand on their origin, centred on it; fliers hang above it over a soft shadow.
 TEST_F(Monsters, StandOnTheirOriginOrHoverAboveItsShadow) {
-  for (const Expected& e : kKinds) {
+  for (const ExpectedMonster& e : kMonsterKinds) {
     SCOPED_TRACE(e.name);
     const rt::Sprite& s = sprite(e.name);
     for (int d = 0; d < 4; ++d) {
@@ -180,7 +175,7 @@ TEST_F(Monsters, StandOnTheirOriginOrHoverAboveItsShadow) {
 
 // Each walk frame moves something; up and down differ; left and right mirror each other.
 TEST_F(Monsters, WalkVisiblyAndFaceFourWays) {
-  for (const Expected& e : kKinds) {
+  for (const ExpectedMonster& e : kMonsterKinds) {
     SCOPED_TRACE(e.name);
     const rt::Sprite& s = sprite(e.name);
     auto at = [&](int d, int f) -> const rt::Image& { return s.frames[size_t(d * e.n + f)]; };
@@ -256,7 +251,7 @@ TEST_F(MonstersReview, Sheets) {
   constexpr int kScale = 3, kGap = 4;
   const rt::Image& keeper = people.get(art::kSprCuerpoHerrero)->frames[0];
   const rt::Image& keeperHead = people.get(art::kSprCabezaComerciantes)->frames[0];
-  for (const Expected& e : kKinds) {
+  for (const ExpectedMonster& e : kMonsterKinds) {
     const rt::Sprite& s = sprite(e.name);
     const int cellH = std::max(e.h, 48) + kGap;
     rt::Image sheet(40 + e.n * (e.w + kGap), 4 * cellH, 0xFF5E7048);

@@ -17,6 +17,7 @@
 
 namespace {
 
+using harness::opaque;
 using harness::blit;
 
 class Furniture : public ::testing::Test {
@@ -27,55 +28,54 @@ class Furniture : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
 uint32_t alpha(uint32_t p) { return p >> 24; }
 
 // How a piece is placed, which decides what its picture must look like at its origin.
-enum class Kind { Stands, Counter, Hung, Forge };
+enum class Placing { Stands, Counter, Hung, Forge };
 
-struct Expected {
+struct ExpectedPiece {
   const char* name;
   int number, w, h, xo, yo;
   int maskLeft, maskTop, maskRight, maskBottom;
-  Kind kind;
+  Placing kind;
 };
 
 // Masks relative to the origin: one cell deep above the feet for what stands, the row in front
 // for the counters, the wall cells below what hangs.
-const Expected kTable[] = {
-    {"spr_biblioteca_1", art::kSprBiblioteca1, 32, 62, 16, 59, 0, 27, 32, 59, Kind::Stands},
-    {"spr_biblioteca_2", art::kSprBiblioteca2, 32, 62, 16, 59, 0, 27, 32, 59, Kind::Stands},
-    {"spr_biblioteca_3", art::kSprBiblioteca3, 32, 62, 16, 59, 0, 27, 32, 59, Kind::Stands},
-    {"spr_cofre_cerrado", art::kSprCofreCerrado, 32, 36, 16, 33, 0, 1, 32, 33, Kind::Stands},
-    {"spr_cofre_abierto", art::kSprCofreAbierto, 32, 36, 16, 33, 0, 1, 32, 33, Kind::Stands},
-    {"spr_olla", art::kSprOlla, 32, 32, 16, 29, 0, 0, 32, 29, Kind::Stands},
-    {"spr_balde", art::kSprBalde, 20, 20, 10, 17, 0, 0, 20, 17, Kind::Stands},
-    {"spr_barril_1", art::kSprBarril1, 28, 36, 14, 33, 0, 1, 28, 33, Kind::Stands},
-    {"spr_barril_2", art::kSprBarril2, 32, 30, 16, 27, 0, 0, 32, 27, Kind::Stands},
-    {"spr_mesa_1", art::kSprMesa1, 100, 72, 50, 28, 2, 28, 98, 60, Kind::Counter},
-    {"spr_mesa_2", art::kSprMesa2, 100, 72, 50, 28, 2, 28, 98, 60, Kind::Counter},
-    {"spr_mesa_3", art::kSprMesa3, 100, 72, 50, 28, 2, 28, 98, 60, Kind::Counter},
-    {"spr_mesa_4", art::kSprMesa4, 100, 72, 50, 28, 2, 28, 98, 60, Kind::Counter},
-    {"spr_mesa_5", art::kSprMesa5, 100, 72, 50, 28, 2, 28, 98, 60, Kind::Counter},
-    {"spr_mesa_6", art::kSprMesa6, 164, 104, 82, 28, 2, 28, 162, 60, Kind::Counter},
-    {"spr_armas", art::kSprArmas, 32, 56, 16, 53, 0, 21, 32, 53, Kind::Stands},
-    {"spr_canias", art::kSprCanias, 32, 64, 16, 61, 0, 29, 32, 61, Kind::Stands},
-    {"spr_repisa_copas", art::kSprRepisaCopas, 64, 56, 32, 56, 0, 24, 64, 56, Kind::Hung},
-    {"spr_repisa_ollas", art::kSprRepisaOllas, 64, 56, 32, 56, 0, 24, 64, 56, Kind::Hung},
-    {"spr_colgante_pez_1", art::kSprColgantePez1, 24, 58, 12, 58, 0, 26, 24, 58, Kind::Hung},
-    {"spr_colgante_pez_2", art::kSprColgantePez2, 40, 58, 20, 58, 0, 26, 40, 58, Kind::Hung},
-    {"spr_cruz", art::kSprCruz, 28, 46, 14, 43, 0, 11, 28, 43, Kind::Stands},
-    {"spr_planta", art::kSprPlanta, 28, 40, 14, 37, 0, 5, 28, 37, Kind::Stands},
-    {"spr_banco_iglesia", art::kSprBancoIglesia, 100, 38, 50, 35, 2, 3, 98, 35, Kind::Stands},
-    {"spr_altar", art::kSprAltar, 68, 46, 34, 43, 2, 11, 66, 43, Kind::Stands},
-    {"spr_organo", art::kSprOrgano, 68, 94, 34, 91, 2, 59, 66, 91, Kind::Stands},
-    {"spr_fragua", art::kSprFragua, 132, 132, 68, 112, 4, 80, 132, 112, Kind::Forge},
+const ExpectedPiece kFurnitureTable[] = {
+    {"spr_biblioteca_1", art::kSprBiblioteca1, 32, 62, 16, 59, 0, 27, 32, 59, Placing::Stands},
+    {"spr_biblioteca_2", art::kSprBiblioteca2, 32, 62, 16, 59, 0, 27, 32, 59, Placing::Stands},
+    {"spr_biblioteca_3", art::kSprBiblioteca3, 32, 62, 16, 59, 0, 27, 32, 59, Placing::Stands},
+    {"spr_cofre_cerrado", art::kSprCofreCerrado, 32, 36, 16, 33, 0, 1, 32, 33, Placing::Stands},
+    {"spr_cofre_abierto", art::kSprCofreAbierto, 32, 36, 16, 33, 0, 1, 32, 33, Placing::Stands},
+    {"spr_olla", art::kSprOlla, 32, 32, 16, 29, 0, 0, 32, 29, Placing::Stands},
+    {"spr_balde", art::kSprBalde, 20, 20, 10, 17, 0, 0, 20, 17, Placing::Stands},
+    {"spr_barril_1", art::kSprBarril1, 28, 36, 14, 33, 0, 1, 28, 33, Placing::Stands},
+    {"spr_barril_2", art::kSprBarril2, 32, 30, 16, 27, 0, 0, 32, 27, Placing::Stands},
+    {"spr_mesa_1", art::kSprMesa1, 100, 72, 50, 28, 2, 28, 98, 60, Placing::Counter},
+    {"spr_mesa_2", art::kSprMesa2, 100, 72, 50, 28, 2, 28, 98, 60, Placing::Counter},
+    {"spr_mesa_3", art::kSprMesa3, 100, 72, 50, 28, 2, 28, 98, 60, Placing::Counter},
+    {"spr_mesa_4", art::kSprMesa4, 100, 72, 50, 28, 2, 28, 98, 60, Placing::Counter},
+    {"spr_mesa_5", art::kSprMesa5, 100, 72, 50, 28, 2, 28, 98, 60, Placing::Counter},
+    {"spr_mesa_6", art::kSprMesa6, 164, 104, 82, 28, 2, 28, 162, 60, Placing::Counter},
+    {"spr_armas", art::kSprArmas, 32, 56, 16, 53, 0, 21, 32, 53, Placing::Stands},
+    {"spr_canias", art::kSprCanias, 32, 64, 16, 61, 0, 29, 32, 61, Placing::Stands},
+    {"spr_repisa_copas", art::kSprRepisaCopas, 64, 56, 32, 56, 0, 24, 64, 56, Placing::Hung},
+    {"spr_repisa_ollas", art::kSprRepisaOllas, 64, 56, 32, 56, 0, 24, 64, 56, Placing::Hung},
+    {"spr_colgante_pez_1", art::kSprColgantePez1, 24, 58, 12, 58, 0, 26, 24, 58, Placing::Hung},
+    {"spr_colgante_pez_2", art::kSprColgantePez2, 40, 58, 20, 58, 0, 26, 40, 58, Placing::Hung},
+    {"spr_cruz", art::kSprCruz, 28, 46, 14, 43, 0, 11, 28, 43, Placing::Stands},
+    {"spr_planta", art::kSprPlanta, 28, 40, 14, 37, 0, 5, 28, 37, Placing::Stands},
+    {"spr_banco_iglesia", art::kSprBancoIglesia, 100, 38, 50, 35, 2, 3, 98, 35, Placing::Stands},
+    {"spr_altar", art::kSprAltar, 68, 46, 34, 43, 2, 11, 66, 43, Placing::Stands},
+    {"spr_organo", art::kSprOrgano, 68, 94, 34, 91, 2, 59, 66, 91, Placing::Stands},
+    {"spr_fragua", art::kSprFragua, 132, 132, 68, 112, 4, 80, 132, 112, Placing::Forge},
 };
 
 TEST_F(Furniture, HaveTheirNumbersSizesOriginsAndMasks) {
-  ASSERT_EQ(bank.numbers().size(), std::size(kTable));
+  ASSERT_EQ(bank.numbers().size(), std::size(kFurnitureTable));
   int expectedNumber = art::kFirstFurnitureSprite;
-  for (const Expected& e : kTable) {
+  for (const ExpectedPiece& e : kFurnitureTable) {
     SCOPED_TRACE(e.name);
     EXPECT_EQ(e.number, expectedNumber++) << "numbered in order from the first";
     EXPECT_LE(e.number, art::kLastFurnitureSprite);
@@ -201,8 +201,8 @@ TEST_F(Furniture, HungPiecesAreEmptyBelowThemAndHangInTheirBand) {
 // What stands on the floor stands on its feet: solid on the feet's row around the origin,
 // nothing solid below it but a soft, translucent shadow.
 TEST_F(Furniture, StandingPiecesStandOnTheirFeetOverASoftShadow) {
-  for (const Expected& e : kTable) {
-    if (e.kind != Kind::Stands) continue;
+  for (const ExpectedPiece& e : kFurnitureTable) {
+    if (e.kind != Placing::Stands) continue;
     const rt::Sprite& s = sprite(e.number);
     const rt::Image& img = frame(e.number);
     SCOPED_TRACE(s.name);
@@ -268,7 +268,7 @@ TEST_F(FurnitureReview, Sheet) {
   constexpr int kScale = 2, kGap = 8, kWidth = 1100;
   rt::Image sheet(kWidth, 1100, 0xFF6E6E78);
   int x = kGap, y = kGap, rowHeight = 0;
-  for (const Expected& e : kTable) {
+  for (const ExpectedPiece& e : kFurnitureTable) {
     if (x + e.w * kScale > kWidth) {
       x = kGap;
       y += rowHeight + kGap;
@@ -289,7 +289,7 @@ TEST_F(FurnitureReview, Sheet) {
 
 // A house's interior as the game lays it out around its marker (x, y): floor, walls, the
 // pieces at their places with stand-in figures for the keepers, the fireplace over the forge.
-struct Placed {
+struct PlacedPiece {
   int number, x, y;  // the origin, relative to the marker
 };
 
@@ -300,7 +300,8 @@ void placeholder(rt::Image& img, int fx, int fy) {
 }
 
 void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my,
-              std::vector<Placed> things, bool forge, const std::vector<Placed>& keepers) {
+              std::vector<PlacedPiece> things, bool forge,
+              const std::vector<PlacedPiece>& keepers) {
   using namespace art;
   // The back wall and the side walls in plaster over stone, the wooden floor in planks.
   for (int y = my - 200; y < my + 40; ++y)
@@ -315,7 +316,7 @@ void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my,
       img.at(x, y) = c;
     }
   const rt::Sprite* hearth = bank.get(kSprHogar);
-  auto draw = [&](const Placed& p) {
+  auto draw = [&](const PlacedPiece& p) {
     const rt::Sprite& s = *bank.get(p.number);
     blit(img, s.frames[0], 0, 0, s.w, s.h, mx + p.x - s.xorigin, my + p.y - s.yorigin);
   };
@@ -323,9 +324,9 @@ void interior(rt::Image& img, const rt::SpriteBank& bank, int mx, int my,
   blit(img, hearth->frames[1], 0, 0, hearth->w, hearth->h, mx - 112 - hearth->xorigin,
        my - 112 - hearth->yorigin);
   std::stable_sort(things.begin(), things.end(),
-                   [](const Placed& a, const Placed& b) { return a.y < b.y; });
-  for (const Placed& k : keepers) placeholder(img, mx + k.x, my + k.y);
-  for (const Placed& p : things) draw(p);
+                   [](const PlacedPiece& a, const PlacedPiece& b) { return a.y < b.y; });
+  for (const PlacedPiece& k : keepers) placeholder(img, mx + k.x, my + k.y);
+  for (const PlacedPiece& p : things) draw(p);
 }
 
 TEST_F(FurnitureReview, ShopInteriors) {
@@ -333,9 +334,9 @@ TEST_F(FurnitureReview, ShopInteriors) {
   using namespace art;
   constexpr int kRoomW = 296, kRoomH = 248;
   rt::Image rooms(3 * kRoomW, 2 * kRoomH, 0xFF202028);
-  const Placed keeper{0, -16, -112};
+  const PlacedPiece keeper{0, -16, -112};
   struct Room {
-    std::vector<Placed> things;
+    std::vector<PlacedPiece> things;
     bool forge;
   };
   const Room layout[] = {

@@ -28,7 +28,7 @@ class HousesSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-uint8_t alpha(uint32_t p) { return static_cast<uint8_t>(p >> 24); }
+uint8_t alphaOf(uint32_t p) { return static_cast<uint8_t>(p >> 24); }
 
 // A shell's pixel at a point given from the house's marker.
 uint32_t shellAt(const rt::Image& img, int dx, int dy) {
@@ -46,9 +46,9 @@ Cell cellKind(int i, int j) {
   return i >= -2 && i <= 0 ? Cell::Steps : Cell::Wall;
 }
 
-using Expected = harness::SpriteShape;
+using harness::SpriteShape;
 
-const Expected kTable[] = {
+const SpriteShape kHouseTable[] = {
     {"spr_casa_p1", art::kSprCasaP1, 288, 272, 192, 64, 2, 0, 0, 288, 272},
     {"spr_casa_p2", art::kSprCasaP2, 288, 272, 192, 64, 1, 0, 0, 288, 272},
     {"spr_techo_1", art::kSprTecho1, 304, 232, 200, 200, 1, 8, 56, 296, 232},
@@ -59,8 +59,8 @@ const Expected kTable[] = {
 };
 
 TEST_F(HousesSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
-  ASSERT_EQ(bank.numbers().size(), std::size(kTable));
-  for (const Expected& e : kTable) {
+  ASSERT_EQ(bank.numbers().size(), std::size(kHouseTable));
+  for (const SpriteShape& e : kHouseTable) {
     SCOPED_TRACE(e.name);
     harness::expectSpriteShape(bank, e);
     EXPECT_GE(e.number, art::kFirstHouseSprite);
@@ -106,8 +106,8 @@ TEST_F(HousesSprites, ShellsStandOnTheWallCellsAndLeaveTheRestClear) {
         int opaque = 0, clear = 0;
         for (int dy = 32 * j + 12; dy < 32 * j + 20; ++dy)
           for (int dx = 32 * i + 12; dx < 32 * i + 20; ++dx) {
-            opaque += alpha(shellAt(img, dx, dy)) == 0xFF;
-            clear += alpha(shellAt(img, dx, dy)) == 0;
+            opaque += alphaOf(shellAt(img, dx, dy)) == 0xFF;
+            clear += alphaOf(shellAt(img, dx, dy)) == 0;
           }
         switch (cellKind(i, j)) {
           case Cell::Wall: EXPECT_EQ(opaque, 64); break;
@@ -117,7 +117,7 @@ TEST_F(HousesSprites, ShellsStandOnTheWallCellsAndLeaveTheRestClear) {
           case Cell::Open:
             for (int dy = 32 * j; dy < 32 * j + 32; ++dy)
               for (int dx = 32 * i; dx < 32 * i + 32; ++dx)
-                ASSERT_EQ(alpha(shellAt(img, dx, dy)), 0) << dx << "," << dy;
+                ASSERT_EQ(alphaOf(shellAt(img, dx, dy)), 0) << dx << "," << dy;
             break;
         }
       }
@@ -136,8 +136,8 @@ TEST_F(HousesSprites, OverTheFloorOnlyTheWallsShadowsFall) {
     for (int dy = -128; dy < 0; ++dy)
       for (int dx = -160; dx < 64; ++dx) {
         uint32_t p = shellAt(img, dx, dy);
-        if (alpha(p) == 0) continue;
-        ASSERT_LT(alpha(p), 0xC0) << "at " << dx << "," << dy;
+        if (alphaOf(p) == 0) continue;
+        ASSERT_LT(alphaOf(p), 0xC0) << "at " << dx << "," << dy;
         ASSERT_EQ(p & 0xFFFFFF, art::pal::kUiDark[0] & 0xFFFFFF);
         int nearWall = std::min({dy + 128, dx + 160, -dy - 1, 63 - dx});
         ASSERT_LT(nearWall, 14) << "a shadow away from the walls, at " << dx << "," << dy;
@@ -146,7 +146,7 @@ TEST_F(HousesSprites, OverTheFloorOnlyTheWallsShadowsFall) {
     EXPECT_GT(shaded, 1000) << "the walls cast their shade";
     for (int dx = -176; dx < 80; dx += 4)
       for (int dy = -206; dy < -128; ++dy)
-        ASSERT_EQ(alpha(shellAt(img, dx, dy)), 0xFF) << "back wall at " << dx << "," << dy;
+        ASSERT_EQ(alphaOf(shellAt(img, dx, dy)), 0xFF) << "back wall at " << dx << "," << dy;
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(HousesSprites, RoofsCoverTheirMaskSolidlyAndEndAtTheEave) {
     EXPECT_EQ(art::kRoofTop + img.h, 16) << s.name << ": the picture stops at the eave";
     for (int y = s.maskTop; y < s.maskBottom; ++y)
       for (int x = s.maskLeft; x < s.maskRight; ++x)
-        ASSERT_EQ(alpha(img.at(x, y)), 0xFF) << s.name << " at " << x << "," << y;
+        ASSERT_EQ(alphaOf(img.at(x, y)), 0xFF) << s.name << " at " << x << "," << y;
   }
 }
 
@@ -185,7 +185,7 @@ TEST_F(HousesSprites, EachStyleShowsItsMaterial) {
     const rt::Image& img = sprite(c.number).frames[c.frame];
     int solid = 0, of = 0;
     for (uint32_t p : img.px) {
-      if (alpha(p) != 0xFF) continue;
+      if (alphaOf(p) != 0xFF) continue;
       ++solid;
       art::Family f;
       int i;
@@ -201,23 +201,23 @@ TEST_F(HousesSprites, FloorPieceIsSolid) {
   const rt::Image& img = sprite(art::kSprPisoCasa).frames[0];
   for (int y = art::kFloorCutY; y < art::kFloorCutY + art::kFloorCutH; ++y)
     for (int x = art::kFloorCutX; x < art::kFloorCutX + art::kFloorCutW; ++x)
-      ASSERT_EQ(alpha(img.at(x, y)), 0xFF) << x << "," << y;
+      ASSERT_EQ(alphaOf(img.at(x, y)), 0xFF) << x << "," << y;
 }
 
 // --- review pictures -----------------------------------------------------------------------
 
-constexpr int kT = art::kTerrainTile;
-constexpr int kCols = 13, kRows = 12;
-constexpr int kMarkX = 8 * kT, kMarkY = 8 * kT;
+constexpr int kSquareCols = 13, kSquareRows = 12;
+constexpr int kMarkX = 8 * art::kTerrainTile, kMarkY = 8 * art::kTerrainTile;
 
 // The ground of a small town square: grass behind, a cobbled street in front of the house.
 void ground(rt::Image& target, const rt::SpriteBank& bank) {
   const rt::Image& atlas = bank.get(art::kSprTerreno)->frames[0];
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) {
+  for (int r = 0; r < kSquareRows; ++r)
+    for (int c = 0; c < kSquareCols; ++c) {
       char t = r >= 10 || c == 11 ? '+' : '.';
       art::TileCut cut = art::terrainCut(t, art::terrainVariant(c, r));
-      blit(target, atlas, cut.sx, cut.sy, kT, kT, c * kT, r * kT);
+      blit(target, atlas, cut.sx, cut.sy, art::kTerrainTile, art::kTerrainTile,
+           c * art::kTerrainTile, r * art::kTerrainTile);
     }
 }
 
@@ -238,7 +238,7 @@ void figure(rt::Image& target, int feetX, int feetY, uint32_t colour) {
 // A house at the marker, as the game composes it: the ground, the floor piece, then the
 // shell, the hearth and the people by their feet, and last the roof (when given).
 rt::Image scene(const rt::SpriteBank& bank, int shell, int shellFrame, int roof) {
-  rt::Image out(kCols * kT, kRows * kT, 0xFF000000);
+  rt::Image out(kSquareCols * art::kTerrainTile, kSquareRows * art::kTerrainTile, 0xFF000000);
   ground(out, bank);
   blit(out, bank.get(art::kSprPisoCasa)->frames[0], art::kFloorCutX, art::kFloorCutY,
        art::kFloorCutW, art::kFloorCutH, kMarkX - 160, kMarkY - 144);
@@ -270,7 +270,7 @@ void overlayGrid(rt::Image& img) {
     for (int x = 0; x < img.w; ++x) {
       int i = (x - kMarkX) >> 5, j = (y - kMarkY) >> 5;
       bool inHouse = i >= -6 && i <= 2 && j >= -5 && j <= 1;
-      if (x % kT == 0 || y % kT == 0)
+      if (x % art::kTerrainTile == 0 || y % art::kTerrainTile == 0)
         img.at(x, y) = harness::over(0x60FFFFFF, img.at(x, y));
       else if (inHouse && cellKind(i, j) == Cell::Wall && (x + y) % 6 == 0)
         img.at(x, y) = harness::over(0xA0FF0000, img.at(x, y));

@@ -16,6 +16,7 @@
 
 namespace {
 
+using harness::opaque;
 class ItemsArt : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -32,8 +33,6 @@ class ItemsArt : public ::testing::Test {
   static rt::SpriteBank* bank_;
 };
 rt::SpriteBank* ItemsArt::bank_ = nullptr;
-
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
 
 // How many opaque pixels of the picture are of each family.
 std::map<art::Family, int> familyCounts(const rt::Image& img) {

@@ -19,6 +19,8 @@
 
 namespace {
 
+using harness::opaque;
+using harness::ofFamily;
 using harness::checksum;
 using harness::over;
 using harness::blit;
@@ -32,19 +34,11 @@ class PropsSprites : public ::testing::Test {
   rt::SpriteBank bank;
 };
 
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
-
-bool ofFamily(uint32_t p, art::Family want) {
-  art::Family f;
-  int i;
-  return opaque(p) && art::findShade(p, f, i) && f == want;
-}
-
-using Expected = harness::SpriteShape;
+using harness::SpriteShape;
 
 // The masks are the bases' footprints on the grid: the cell box a thing standing on its cell
 // occupies, four cells wide for the wide tree, two for the hearth, clipped for small things.
-const Expected kTable[] = {
+const SpriteShape kPropTable[] = {
     {"spr_arbol_1", art::kSprArbol1, 48, 80, 24, 76, 7, 8, 44, 40, 76},
     {"spr_arbol_20", art::kSprArbol20, 160, 112, 80, 106, 2, 16, 74, 144, 106},
     {"spr_roca", art::kSprRoca, 32, 32, 16, 32, 4, 0, 0, 32, 32},
@@ -57,8 +51,8 @@ const Expected kTable[] = {
 };
 
 TEST_F(PropsSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
-  ASSERT_EQ(bank.numbers().size(), std::size(kTable));
-  for (const Expected& e : kTable) {
+  ASSERT_EQ(bank.numbers().size(), std::size(kPropTable));
+  for (const SpriteShape& e : kPropTable) {
     SCOPED_TRACE(e.name);
     const rt::Sprite* s = harness::expectSpriteShape(bank, e);
     ASSERT_NE(s, nullptr);
@@ -273,8 +267,6 @@ TEST(PropsTreeFrame, FrameFollowsGroundThenRegion) {
 
 // --- review pictures -----------------------------------------------------------------------
 
-constexpr int kT = art::kTerrainTile;
-
 // Pictures for a person to look at, run apart from the checks (the `review` label).
 using PropsSpritesReview = PropsSprites;
 
@@ -288,13 +280,13 @@ TEST_F(PropsSpritesReview, Sheet) {
                                      {art::kSprVela, '+'},    {art::kSprFarol, '+'},
                                      {art::kSprMinas, '"'}};
   int width = 0, height = kGap;
-  for (const Expected& e : kTable) {
+  for (const SpriteShape& e : kPropTable) {
     width = std::max(width, kGap + e.frames * (e.w * kScale + kGap));
     height += e.h * kScale + kGap;
   }
   rt::Image sheet(width, height, 0xFF6E6E78);
   int y = kGap;
-  for (const Expected& e : kTable) {
+  for (const SpriteShape& e : kPropTable) {
     for (int f = 0; f < e.frames; ++f) {
       int x = kGap + f * (e.w * kScale + kGap);
       char t = under.at(e.number);
@@ -375,12 +367,13 @@ TEST_F(PropsSpritesReview, MockMap) {
       {kSprArbol1, kTreeBroadleaf, 13, 9},
       {kSprArbol1, kTreePalm, 19, 11},
   };
-  rt::Image map(kCols * kT, kRows * kT);
+  rt::Image map(kCols * art::kTerrainTile, kRows * art::kTerrainTile);
   const rt::Image& atlas = frame(kSprTerreno);
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
       TileCut g = terrainCut(terrain[r][c], terrainVariant(c, r));
-      blit(map, atlas, g.sx, g.sy, kT, kT, c * kT, r * kT);
+      blit(map, atlas, g.sx, g.sy, art::kTerrainTile, art::kTerrainTile, c * art::kTerrainTile,
+           r * art::kTerrainTile);
     }
   struct Placed {
     int number, frame, x, y;
@@ -388,7 +381,8 @@ TEST_F(PropsSpritesReview, MockMap) {
   std::vector<Placed> placed;
   for (const Thing& t : things) {
     // Feet on the cell's centre; the wide tree stands on its cell's left edge.
-    int x = t.wide ? t.col * kT : t.col * kT + kT / 2, y = t.row * kT + kT / 2;
+    int x = t.wide ? t.col * art::kTerrainTile : t.col * art::kTerrainTile + art::kTerrainTile / 2,
+        y = t.row * art::kTerrainTile + art::kTerrainTile / 2;
     placed.push_back({t.number, t.frame, x, y});
   }
   std::stable_sort(placed.begin(), placed.end(),

@@ -29,12 +29,12 @@ int peak(const std::vector<int16_t>& s) {
   return m;
 }
 
-struct Case {
+struct SoundCase {
   const char* name;
   SoundParams params;
 };
 
-std::vector<Case> cases() {
+std::vector<SoundCase> cases() {
   SoundParams echoed = tone(Wave::Square);
   echoed.echoMs = 90;
   echoed.echoFeedback = 0.5;
@@ -53,7 +53,7 @@ std::vector<Case> cases() {
 }
 
 TEST(Synth, EffectsAreDeterministicAudibleAndOfTheirLength) {
-  for (const Case& c : cases()) {
+  for (const SoundCase& c : cases()) {
     SCOPED_TRACE(c.name);
     auto a = art::renderSound(c.params);
     auto b = art::renderSound(c.params);
@@ -73,7 +73,7 @@ TEST(Synth, LengthIsTheEnvelopePlusTheEchoTail) {
 }
 
 TEST(Synth, EnvelopeEndsInSilence) {
-  for (const Case& c : cases()) {
+  for (const SoundCase& c : cases()) {
     SCOPED_TRACE(c.name);
     auto s = art::renderSound(c.params);
     ASSERT_GT(s.size(), 441u);

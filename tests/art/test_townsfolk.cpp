@@ -13,16 +13,17 @@
 
 namespace {
 
-bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
+using harness::opaque;
+using harness::ofFamily;
 
-struct Expected {
+struct ExpectedFolk {
   const char* name;
   int number;
   bool ownHead;
   bool shortBody;
 };
 
-const Expected kBodies[] = {
+const ExpectedFolk kBodies[] = {
     {"spr_cuerpo_banquero", 9451, true, false},
     {"spr_cuerpo_mago", 9452, false, false},
     {"spr_cuerpo_hechizos", 9453, false, false},
@@ -63,7 +64,7 @@ TEST_F(Townsfolk, HaveTheirNamesNumbersSizesOriginsAndMasks) {
   EXPECT_EQ(head.yorigin, 12);
   ASSERT_EQ(head.frameCount(), 1);
   // Shopkeepers stand still, in the cell box of a character standing at the origin.
-  for (const Expected& e : kBodies)
+  for (const ExpectedFolk& e : kBodies)
     harness::expectSpriteShape(bank, {e.name, e.number, 32, 48, 16, 46, 1, 0, 14, 32, 46});
 }
 
@@ -87,7 +88,7 @@ int topRow(const rt::Image& img) {
 // A body ends at its neck when a head is drawn over it, and it does reach the neck, so the
 // head sits on it; a body with its own head rises to the top of the picture.
 TEST_F(Townsfolk, EndAtTheNeckUnlessTheyPaintTheirHead) {
-  for (const Expected& e : kBodies) {
+  for (const ExpectedFolk& e : kBodies) {
     SCOPED_TRACE(e.name);
     const rt::Image& img = frame(e.number);
     const int top = topRow(img);
@@ -113,7 +114,7 @@ TEST_F(Townsfolk, AHeadAtItsOffsetSitsOnTheNeck) {
   for (int y = 0; y < head.h; ++y)
     if (opaque(head.at(11, y)) || opaque(head.at(12, y))) chin = y;
   EXPECT_EQ(chin, 20);
-  for (const Expected& e : kBodies) {
+  for (const ExpectedFolk& e : kBodies) {
     if (e.ownHead) continue;
     SCOPED_TRACE(e.name);
     rt::Image both = frame(e.number);
@@ -135,7 +136,7 @@ TEST_F(Townsfolk, AHeadAtItsOffsetSitsOnTheNeck) {
 // The soles stand on rows 44-45, centred on the origin, over a soft shadow; nothing solid
 // below them.
 TEST_F(Townsfolk, StandOnTheirFeetOverASoftShadow) {
-  for (const Expected& e : kBodies) {
+  for (const ExpectedFolk& e : kBodies) {
     SCOPED_TRACE(e.name);
     const rt::Image& img = frame(e.number);
     for (int y : {44, 45}) {
@@ -161,12 +162,6 @@ TEST_F(Townsfolk, StandOnTheirFeetOverASoftShadow) {
       }
     EXPECT_GT(shadow, 10) << "a shadow on the ground";
   }
-}
-
-bool ofFamily(uint32_t p, art::Family want) {
-  art::Family f;
-  int i;
-  return opaque(p) && art::findShade(p, f, i) && f == want;
 }
 
 // Each keeper wears the cloth of their trade, and no two look alike.
@@ -222,7 +217,7 @@ TEST_F(TownsfolkReview, Sheet) {
       harness::blit(small, head, 0, 0, 24, 24, fx - 12, fy - 30);
       continue;
     }
-    const Expected& e = kBodies[i];
+    const ExpectedFolk& e = kBodies[i];
     const rt::Sprite& s = *bank.get(e.number);
     harness::blit(small, s.frames[0], 0, 0, s.w, s.h, fx - s.xorigin, fy - s.yorigin);
     if (e.ownHead) continue;

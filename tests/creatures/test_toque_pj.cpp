@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kFlechas = 29;
 
-struct Campo {
-  explicit Campo(int room = 84) {
+struct CampoToque {
+  explicit CampoToque(int room = 84) {
     p = s.newGame(room);
     s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) {
       if (dynamic_cast<game::criatura*>(&c)) s.rt().destroy(&c);
@@ -75,7 +75,7 @@ struct Campo {
 };
 
 TEST(Arco, WithTooLittleEnergyItSaysSoSpendsNoArrowAndEndsTheAim) {
-  Campo c;
+  CampoToque c;
   auto* m = c.s.rt().create<game::npc_prueba>(c.p->x + 96, c.p->y);
   c.armarArco(19);
   c.tocar(*m);
@@ -85,7 +85,7 @@ TEST(Arco, WithTooLittleEnergyItSaysSoSpendsNoArrowAndEndsTheAim) {
 }
 
 TEST(Arco, AShotAtNothingIsInvalidYetSpendsAnArrowAndEnergy) {
-  Campo c;
+  CampoToque c;
   c.armarArco();
   c.tocar(c.p->x + 160, c.p->y - 80);
   EXPECT_TRUE(c.hayTexto("¡Target inválido!"));
@@ -94,7 +94,7 @@ TEST(Arco, AShotAtNothingIsInvalidYetSpendsAnArrowAndEnergy) {
 }
 
 TEST(Arco, TheLastArrowEmptiesTheSlotAndTheQuiver) {
-  Campo c;
+  CampoToque c;
   c.armarArco();
   c.inv->cantInv[5] = 1;
   c.tocar(c.p->x + 160, c.p->y - 80);
@@ -106,7 +106,7 @@ TEST(Arco, TheLastArrowEmptiesTheSlotAndTheQuiver) {
 
 // Arquería 0, Agilidad 18, evasion 0 and the archer's divisor 1.1: (4.85 − 1) / 1.1 = 3.5.
 TEST(Arco, AThirdOrSoOfTheNovicesShotsMiss) {
-  Campo c;
+  CampoToque c;
   auto* m = c.s.rt().create<game::npc_prueba>(c.p->x + 96, c.p->y);
   c.p->skills[12] = 0;
   c.p->skillsNaturales.fill(0);
@@ -126,7 +126,7 @@ TEST(Arco, AThirdOrSoOfTheNovicesShotsMiss) {
 
 TEST(Arco, CitizensOfTheArmadaMayNotShootCitizensAndOthersTurnCriminal) {
   for (double armada : {1.0, 0.0}) {
-    Campo c;
+    CampoToque c;
     c.s.rt().the<game::seguro>()->activo = 0;
     auto* ia = c.s.rt().create<game::persona>(c.p->x + 96, c.p->y);
     c.p->esArmada = armada;
@@ -145,7 +145,7 @@ TEST(Arco, CitizensOfTheArmadaMayNotShootCitizensAndOthersTurnCriminal) {
 }
 
 TEST(Arco, ParalysingArrowsHoldCreaturesButNotTheBoss) {
-  Campo c;
+  CampoToque c;
   auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
   auto* jefe = c.s.rt().create<game::npc_ozgarth>(c.p->x - 96, c.p->y);
   c.p->atributos[1] = 200;  // never misses
@@ -182,7 +182,7 @@ TEST(Hechizo, TheRefusalsComeInTheirOrder) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.nombre);
-    Campo c;
+    CampoToque c;
     auto* m = c.s.rt().create<game::npc_prueba>(c.p->x + 96, c.p->y);
     c.armarHechizo(k.spell);
     c.p->clase = k.clase;
@@ -198,7 +198,7 @@ TEST(Hechizo, TheRefusalsComeInTheirOrder) {
 }
 
 TEST(Hechizo, AMagicDartHurtsPaysAndShowsItsAnimation) {
-  Campo c;
+  CampoToque c;
   auto* m = c.s.rt().create<game::npc_prueba>(c.p->x + 96, c.p->y);
   c.armarHechizo(data::hechizoDardoMagico);
   c.tocar(*m);
@@ -211,7 +211,7 @@ TEST(Hechizo, AMagicDartHurtsPaysAndShowsItsAnimation) {
 }
 
 TEST(Hechizo, HealingWorksOnlyOnThePlayerAndTheArrowPadKeepsTheAim) {
-  Campo c;
+  CampoToque c;
   auto* m = c.s.rt().create<game::npc_prueba>(c.p->x + 96, c.p->y);
   c.armarHechizo(data::hechizoCurarHeridasLeves);
   c.tocar(*m);
@@ -229,7 +229,7 @@ TEST(Hechizo, HealingWorksOnlyOnThePlayerAndTheArrowPadKeepsTheAim) {
 }
 
 TEST(Hechizo, StateSpellsAnswerForThemselves) {
-  Campo c;
+  CampoToque c;
   c.armarHechizo(data::hechizoRemoverParalisis);
   c.tocar(*c.p);
   EXPECT_TRUE(c.hayTexto("¡No estás inmovilizado ni paralizado!"));
@@ -250,7 +250,7 @@ TEST(Hechizo, StateSpellsAnswerForThemselves) {
 }
 
 TEST(Hechizo, ParalysisHoldsACreatureButNotTheBoss) {
-  Campo c;
+  CampoToque c;
   auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
   auto* jefe = c.s.rt().create<game::npc_ozgarth>(c.p->x - 96, c.p->y);
   c.armarHechizo(data::hechizoParalizar);
@@ -263,7 +263,7 @@ TEST(Hechizo, ParalysisHoldsACreatureButNotTheBoss) {
 }
 
 TEST(Hechizo, SummoningNeedsThePlayerStandingAndPetsToCall) {
-  Campo c;
+  CampoToque c;
   c.armarHechizo(data::hechizoInvocarMascotas);
   c.p->clase = 5;
   c.tocar(c.p->x + 64, c.p->y);
@@ -277,7 +277,7 @@ TEST(Hechizo, SummoningNeedsThePlayerStandingAndPetsToCall) {
 }
 
 TEST(Hechizo, KillingACitizenWithASpellLeavesARecordThatNeverClears) {
-  Campo c;
+  CampoToque c;
   c.s.rt().the<game::seguro>()->activo = 0;
   auto* ia = c.s.rt().create<game::persona>(c.p->x + 96, c.p->y);
   ia->salud = 1;
@@ -288,7 +288,7 @@ TEST(Hechizo, KillingACitizenWithASpellLeavesARecordThatNeverClears) {
 }
 
 TEST(Toque, ATapShowsACreaturesNameAndHealthAndAPilesContents) {
-  Campo c;
+  CampoToque c;
   auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
   lobo->inmovilizado = true;
   lobo->domado = true;
@@ -310,7 +310,7 @@ TEST(Toque, ATapShowsACreaturesNameAndHealthAndAPilesContents) {
 }
 
 TEST(Toque, TheCornerTogglesTheStatsPanel) {
-  Campo c;
+  CampoToque c;
   const rt::View& v = c.s.rt().view(0);
   c.tocar(v.x + 10, v.y + 10);
   EXPECT_EQ(c.s.rt().the<game::gui>()->panelActivo, 1);
@@ -319,7 +319,7 @@ TEST(Toque, TheCornerTogglesTheStatsPanel) {
 }
 
 TEST(Toque, FishingWithTheNetFromABoatStarts) {
-  Campo c(32);
+  CampoToque c(32);
   double x, y;
   ASSERT_TRUE(game::buscarCeldaLibreAlAzar(game::VarianteCelda::Agua, x, y));
   c.p->x = x;

@@ -19,7 +19,7 @@ constexpr const char* kManual = "Descripción detallada en manual";
 constexpr const char* kFrio = "Defensa: 15/27 (Necesaria para soportar el frío)";
 
 // clang-format off
-const Tramo kEsperado[] = {
+const Tramo kTramosEsperados[] = {
   {0, 0, "Ataque: 1/3", 7}, {1, 1, "Ataque: 2/3", 333}, {2, 2, "Ataque: 3/5", 1333},
   {3, 3, "Ataque: 4/6", 667}, {4, 4, "Ataque: 6/8", 2300}, {5, 5, "Ataque: 7/9", 2133},
   {6, 6, "Ataque: 8/10", 4000}, {7, 7, "Ataque: 2/6", 333}, {8, 8, "Ataque: 1/8", 117},
@@ -124,7 +124,7 @@ const Tramo kEsperado[] = {
 
 TEST(ItemsDescripcion, EveryItemHasItsTextAndPrice) {
   int siguiente = 0;
-  for (const Tramo& t : kEsperado) {
+  for (const Tramo& t : kTramosEsperados) {
     ASSERT_EQ(t.desde, siguiente) << "the expected rows must cover every index once, in order";
     for (int i = t.desde; i <= t.hasta; ++i) {
       const data::datosDescripcion d = data::descripcionItem(i);

@@ -20,6 +20,18 @@ uint64_t checksum(const rt::Image& img, uint64_t h) {
   return h;
 }
 
+bool ofFamily(uint32_t p, art::Family want) {
+  art::Family f;
+  int i;
+  return opaque(p) && art::findShade(p, f, i) && f == want;
+}
+
+int differing(const rt::Image& a, const rt::Image& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
+  return n;
+}
+
 uint32_t over(uint32_t src, uint32_t dst) {
   uint32_t a = src >> 24, out = 0xFF000000u;
   for (int s = 0; s < 24; s += 8)

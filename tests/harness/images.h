@@ -6,12 +6,19 @@
 #include <span>
 #include <string>
 
+#include "art/palette.h"
 #include "runtime/sprites.h"
 
 namespace harness {
 
 // FNV-1a over the pixels' bytes; `h` continues an earlier checksum.
 uint64_t checksum(const rt::Image& img, uint64_t h = 1469598103934665603ull);
+// Whether a 0xAARRGGBB pixel is fully opaque.
+inline bool opaque(uint32_t p) { return (p >> 24) == 0xFF; }
+// Whether a pixel is opaque and a shade of the palette's family `want`.
+bool ofFamily(uint32_t p, art::Family want);
+// How many pixels of two pictures of one size differ.
+int differing(const rt::Image& a, const rt::Image& b);
 // `src` over `dst`, both 0xAARRGGBB; the result is opaque.
 uint32_t over(uint32_t src, uint32_t dst);
 // Draws the w x h region at (sx, sy) of `src` with its top-left at (x, y), `scale` times larger.

@@ -15,6 +15,7 @@
 #include "art/hud_teclas.h"
 #include "art/items.h"
 #include "data/world_grid.h"
+#include "game/colores.h"
 #include "harness/scenario.h"
 #include "game/gui.h"
 #include "game/mensajes.h"
@@ -26,9 +27,10 @@
 
 namespace {
 
+using game::kBlanco;
+using game::kNegro;
+using game::kPlata;
 using game::pj;
-
-constexpr rt::Color kBlanco{255, 255, 255}, kNegro{0, 0, 0}, kPlata{192, 192, 192};
 
 class Gui : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/hud_mensajes.h"
+#include "game/colores.h"
 #include "harness/scenario.h"
 #include "game/mensajes.h"
 #include "game/pj.h"
@@ -17,8 +18,7 @@
 namespace {
 
 using game::INFO;
-
-constexpr rt::Color kNegro{0, 0, 0};
+using game::kNegro;
 
 // A new game in Ringville with the banker standing two cells right of the player.
 class Mensajes : public ::testing::Test {

@@ -43,8 +43,6 @@ class IniFileTest : public ::testing::Test {
   std::unique_ptr<Storage> storage_;
 };
 
-}  // namespace
-
 TEST(Ini, MissingSectionOrKeyGivesTheDefault) {
   Ini ini = parsed("[a]\nx=\"5\"\nempty=\"\"\n");
   EXPECT_EQ(ini.readNumber("a", "x", -1), 5);
@@ -394,3 +392,4 @@ TEST(Ini, LookUpsStayRightAfterRemovalsAndRepeatedHeaders) {
   ini.writeNumber("c", "v", 8);
   EXPECT_EQ(ini.text(), "[a]\ny=\"2\"\nw=\"5\"\n[c]\nv=\"8\"\n[b]\nz=\"7\"\n");
 }
+}  // namespace

@@ -40,8 +40,6 @@ class StorageTest : public ::testing::Test {
   fs::path dir_;
 };
 
-}  // namespace
-
 TEST(StorageNames, RefusesNamesThatLeaveTheFolder) {
   struct Case {
     const char* name;
@@ -242,3 +240,4 @@ TEST_F(StorageTest, AFailedReadSaysWhy) {
   s.makeReadable("oculto");
   EXPECT_EQ(s.readAll("oculto"), "x");
 }
+}  // namespace

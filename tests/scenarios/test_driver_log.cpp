@@ -2,34 +2,28 @@
 // name is seen in a scenario run; a script's error stays the last line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness/command.h"
 #include "harness/temp_dir.h"
 
 namespace {
 
-struct DriverRun {
+struct LogRun {
   int status;
   std::vector<std::string> err;  // standard error, line by line
 };
 
-DriverRun runDriver(const harness::TempDir& dir, const std::string& script) {
+LogRun runDriverForLog(const harness::TempDir& dir, const std::string& script) {
   std::string file = dir.path() + "/script.txt";
   std::ofstream(file) << script;
-  std::string cmd = "cd '" + dir.path() + "' && '" REINOS_DRIVER "' '" + file + "' 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string text;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) text.append(buf.data(), n);
-  int st = pclose(p);
-  DriverRun r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, {}};
-  std::istringstream lines(text);
+  const harness::CommandRun run = harness::runCommand(
+      "cd '" + dir.path() + "' && '" REINOS_DRIVER "' '" + file + "' 2>&1 >/dev/null");
+  LogRun r{run.status, {}};
+  std::istringstream lines(run.out);
   std::string line;
   while (std::getline(lines, line)) r.err.push_back(line);
   return r;
@@ -43,7 +37,7 @@ constexpr const char* kCabezaDesconocida =
 
 TEST(DriverLog, LogLinesComeBeforeTheErrorLine) {
   harness::TempDir dir;
-  DriverRun r = runDriver(dir, std::string(kCabezaDesconocida) + "create nadie 0 0\ndump\n");
+  LogRun r = runDriverForLog(dir, std::string(kCabezaDesconocida) + "create nadie 0 0\ndump\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, (std::vector<std::string>{"log: sprite desconocido: spr_nada",
                                              "línea 4: tipo de objeto desconocido: nadie"}));
@@ -51,11 +45,11 @@ TEST(DriverLog, LogLinesComeBeforeTheErrorLine) {
 
 TEST(DriverLog, EachLineIsShownOnceInTheOrderItWasLogged) {
   harness::TempDir dir;
-  DriverRun r = runDriver(dir, std::string(kCabezaDesconocida) +
-                                   "frames 3\n"
-                                   "set persona cabeza spr_tampoco\n"
-                                   "frames 2\n"
-                                   "dump\n");
+  LogRun r = runDriverForLog(dir, std::string(kCabezaDesconocida) +
+                                      "frames 3\n"
+                                      "set persona cabeza spr_tampoco\n"
+                                      "frames 2\n"
+                                      "dump\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, (std::vector<std::string>{"log: sprite desconocido: spr_nada",
                                              "log: sprite desconocido: spr_tampoco"}));
@@ -63,7 +57,7 @@ TEST(DriverLog, EachLineIsShownOnceInTheOrderItWasLogged) {
 
 TEST(DriverLog, AQuietGameShowsNothing) {
   harness::TempDir dir;
-  DriverRun r = runDriver(dir, "newgame\nframes 5\ngoto 84\nframes 2\ndump\n");
+  LogRun r = runDriverForLog(dir, "newgame\nframes 5\ngoto 84\nframes 2\ndump\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.err.empty()) << r.err.front();
 }

@@ -1,7 +1,6 @@
 // The driver program itself, as ./scenario runs it: scripts in, JSON lines and a status out.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <cmath>
@@ -10,30 +9,20 @@
 #include <sstream>
 #include <string>
 
+#include "harness/command.h"
 #include "harness/json.h"
 #include "harness/temp_dir.h"
 
 namespace {
 
-struct DriverRun {
-  int status;
-  std::string out;
-};
-
-DriverRun runDriver(const std::string& script, const std::string& cwd) {
-  std::string cmd = "cd '" + cwd + "' && '" REINOS_DRIVER "' '" + script + "' 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int st = pclose(p);
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+harness::CommandRun runDriver(const std::string& script, const std::string& cwd) {
+  return harness::runCommand("cd '" + cwd + "' && '" REINOS_DRIVER "' '" + script +
+                             "' 2>/dev/null");
 }
 
 TEST(DriverProgram, RunsEveryCommandAndPrintsValidJson) {
   harness::TempDir dir;
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/every_command.txt", dir.path());
+  harness::CommandRun r = runDriver(std::string(REINOS_SCRIPTS) + "/every_command.txt", dir.path());
   ASSERT_EQ(r.status, 0);
   std::istringstream lines(r.out);
   std::string line;
@@ -56,7 +45,7 @@ TEST(DriverProgram, ABadLineStopsWithStatus2) {
   FILE* f = fopen(script.c_str(), "w");
   fputs("frames 1\nfrmaes 2\ndump\n", f);
   fclose(f);
-  DriverRun r = runDriver(script, dir.path());
+  harness::CommandRun r = runDriver(script, dir.path());
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.out.empty());
 }
@@ -76,7 +65,7 @@ std::vector<harness::Json> dumpsOf(const std::string& out) {
 
 // Runs a committed script in `dir`, which it must end with status 0; the dumps it printed.
 std::vector<harness::Json> runScript(const std::string& name, const harness::TempDir& dir) {
-  DriverRun r = runDriver(std::string(REINOS_SCRIPTS) + "/" + name, dir.path());
+  harness::CommandRun r = runDriver(std::string(REINOS_SCRIPTS) + "/" + name, dir.path());
   EXPECT_EQ(r.status, 0) << name;
   if (r.status != 0) return {};
   return dumpsOf(r.out);

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/command.h"
 #include "harness/temp_dir.h"
 
 namespace {
@@ -41,24 +40,19 @@ std::string readFile(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct DriverRun {
+struct OutputRun {
   int status;
   std::string out;
   std::string err;
 };
 
 // The driver in `cwd`; its standard error goes to `errFile`, outside the run's folder.
-DriverRun runDriver(const fs::path& script, const fs::path& cwd, const fs::path& errFile) {
+OutputRun runDriverForOutputs(const fs::path& script, const fs::path& cwd,
+                              const fs::path& errFile) {
   std::string cmd = "cd '" + cwd.string() + "' && '" REINOS_DRIVER "' '" + script.string() +
                     "' 2>'" + errFile.string() + "'";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {-1, "", "popen failed"};
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int st = pclose(p);
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out, readFile(errFile)};
+  harness::CommandRun run = harness::runCommand(cmd);
+  return {run.status, run.out, readFile(errFile)};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -195,8 +189,8 @@ TEST_P(ExpectedOutput, MatchesTheCommittedOutput) {
   if (fs::is_directory(fixture))
     fs::copy(fixture, runDir.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  DriverRun r =
-      runDriver(kScripts / (name + ".txt"), runDir.path(), fs::path(errDir.path()) / "stderr");
+  OutputRun r = runDriverForOutputs(kScripts / (name + ".txt"), runDir.path(),
+                                    fs::path(errDir.path()) / "stderr");
 
   std::string diff = firstDifference(readFile(expectedOut), r.out);
   EXPECT_TRUE(diff.empty()) << name << ": " << diff << "driver exit status " << r.status

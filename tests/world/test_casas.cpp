@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/room_table.h"
 #include "harness/scenario.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/png.h"
@@ -18,8 +19,6 @@
 #include "map/obstacles.h"
 
 namespace {
-
-constexpr int kRingville = 83;
 
 int count(harness::Scenario& s, int kind) { return s.rt().countKind(kind); }
 
@@ -77,7 +76,7 @@ TEST(Casas, EveryHouseHasItsWallsAroundAnOpenInteriorAndDoor) {
 
 TEST(Casas, RingvilleAtFullDetailHasRoofsKeepersAndFurniture) {
   harness::Scenario s;
-  enterWithPlaySet(s, kRingville, false);
+  enterWithPlaySet(s, data::kRmRingville, false);
   EXPECT_EQ(s.rt().count<game::casa_p2>(), 8);
   EXPECT_EQ(s.rt().count<game::techo_1>(), 8);
   EXPECT_EQ(s.rt().count<game::techo_basic>(), 8);
@@ -124,7 +123,7 @@ TEST(Casas, KeepersStandWhereTheirShopPutsThem) {
   };
   for (const Case& c : cases) {
     harness::Scenario s;
-    enterWithPlaySet(s, kRingville, c.lowDetail);
+    enterWithPlaySet(s, data::kRmRingville, c.lowDetail);
     rt::Instance* m = marker(s, c.tipoCasa);
     ASSERT_NE(m, nullptr);
     rt::Instance* i = s.rt().firstOf(c.kind, false);
@@ -136,7 +135,7 @@ TEST(Casas, KeepersStandWhereTheirShopPutsThem) {
 
 TEST(Casas, LowDetailRingvilleKeepsShellsAndKeepersOnly) {
   harness::Scenario s;
-  enterWithPlaySet(s, kRingville, true);
+  enterWithPlaySet(s, data::kRmRingville, true);
   EXPECT_EQ(s.rt().count<game::casa_p2>(), 8);
   EXPECT_EQ(s.rt().count<game::hogar>(), 8);
   EXPECT_EQ(s.rt().count<game::techo_basic>(), 0);
@@ -201,7 +200,7 @@ TEST(Casas, SafeZonesMarkTheirChosenPieces) {
 
 TEST(Casas, SwitchingTheOptionWaitsForTheNextEntry) {
   harness::Scenario s;
-  enterWithPlaySet(s, kRingville, false);
+  enterWithPlaySet(s, data::kRmRingville, false);
   s.run("set opciones opcionOptimizarCiudades 1\nframes 5");
   EXPECT_EQ(s.rt().count<game::techo_basic>(), 8);
   s.run("goto 83\nframes 3");
@@ -249,8 +248,8 @@ TEST(CasasReview, Settlements) {
     const char* name;
   };
   const Shot shots[] = {
-      {kRingville, false, 288, 352, 1280, 1440, "/ringville_houses.png"},
-      {kRingville, true, 288, 352, 1280, 1440, "/ringville_low_detail.png"},
+      {data::kRmRingville, false, 288, 352, 1280, 1440, "/ringville_houses.png"},
+      {data::kRmRingville, true, 288, 352, 1280, 1440, "/ringville_low_detail.png"},
       {49, false, 288, 352, 1280, 1440, "/lotch.png"},
       {85, false, 288, 352, 1408, 1440, "/duhmundorth.png"},
       {29, false, 800, 960, 800, 704, "/puerto_greage.png"},

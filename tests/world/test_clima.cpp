@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kRingville = 83, kDesierto = 32, kOceano = 100, kSubterraneo = 87;
+constexpr int kDesierto = 32, kOceano = 100, kSubterraneo = 87;
 constexpr int kSndLluvia = 0;
 
 // The pause as far as the weather cares: it exists.
@@ -38,7 +38,7 @@ class Clima : public ::testing::Test {
   game::pj* p = nullptr;
   game::opciones* o = nullptr;
   void SetUp() override {
-    p = s.newGame(kRingville);
+    p = s.newGame(data::kRmRingville);
     o = s.rt().the<game::opciones>();
   }
   template <class T>
@@ -147,7 +147,7 @@ TEST_F(Clima, RainNeverStartsUnderGroundInTheMenuOrDuringAPause) {
   };
   for (const Case& c :
        {Case{"underground", kSubterraneo, false}, Case{"main menu", data::kRmMenuPrincipal, false},
-        Case{"paused", kRingville, true}}) {
+        Case{"paused", data::kRmRingville, true}}) {
     s.run("goto " + std::to_string(c.room) + "\nframes 2");
     rt::Instance* pausa = c.pausa ? s.rt().createKind(kinds::pausa, 0, 0) : nullptr;
     llover();
@@ -218,7 +218,7 @@ TEST_F(Clima, UnderGroundTheRainGoesOnUnseenWithItsLoopPaused) {
   EXPECT_EQ(g->x, x);
   EXPECT_EQ(g->y, y);
   EXPECT_EQ(cuantos<game::salpicadura>(), 0);
-  s.run("goto " + std::to_string(kRingville) + "\nframes 1");
+  s.run("goto " + std::to_string(data::kRmRingville) + "\nframes 1");
   EXPECT_FALSE(s.game().audio().isPaused(h));
   EXPECT_EQ(cuantos<game::lluvia>(), 75);
   EXPECT_TRUE(s.rt().the<game::lluvia>()->visible);
@@ -358,7 +358,7 @@ TEST_F(Clima, OneCloudAtOnceThenOneEveryFortyToSixtyFramesNeverUnderGround) {
   }
   EXPECT_EQ(cuantos<game::nubes>(), 1);  // the system is there, emitting nothing
   // Removing it takes every cloud with it.
-  s.run("goto " + std::to_string(kRingville) + "\nframes 1");
+  s.run("goto " + std::to_string(data::kRmRingville) + "\nframes 1");
   EXPECT_EQ(nubesVivas(), 1);
   game::quitarNubes();
   EXPECT_TRUE(s.rt().particles().systems().empty());
@@ -708,7 +708,7 @@ TEST_F(ArchivoOpciones, ADamagedFileGivesDefaultsWhereItCannotBeRead) {
 
 TEST(ClimaReview, RainOverRingvilleAndFishInTheSea) {
   harness::Scenario s("display 1000 600");
-  s.newGame(kRingville);
+  s.newGame(data::kRmRingville);
   auto* o = s.rt().the<game::opciones>();
   o->probabilidadLluvia = 10;
   o->alarm[2] = 1;

@@ -1,0 +1,10 @@
+// The grid the game moves on: a cell's side in room pixels, and the unit step of each facing
+// (0 down, 1 up, 2 left, 3 right).
+#pragma once
+
+namespace game {
+
+inline constexpr double kCelda = 32;
+inline constexpr double kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
+
+}  // namespace game
