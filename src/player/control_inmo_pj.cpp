@@ -14,7 +14,7 @@ constexpr double kTiempoRemovido = 180;
 }  // namespace
 
 void control_inmo_pj::onAlarm(int t) {
-  if (t != kAlarmaLiberar) return;
+  if (t != kAlarmaFinInmovilizado) return;
   auto* p = rt().the<pj>();
   // Freed earlier by a spell or a potion: nothing left to undo.
   if (!p || !p->inmovilizado) return;
@@ -28,7 +28,7 @@ void inmovilizarPJ() {
   if (!p) return;
   p->inmovilizado = true;
   if (auto* c = r.the<control_inmo_pj>())
-    c->alarm[kAlarmaLiberar] = claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
+    c->alarm[kAlarmaFinInmovilizado] = claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
 }
 
 }  // namespace game

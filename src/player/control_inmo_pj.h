@@ -14,7 +14,7 @@ class control_inmo_pj : public rt::Instance {
 };
 
 // The release timer of control_inmo_pj.
-constexpr int kAlarmaLiberar = 0;
+constexpr int kAlarmaFinInmovilizado = 0;
 // How long an enemy's paralysis holds: warriors shake it off sooner.
 constexpr double kInmovilizadoGuerrero = 600, kInmovilizadoOtros = 1800;
 inline constexpr const char* kTextoRemovido = "¡Removido!";
