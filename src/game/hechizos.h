@@ -54,6 +54,10 @@ class hechizos : public rt::Instance {
   void intercambiar(int a, int b);
 };
 
+// A press that another control takes ends a spell move in the book: the spell stays where it
+// was, and the next press on the book's strip drops nothing.
+void terminarMovimientoHechizo(rt::Runtime& r);
+
 // Learns the spell of scroll item 120 to 139 into the lowest empty slot; 1 when added, 0 when
 // the book already holds it.
 int agregarHechizo(int indiceItem);

@@ -5,6 +5,7 @@
 #include "game/celda.h"
 #include "game/controllers.h"
 #include "game/flechas.h"
+#include "game/hechizos.h"
 #include "game/mensajes.h"
 #include "game/paneles.h"
 #include "game/teclas.h"
@@ -218,6 +219,7 @@ void inventario::onStep() {
 void inventario::primerToque(int s) {
   auto* p = rt().the<pj>();
   if (!p || s < 0) return;
+  terminarMovimientoHechizo(rt());
   if (p->muerto) {
     if (tipoInv[s] == T::Barca || tipoInv[s] == T::Runa) {
       seleccionado = indiceInv[s];

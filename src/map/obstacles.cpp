@@ -37,8 +37,7 @@ void telep::onAlarm(int t) {
   rt().destroy(this);
 }
 
-// A door's tile is shown (its picture is the terrain's); a trap's, laid hidden by the room data,
-// is not, so passing it makes no arrival.
+// A tile shows itself; the room data lays every one hidden (its picture is the terrain's).
 void tp::onCreate() {
   celdaInvisible(*this);
   visible = true;

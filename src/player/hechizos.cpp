@@ -93,6 +93,10 @@ void hechizos::onCreate() {
   if (p && static_cast<int>(p->clase) == kMago) llenarSlot(0, data::hechizoDardoMagico);
 }
 
+void terminarMovimientoHechizo(rt::Runtime& r) {
+  if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = false;
+}
+
 void hechizos::onAlarm(int t) {
   if (t == kAlarmaPosDobleClic) posDobleClic = -1;
   if (t == kAlarmaDobleClic) dobleClic = false;

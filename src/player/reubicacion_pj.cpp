@@ -33,10 +33,12 @@ void pj::reubicar() {
   };
   double x0 = x, y0 = y;
   auto* pieza = r.create<bloqueo>(x0 - 16, y0);
+  // Water is taken for a player on foot, as it is for the walk: no arrival leaves one stranded.
   auto ocupada = [&](double px, double py) {
     return fuera(px, py) || r.placeMeeting(*this, px, py, kinds::bloque_basic) ||
            r.placeMeeting(*this, px, py, kinds::npc_basic) ||
-           r.placeMeeting(*this, px, py, kinds::telep) || r.tiles().at(px, py, kCapaCosta);
+           r.placeMeeting(*this, px, py, kinds::telep) || r.tiles().at(px, py, kCapaCosta) ||
+           (!navega && r.placeMeeting(*this, px, py, kinds::bloqueo_agua));
   };
   if (ocupada(x0, y0) || encerrado) {
     encerrado = false;

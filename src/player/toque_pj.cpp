@@ -87,8 +87,7 @@ void pj::atenderToque() {
   const rt::View& v = r.view(0);
   Toque toque{d, t.roomX, t.roomY, v.contains(t.roomX, t.roomY),
               r.instancePosition(t.roomX, t.roomY, kinds::area_flechas) != nullptr};
-  if (toque.enVista)
-    if (auto* libro = r.the<hechizos>()) libro->moviendoHechizo = false;
+  if (toque.enVista) terminarMovimientoHechizo(r);
   bool esquina = toque.x >= v.x && toque.x <= v.x + kEsquinaAncho && toque.y >= v.y &&
                  toque.y <= v.y + kEsquinaAlto;
   if (!atacaConArco && !atacaConHechizo && esquina) {

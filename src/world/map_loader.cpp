@@ -238,8 +238,6 @@ std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut)
       MapaTeleport t;
       if (!(w >> t.col >> t.fila >> t.roomTP >> t.xTP >> t.yTP >> t.nivelRequerido))
         return falla("teleport inválido");
-      int oculto = 0;
-      if (w >> oculto) t.oculto = oculto == 1;
       m.teleports.push_back(t);
     } else if (cmd == "house" || cmd == "building") {
       MapaCasa c;
@@ -312,13 +310,14 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
     p.numbers = {{"indice", v.indice}};
     out.push_back(p);
   }
+  // Every tile is laid hidden, doors as much as traps: a pass through one shows no arrival.
   for (const MapaTeleport& t : m.teleports) {
     rt::Placement p = rt::placeAt(kinds::tp, xObstaculo(t.col), yObstaculo(t.fila));
     p.numbers = {{"roomTP", t.roomTP},
                  {"xTP", t.xTP},
                  {"yTP", t.yTP},
                  {"nivelRequerido", t.nivelRequerido},
-                 {"visible", t.oculto ? 0.0 : 1.0}};
+                 {"visible", 0}};
     out.push_back(p);
   }
   ponerCasas(def, m, sprites);

@@ -19,7 +19,6 @@ struct MapaTeleport {
   int roomTP = -1;
   double xTP = 0, yTP = 0;
   int nivelRequerido = 0;
-  bool oculto = false;  // a trap tile, which nothing shows
 };
 
 struct MapaVeta {

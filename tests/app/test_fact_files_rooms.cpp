@@ -61,14 +61,13 @@ std::string layoutDe(const std::optional<game::MapaTexto>& m) {
   return m ? std::to_string(m->columnas) + "x" + std::to_string(m->filas) : "";
 }
 // Where the layout's teleport tiles lead: "93" a room, "93 nivel 25" one that asks for a
-// level, "oculto" for a trap tile nothing shows.
+// level.
 std::string teleportesDe(const std::optional<game::MapaTexto>& m) {
   if (!m) return "";
   std::set<std::pair<int, std::string>> destinos;
   for (const game::MapaTeleport& t : m->teleports)
-    destinos.insert({t.roomTP, (t.nivelRequerido > 0 ? " nivel " + std::to_string(t.nivelRequerido)
-                                                     : std::string()) +
-                                   (t.oculto ? " oculto" : "")});
+    destinos.insert({t.roomTP, t.nivelRequerido > 0 ? " nivel " + std::to_string(t.nivelRequerido)
+                                                    : std::string()});
   std::vector<std::string> v;
   for (const auto& [room, extra] : destinos) v.push_back(std::to_string(room) + extra);
   return unir(v, ",");

@@ -148,6 +148,25 @@ TEST(Ataque, TheKeyboardAloneDoesNotSwing) {
   EXPECT_EQ(m->salud, m->saludMax);
 }
 
+// Holding the on-screen key swings once: it repeats nothing, and a physical 17 meanwhile does not
+// swing either.
+TEST(Ataque, HoldingTheKeyNeitherRepeatsTheSwingNorLetsCtrlSwing) {
+  Partida g;
+  auto* m = g.enfrente<game::npc_prueba>();
+  const rt::Box b = g.s.rt().box(*g.s.rt().the<game::tecla_ctrl>());
+  g.s.run("touch down 0 " + std::to_string((b.left + b.right) / 2) + " " +
+          std::to_string((b.top + b.bottom) / 2) + "\nframes 2");
+  EXPECT_EQ(g.p->energia, g.p->energiaMax - 12);
+  g.s.frames(90);  // past the swing's interval, the finger still on the key
+  ASSERT_EQ(g.p->puedeAtacar, 1);
+  g.p->energia = g.p->energiaMax;
+  const double salud = m->salud;
+  g.s.run("frames 30\nkey press 17\nframes 2");
+  EXPECT_EQ(g.p->energia, g.p->energiaMax);
+  EXPECT_EQ(m->salud, salud);
+  EXPECT_EQ(g.p->puedeAtacar, 1);
+}
+
 TEST(Ataque, ASwingWithoutTargetStillEndsInvisibility) {
   Partida g;
   auto* agitada = g.s.rt().create<game::persona>(g.p->x + 160, g.p->y);

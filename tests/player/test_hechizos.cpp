@@ -233,6 +233,48 @@ TEST_F(Libro, TapsSelectDeselectPickUpAndPutDown) {
   }
 }
 
+// A spell picked up in the book is put down by the next press on the book's strip, and let go by
+// a press elsewhere that another control takes: then the next press on the book drops nothing.
+TEST(LibroMoviendo, OtherControlsLetGoOfAPickedUpSpell) {
+  const std::string alInventario = "tap tecla_inventario\nframes 2\n";
+  const std::string alLibro = "tap tecla_hechizos\nframes 2\n";
+  // The middle of bag slot 3, a cell of the inventory's grid of 32-pixel squares.
+  const std::string bolsa3 = tocarEn({120 + 32 * 3 + 16, kFranjaY + 8 + 16}, 0);
+  struct Caso {
+    const char* nombre;
+    std::string toques;  // between the pick-up in slot 0 and the press on book slot 3
+    bool muerto;
+    bool sigueMoviendo;
+  };
+  const Caso casos[] = {
+      {"a tap on a bag slot", alInventario + bolsa3 + alLibro, false, false},
+      {"a dead player's tap on a bag slot", alInventario + bolsa3 + alLibro, true, false},
+      {"a tap in the map view", tocarEn({1296, 1700}, 0), false, false},
+      {"a press on the bar's plate, off the bag", alInventario + tocar(kFuera) + alLibro, false,
+       true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    harness::Scenario juego;
+    game::pj* jugador = juego.newGame();
+    juego.run(alLibro);
+    auto* libro = juego.rt().the<game::hechizos>();
+    ASSERT_TRUE(libro->visible);
+    for (int k = 0; k < game::kSlotsHechizos; ++k) libro->llenarSlot(k, -1);
+    libro->llenarSlot(0, 5);
+    juego.run(tocar(0, 2) + tocar(0));
+    ASSERT_EQ(libro->moviendoHechizo, 1);
+    jugador->muerto = c.muerto;
+    juego.run(c.toques);
+    EXPECT_EQ(libro->moviendoHechizo, c.sigueMoviendo);
+    ASSERT_TRUE(libro->visible);
+    juego.run(tocar(3));
+    EXPECT_EQ(libro->moviendoHechizo, 0);
+    EXPECT_EQ(libro->indiceHechizos[0], c.sigueMoviendo ? -1 : 5);
+    EXPECT_EQ(libro->indiceHechizos[3], c.sigueMoviendo ? 5 : -1);
+  }
+}
+
 TEST_F(Libro, TheDoubleTapWindowAndTheSelectingSlotLastFifteenFrames) {
   llenar({5, 6});
   s.run(tocar(1));

@@ -7,6 +7,7 @@
 #include "game/mensajes.h"
 #include "player/alinear_pj.h"
 #include "game/pj.h"
+#include "map/capas.h"
 #include "map/casas.h"
 
 namespace {
@@ -121,6 +122,47 @@ TEST_F(Paso, ATakenCellSendsThePlayerToTheNorthWestNeighbourFirst) {
   p->alarm[game::kAlarmaReubicar] = 1;
   s.frames(1);
   EXPECT_EQ(p->teletransporta, 0);
+}
+
+// A new game in room 29 starts on the harbour's water: a player on foot is moved to land, one
+// who sails may stay on water.
+TEST(Reubicacion, APlayerOnFootArrivesOnLandNotOnWater) {
+  harness::Scenario s;
+  game::pj* p = s.newGame(29);
+  ASSERT_NE(p, nullptr);
+  s.frames(2);
+  EXPECT_FALSE(s.rt().placeMeeting(*p, p->x, p->y, kinds::bloqueo_agua));
+  EXPECT_FALSE(p->pasoBloqueado(p->x, p->y)) << "a cell the player can walk from";
+  EXPECT_FALSE(p->navega);
+}
+
+TEST(Reubicacion, ASailingPlayerKeepsItsCellOnWater) {
+  harness::Scenario s;
+  game::pj* p = s.newGame(29);
+  ASSERT_NE(p, nullptr);
+  s.frames(2);
+  // Find a water cell near the player and sail onto it.
+  double wx = -1, wy = -1;
+  for (int d = 1; d < 40 && wx < 0; ++d)
+    for (int dx = -d; dx <= d && wx < 0; ++dx)
+      for (int dy = -d; dy <= d && wx < 0; ++dy) {
+        double cx = p->x + 32 * dx, cy = p->y + 32 * dy;
+        if (s.rt().placeMeeting(*p, cx, cy, kinds::bloqueo_agua) &&
+            !s.rt().placeMeeting(*p, cx, cy, kinds::bloque_basic) &&
+            !s.rt().placeMeeting(*p, cx, cy, kinds::telep) &&
+            !s.rt().tiles().at(cx, cy, game::kCapaCosta)) {
+          wx = cx;
+          wy = cy;
+        }
+      }
+  ASSERT_GE(wx, 0) << "no open water near the start";
+  p->navega = true;
+  p->x = wx;
+  p->y = wy;
+  p->alarm[game::kAlarmaReubicar] = 1;
+  s.frames(1);
+  EXPECT_EQ(p->x, wx);
+  EXPECT_EQ(p->y, wy);
 }
 
 TEST_F(Paso, SnappingMovesAlongTheFacingOnly) {

@@ -2,6 +2,7 @@
 // left behind hands to the memories.
 #include <gtest/gtest.h>
 
+#include "data/room_table.h"
 #include "data/world_grid.h"
 #include "harness/scenario.h"
 #include "game/efectos.h"
@@ -9,6 +10,7 @@
 #include "game/mensajes.h"
 #include "items/suelo.h"
 #include "game/pj.h"
+#include "world/map_loader.h"
 #include "world/teleport_pj.h"
 #include "map/memoria_mundo.h"
 #include "runtime/field_access.h"
@@ -116,6 +118,56 @@ TEST_F(Teleport, AZerokTrapMovesThePlayerWithoutARoomChange) {
   s.frames(3);
   s.rt().forEach<game::flecha_basic>([&](auto& f) { EXPECT_EQ(f.PJTelep, 0); });
   EXPECT_EQ(p->teletransporta, 0);
+}
+
+// Every tile teleport is a hidden cell, doors as much as traps: a door's arrival shows nothing.
+TEST_F(Teleport, EveryTileTeleportOfEveryRoomIsHidden) {
+  int tiles = 0;
+  for (int room = 8; room <= 164; ++room) {
+    auto mapa = game::mapaDeRoom(data::roomName(room));
+    if (!mapa || mapa->teleports.empty()) continue;
+    s.run("goto " + std::to_string(room) + "\nframes 1");
+    s.rt().forEach<game::tp>([&](game::tp& t) {
+      ++tiles;
+      EXPECT_FALSE(t.visible) << "room " << room << " tile to " << t.roomTP;
+    });
+  }
+  EXPECT_EQ(tiles, 105);
+}
+
+TEST(Puerta, ADoorArrivalShowsNoEffectAndPlaysNoSound) {
+  struct Case {
+    int desde, hacia;
+    const char* que;
+  };
+  const Case casos[] = {{31, 91, "into a mine"},
+                        {91, 31, "out of a mine"},
+                        {94, 93, "between levels"},
+                        {36, 163, "into a temple"},
+                        {32, 92, "through a gate"}};
+  for (const Case& c : casos) {
+    harness::Scenario s;
+    game::pj* p = s.newGame(c.desde);
+    ASSERT_NE(p, nullptr) << c.que;
+    s.frames(2);
+    game::tp* puerta = nullptr;
+    s.rt().forEach<game::tp>([&](game::tp& t) {
+      if (!puerta && t.roomTP == c.hacia) puerta = &t;
+    });
+    ASSERT_NE(puerta, nullptr) << c.que;
+    p->nivel = 60;
+    p->x = puerta->x + 16;
+    p->y = puerta->y + 32;
+    s.dump();  // forget the sounds so far
+    s.frames(1);
+    EXPECT_EQ(s.rt().room(), c.hacia) << c.que;
+    EXPECT_EQ(p->teletransporta, 1) << c.que;
+    s.frames(2);
+    EXPECT_EQ(p->teletransporta, 0) << c.que << ": the relocation ran";
+    EXPECT_EQ(s.rt().count<game::efecto_login>(), 0) << c.que;
+    harness::Json d = s.dump();
+    for (const auto& n : d["sounds"].items) EXPECT_NE(n.n, 30) << c.que << ": no arrival sound";
+  }
 }
 
 TEST_F(Teleport, PilesLeftBehindComeBackWhereTheyLay) {
