@@ -28,7 +28,8 @@ void inmovilizarPJ() {
   if (!p) return;
   p->inmovilizado = true;
   if (auto* c = r.the<control_inmo_pj>())
-    c->alarm[kAlarmaFinInmovilizado] = claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
+    c->alarm[kAlarmaFinInmovilizado] =
+        claseGuerrera(*p) ? kInmovilizadoGuerrero : kInmovilizadoOtros;
 }
 
 }  // namespace game
