@@ -1,7 +1,5 @@
 #include "platform/common/frame_renderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -226,14 +224,11 @@ const FrameRenderer::TextTexture* FrameRenderer::textTexture(rt::Font font,
   TextTexture entry;
   entry.key = key;
   // Rendered white once and tinted per draw, so one texture serves every colour.
-  if (TTF_Font* face = fonts_.get(font)) {
-    if (SDL_Surface* s =
-            TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      entry.w = s->w;
-      entry.h = s->h;
-      SDL_FreeSurface(s);
-    }
+  if (SDL_Surface* s = fonts_.render(font, text)) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    entry.w = s->w;
+    entry.h = s->h;
+    SDL_FreeSurface(s);
   }
   texts_.push_front(std::move(entry));
   textIndex_[key] = texts_.begin();
