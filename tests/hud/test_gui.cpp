@@ -263,6 +263,41 @@ TEST_F(Gui, TheMapCaptionNamesTheMapAndTheCellAndMarksSafeZones) {
   EXPECT_EQ(textos(d2, d2[k].text).back().color, kPlata);
 }
 
+// WCAG's contrast ratio of two colours, 1 (the same) to 21 (black on white).
+double contraste(rt::Color a, rt::Color b) {
+  auto luz = [](rt::Color c) {
+    auto canal = [](int v) {
+      double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
+  };
+  double la = luz(a), lb = luz(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption reads on its plate: dark green on a light plate in a town, silver on the dark
+// one elsewhere.
+TEST_F(Gui, TheMapCaptionContrastsWithItsPlate) {
+  for (int room : {83, 84}) {
+    SCOPED_TRACE(room);
+    s.run("goto " + std::to_string(room) + "\nframes 1");
+    auto d = dibujo();
+    int i = indiceDe(d, textoQueEmpieza(g().nombreMapa + " - "));
+    ASSERT_GE(i, 3);
+    const rt::Color color = textos(d, d[i].text).back().color;
+    EXPECT_EQ(color, room == 83 ? (rt::Color{0, 128, 0}) : kPlata);
+    const rt::DrawCmd& medio = d[i - 2];  // the plate's middle, drawn just before the text
+    ASSERT_EQ(medio.sprite, art::kSprPlacaTexto);
+    const rt::Image& img = s.rt().sprites().get(art::kSprPlacaTexto)->frames.at(medio.frame);
+    const uint32_t px = img.at(0, art::gui_art::kPlateH / 2);
+    ASSERT_GE(px >> 24, 0xB0u) << "the plate must hide the map under the text";
+    const rt::Color cuerpo{static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                           static_cast<uint8_t>(px)};
+    EXPECT_GE(contraste(color, cuerpo), 4.5);  // what small text needs
+  }
+}
+
 // The room start hides background layer 2, and only that one.
 TEST_F(Gui, TheRoomStartHidesBackgroundLayerTwo) {
   auto& fondos = s.rt().backgrounds();
@@ -426,6 +461,35 @@ TEST_F(Gui, TheCleanupNoticeCountsDownAtTheViewsLowerRight) {
   EXPECT_EQ(vistos[13], "Limpieza de mundo en: 1s");
   EXPECT_EQ(vistos.back(), "Limpiando mundo...");
   EXPECT_LT(l->contando, 0.5);
+}
+
+// The notice and its plate stop short of the safety switch in the view's corner, whose picture
+// is drawn before them, for the longest countdown line and for the last one.
+TEST_F(Gui, TheCleanupNoticeKeepsClearOfTheSafetySwitch) {
+  auto* l = s.rt().the<game::limpieza_mundo>();
+  l->contando = 1;
+  const rt::Sprite* seguro = s.rt().sprites().get(art::kSprSeguro);
+  ASSERT_NE(seguro, nullptr);
+  const double izquierdaSeguro = v().x + v().w - seguro->xorigin;
+  const double arribaSeguro = v().y + v().h - seguro->yorigin;
+  for (int segundos : {14, 0}) {
+    l->segundos = segundos;
+    auto d = cuadro();
+    int i = indiceDe(d, textoQueEmpieza("Limp"));
+    ASSERT_GE(i, 0);
+    SCOPED_TRACE(d[i].text);
+    auto cajas = harness::drawnTextBoxes(s.rt(), d[i].text);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_GT(cajas[0].y1, arribaSeguro) << "the notice stands beside the switch";
+    EXPECT_LE(cajas[0].x1, izquierdaSeguro) << cajas[0];
+    // Its plate: the three pieces drawn just before it.
+    ASSERT_GE(i, 3);
+    for (int k = i - 3; k < i; ++k) {
+      const rt::DrawCmd& c = d[k];
+      ASSERT_EQ(c.sprite, art::kSprPlacaTexto);
+      EXPECT_LE(c.x + art::gui_art::kPlateEndW * c.xscale, izquierdaSeguro) << "piece " << c.frame;
+    }
+  }
 }
 
 // The drop amount: shown while the inventory's one-unit drop runs, then kept while the drop
