@@ -64,7 +64,7 @@ std::vector<TextBox> drawnTextBoxes(rt::Runtime& r, std::string_view text) {
   for (const rt::DrawCmd& d : c.commands()) {
     if (d.type != rt::DrawCmd::Text || d.text != text) continue;
     c.setFont(d.font);
-    boxes.push_back({d.x, d.y, d.x + c.textWidth(d.text), d.y + c.textHeight(d.text)});
+    boxes.push_back({d.x, d.y, d.x + c.textWidth(d.text) * d.xscale, d.y + c.textHeight(d.text)});
   }
   c.setFont(before);
   return boxes;

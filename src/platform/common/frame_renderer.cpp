@@ -240,8 +240,12 @@ void FrameRenderer::drawText(const Mapping& m, const rt::DrawCmd& c) {
   const TextTexture* t = textTexture(c.font, c.text);
   if (!t || !t->texture) return;
   setTextureState(t->texture, c.color, c.alpha, c.blend);
+  // A narrowed line is filtered, so its letters thin evenly instead of losing whole columns.
+  const bool narrowed = c.xscale > 0 && c.xscale < 1;
+  SDL_SetTextureScaleMode(t->texture, narrowed ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const double xscale = narrowed ? c.xscale : 1;
   int x0 = px(m.toX(c.x)), y0 = px(m.toY(c.y));
-  SDL_Rect to{x0, y0, std::max(1, px(t->w * m.scaleX)), std::max(1, px(t->h * m.scaleY))};
+  SDL_Rect to{x0, y0, std::max(1, px(t->w * m.scaleX * xscale)), std::max(1, px(t->h * m.scaleY))};
   SDL_RenderCopy(renderer_, t->texture, nullptr, &to);
 }
 
