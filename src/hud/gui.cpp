@@ -96,8 +96,10 @@ struct Barra {
 constexpr Barra kVida{12, 14, 112, 20, 100, rt::Font::Bold7, 62, 11};
 constexpr Barra kMana{12, 24, 112, 30, 100, rt::Font::Bold7, 62, 21};
 constexpr Barra kEnergia{12, 34, 112, 40, 100, rt::Font::Bold7, 62, 31};
-constexpr Barra kHambre{18, 44, 58, 49, 40, rt::Font::Bold6, 38, 42};
-constexpr Barra kSed{66, 44, 106, 49, 40, rt::Font::Bold6, 86, 42};
+// The two short bars are a row lower than the others; at 6 points their figures ran a row
+// below them, at 5 they sit inside.
+constexpr Barra kHambre{18, 44, 58, 49, 40, rt::Font::Bold5, 38, 42};
+constexpr Barra kSed{66, 44, 106, 49, 40, rt::Font::Bold5, 86, 42};
 
 void dibujarBarra(rt::Canvas& c, const Marco& m, const Barra& b, double valor, double maximo,
                   rt::Color color) {

@@ -1,6 +1,7 @@
 // The overlay: its eighteen drawing steps in order, the values it reads from the player, the
 // stats list and its toggle, the potion boosts, the cleanup notice, the map caption and the
 // drop amount.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "art/fonts.h"
 #include "art/hud_botones.h"
 #include "art/hud_gui.h"
 #include "art/hud_skills.h"
@@ -183,8 +185,8 @@ TEST_F(Gui, TheBarsFillFromTheirLeftEdgeByThePlayersValues) {
       {"health", 12, 14, 112, 20, 12 + 25, {255, 71, 69}, "20/80", 62, 11, rt::Font::Bold7},
       {"mana", 12, 24, 112, 30, -1, {43, 174, 171}, "0/0", 62, 21, rt::Font::Bold7},
       {"energy", 12, 34, 112, 40, 12, {184, 181, 67}, "0/250", 62, 31, rt::Font::Bold7},
-      {"hunger", 18, 44, 58, 49, 58, {92, 222, 90}, "100/100", 38, 42, rt::Font::Bold6},
-      {"thirst", 66, 44, 106, 49, 66 + 12, {69, 69, 201}, "30/100", 86, 42, rt::Font::Bold6},
+      {"hunger", 18, 44, 58, 49, 58, {92, 222, 90}, "100/100", 38, 42, rt::Font::Bold5},
+      {"thirst", 66, 44, 106, 49, 66 + 12, {69, 69, 201}, "30/100", 86, 42, rt::Font::Bold5},
   };
   const double ux = u().x, uy = u().y;
   for (const Caso& c : casos) {
@@ -220,6 +222,59 @@ TEST_F(Gui, TheBarsFillFromTheirLeftEdgeByThePlayersValues) {
     EXPECT_DOUBLE_EQ(anclaX(t[1], rt::HAlign::Center), ux + c.textoX);
     EXPECT_DOUBLE_EQ(t[1].y, uy + c.textoY);
     EXPECT_EQ(t[1].font, c.fuente);
+  }
+}
+
+// Every figure's ink, as the fonts draw it, lies on its bar: within the outline for the white
+// figure, and for its black copy within the outline moved a row up, the copy's own offset.
+TEST_F(Gui, TheBarFiguresFitTheirBars) {
+  art::FontSet fuentes;
+  if (!fuentes.get(rt::Font::Bold5)) GTEST_SKIP() << "DejaVu fonts not installed";
+  p->saludMax = p->salud = 999;
+  p->manaMax = p->mana = 2500;
+  p->energiaMax = p->energia = 999;
+  p->hambreMax = p->hambre = 100;
+  p->sedMax = p->sed = 100;
+  auto d = cuadro();
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    double x0, y0, x1, y1;  // the outline, from the second viewport's corner
+  } casos[] = {
+      {"health", "999/999", 11, 13, 112, 20}, {"mana", "2500/2500", 11, 23, 112, 30},
+      {"energy", "999/999", 11, 33, 112, 40}, {"hunger", "100/100", 17, 43, 58, 49},
+      {"thirst", "100/100", 65, 43, 106, 49},
+  };
+  const double ux = u().x, uy = u().y;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto t = textos(d, c.texto);
+    // Two bars may read alike (health and energy, hunger and thirst): take this bar's pair.
+    std::erase_if(t, [&](const rt::DrawCmd& k) {
+      return k.x < ux + c.x0 - 1 || k.x > ux + c.x1 || k.y < uy + c.y0 - 4 || k.y > uy + c.y1;
+    });
+    ASSERT_EQ(t.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      SDL_Surface* img = fuentes.render(t[k].font, t[k].text);
+      ASSERT_NE(img, nullptr);
+      SDL_LockSurface(img);
+      const int ox = static_cast<int>(std::floor(t[k].x + 0.5));
+      const int oy = static_cast<int>(std::floor(t[k].y + 0.5));
+      const double arriba = k == 0 ? 1 : 0;  // the black copy stands a row higher
+      for (int y = 0; y < img->h; ++y)
+        for (int x = 0; x < img->w; ++x) {
+          Uint8 r, g, b, a;
+          SDL_GetRGBA(static_cast<Uint32*>(img->pixels)[y * (img->pitch / 4) + x], img->format, &r,
+                      &g, &b, &a);
+          if (a < 128) continue;
+          EXPECT_GE(ox + x, ux + c.x0);
+          EXPECT_LE(ox + x, ux + c.x1);
+          EXPECT_GE(oy + y, uy + c.y0 - arriba) << "row " << y << " of " << (k ? "it" : "its copy");
+          EXPECT_LE(oy + y, uy + c.y1 - arriba) << "row " << y << " of " << (k ? "it" : "its copy");
+        }
+      SDL_UnlockSurface(img);
+      SDL_FreeSurface(img);
+    }
   }
 }
 
