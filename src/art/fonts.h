@@ -14,6 +14,7 @@
 #include "runtime/canvas.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace art {
 
@@ -31,10 +32,19 @@ class FontSet : public rt::TextMetrics {
   // The face for the font, or null when its file could not be opened.
   TTF_Font* get(rt::Font f) const { return faces_[index(f)]; }
 
+  // The line in white on transparent (the renderer tints it), as wide as width() says; null
+  // without a face or for an empty line. The caller frees it. At the small sizes the hinted
+  // faces shrink an accent to a dot or to nothing, so there the plain letter is drawn and its
+  // mark laid over it in whole pixels.
+  SDL_Surface* render(rt::Font f, const std::string& utf8) const;
+  // The sizes that draw their accents as pixel marks.
+  static bool marksAccents(rt::Font f) { return pixelSize(f) <= kLargestMarkedSize; }
+
   double width(rt::Font f, std::string_view utf8) const override;
   double lineHeight(rt::Font f) const override;
 
  private:
+  static constexpr int kLargestMarkedSize = 11;
   static size_t index(rt::Font f) { return static_cast<size_t>(f); }
   bool ttfStarted_ = false;
   std::array<TTF_Font*, rt::kFontCount> faces_{};

@@ -58,6 +58,9 @@ constexpr int kBackX = 40, kBackY = 28;
 
 // --- the name screen ---------------------------------------------------------------------------
 constexpr int kKeysLeft = 92, kKeysTop = 92, kKeySize = 32, kKeyColumns = 13, kKeyRows = 5;
+// The name screen's refusal stands at the bottom edge, in a bay of the frame: its inside, both
+// corners included.
+constexpr int kRefusalX0 = 150, kRefusalY0 = 342, kRefusalX1 = 449, kRefusalY1 = 359;
 }  // namespace creation
 
 void paintCreationSprites(rt::SpriteBank& bank);
@@ -79,6 +82,10 @@ void paintCreateButton(rt::Image& img, bool lit);
 // Shared by the backgrounds (frontend_creation_panels.cpp).
 // The dark screen with its thin gold border, as every creation screen shows it.
 void paintScreenFrame(rt::Image& img);
+// A bay of that border at the screen's top or bottom edge, whose inside (both corners
+// included) reaches the edge: the border runs around it, so a message standing at the edge
+// lies within the frame instead of across it.
+void paintEdgeBay(rt::Image& img, int x0, int y0, int x1, int y1);
 // A recessed panel: a dark inset plate with a gold rule along its top.
 void paintInsetPanel(rt::Image& img, int x, int y, int w, int h);
 // Small pixel lettering: the 7-pixel font with a one-pixel drop shadow. `align` is -1 left,

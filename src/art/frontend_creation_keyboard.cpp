@@ -58,6 +58,7 @@ void legend(rt::Image& img, const std::string& text, int x, int y, int w, int h,
 
 void paintNameBackground(rt::Image& img) {
   paintScreenFrame(img);
+  paintEdgeBay(img, lay::kRefusalX0, lay::kRefusalY0, lay::kRefusalX1, lay::kRefusalY1);
   paintHeading(img, "Nombre del personaje", 300, 24, 2);
   paintLabel(img, "Hasta 15 letras. Tocá Listo para volver.", 300, 62, pal::kUiLight[1], 0);
 

@@ -114,6 +114,25 @@ void paintScreenFrame(rt::Image& img) {
   ring(3, pal::kUiDark[0], pal::kUiDark[0]);
 }
 
+void paintEdgeBay(rt::Image& img, int x0, int y0, int x1, int y1) {
+  const bool top = y0 <= 0;
+  // The border's four rings, from the bay's inside outwards, as the frame has them from the
+  // screen's edge inwards.
+  const uint32_t lit[4] = {pal::kUiDark[0], pal::kGold[2], pal::kGold[1], pal::kUiDark[0]};
+  const uint32_t shaded[4] = {pal::kUiDark[0], pal::kGold[0], pal::kGold[1], pal::kUiDark[0]};
+  // Ring k leaves the screen's edge row k at the bay's side and turns along it.
+  for (int k = 3; k >= 0; --k) {
+    const int grow = k + 1;
+    const int left = x0 - grow, right = x1 + grow;
+    const int edgeY = top ? y1 + grow : y0 - grow;
+    const int from = top ? k : edgeY, to = top ? edgeY : kH - 1 - k;
+    fillRect(img, left, from, 1, to - from + 1, lit[k]);
+    fillRect(img, right, from, 1, to - from + 1, shaded[k]);
+    fillRect(img, left, edgeY, right - left + 1, 1, top ? lit[k] : shaded[k]);
+  }
+  fillRect(img, x0, top ? 0 : y0, x1 - x0 + 1, top ? y1 + 1 : kH - y0, pal::kUiDark[1]);
+}
+
 void paintInsetPanel(rt::Image& img, int x, int y, int w, int h) {
   fillRect(img, x, y, w, h, pal::kUiDark[0]);
   fillRect(img, x + 1, y + 1, w - 2, h - 2, pal::kUiDark[1]);

@@ -197,6 +197,8 @@ void statsPanel(rt::Image& img) {
 
 void paintBackground(rt::Image& img) {
   frontend::paintScreenFrame(img);
+  const layPause::Area& bay = layPause::kMessageBay;
+  frontend::paintEdgeBay(img, bay.x0, bay.y0, bay.x1, bay.y1);
   frontend::paintHeading(img, "Pausa", layPause::kW / 2, 34, 2);
   banner(img, 24, 60, 40, 230, pal::kClothRed);
   banner(img, 536, 60, 40, 230, pal::kClothBlue);

@@ -27,6 +27,8 @@ struct Area {
   int x0, y0, x1, y1;
 };
 constexpr Area kResume{16, 6, 69, 29};
+// The save result stands at the top edge, in a bay of the frame: its inside.
+constexpr Area kMessageBay{108, 0, 491, 15};
 constexpr Area kSave{229, 315, 357, 346};
 constexpr Area kExit{409, 315, 537, 346};
 // The map picture is drawn here; its grid covers the screen box below.

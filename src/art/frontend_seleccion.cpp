@@ -63,8 +63,11 @@ void slotFrame(rt::Image& img, int n) {
   fillRect(img, nx, fy + 1, nw, 1, pal::kStone[0]);
   flatEllipse(img, fx - 14, fy - 5, 28, 7, withAlpha(pal::kUiDark[0], 0xC0));
   // The name's band, sunk below the ledge.
-  fillRect(img, nx, fy + 2, nw, 12, pal::kUiDark[0]);
-  fillRect(img, nx, fy + 13, nw, 1, pal::kUiDark[2]);
+  const int bx = x + laySeleccion::kNameBandInset,
+            bw = laySeleccion::kSlotW - 2 * laySeleccion::kNameBandInset;
+  fillRect(img, bx, fy + laySeleccion::kNameBandDy, bw, laySeleccion::kNameBandH, pal::kUiDark[0]);
+  fillRect(img, bx, fy + laySeleccion::kNameBandDy + laySeleccion::kNameBandH - 1, bw, 1,
+           pal::kUiDark[2]);
   // The strip below, where a damaged save's restore button appears.
   fillRect(img, x + 3, y + laySeleccion::kRestoreDy - laySeleccion::kRestoreH + 1,
            laySeleccion::kSlotW - 6, 1, pal::kGold[0]);

@@ -35,6 +35,12 @@ constexpr int kSlotTouchH = 92;
 constexpr int kRestoreDy = 111;
 constexpr int kRestoreW = 94, kRestoreH = 18;
 
+// The band under the figure where its name stands: from 2 rows below the figure's point, 14
+// rows tall, across the frame's inside 2 pixels in from each side.
+constexpr int kNameBandDy = 2, kNameBandH = 14, kNameBandInset = 2;
+// The widest a name may be drawn in it, its drop shadow and a pixel of room on each side left.
+constexpr int kNameMaxW = kSlotW - 2 * kNameBandInset - 4;
+
 // The slot's point: slots 1 to 5 on the top row, 6 to 9 below.
 constexpr int slotX(int n) { return n <= 5 ? 32 + 111 * (n - 1) : 87 + 111 * (n - 6); }
 constexpr int slotY(int n) { return n <= 5 ? 66 : 189; }

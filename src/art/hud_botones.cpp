@@ -50,14 +50,14 @@ void shackle(rt::Image& img, double cx, double cy, int legEnd, int rightLegEnd) 
 }
 
 void padlock(rt::Image& img, bool shut) {
-  constexpr int kBodyX = 8, kBodyY = 13, kBodyW = 12, kBodyH = 9;
+  constexpr int kBodyX = 4, kBodyY = 9, kBodyW = 12, kBodyH = 8;
   if (shut)
-    shackle(img, 14, 12, kBodyY, kBodyY);
+    shackle(img, 10, 8, kBodyY, kBodyY);
   else  // lifted out of the body on the right
-    shackle(img, 14, 8, kBodyY, 9);
+    shackle(img, 10, 6, kBodyY, 7);
   shadedBox(img, kBodyX, kBodyY, kBodyW, kBodyH, pal::kGold[1]);
-  fillRect(img, 13, 15, 2, 2, pal::kUiDark[0]);  // the keyhole
-  fillRect(img, 13, 17, 2, 2, pal::kEarth[0]);
+  fillRect(img, 9, 11, 2, 2, pal::kUiDark[0]);  // the keyhole
+  fillRect(img, 9, 13, 2, 2, pal::kEarth[0]);
 }
 
 void paintSafety(rt::SpriteBank& bank) {

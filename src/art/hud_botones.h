@@ -27,7 +27,9 @@ constexpr int kSprOpciones = 10252;
 constexpr int kSprPausa = 10253;
 
 namespace buttons {
-constexpr int kSafetyW = 30, kSafetyH = 30;
+// Small enough to stay clear of the world-cleanup notice, whose right edge stands 23 pixels
+// left of the view's right edge.
+constexpr int kSafetyW = 22, kSafetyH = 22;
 constexpr int kSafetyMargin = 2;  // the plate keeps off the view's very edge
 constexpr int kHelpW = 22, kHelpH = 22;
 constexpr int kOptionsW = 22, kOptionsH = 22;

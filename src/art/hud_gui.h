@@ -25,7 +25,7 @@ constexpr int kSprBrilloBarra = 10202;
 constexpr int kSprPanelEstadisticas = 10203;
 // "spr_placa_texto", 4 x 12, origin (0, 0): a plate behind a line of text over the map, in
 // three frames laid side by side: 0 the left end, 1 a middle stretched to the text's width,
-// 2 the right end.
+// 2 the right end; frames 3 to 5 the same in a light plate, for dark text.
 constexpr int kSprPlacaTexto = 10204;
 
 namespace gui_art {
@@ -35,6 +35,7 @@ constexpr int kCoinW = 16, kCoinH = 12;
 constexpr int kShineH = 7;
 constexpr int kStatsW = 172, kStatsH = 106;
 constexpr int kPlateEndW = 4, kPlateH = 12;
+constexpr int kLightPlateFrame = 3;  // the light plate's left end
 
 void paintPortrait(rt::SpriteBank& bank);
 void paintIcons(rt::SpriteBank& bank);

@@ -47,16 +47,23 @@ void statsPlate(rt::Image& img) {
         blendPixel(img, px, py, withAlpha(pal::kUiDark[2], 0x50));
 }
 
-// The text plate's three parts, cut from one rounded plate so the ends meet the middle.
+// The text plate's three parts, cut from one rounded plate so the ends meet the middle: the
+// dark plate, then the light one (its body light, lit along the top, in the same dark rim).
 void textPlate(rt::Sprite& s) {
   const int w = 3 * kPlateEndW;
-  rt::Image whole(w, kPlateH);
-  roundedPlate(whole, 0, 0, w, kPlateH, 0xB8);
-  for (int part = 0; part < 3; ++part) {
-    rt::Image& f = s.frames.emplace_back(kPlateEndW, kPlateH);
-    for (int py = 0; py < kPlateH; ++py)
-      for (int px = 0; px < kPlateEndW; ++px) f.at(px, py) = whole.at(part * kPlateEndW + px, py);
-  }
+  rt::Image dark(w, kPlateH), light(w, kPlateH);
+  roundedPlate(dark, 0, 0, w, kPlateH, 0xB8);
+  roundedPlate(light, 0, 0, w, kPlateH, 0xFF);
+  for (int py = 2; py < kPlateH - 2; ++py)
+    for (int px = 1; px < w - 1; ++px) light.at(px, py) = pal::kUiLight[2];
+  for (int px = 2; px < w - 2; ++px) light.at(px, 1) = pal::kWhite;
+  for (const rt::Image* whole : {&dark, &light})
+    for (int part = 0; part < 3; ++part) {
+      rt::Image& f = s.frames.emplace_back(kPlateEndW, kPlateH);
+      for (int py = 0; py < kPlateH; ++py)
+        for (int px = 0; px < kPlateEndW; ++px)
+          f.at(px, py) = whole->at(part * kPlateEndW + px, py);
+    }
 }
 
 }  // namespace

@@ -211,29 +211,31 @@ std::vector<std::string> columnsOf(const std::string& row) {
   }
 }
 
-// A table row; the last column wraps onto more lines when it is long. Returns its height.
+// A table row; a long cell wraps onto more lines within its column rather than being cut, and
+// the row is as tall as its tallest cell. Returns its height.
 int tableRow(rt::Image& img, const LineaManual& l, int y, bool heading, bool shaded) {
   std::vector<std::string> cells = columnsOf(l.texto);
-  int last = int(cells.size()) - 1;
-  int lastX = last >= 0 && size_t(last) < l.columnas.size() ? l.columnas[size_t(last)] : kLeft;
-  std::vector<std::string> tail =
-      last >= 0 ? manual::wrap(cells[size_t(last)], kRight - lastX - 4, heading)
-                : std::vector<std::string>{};
-  int h = kLineH * std::max<int>(1, int(tail.size()));
+  std::vector<std::vector<std::string>> lines(cells.size());
+  std::vector<int> lefts(cells.size());
+  size_t tallest = 1;
+  for (size_t c = 0; c < cells.size(); ++c) {
+    lefts[c] = c < l.columnas.size() ? l.columnas[c] : kLeft;
+    const int next = c + 1 < cells.size() && c + 1 < l.columnas.size() ? l.columnas[c + 1] : kRight;
+    const int width = next - lefts[c] - 4;
+    for (const std::string& w : manual::wrap(cells[c], width, heading))
+      lines[c].push_back(manual::fitted(w, width, heading));  // only a word wider than the column
+    tallest = std::max(tallest, lines[c].size());
+  }
+  int h = kLineH * int(tallest);
   if (heading) {
     fillRect(img, kLeft, y - 2, kRight - kLeft, h + 2, withAlpha(pal::kSand[1], 0x70));
     line(img, kLeft, y + h, kRight, y + h, kRule);
   } else if (shaded) {
     fillRect(img, kLeft, y - 1, kRight - kLeft, h, withAlpha(pal::kSand[2], 0x60));
   }
-  for (int c = 0; c < last; ++c) {
-    int x = size_t(c) < l.columnas.size() ? l.columnas[size_t(c)] : kLeft;
-    int next = size_t(c) + 1 < l.columnas.size() ? l.columnas[size_t(c) + 1] : kRight;
-    manual::drawText(img, x + 2, y, manual::fitted(cells[size_t(c)], next - x - 4, heading), kInk,
-                     heading);
-  }
-  for (size_t k = 0; k < tail.size(); ++k)
-    manual::drawText(img, lastX + 2, y + kLineH * int(k), tail[k], kInk, heading);
+  for (size_t c = 0; c < cells.size(); ++c)
+    for (size_t k = 0; k < lines[c].size(); ++k)
+      manual::drawText(img, lefts[c] + 2, y + kLineH * int(k), lines[c][k], kInk, heading);
   return h;
 }
 

@@ -107,7 +107,7 @@ void paginasOficios(Pluma& p) {
            "Con minerales en el inventario, tocá la fragua junto al herrero: se funden en "
            "lingotes de hierro, plata u oro. Minería decide cuántos pide cada lingote.");
   p.seccion("Dónde están las minas");
-  p.columnas({22, 200});
+  p.columnas({22, 250});
   for (int room = 0; room < 165; ++room) {
     std::string n = nombreRegion(room);
     if (n.find("Minas") == std::string::npos) continue;

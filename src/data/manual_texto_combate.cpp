@@ -209,7 +209,7 @@ void paginasMagia(Pluma& p) {
              "Requiere Magia " + numero(h.skill), efectoDe(n, h), palabras, objetivoDe(h)});
   }
 
-  p.en(43).columnas({22, 170, 212, 262, 306});
+  p.en(43).columnas({22, 178, 214, 266, 306});
   p.cabecera("Hechizo|Maná|Energía|Magia|Pergamino");
   for (int n = 0; n < kHechizos; ++n) {
     const FilaHechizo& h = kTablaHechizos[size_t(n)];

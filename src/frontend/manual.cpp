@@ -51,7 +51,11 @@ void manual::onStep() {
 
 void manual::onDraw() {
   image_index = pagina;
-  dibujarSiMostrado(*this);
+  if (!manualMostrado()) return;
+  // The page itself once at full strength first, so the translucent page over it reads as
+  // opaque parchment and the map never shows through the print.
+  rt().canvas().sprite(sprite_index, image_index, x, y);
+  drawSelf();
 }
 
 // --- arrows and index button ----------------------------------------------------------------

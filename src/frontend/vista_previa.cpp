@@ -88,14 +88,24 @@ void dibujarPJ(const DatosPJ& datosPJ, int nroPartida) {
   if (f.imgArma >= 0) c.sprite(f.imgArma, 0, x, y + dyArma);
   if (f.imgEscudo >= 0) c.sprite(f.imgEscudo, 0, x, y);
 
-  c.setFont(rt::Font::Bold8);
+  // The name keeps to its band under the figure: a smaller size when it is too long for the
+  // 8-point one (a damaged slot's marker name), narrowed at the smallest size as a last resort.
+  rt::Font fuente = rt::Font::Bold5;
+  for (rt::Font tamano : {rt::Font::Bold8, rt::Font::Bold7, rt::Font::Bold6}) {
+    c.setFont(tamano);
+    if (c.textWidth(f.nombre) <= art::seleccion::kNameMaxW) {
+      fuente = tamano;
+      break;
+    }
+  }
+  c.setFont(fuente);
   c.setHAlign(rt::HAlign::Center);
   c.setVAlign(rt::VAlign::Top);
   c.setAlpha(1);
   c.setColor(rt::kBlack);
-  c.text(x + 1, y + 1, f.nombre);
+  c.textNarrowed(x + 1, y + 1, f.nombre, art::seleccion::kNameMaxW);
   c.setColor(f.pk == 1 ? kColorCriminal : kColorCiudadano);
-  c.text(x, y + 2, f.nombre);
+  c.textNarrowed(x, y + 2, f.nombre, art::seleccion::kNameMaxW);
 }
 
 }  // namespace game

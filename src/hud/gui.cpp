@@ -61,19 +61,23 @@ void texto(rt::Canvas& c, double x, double y, const std::string& t, rt::Color co
 
 // A dark plate behind a line of text over the map, from x1 to x2 with its top at y, so the
 // text reads on grass, roofs and water alike.
-void placa(rt::Canvas& c, double x1, double y, double x2) {
+// A light plate (`clara`) carries dark text.
+void placa(rt::Canvas& c, double x1, double y, double x2, bool clara) {
   const double fin = art::gui_art::kPlateEndW;
-  c.sprite(art::kSprPlacaTexto, 0, x1 - fin, y);
-  c.sprite(art::kSprPlacaTexto, 1, x1, y, (x2 - x1) / fin);
-  c.sprite(art::kSprPlacaTexto, 2, x2, y);
+  const int f = clara ? art::gui_art::kLightPlateFrame : 0;
+  c.sprite(art::kSprPlacaTexto, f, x1 - fin, y);
+  c.sprite(art::kSprPlacaTexto, f + 1, x1, y, (x2 - x1) / fin);
+  c.sprite(art::kSprPlacaTexto, f + 2, x2, y);
 }
-// The plate under a line of text placed by its horizontal anchor, with its top at y.
+// The plate under a line of text placed by its horizontal anchor, with its top at y. Under a
+// right-aligned line it stops at the anchor, clear of what stands past it (the safety switch).
 void placaBajoTexto(rt::Canvas& c, double x, double y, rt::HAlign h, const std::string& t,
-                    rt::Font f) {
+                    rt::Font f, bool clara = false) {
   c.setFont(f);
   const double w = c.textWidth(t), margen = 1;
   const double x1 = h == rt::HAlign::Center ? x - w / 2 : h == rt::HAlign::Right ? x - w : x;
-  placa(c, x1 - margen, y, x1 + w + margen);
+  const double x2 = h == rt::HAlign::Right ? x - art::gui_art::kPlateEndW : x1 + w + margen;
+  placa(c, x1 - margen, y, x2, clara);
 }
 
 template <class Panel>
@@ -91,8 +95,10 @@ struct Barra {
 constexpr Barra kVida{12, 14, 112, 20, 100, rt::Font::Bold7, 62, 11};
 constexpr Barra kMana{12, 24, 112, 30, 100, rt::Font::Bold7, 62, 21};
 constexpr Barra kEnergia{12, 34, 112, 40, 100, rt::Font::Bold7, 62, 31};
-constexpr Barra kHambre{18, 44, 58, 49, 40, rt::Font::Bold6, 38, 42};
-constexpr Barra kSed{66, 44, 106, 49, 40, rt::Font::Bold6, 86, 42};
+// The two short bars are a row lower than the others; at 6 points their figures ran a row
+// below them, at 5 they sit inside.
+constexpr Barra kHambre{18, 44, 58, 49, 40, rt::Font::Bold5, 38, 42};
+constexpr Barra kSed{66, 44, 106, 49, 40, rt::Font::Bold5, 86, 42};
 
 void dibujarBarra(rt::Canvas& c, const Marco& m, const Barra& b, double valor, double maximo,
                   rt::Color color) {
@@ -313,12 +319,14 @@ void gui::dibujarLeyendaMapa() {
   const std::string t =
       nombreMapa + " - " + std::to_string(celdaX(p->x)) + " - " + std::to_string(celdaY(p->y));
   rt::Canvas& c = r.canvas();
+  // The town's dark green reads only on a light plate; the silver, on the dark one.
+  const bool segura = esZonaSegura();
   placaBajoTexto(c, m.vx + m.W / 2, m.vy + m.H - 1 - art::gui_art::kPlateH, rt::HAlign::Center, t,
-                 rt::Font::Bold6);
+                 rt::Font::Bold6, segura);
   texto(c, m.vx + m.W / 2, m.vy + m.H - 2, t, kNegro, rt::Font::Bold6, rt::HAlign::Center,
         rt::VAlign::Bottom);
-  texto(c, m.vx + m.W / 2 - 1, m.vy + m.H - 3, t, esZonaSegura() ? kVerdeOscuro : kPlata,
-        rt::Font::Bold6, rt::HAlign::Center, rt::VAlign::Bottom);
+  texto(c, m.vx + m.W / 2 - 1, m.vy + m.H - 3, t, segura ? kVerdeOscuro : kPlata, rt::Font::Bold6,
+        rt::HAlign::Center, rt::VAlign::Bottom);
 }
 
 // Step 18: the units left in the slot a drop takes from, shown for 120 frames after each drop

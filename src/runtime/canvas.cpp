@@ -105,7 +105,7 @@ void layOut(const Measure& m, HAlign h, VAlign v, double x, double y, const Line
     DrawCmd c = proto;
     c.x = x;
     if (h != HAlign::Left) {
-      double w = m.width(lines[i]);
+      double w = m.width(lines[i]) * proto.xscale;
       c.x = h == HAlign::Center ? x - w / 2 : x - w;
     }
     c.y = top + step * static_cast<double>(i);
@@ -196,6 +196,21 @@ void Canvas::textExt(double x, double y, std::string_view utf8, double sep, doub
     layOut(m, halign_, valign_, x, y, std::array<std::string_view, 1>{utf8}, step, proto, cmds_);
   else
     layOut(m, halign_, valign_, x, y, wrap(utf8, width), step, proto, cmds_);
+}
+
+void Canvas::textNarrowed(double x, double y, std::string_view utf8, double maxWidth) {
+  Measure m{metrics_, font_};
+  DrawCmd proto;
+  proto.type = DrawCmd::Text;
+  proto.font = font_;
+  proto.color = color_;
+  proto.alpha = alpha_;
+  proto.blend = blend_;
+  proto.owner = owner_;
+  const double w = m.width(utf8);
+  if (w > maxWidth && maxWidth > 0) proto.xscale = maxWidth / w;
+  layOut(m, halign_, valign_, x, y, std::array<std::string_view, 1>{utf8}, m.lineHeight(), proto,
+         cmds_);
 }
 
 double Canvas::textWidth(std::string_view utf8) const {

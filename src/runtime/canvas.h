@@ -33,8 +33,8 @@ struct DrawCmd {
   // Sprite: sprite number and frame; TileLayer / Background: the layer index.
   int sprite = -1, frame = 0;
   double x = 0, y = 0;
-  double x2 = 0, y2 = 0;  // Rect: the opposite corner, both included
-  double xscale = 1, yscale = 1, angle = 0;
+  double x2 = 0, y2 = 0;                     // Rect: the opposite corner, both included
+  double xscale = 1, yscale = 1, angle = 0;  // Text: xscale below 1 narrows the line
   Color color = kWhite;
   double alpha = 1;
   Blend blend = Blend::Normal;
@@ -68,6 +68,9 @@ class Canvas {
   void rect(double x1, double y1, double x2, double y2, bool outline = false);
   // Text at the current font, colour, alpha and alignment; "\n" breaks lines.
   void text(double x, double y, std::string_view utf8);
+  // One line no wider than `maxWidth`: a wider one is drawn narrowed to that width, the last
+  // resort of a label that must stand in a fixed box whatever its length.
+  void textNarrowed(double x, double y, std::string_view utf8, double maxWidth);
   // Wrapped at `width` px (-1: no wrap), lines `sep` px apart (-1: the font's line height).
   void textExt(double x, double y, std::string_view utf8, double sep, double width);
   double textWidth(std::string_view utf8) const;

@@ -3,7 +3,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/fonts.h"
 
@@ -63,6 +67,82 @@ TEST_F(InstalledFonts, MeasuresWithTheFacesAndGrowsWithTheSize) {
 TEST_F(InstalledFonts, RegularAndBoldAreDifferentFaces) {
   EXPECT_STREQ(TTF_FontFaceStyleName(fonts.get(Font::Bold8)), "Bold");
   EXPECT_STREQ(TTF_FontFaceStyleName(fonts.get(Font::Regular18)), "Book");
+}
+
+// The alpha of every pixel of a rendered line, in rows; empty when nothing was rendered.
+std::vector<std::vector<int>> alphas(const FontSet& fonts, Font f, const std::string& text) {
+  std::vector<std::vector<int>> rows;
+  SDL_Surface* s = fonts.render(f, text);
+  if (!s) return rows;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    rows.emplace_back();
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b,
+                  &a);
+      rows.back().push_back(a);
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return rows;
+}
+
+// Pixels that are clearly ink in one picture and clearly not in the other.
+int clearDifferences(const std::vector<std::vector<int>>& a,
+                     const std::vector<std::vector<int>>& b) {
+  int n = 0;
+  size_t h = std::max(a.size(), b.size());
+  for (size_t y = 0; y < h; ++y) {
+    size_t w = std::max(y < a.size() ? a[y].size() : 0, y < b.size() ? b[y].size() : 0);
+    for (size_t x = 0; x < w; ++x) {
+      int pa = y < a.size() && x < a[y].size() ? a[y][x] : 0;
+      int pb = y < b.size() && x < b[y].size() ? b[y][x] : 0;
+      n += std::abs(pa - pb) >= 128;
+    }
+  }
+  return n;
+}
+
+int ink(const std::vector<std::vector<int>>& a) { return clearDifferences(a, {}); }
+
+TEST_F(InstalledFonts, EveryAccentShowsAtEverySize) {
+  // The plain letter under each mark, and the signs whose shape sets them apart.
+  const std::pair<const char*, const char*> letters[] = {
+      {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ñ", "n"},
+      {"ü", "u"}, {"Á", "A"}, {"É", "E"}, {"Í", "I"}, {"Ó", "O"}, {"Ú", "U"},
+      {"Ñ", "N"}, {"Ü", "U"}, {"¿", "?"}, {"¡", "!"}, {"ú", "ü"}, {"í", "ı"}};
+  for (int i = 0; i < rt::kFontCount; ++i) {
+    auto f = static_cast<Font>(i);
+    for (auto [marked, plain] : letters) {
+      SCOPED_TRACE(std::string(marked) + " at " + std::to_string(FontSet::pixelSize(f)) + " px");
+      auto a = alphas(fonts, f, marked);
+      EXPECT_GE(ink(a), 3);
+      // At least two whole pixels apart: a mark, not a smudge of anti-aliasing.
+      EXPECT_GE(clearDifferences(a, alphas(fonts, f, plain)), 2);
+      // Inside a word too, where the neighbours crowd it.
+      std::string word = std::string("M") + marked + "a";
+      EXPECT_GE(clearDifferences(alphas(fonts, f, word),
+                                 alphas(fonts, f, "M" + std::string(plain) + "a")),
+                2);
+    }
+  }
+}
+
+TEST_F(InstalledFonts, RenderedLinesAreAsWideAsMeasured) {
+  const char* lines[] = {"Minería: 35", "Dungeon Zaá Cik'", "Ñandú pingüino ÁÉÍÓÚ", "¿Qué? ¡Sí!"};
+  for (int i = 0; i < rt::kFontCount; ++i) {
+    auto f = static_cast<Font>(i);
+    for (const char* line : lines) {
+      SDL_Surface* s = fonts.render(f, line);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->w, fonts.width(f, line)) << line << " at " << FontSet::pixelSize(f);
+      EXPECT_GE(s->h, fonts.lineHeight(f));
+      SDL_FreeSurface(s);
+    }
+  }
+  EXPECT_EQ(fonts.render(Font::Bold5, ""), nullptr);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "art/manual.h"
+#include "art/manual_letras.h"
 #include "data/criaturas.h"
 #include "data/hechizos_tabla.h"
 #include "data/items.h"
@@ -300,6 +302,27 @@ TEST(ManualTexto, TheItemsChapterShowsEveryItemButTheFactionGarments) {
     EXPECT_EQ(mostrados.count(i), data::esPrendaDeFaccion(i) ? 0u : 1u) << i;
 }
 
+// The parchment hides what lies under it: spots of the page read the same over two places of
+// the map, whatever the map shows there.
+TEST_F(Manual, ThePageIsOpaque) {
+  const int puntos[][2] = {{200, 120}, {320, 200}, {420, 160}, {260, 240}, {380, 100}};
+  auto leer = [&](const std::string& nombre) {
+    std::vector<uint32_t> v;
+    for (auto [x, y] : puntos) v.push_back(pixelDibujado(s, nombre, x, y));
+    return v;
+  };
+  s.frames(1);
+  const auto mapaAqui = leer("mapa_aqui.png");
+  abrir();
+  const auto aqui = leer("pagina_aqui.png");
+  cerrar();
+  s.run("goto 84\nframes 2");
+  const auto mapaAlla = leer("mapa_alla.png");
+  ASSERT_NE(mapaAqui, mapaAlla) << "the two places must differ under the page";
+  abrir();
+  EXPECT_EQ(leer("pagina_alla.png"), aqui);
+}
+
 // --- the pictures ---------------------------------------------------------------------------
 
 TEST(ManualArte, EveryPageIsAFrameAndItsContentFitsAboveTheFolio) {
@@ -315,6 +338,37 @@ TEST(ManualArte, EveryPageIsAFrameAndItsContentFitsAboveTheFolio) {
     art::paintManualPage(bank, p, &fondo);
     EXPECT_LE(fondo, art::manualTextBottom()) << "la página " << p << " se desborda";
   }
+}
+
+// No table cell is cut short: a long cell wraps within its column, so every word of it must fit
+// the column, as the page prints it two pixels in from each edge; and the wrapped rows still
+// end above the folio (the test above).
+TEST(ManualArte, EveryWordOfATableFitsItsColumn) {
+  const int derecha = art::manual::kPageW - 22;
+  const auto& paginas = data::paginasManual();
+  int celdasLargas = 0;
+  for (size_t p = 0; p < paginas.size(); ++p)
+    for (const data::LineaManual& l : paginas[p].lineas) {
+      const bool cabecera = l.tipo == data::TipoLinea::Cabecera;
+      if (!cabecera && l.tipo != data::TipoLinea::Fila) continue;
+      std::vector<std::string> celdas;
+      for (size_t i = 0;;) {
+        size_t barra = l.texto.find('|', i);
+        celdas.push_back(l.texto.substr(i, barra == std::string::npos ? barra : barra - i));
+        if (barra == std::string::npos) break;
+        i = barra + 1;
+      }
+      for (size_t c = 0; c < celdas.size() && c < l.columnas.size(); ++c) {
+        const int siguiente = c + 1 < l.columnas.size() ? l.columnas[c + 1] : derecha;
+        const int ancho = siguiente - l.columnas[c] - 4;
+        const auto renglones = art::manual::wrap(celdas[c], ancho, cabecera);
+        celdasLargas += renglones.size() > 1;
+        for (const std::string& r : renglones)
+          EXPECT_LE(art::manual::lineWidth(r, cabecera), ancho)
+              << "page " << p << ": \"" << celdas[c] << "\"";
+      }
+    }
+  EXPECT_GT(celdasLargas, 0) << "the spells' and the regions' long names wrap";
 }
 
 // The index and a page of each kind of chapter, for a person to look at (the `review` label).

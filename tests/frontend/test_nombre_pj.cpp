@@ -21,6 +21,7 @@
 namespace {
 
 using harness::Scenario;
+namespace layCreacion = art::creation;
 
 // The player on the name screen, come from the creation screen's name field.
 class NombrePJ : public ::testing::Test {
@@ -165,6 +166,12 @@ TEST_F(NombrePJ, SavedNameRefusedFor80Frames) {
   EXPECT_EQ(pantalla().dibuja, 1);
   EXPECT_EQ(pantalla().nombre, "Durgan");
   EXPECT_TRUE(textoRechazoDibujado());
+  // Within the bay at the bottom edge of the screen's frame, not across the frame.
+  auto cajas = harness::drawnTextBoxes(s.rt(), game::kTextoNombreRechazado);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_TRUE(cajas[0].inside(layCreacion::kRefusalX0, layCreacion::kRefusalY0,
+                              layCreacion::kRefusalX1, layCreacion::kRefusalY1))
+      << cajas[0];
   // The press was one frame ago, so 78 more frames keep the text; the 80th ends it.
   s.frames(78);
   EXPECT_EQ(pantalla().dibuja, 1);

@@ -321,6 +321,16 @@ TEST_F(PausaBajoTierra, TheMapIsUnknownAndTapsOnItDoNothing) {
   EXPECT_EQ(kindsActivos(), soloLaPausa(false));
 }
 
+// The save result stands in the bay at the top edge of the pause's frame, not across the frame.
+void enLaBahia(harness::Scenario& s, const char* mensaje) {
+  const rt::View& v = s.rt().view(0);
+  auto cajas = harness::drawnTextBoxes(s.rt(), mensaje);
+  ASSERT_EQ(cajas.size(), 1u) << mensaje;
+  const lay::Area& b = lay::kMessageBay;
+  EXPECT_TRUE(cajas[0].inside(v.x + b.x0, v.y + b.y0, v.x + b.x1, v.y + b.y1))
+      << mensaje << ": " << cajas[0];
+}
+
 // A successful save writes the character's slot and shows the green message for 80 frames.
 TEST_F(Pausa, ASuccessfulSaveWritesTheSlotAndShowsItInGreen) {
   abrir();
@@ -331,6 +341,7 @@ TEST_F(Pausa, ASuccessfulSaveWritesTheSlotAndShowsItInGreen) {
   const Texto* t = texto(game::kTextoGuardada);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->color, (rt::Color{0, 255, 0}));
+  enLaBahia(s, game::kTextoGuardada);
   s.frames(79);  // shown for 80 frames, the first being the tap's own
   EXPECT_EQ(pausa()->dibuja, 1);
   s.frames(1);
@@ -413,6 +424,7 @@ TEST(PausaGuardar, ARefusedSaveWritesNothingAndSaysWhy) {
         EXPECT_DOUBLE_EQ(d.y, v.y + 2);
       }
     EXPECT_TRUE(dibujado);
+    enLaBahia(s, c.mensaje);
     for (int n = 1; n <= game::kPartidas; ++n)
       EXPECT_EQ(game::nombreEnPartida(n, "-"), c.slotsLlenos ? "Otro" + std::to_string(n) : "-");
     // A second attempt starts the 80 frames again.

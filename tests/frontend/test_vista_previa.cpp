@@ -8,6 +8,7 @@
 #include "game/ini_access.h"
 #include "frontend/partidas.h"
 #include "frontend/vista_previa.h"
+#include "art/frontend_seleccion.h"
 #include "harness/scenario.h"
 
 namespace {
@@ -176,6 +177,41 @@ TEST_F(VistaPrevia, TheNameIsRedForACriminalAndBlueForACitizenOverABlackCopy) {
     EXPECT_EQ(textos[0]->x - textos[1]->x, 1);  // the copy one pixel right and up a pixel
     EXPECT_EQ(textos[1]->y - textos[0]->y, 1);
     EXPECT_EQ(textos[1]->font, rt::Font::Bold8);
+  }
+}
+
+// The name, shadow and all, stays inside its band of the slot's frame: at 8 points when it
+// fits, smaller when it is long (the damaged slot's marker name), narrowed only when even the
+// smallest size is too wide. The text itself is never changed.
+TEST_F(VistaPrevia, TheNameStaysInsideItsBandOfTheSlot) {
+  namespace lay = art::seleccion;
+  struct Caso {
+    int slot;
+    const char* nombre;
+    bool ocho;  // drawn at 8 points
+  } casos[] = {
+      {1, "Ana", true},
+      {4, "Talvenor", true},
+      {6, "RESTAURAR_PERSONAJE", false},
+      {9, "WWWWWWWWWWWWWWW", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    guardar(c.slot, std::string("nombre=\"") + c.nombre + "\"\n");
+    game::cargarPJs(datos, c.slot);
+    auto cmds = dibujar(c.slot);
+    auto cajas = harness::drawnTextBoxes(s.rt(), c.nombre);
+    ASSERT_EQ(cajas.size(), 2u);
+    const int x0 = lay::slotX(c.slot) + lay::kNameBandInset;
+    const int x1 = lay::slotX(c.slot) + lay::kSlotW - 1 - lay::kNameBandInset;
+    const int y0 = lay::kFigureY[c.slot] + lay::kNameBandDy - 1;  // the shadow, a row higher
+    const int y1 = lay::kFigureY[c.slot] + lay::kNameBandDy + lay::kNameBandH - 1;
+    for (const harness::TextBox& b : cajas) EXPECT_TRUE(b.inside(x0, y0, x1, y1)) << b;
+    for (const rt::DrawCmd& d : cmds) {
+      if (d.type == rt::DrawCmd::Text) {
+        EXPECT_EQ(d.font == rt::Font::Bold8, c.ocho);
+      }
+    }
   }
 }
 

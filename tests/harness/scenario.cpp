@@ -53,4 +53,21 @@ Json dumpLine(const std::vector<std::string>& lines) {
 Json Scenario::dump() { return dumpLine(run("dump")); }
 Json Scenario::dump(const std::string& kind) { return dumpLine(run("dump " + kind)); }
 
+std::ostream& operator<<(std::ostream& os, const TextBox& b) {
+  return os << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
+}
+
+std::vector<TextBox> drawnTextBoxes(rt::Runtime& r, std::string_view text) {
+  rt::Canvas& c = r.canvas();
+  const rt::Font before = c.font();
+  std::vector<TextBox> boxes;
+  for (const rt::DrawCmd& d : c.commands()) {
+    if (d.type != rt::DrawCmd::Text || d.text != text) continue;
+    c.setFont(d.font);
+    boxes.push_back({d.x, d.y, d.x + c.textWidth(d.text) * d.xscale, d.y + c.textHeight(d.text)});
+  }
+  c.setFont(before);
+  return boxes;
+}
+
 }  // namespace harness

@@ -23,6 +23,19 @@ namespace harness {
 // creation and selection screens make it.
 void crearPlaySet(int nroPartida);
 
+// The box a drawn line of text covers in room pixels: its placed top-left corner and the fonts'
+// measure of it, right and bottom edges excluded.
+struct TextBox {
+  double x0, y0, x1, y1;
+  // Within the frame whose inside runs from (fx0, fy0) to (fx1, fy1), both corners included.
+  bool inside(double fx0, double fy0, double fx1, double fy1) const {
+    return x0 >= fx0 && y0 >= fy0 && x1 <= fx1 + 1 && y1 <= fy1 + 1;
+  }
+};
+std::ostream& operator<<(std::ostream& os, const TextBox& b);
+// The boxes of every line drawn this frame that reads `text`, in drawing order.
+std::vector<TextBox> drawnTextBoxes(rt::Runtime& r, std::string_view text);
+
 class Scenario {
  public:
   // Set-up lines (seed, clock, storage, display) may be given here; the game starts at once.

@@ -1,6 +1,7 @@
 // The overlay: its eighteen drawing steps in order, the values it reads from the player, the
 // stats list and its toggle, the potion boosts, the cleanup notice, the map caption and the
 // drop amount.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "art/fonts.h"
 #include "art/hud_botones.h"
 #include "art/hud_gui.h"
 #include "art/hud_skills.h"
@@ -185,8 +187,8 @@ TEST_F(Gui, TheBarsFillFromTheirLeftEdgeByThePlayersValues) {
       {"health", 12, 14, 112, 20, 12 + 25, {255, 71, 69}, "20/80", 62, 11, rt::Font::Bold7},
       {"mana", 12, 24, 112, 30, -1, {43, 174, 171}, "0/0", 62, 21, rt::Font::Bold7},
       {"energy", 12, 34, 112, 40, 12, {184, 181, 67}, "0/250", 62, 31, rt::Font::Bold7},
-      {"hunger", 18, 44, 58, 49, 58, {92, 222, 90}, "100/100", 38, 42, rt::Font::Bold6},
-      {"thirst", 66, 44, 106, 49, 66 + 12, {69, 69, 201}, "30/100", 86, 42, rt::Font::Bold6},
+      {"hunger", 18, 44, 58, 49, 58, {92, 222, 90}, "100/100", 38, 42, rt::Font::Bold5},
+      {"thirst", 66, 44, 106, 49, 66 + 12, {69, 69, 201}, "30/100", 86, 42, rt::Font::Bold5},
   };
   const double ux = u().x, uy = u().y;
   for (const Caso& c : casos) {
@@ -222,6 +224,59 @@ TEST_F(Gui, TheBarsFillFromTheirLeftEdgeByThePlayersValues) {
     EXPECT_DOUBLE_EQ(anclaX(t[1], rt::HAlign::Center), ux + c.textoX);
     EXPECT_DOUBLE_EQ(t[1].y, uy + c.textoY);
     EXPECT_EQ(t[1].font, c.fuente);
+  }
+}
+
+// Every figure's ink, as the fonts draw it, lies on its bar: within the outline for the white
+// figure, and for its black copy within the outline moved a row up, the copy's own offset.
+TEST_F(Gui, TheBarFiguresFitTheirBars) {
+  art::FontSet fuentes;
+  if (!fuentes.get(rt::Font::Bold5)) GTEST_SKIP() << "DejaVu fonts not installed";
+  p->saludMax = p->salud = 999;
+  p->manaMax = p->mana = 2500;
+  p->energiaMax = p->energia = 999;
+  p->hambreMax = p->hambre = 100;
+  p->sedMax = p->sed = 100;
+  auto d = cuadro();
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    double x0, y0, x1, y1;  // the outline, from the second viewport's corner
+  } casos[] = {
+      {"health", "999/999", 11, 13, 112, 20}, {"mana", "2500/2500", 11, 23, 112, 30},
+      {"energy", "999/999", 11, 33, 112, 40}, {"hunger", "100/100", 17, 43, 58, 49},
+      {"thirst", "100/100", 65, 43, 106, 49},
+  };
+  const double ux = u().x, uy = u().y;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto t = textos(d, c.texto);
+    // Two bars may read alike (health and energy, hunger and thirst): take this bar's pair.
+    std::erase_if(t, [&](const rt::DrawCmd& k) {
+      return k.x < ux + c.x0 - 1 || k.x > ux + c.x1 || k.y < uy + c.y0 - 4 || k.y > uy + c.y1;
+    });
+    ASSERT_EQ(t.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      SDL_Surface* img = fuentes.render(t[k].font, t[k].text);
+      ASSERT_NE(img, nullptr);
+      SDL_LockSurface(img);
+      const int ox = static_cast<int>(std::floor(t[k].x + 0.5));
+      const int oy = static_cast<int>(std::floor(t[k].y + 0.5));
+      const double arriba = k == 0 ? 1 : 0;  // the black copy stands a row higher
+      for (int y = 0; y < img->h; ++y)
+        for (int x = 0; x < img->w; ++x) {
+          Uint8 r, g, b, a;
+          SDL_GetRGBA(static_cast<Uint32*>(img->pixels)[y * (img->pitch / 4) + x], img->format, &r,
+                      &g, &b, &a);
+          if (a < 128) continue;
+          EXPECT_GE(ox + x, ux + c.x0);
+          EXPECT_LE(ox + x, ux + c.x1);
+          EXPECT_GE(oy + y, uy + c.y0 - arriba) << "row " << y << " of " << (k ? "it" : "its copy");
+          EXPECT_LE(oy + y, uy + c.y1 - arriba) << "row " << y << " of " << (k ? "it" : "its copy");
+        }
+      SDL_UnlockSurface(img);
+      SDL_FreeSurface(img);
+    }
   }
 }
 
@@ -263,6 +318,41 @@ TEST_F(Gui, TheMapCaptionNamesTheMapAndTheCellAndMarksSafeZones) {
   int k = indiceDe(d2, textoQueEmpieza(fuera + " - "));
   ASSERT_GE(k, 0);
   EXPECT_EQ(textos(d2, d2[k].text).back().color, kPlata);
+}
+
+// WCAG's contrast ratio of two colours, 1 (the same) to 21 (black on white).
+double contraste(rt::Color a, rt::Color b) {
+  auto luz = [](rt::Color c) {
+    auto canal = [](int v) {
+      double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
+  };
+  double la = luz(a), lb = luz(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption reads on its plate: dark green on a light plate in a town, silver on the dark
+// one elsewhere.
+TEST_F(Gui, TheMapCaptionContrastsWithItsPlate) {
+  for (int room : {83, 84}) {
+    SCOPED_TRACE(room);
+    s.run("goto " + std::to_string(room) + "\nframes 1");
+    auto d = dibujo();
+    int i = indiceDe(d, textoQueEmpieza(g().nombreMapa + " - "));
+    ASSERT_GE(i, 3);
+    const rt::Color color = textos(d, d[i].text).back().color;
+    EXPECT_EQ(color, room == 83 ? (rt::Color{0, 128, 0}) : kPlata);
+    const rt::DrawCmd& medio = d[i - 2];  // the plate's middle, drawn just before the text
+    ASSERT_EQ(medio.sprite, art::kSprPlacaTexto);
+    const rt::Image& img = s.rt().sprites().get(art::kSprPlacaTexto)->frames.at(medio.frame);
+    const uint32_t px = img.at(0, art::gui_art::kPlateH / 2);
+    ASSERT_GE(px >> 24, 0xB0u) << "the plate must hide the map under the text";
+    const rt::Color cuerpo{static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                           static_cast<uint8_t>(px)};
+    EXPECT_GE(contraste(color, cuerpo), 4.5);  // what small text needs
+  }
 }
 
 // The room start hides background layer 2, and only that one.
@@ -428,6 +518,35 @@ TEST_F(Gui, TheCleanupNoticeCountsDownAtTheViewsLowerRight) {
   EXPECT_EQ(vistos[13], "Limpieza de mundo en: 1s");
   EXPECT_EQ(vistos.back(), "Limpiando mundo...");
   EXPECT_LT(l->contando, 0.5);
+}
+
+// The notice and its plate stop short of the safety switch in the view's corner, whose picture
+// is drawn before them, for the longest countdown line and for the last one.
+TEST_F(Gui, TheCleanupNoticeKeepsClearOfTheSafetySwitch) {
+  auto* l = s.rt().the<game::limpieza_mundo>();
+  l->contando = 1;
+  const rt::Sprite* seguro = s.rt().sprites().get(art::kSprSeguro);
+  ASSERT_NE(seguro, nullptr);
+  const double izquierdaSeguro = v().x + v().w - seguro->xorigin;
+  const double arribaSeguro = v().y + v().h - seguro->yorigin;
+  for (int segundos : {14, 0}) {
+    l->segundos = segundos;
+    auto d = cuadro();
+    int i = indiceDe(d, textoQueEmpieza("Limp"));
+    ASSERT_GE(i, 0);
+    SCOPED_TRACE(d[i].text);
+    auto cajas = harness::drawnTextBoxes(s.rt(), d[i].text);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_GT(cajas[0].y1, arribaSeguro) << "the notice stands beside the switch";
+    EXPECT_LE(cajas[0].x1, izquierdaSeguro) << cajas[0];
+    // Its plate: the three pieces drawn just before it.
+    ASSERT_GE(i, 3);
+    for (int k = i - 3; k < i; ++k) {
+      const rt::DrawCmd& c = d[k];
+      ASSERT_EQ(c.sprite, art::kSprPlacaTexto);
+      EXPECT_LE(c.x + art::gui_art::kPlateEndW * c.xscale, izquierdaSeguro) << "piece " << c.frame;
+    }
+  }
 }
 
 // The drop amount: shown while the inventory's one-unit drop runs, then kept while the drop

@@ -165,6 +165,32 @@ TEST_F(CanvasTest, WidthIsTheWidestLineAndHeightCountsLines) {
   EXPECT_DOUBLE_EQ(canvas.textHeight(""), 10);
 }
 
+// A line wider than its room is narrowed to exactly that width and aligned by it; a line that
+// fits is drawn as it is.
+TEST_F(CanvasTest, ANarrowedLineTakesItsRoomAndIsAlignedByIt) {
+  struct Caso {
+    const char* texto;
+    HAlign h;
+    double xscale, x;  // "abcdefgh" is 40 px, "abc" 15, both given 20
+  } casos[] = {
+      {"abcdefgh", HAlign::Left, 0.5, 100},
+      {"abcdefgh", HAlign::Center, 0.5, 90},
+      {"abcdefgh", HAlign::Right, 0.5, 80},
+      {"abc", HAlign::Center, 1, 92.5},
+  };
+  for (const Caso& c : casos) {
+    canvas.clear();
+    canvas.setHAlign(c.h);
+    canvas.textNarrowed(100, 50, c.texto, 20);
+    auto t = texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, c.texto);
+    EXPECT_DOUBLE_EQ(t[0].xscale, c.xscale) << c.texto << " " << int(c.h);
+    EXPECT_DOUBLE_EQ(t[0].x, c.x) << c.texto << " " << int(c.h);
+    EXPECT_DOUBLE_EQ(t[0].y, 50);
+  }
+}
+
 TEST(CanvasFallback, WithoutFontsMeasuresSixTenthsOfThePixelSizePerCodePoint) {
   Canvas canvas;  // no metrics: Bold8 opens at round(8 * 4 / 3) = 11 px
   EXPECT_NEAR(canvas.textWidth("abc"), 0.6 * 11 * 3, 1e-9);

@@ -1,7 +1,5 @@
 #include "platform/common/frame_renderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -226,14 +224,11 @@ const FrameRenderer::TextTexture* FrameRenderer::textTexture(rt::Font font,
   TextTexture entry;
   entry.key = key;
   // Rendered white once and tinted per draw, so one texture serves every colour.
-  if (TTF_Font* face = fonts_.get(font)) {
-    if (SDL_Surface* s =
-            TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      entry.w = s->w;
-      entry.h = s->h;
-      SDL_FreeSurface(s);
-    }
+  if (SDL_Surface* s = fonts_.render(font, text)) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    entry.w = s->w;
+    entry.h = s->h;
+    SDL_FreeSurface(s);
   }
   texts_.push_front(std::move(entry));
   textIndex_[key] = texts_.begin();
@@ -245,8 +240,12 @@ void FrameRenderer::drawText(const Mapping& m, const rt::DrawCmd& c) {
   const TextTexture* t = textTexture(c.font, c.text);
   if (!t || !t->texture) return;
   setTextureState(t->texture, c.color, c.alpha, c.blend);
+  // A narrowed line is filtered, so its letters thin evenly instead of losing whole columns.
+  const bool narrowed = c.xscale > 0 && c.xscale < 1;
+  SDL_SetTextureScaleMode(t->texture, narrowed ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const double xscale = narrowed ? c.xscale : 1;
   int x0 = px(m.toX(c.x)), y0 = px(m.toY(c.y));
-  SDL_Rect to{x0, y0, std::max(1, px(t->w * m.scaleX)), std::max(1, px(t->h * m.scaleY))};
+  SDL_Rect to{x0, y0, std::max(1, px(t->w * m.scaleX * xscale)), std::max(1, px(t->h * m.scaleY))};
   SDL_RenderCopy(renderer_, t->texture, nullptr, &to);
 }
 
