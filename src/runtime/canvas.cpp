@@ -179,10 +179,7 @@ void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {
   cmds_.push_back(std::move(c));
 }
 
-void Canvas::text(double x, double y, std::string_view utf8) { textExt(x, y, utf8, -1, -1); }
-
-void Canvas::textExt(double x, double y, std::string_view utf8, double sep, double width) {
-  Measure m{metrics_, font_};
+DrawCmd Canvas::textCommand() const {
   DrawCmd proto;
   proto.type = DrawCmd::Text;
   proto.font = font_;
@@ -190,6 +187,14 @@ void Canvas::textExt(double x, double y, std::string_view utf8, double sep, doub
   proto.alpha = alpha_;
   proto.blend = blend_;
   proto.owner = owner_;
+  return proto;
+}
+
+void Canvas::text(double x, double y, std::string_view utf8) { textExt(x, y, utf8, -1, -1); }
+
+void Canvas::textExt(double x, double y, std::string_view utf8, double sep, double width) {
+  Measure m{metrics_, font_};
+  DrawCmd proto = textCommand();
   double step = sep < 0 ? m.lineHeight() : sep;
   // Most text is one line without wrapping: laid out in place, without building a list of lines.
   if (width < 0 && utf8.find('\n') == std::string_view::npos)
@@ -200,13 +205,7 @@ void Canvas::textExt(double x, double y, std::string_view utf8, double sep, doub
 
 void Canvas::textNarrowed(double x, double y, std::string_view utf8, double maxWidth) {
   Measure m{metrics_, font_};
-  DrawCmd proto;
-  proto.type = DrawCmd::Text;
-  proto.font = font_;
-  proto.color = color_;
-  proto.alpha = alpha_;
-  proto.blend = blend_;
-  proto.owner = owner_;
+  DrawCmd proto = textCommand();
   const double w = m.width(utf8);
   if (w > maxWidth && maxWidth > 0) proto.xscale = maxWidth / w;
   layOut(m, halign_, valign_, x, y, std::array<std::string_view, 1>{utf8}, m.lineHeight(), proto,

@@ -85,6 +85,8 @@ class Canvas {
   const std::vector<DrawCmd>& commands() const { return cmds_; }
 
  private:
+  // A text command in the current font, colour, alpha, blend and owner.
+  DrawCmd textCommand() const;
   const TextMetrics* metrics_ = nullptr;
   std::vector<DrawCmd> cmds_;
   Color color_ = kWhite;
