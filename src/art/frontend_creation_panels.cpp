@@ -125,12 +125,13 @@ void paintEdgeBay(rt::Image& img, int x0, int y0, int x1, int y1) {
     const int grow = k + 1;
     const int left = x0 - grow, right = x1 + grow;
     const int edgeY = top ? y1 + grow : y0 - grow;
-    const int from = top ? k : edgeY, to = top ? edgeY : kH - 1 - k;
+    const int from = top ? k : edgeY, to = top ? edgeY : kFrontendHeight - 1 - k;
     fillRect(img, left, from, 1, to - from + 1, lit[k]);
     fillRect(img, right, from, 1, to - from + 1, shaded[k]);
     fillRect(img, left, edgeY, right - left + 1, 1, top ? lit[k] : shaded[k]);
   }
-  fillRect(img, x0, top ? 0 : y0, x1 - x0 + 1, top ? y1 + 1 : kH - y0, pal::kUiDark[1]);
+  fillRect(img, x0, top ? 0 : y0, x1 - x0 + 1, top ? y1 + 1 : kFrontendHeight - y0,
+           pal::kUiDark[1]);
 }
 
 void paintInsetPanel(rt::Image& img, int x, int y, int w, int h) {
