@@ -1,5 +1,6 @@
 #include "runtime/ini.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -27,7 +28,9 @@ std::string_view unquote(std::string_view s) {
 // A line end inside a name or value would split it into a line of its own on the next read
 // (and could forge a key), so it is written as a blank.
 void appendOneLine(std::string& out, std::string_view s) {
-  for (char c : s) out += (c == '\n') ? ' ' : c;
+  const auto from = static_cast<std::ptrdiff_t>(out.size());
+  out.append(s);
+  std::replace(out.begin() + from, out.end(), '\n', ' ');
 }
 
 }  // namespace
