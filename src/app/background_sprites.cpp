@@ -46,6 +46,12 @@ void BackgroundSprites::work() {
   workerDone_ = true;
 }
 
+bool BackgroundSprites::done() const {
+  if (!workerDone_) return false;
+  std::lock_guard lock(handOver_);
+  return painted_.empty();
+}
+
 void BackgroundSprites::collect() {
   std::vector<Family> ready;
   {

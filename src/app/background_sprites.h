@@ -26,7 +26,8 @@ class BackgroundSprites {
   void start();
   // Hands the families painted since the last call to the bank; call it on the game's thread.
   void collect();
-  bool done() const { return workerDone_ && painted_.empty(); }
+  // The worker has finished and every family it painted has been handed over.
+  bool done() const;
 
  private:
   struct Family {
@@ -37,7 +38,7 @@ class BackgroundSprites {
 
   rt::SpriteBank& bank_;
   std::recursive_mutex painting_;  // held by whichever thread paints
-  std::mutex handOver_;
+  mutable std::mutex handOver_;
   std::vector<Family> painted_;  // guarded by handOver_
   std::atomic<bool> stop_{false};
   std::atomic<bool> workerDone_{false};
