@@ -1,7 +1,9 @@
 #include "frontend/cargas.h"
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "data/items.h"
 #include "data/kind_numbers.h"
@@ -79,10 +81,10 @@ void cargarInventario() {
   auto* p = r.the<pj>();
   const SeccionPartida* seccion = seccionDeKind(kinds::pj);
   if (!p || !seccion) return;
-  for (const char* nombre : {"desnudo", "ropaActual", "ropaEnInv", "ropaIndexada", "armaActual",
-                             "armaEnInv", "flechaActual", "flechaEnInv"})
-    for (const ClavePartida& c : seccion->claves)
-      if (c.nombre == nombre) leerClave(*p, "obj_pj", c);
+  static const std::set<std::string_view> kVestido = {"desnudo",      "ropaActual", "ropaEnInv",
+                                                      "ropaIndexada", "armaActual", "armaEnInv",
+                                                      "flechaActual", "flechaEnInv"};
+  leerClaves(*p, *seccion, [](const ClavePartida& c) { return kVestido.contains(c.nombre); });
 }
 
 void cargarBanco() {
@@ -107,19 +109,14 @@ void cargarBanco() {
 
 void cargarPartida(int nroPartida) {
   rt::Runtime& r = rt::Runtime::current();
+  // Built before the room is asked for, so the play set is in place for the room's start handlers
+  // even when no handler is running.
   double room = data::kRmRingville;
-  if (abrirPartida(r, archivoPartida(nroPartida))) {
-    room = read(r, "room", "room", data::kRmRingville);
-    cerrarPartida(r);
-  }
+  crearObjetosBasicos(nroPartida, &room);
   // Only a map room can hold the player; anything else in an edited save means Ringville.
   bool mapa =
       room >= data::kPrimerRoomDeMapa && room <= data::kTotalRooms && room == std::floor(room);
-  int indice = mapa ? static_cast<int>(room) : data::kRmRingville;
-  // Built before the room is asked for, so the play set is in place for the room's start handlers
-  // even when no handler is running.
-  crearObjetosBasicos(nroPartida);
-  r.goToRoom(indice);
+  r.goToRoom(mapa ? static_cast<int>(room) : data::kRmRingville);
 }
 
 }  // namespace game

@@ -219,15 +219,22 @@ double leerClavePJ(rt::Runtime& r, std::string_view nombre) {
   return 0;
 }
 
-void escribirClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c) {
+namespace {
+
+// The key's value as it stands in `i`, and storing a read value into `i`; `campos` is `i`'s
+// field table, built once for all of its keys.
+void escribirClave(rt::Instance& i, const rt::FieldTable& campos, const std::string& seccion,
+                   const ClavePartida& c) {
   const rt::SpriteBank& sprites = i.rt().sprites();
+  auto campo = campos.find(c.nombre);
   if (c.tipo == T::Dibujo) {
-    double n = c.nombre == "sprite_index" ? i.sprite_index : rt::fieldNumber(i, c.nombre, -1);
+    double n = c.nombre == "sprite_index"   ? i.sprite_index
+               : campo && campo->isNumber() ? campo->number()
+                                            : -1;
     std::string_view nombre = sprites.name(static_cast<int>(n));
     writeS(i.rt(), seccion, c.nombre, nombre.empty() ? std::string_view(c.textoDefecto) : nombre);
     return;
   }
-  auto campo = rt::findField(i, c.nombre);
   if (!campo) return;
   if (c.tipo == T::Texto)
     writeS(i.rt(), seccion, c.nombre, campo->text());
@@ -235,23 +242,44 @@ void escribirClave(rt::Instance& i, const std::string& seccion, const ClaveParti
     write(i.rt(), seccion, c.nombre, campo->number());
 }
 
-void leerClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c) {
+void leerClave(rt::Instance& i, const rt::FieldTable& campos, const std::string& seccion,
+               const ClavePartida& c) {
+  auto campo = campos.find(c.nombre);
   if (c.tipo == T::Dibujo) {
     const rt::SpriteBank& sprites = i.rt().sprites();
     std::string nombre = readS(i.rt(), seccion, c.nombre, c.textoDefecto);
     int n = sprites.number(sprites.has(nombre) ? nombre : c.textoDefecto);
     if (c.nombre == "sprite_index")
       i.sprite_index = n;
-    else
-      rt::setFieldNumber(i, c.nombre, n);
+    else if (campo && campo->isNumber())
+      campo->setNumber(n);
     return;
   }
-  auto campo = rt::findField(i, c.nombre);
   if (!campo) return;
   if (c.tipo == T::Texto)
     campo->setText(readS(i.rt(), seccion, c.nombre, c.textoDefecto));
   else
     campo->setNumber(acotarValor(c, read(i.rt(), seccion, c.nombre, c.defecto)));
+}
+
+std::string seccionDe(const rt::Instance& i, const SeccionPartida& s) {
+  return "obj_" + std::string(i.rt().kinds().name(s.kind));
+}
+
+}  // namespace
+
+void escribirClaves(rt::Instance& i, const SeccionPartida& s) {
+  const std::string seccion = seccionDe(i, s);
+  const rt::FieldTable campos(i);
+  for (const ClavePartida& c : s.claves) escribirClave(i, campos, seccion, c);
+}
+
+void leerClaves(rt::Instance& i, const SeccionPartida& s,
+                const std::function<bool(const ClavePartida&)>& elegida) {
+  const std::string seccion = seccionDe(i, s);
+  const rt::FieldTable campos(i);
+  for (const ClavePartida& c : s.claves)
+    if (elegida(c)) leerClave(i, campos, seccion, c);
 }
 
 }  // namespace game

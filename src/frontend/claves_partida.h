@@ -3,6 +3,7 @@
 // with it and the values a load accepts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,10 @@ double acotarValor(const ClavePartida& c, double leido);
 // One number key of "obj_pj" read from the open slot file, brought into its domain.
 double leerClavePJ(rt::Runtime& r, std::string_view nombre);
 
-// The key's value as it stands in `i` (for the writer), and storing a read value into `i`.
-void escribirClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c);
-void leerClave(rt::Instance& i, const std::string& seccion, const ClavePartida& c);
+// Every key of `i`'s section written from `i` into the open slot file.
+void escribirClaves(rt::Instance& i, const SeccionPartida& s);
+// The keys of `i`'s section that `elegida` picks, read from the open slot file into `i`.
+void leerClaves(rt::Instance& i, const SeccionPartida& s,
+                const std::function<bool(const ClavePartida&)>& elegida);
 
 }  // namespace game

@@ -47,8 +47,7 @@ void escribirSeccion(const SeccionPartida& s) {
   rt::Runtime& r = rt::Runtime::current();
   rt::Instance* i = r.firstOf(s.kind, true);
   if (!i) return;
-  std::string nombre = "obj_" + std::string(r.kinds().name(s.kind));
-  for (const ClavePartida& c : s.claves) escribirClave(*i, nombre, c);
+  escribirClaves(*i, s);
 }
 
 }  // namespace

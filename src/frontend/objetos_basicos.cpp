@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/kind_numbers.h"
+#include "data/room_table.h"
 #include "frontend/cargas.h"
 #include "frontend/claves_partida.h"
 #include "game/ini_access.h"
@@ -112,11 +113,8 @@ bool esIndiceDelManual(int kind) {
 
 // What a load reads right after a member exists: its section's keys, then what depends on them.
 void cargarMiembro(rt::Instance& i) {
-  if (const SeccionPartida* s = seccionDeKind(i.kindNumber())) {
-    std::string nombre = "obj_" + std::string(i.rt().kinds().name(i.kindNumber()));
-    for (const ClavePartida& c : s->claves)
-      if (c.lector == LectorClave::Carga) leerClave(i, nombre, c);
-  }
+  if (const SeccionPartida* s = seccionDeKind(i.kindNumber()))
+    leerClaves(i, *s, [](const ClavePartida& c) { return c.lector == LectorClave::Carga; });
   switch (i.kindNumber()) {
     case kinds::pj: {
       auto& p = static_cast<pj&>(i);
@@ -209,12 +207,13 @@ void registerPlaySetKinds(rt::KindRegistry& k) {
   k.add<numpad>();
 }
 
-void crearObjetosBasicos(int nroPartida) {
+void crearObjetosBasicos(int nroPartida, double* roomGuardado) {
   rt::Runtime& r = rt::Runtime::current();
   bool carga = nroPartida >= 1 && nroPartida <= 9;
   // A slot whose file went missing loads as a damaged one: every key at its default.
   bool abierta = carga && abrirPartida(r, archivoPartida(nroPartida));
   if (carga && !abierta) iniActual(r).openText("");
+  if (carga && roomGuardado) *roomGuardado = read(r, "room", "room", data::kRmRingville);
 
   for (const Miembro& m : kMiembros) {
     for (int n = 0; n < m.veces; ++n) {

@@ -11,7 +11,8 @@ namespace game {
 void registerPlaySetKinds(rt::KindRegistry& k);
 
 // -1 builds the play set of a new game; a slot number 1 to 9 that of a loaded game. Runs while
-// the calling screen is still the current room.
-void crearObjetosBasicos(int nroPartida);
+// the calling screen is still the current room. A load also gives the slot's saved room in
+// `roomGuardado` when asked (Ringville for a slot without one), so the file is read once.
+void crearObjetosBasicos(int nroPartida, double* roomGuardado = nullptr);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/ini_access.h"
+#include "runtime/ini.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -23,11 +24,10 @@ std::string nombreEnPartida(int n, std::string_view porDefecto) {
 }
 
 std::string nombreEnArchivo(const std::string& archivo, std::string_view porDefecto) {
-  rt::Runtime& r = rt::Runtime::current();
-  if (!abrirPartida(r, archivo)) return std::string(porDefecto);
-  std::string nombre = readS(r, "obj_pj", "nombre", porDefecto);
-  cerrarPartida(r);
-  return nombre;
+  // Read on its own, not through the open file: the screens ask this of every slot.
+  auto texto = dec(rt::Runtime::current(), archivo);
+  if (!texto) return std::string(porDefecto);
+  return rt::Ini::firstValue(*texto, "obj_pj", "nombre").value_or(std::string(porDefecto));
 }
 
 std::string archivoHerrero(std::string_view nombre) {

@@ -86,7 +86,7 @@ void abrirPartidaParaGuardar(rt::Runtime& r, std::string_view nombreArchivo) {
 bool cerrarPartida(rt::Runtime& r) {
   rt::IniSession& ini = iniActual(r);
   bool wrote = ini.ini().dirty();
-  std::string text = ini.text();
+  std::string text = wrote ? ini.text() : std::string();  // a read leaves the slot as it was
   ini.close();
   std::string name = std::exchange(ini.slotName(), std::string());
   if (!wrote || name.empty()) return true;

@@ -1,5 +1,6 @@
 #include "runtime/field_access.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "runtime/instance.h"
@@ -17,6 +18,14 @@ bool parseIndex(std::string_view s, size_t& out) {
   if (s.empty()) return false;
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+// The array element that the indices of a name reach from its base field.
+std::optional<FieldRef> element(FieldRef ref, const FieldName& name) {
+  for (size_t idx : name.indices) {
+    if (!ref.isArray() || idx >= ref.size()) return std::nullopt;
+    ref = ref.at(idx);
+  }
+  return ref;
 }
 }  // namespace
 
@@ -58,12 +67,27 @@ std::optional<FieldRef> findField(Instance& inst, std::string_view fullName) {
     if (!found && n == name->base) found = ref;
   });
   if (!found) return std::nullopt;
-  FieldRef ref = *found;
-  for (size_t idx : name->indices) {
-    if (!ref.isArray() || idx >= ref.size()) return std::nullopt;
-    ref = ref.at(idx);
-  }
-  return ref;
+  return element(*found, *name);
+}
+
+FieldTable::FieldTable(Instance& inst) {
+  visitAllFields(inst, [&](std::string_view n, FieldRef ref) { fields_.emplace_back(n, ref); });
+  byName_.resize(fields_.size());
+  for (size_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
+  // Of two fields of one name the first answers, as findField's visit has it.
+  std::sort(byName_.begin(), byName_.end(), [&](size_t a, size_t b) {
+    int c = fields_[a].first.compare(fields_[b].first);
+    return c < 0 || (c == 0 && a < b);
+  });
+}
+
+std::optional<FieldRef> FieldTable::find(std::string_view fullName) const {
+  auto name = parseFieldName(fullName);
+  if (!name) return std::nullopt;
+  auto it = std::lower_bound(byName_.begin(), byName_.end(), name->base,
+                             [&](size_t i, const std::string& n) { return fields_[i].first < n; });
+  if (it == byName_.end() || fields_[*it].first != name->base) return std::nullopt;
+  return element(fields_[*it].second, *name);
 }
 
 double fieldNumber(Instance& inst, std::string_view fullName, double def) {

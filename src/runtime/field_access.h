@@ -23,6 +23,20 @@ std::optional<FieldName> parseFieldName(std::string_view full);
 // The field (or array element) of that name, built-in fields included; nullopt if none.
 std::optional<FieldRef> findField(Instance& inst, std::string_view fullName);
 
+// Every field of one instance by name, for reaching many of them in turn (a save, a load)
+// without visiting them all again for each. It points into the instance: use it while the
+// instance and its arrays keep their shape.
+class FieldTable {
+ public:
+  explicit FieldTable(Instance& inst);
+  // As findField on the instance.
+  std::optional<FieldRef> find(std::string_view fullName) const;
+
+ private:
+  std::vector<std::pair<std::string, FieldRef>> fields_;  // in the visit's order
+  std::vector<size_t> byName_;                            // positions sorted by name, then order
+};
+
 // Every field of an instance, built-in fields first, in declaration order.
 void visitAllFields(Instance& inst, const Fields::Visit& visit);
 

@@ -33,16 +33,53 @@ void appendOneLine(std::string& out, std::string_view s) {
   std::replace(out.begin() + from, out.end(), '\n', ' ');
 }
 
+// Short sections are scanned: cheaper than any index for the few keys most of them hold.
+constexpr std::size_t kScannedKeys = 16;
+
 }  // namespace
 
-void Ini::Section::add(std::string k, std::string v) {
-  keyIndex.emplace(k, entries.size());  // a repeated key keeps the first one's place
-  entries.push_back(Entry{std::move(k), std::move(v)});
+std::size_t Ini::Section::position(std::string_view key) const {
+  if (entries.size() <= kScannedKeys) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].key == key) return i;
+    return std::string::npos;
+  }
+  if (!indexed_) buildIndex();
+  auto it = indexAt(key);
+  return it != byKey_.end() && entries[*it].key == key ? *it : std::string::npos;
 }
 
-void Ini::Section::reindex() {
-  keyIndex.clear();
-  for (std::size_t i = 0; i < entries.size(); ++i) keyIndex.emplace(entries[i].key, i);
+void Ini::Section::buildIndex() const {
+  byKey_.resize(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) byKey_[i] = i;
+  // Of repeated keys the first one is kept.
+  std::sort(byKey_.begin(), byKey_.end(), [&](std::size_t a, std::size_t b) {
+    int c = entries[a].key.compare(entries[b].key);
+    return c < 0 || (c == 0 && a < b);
+  });
+  auto sameKey = [&](std::size_t a, std::size_t b) { return entries[a].key == entries[b].key; };
+  byKey_.erase(std::unique(byKey_.begin(), byKey_.end(), sameKey), byKey_.end());
+  indexed_ = true;
+}
+
+std::vector<std::size_t>::iterator Ini::Section::indexAt(std::string_view key) const {
+  return std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                          [&](std::size_t i, std::string_view k) { return entries[i].key < k; });
+}
+
+void Ini::Section::dropIndex() const {
+  byKey_.clear();
+  indexed_ = false;
+}
+
+Ini::Entry& Ini::Section::add(std::string k, std::string v) {
+  if (indexed_) {
+    auto it = indexAt(k);
+    // A repeated key keeps the first one's place in the index.
+    if (it == byKey_.end() || entries[*it].key != k) byKey_.insert(it, entries.size());
+  }
+  entries.push_back(Entry{std::move(k), std::move(v)});
+  return entries.back();
 }
 
 void Ini::reindex() {
@@ -60,16 +97,18 @@ Ini::Section& Ini::sectionOrAdd(std::string_view section) {
   auto it = sectionIndex_.find(section);
   if (it != sectionIndex_.end()) return sections_[it->second];
   sectionIndex_.emplace(std::string(section), sections_.size());
-  sections_.push_back(Section{std::string(section), {}, {}});
-  return sections_.back();
+  Section& added = sections_.emplace_back();
+  added.name = std::string(section);
+  return added;
 }
 
-void Ini::parse(std::string_view text) {
-  sections_.clear();
-  sectionIndex_.clear();
-  dirty_ = false;
-  Section* current = nullptr;  // keys before any header go to section ""
+namespace {
 
+// Calls header(name) for each section header and entry(key, value) for each key line, in the
+// file's order, until entry gives false; garbled lines are skipped. Keys before any header
+// come with no header call.
+template <class OnHeader, class OnEntry>
+void forEachLine(std::string_view text, OnHeader header, OnEntry entry) {
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -79,16 +118,45 @@ void Ini::parse(std::string_view text) {
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
     if (line.front() == '[' && line.back() == ']') {
-      current = &sectionOrAdd(trimBlanks(line.substr(1, line.size() - 2)));
+      header(trimBlanks(line.substr(1, line.size() - 2)));
       continue;
     }
     // Everything else needs a '=': a cut-off line or an unclosed header is skipped.
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    if (!current) current = &sectionOrAdd("");
-    current->add(std::string(trimBlanks(line.substr(0, eq))),
-                 std::string(unquote(trimBlanks(line.substr(eq + 1)))));
+    if (!entry(trimBlanks(line.substr(0, eq)), unquote(trimBlanks(line.substr(eq + 1))))) return;
   }
+}
+
+}  // namespace
+
+void Ini::parse(std::string_view text) {
+  sections_.clear();
+  sectionIndex_.clear();
+  dirty_ = false;
+  Section* current = nullptr;  // keys before any header go to section ""
+  forEachLine(
+      text, [&](std::string_view name) { current = &sectionOrAdd(name); },
+      [&](std::string_view key, std::string_view value) {
+        if (!current) current = &sectionOrAdd("");
+        current->add(std::string(key), std::string(value));
+        return true;
+      });
+}
+
+std::optional<std::string> Ini::firstValue(std::string_view text, std::string_view section,
+                                           std::string_view key) {
+  // Repeated headers continue the first section, so the first such line in the file is the
+  // value a parse would give.
+  bool inside = section.empty();
+  std::optional<std::string> found;
+  forEachLine(
+      text, [&](std::string_view name) { inside = name == section; },
+      [&](std::string_view k, std::string_view value) {
+        if (inside && k == key) found = std::string(value);
+        return !found;
+      });
+  return found;
 }
 
 std::string Ini::text() const {
@@ -118,16 +186,14 @@ std::string Ini::text() const {
 const Ini::Entry* Ini::find(std::string_view section, std::string_view key) const {
   const Section* s = findSection(section);
   if (!s) return nullptr;
-  auto it = s->keyIndex.find(key);
-  return it == s->keyIndex.end() ? nullptr : &s->entries[it->second];  // the first of duplicates
+  std::size_t at = s->position(key);
+  return at == std::string::npos ? nullptr : &s->entries[at];
 }
 
 Ini::Entry& Ini::findOrAdd(std::string_view section, std::string_view key) {
   Section& target = sectionOrAdd(section);
-  auto it = target.keyIndex.find(key);
-  if (it != target.keyIndex.end()) return target.entries[it->second];
-  target.add(std::string(key), {});
-  return target.entries.back();
+  std::size_t at = target.position(key);
+  return at == std::string::npos ? target.add(std::string(key), {}) : target.entries[at];
 }
 
 bool Ini::has(std::string_view section, std::string_view key) const {
@@ -161,7 +227,7 @@ bool Ini::removeKey(std::string_view section, std::string_view key) {
   if (it == sectionIndex_.end()) return false;
   Section& s = sections_[it->second];
   bool removed = std::erase_if(s.entries, [&](const Entry& e) { return e.key == key; }) > 0;
-  if (removed) s.reindex();
+  if (removed) s.dropIndex();
   dirty_ = dirty_ || removed;
   return removed;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ class Ini {
   // Parses INI text; garbled lines are skipped, never fatal.
   void parse(std::string_view text);
   std::string text() const;
+  // The value that parse(text) then readText(section, key) would find, without building the
+  // whole file: nullopt when there is none.
+  static std::optional<std::string> firstValue(std::string_view text, std::string_view section,
+                                               std::string_view key);
 
   bool has(std::string_view section, std::string_view key) const;
   double readNumber(std::string_view section, std::string_view key, double def) const;
@@ -39,15 +44,25 @@ class Ini {
   struct Entry {
     std::string key, value;
   };
-  // Sections and keys keep the file's order; the indexes point at the first of each name, so
-  // a file of many sections parses and reads in n log n.
+  // Sections and keys keep the file's order. Sections are indexed by name as they are read; a
+  // section's keys only at the first look-up that would scan many of them, so parsing a slot
+  // builds no index it never uses, and a file of many sections or keys still reads in n log n.
   using Index = std::map<std::string, std::size_t, std::less<>>;
   struct Section {
     std::string name;
     std::vector<Entry> entries;
-    Index keyIndex;
-    void add(std::string key, std::string value);
-    void reindex();
+    // Where the first entry of that key lies, npos when there is none.
+    std::size_t position(std::string_view key) const;
+    Entry& add(std::string key, std::string value);
+    void dropIndex() const;
+
+   private:
+    // Entry positions sorted by key, the first of equal keys only. Filled lazily from const
+    // look-ups, so one Ini is never read from two threads at once.
+    mutable std::vector<std::size_t> byKey_;
+    mutable bool indexed_ = false;
+    void buildIndex() const;
+    std::vector<std::size_t>::iterator indexAt(std::string_view key) const;
   };
   const Section* findSection(std::string_view section) const;
   Section& sectionOrAdd(std::string_view section);

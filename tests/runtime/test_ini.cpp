@@ -393,3 +393,59 @@ TEST(Ini, LookUpsStayRightAfterRemovalsAndRepeatedHeaders) {
   EXPECT_EQ(ini.text(), "[a]\ny=\"2\"\nw=\"5\"\n[c]\nv=\"8\"\n[b]\nz=\"7\"\n");
 }
 }  // namespace
+
+// Long sections are looked up through an index built at the first read: it must answer exactly
+// as a scan of a short one does, across repeats, writes after reads and removals.
+TEST(Ini, ShortAndLongSectionsAnswerAlike) {
+  for (int filler : {0, 15, 40, 300}) {
+    SCOPED_TRACE(filler);
+    std::string text = "[a]\n";
+    for (int i = 0; i < filler; ++i)
+      text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "x=1\nx=2\n[b]\ny=1\n[a]\nx=3\nz=4\n";
+    Ini ini = parsed(text);
+    EXPECT_EQ(ini.readNumber("a", "x", 0), 1);
+    EXPECT_EQ(ini.readNumber("a", "z", 0), 4);
+    EXPECT_FALSE(ini.has("a", "w"));
+    ini.writeNumber("a", "x", 9);  // the first of the repeats
+    ini.writeNumber("a", "w", 5);  // a new key after the index exists
+    ini.writeNumber("a", "w", 6);
+    EXPECT_EQ(ini.readNumber("a", "x", 0), 9);
+    EXPECT_EQ(ini.readNumber("a", "w", 0), 6);
+    if (filler > 0) {
+      EXPECT_EQ(ini.readNumber("a", "k" + std::to_string(filler - 1), -1), filler - 1);
+    }
+    std::vector<std::string> keys = ini.keys("a");
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "w"), 1);
+    ASSERT_TRUE(ini.removeKey("a", "x"));
+    EXPECT_FALSE(ini.has("a", "x"));
+    EXPECT_EQ(ini.readNumber("a", "z", 0), 4);
+    ini.writeNumber("a", "x", 7);  // comes back at the end
+    EXPECT_EQ(ini.readNumber("a", "x", 0), 7);
+    EXPECT_EQ(ini.keys("a").back(), "x");
+  }
+}
+
+// Reading one value straight from the text gives what a whole parse gives, or nothing where
+// the parse has no such key.
+TEST(Ini, FirstValueAgreesWithAParse) {
+  const char* texts[] = {
+      "[obj_pj]\nnombre=\"Ana\"\n",
+      "nombre=suelto\n[obj_pj]\nnombre = Ana \n",
+      "[obj_pj]\nnombre=\"Ana\"\nnombre=\"Bea\"\n",
+      "[otro]\nnombre=X\n[obj_pj]\nsalud=3\n[otro]\n[obj_pj]\nnombre=\"Ana\"\n",
+      "[ obj_pj ]\r\n  nombre=Ana\r\n",
+      "[obj_pj]\n;nombre=X\n#nombre=Y\nnombre\n[obj_pj\nnombre=Z\n",
+      "[OBJ_PJ]\nnombre=X\n",
+      "[obj_pj]\nnombre=\"\"\n",
+      "",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    Ini ini = parsed(text);
+    std::optional<std::string> expected;
+    if (ini.has("obj_pj", "nombre")) expected = ini.readText("obj_pj", "nombre", "");
+    EXPECT_EQ(Ini::firstValue(text, "obj_pj", "nombre"), expected);
+  }
+  EXPECT_EQ(Ini::firstValue("nombre=suelto\n[a]\nnombre=x\n", "", "nombre"), "suelto");
+}

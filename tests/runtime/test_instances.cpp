@@ -190,6 +190,23 @@ TEST_F(InstancesTest, NamedFieldsIncludeBuiltinsAndArrays) {
   EXPECT_EQ(a->x, 64);
 }
 
+// The table that a save and a load build once per instance answers every name as the visit does.
+TEST_F(InstancesTest, AFieldTableAnswersAsFindField) {
+  auto* a = r().create<t_base>(5, 6);
+  const rt::FieldTable table(*a);
+  for (const char* name : {"valor", "x", "y", "alarm[0]", "alarm[11]", "alarm[12]", "alarm[1, 2]",
+                           "nada", "", "valor[0]", "alarm[", "sprite_index"}) {
+    SCOPED_TRACE(name);
+    auto viaVisit = rt::findField(*a, name);
+    auto viaTable = table.find(name);
+    ASSERT_EQ(viaTable.has_value(), viaVisit.has_value());
+    if (!viaVisit) continue;
+    EXPECT_EQ(viaTable->type(), viaVisit->type());
+    viaTable->setNumber(41);
+    EXPECT_EQ(viaVisit->number(), 41);  // the same field, not a copy
+  }
+}
+
 TEST(FieldNames, ParsesTheKeyForms) {
   struct Case {
     const char* text;
