@@ -30,6 +30,7 @@ int main(int, char**) {
   rt::Runtime runtime(platform, storage, kinds, sprites);
   runtime.canvas().setMetrics(&platform.fonts());
   runtime.log().setEcho(true);
+  runtime.setFramesWaitForWorker(false);  // a save is written beside the frames, never in one
   game::registerRooms(runtime);
   game::programStart(runtime);
   runtime.collect();
@@ -48,6 +49,7 @@ int main(int, char**) {
     else if (now - next > 5 * tick)
       next = now;  // too far behind (the window was dragged, say): do not race to catch up
   }
+  runtime.worker().waitIdle();  // a save under way is in place before the program ends
   prerender.join();
   return 0;
 }

@@ -13,6 +13,8 @@ namespace game {
 
 void terminarPartida() {
   rt::Runtime& r = rt::Runtime::current();
+  // A save under way lands before the menus read or change the slots.
+  r.worker().waitIdle();
   r.audio().stopAll();
   std::vector<rt::InstanceId> globales;
   for (int k : controladoresGlobales())

@@ -1,6 +1,7 @@
 #include "frontend/guardado.h"
 
 #include <string>
+#include <utility>
 
 #include "frontend/claves_partida.h"
 #include "game/ini_access.h"
@@ -52,12 +53,14 @@ void escribirSeccion(const SeccionPartida& s) {
 
 }  // namespace
 
-int guardarPartida(std::string_view nombrePJ) {
+void empezarGuardarPartida(std::string_view nombrePJ, std::function<void(bool)> alTerminar) {
   // The reserved name marks a damaged slot; a character never saves under it.
-  if (nombrePJ == kNombreReservado) return 0;
-  int n = elegirSlot(nombrePJ);
-  if (n == 0) return 0;
+  if (nombrePJ == kNombreReservado) return alTerminar(false);
   rt::Runtime& r = rt::Runtime::current();
+  // The slots are read as the save under way leaves them, so one character never ends in two.
+  r.worker().waitIdle();
+  int n = elegirSlot(nombrePJ);
+  if (n == 0) return alTerminar(false);
   // Opened in place: every key of the earlier save, and any key the game does not write, stays.
   abrirPartidaParaGuardar(r, archivoPartida(n));
   write(r, "room", "room", r.room());
@@ -65,9 +68,21 @@ int guardarPartida(std::string_view nombrePJ) {
   guardarInventario();
   guardarHechizos();
   guardarBanco();
-  if (!cerrarPartida(r)) return 0;
-  if (pj* p = elPJ()) p->partidaPropia = n;
-  return 1;
+  const pj* p = elPJ();
+  const rt::InstanceId idPJ = p ? p->id : rt::kNoone;
+  cerrarPartidaEnSegundoPlano(r, [&r, n, idPJ, alTerminar = std::move(alTerminar)](bool hecho) {
+    if (pj* q = r.get<pj>(idPJ); q && hecho) q->partidaPropia = n;
+    alTerminar(hecho);
+  });
+}
+
+int guardarPartida(std::string_view nombrePJ) {
+  bool hecho = false;
+  empezarGuardarPartida(nombrePJ, [&hecho](bool ok) { hecho = ok; });
+  rt::Runtime& r = rt::Runtime::current();
+  r.worker().waitIdle();
+  r.worker().deliver();
+  return hecho ? 1 : 0;
 }
 
 void guardarInventario() {

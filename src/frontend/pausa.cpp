@@ -202,12 +202,18 @@ void pausa::atenderToque() {
 }
 
 // The save reads the sleeping world as it is; the next begin step puts to sleep whatever it
-// might have woken.
+// might have woken. The result shows once the file is in place (or is known not to be), at the
+// start of a later frame; until then no earlier result stands for this save.
 void pausa::guardar() {
-  if (!IACerca && nombrePJ != kNombreReservado)
-    pudoGuardar = guardarPartida(nombrePJ) == 1;
-  else
-    pudoGuardar = false;
+  if (IACerca || nombrePJ == kNombreReservado) return mostrarResultado(false);
+  dibuja = false;
+  empezarGuardarPartida(nombrePJ, [&r = rt(), yo = id](bool hecho) {
+    if (auto* z = r.get<pausa>(yo)) z->mostrarResultado(hecho);
+  });
+}
+
+void pausa::mostrarResultado(bool guardada) {
+  pudoGuardar = guardada;
   dibuja = true;
   alarm[kAlarmaMensaje] = kFramesMensaje;
 }

@@ -52,6 +52,7 @@ class pausa : public rt::Instance {
   void ponerMarcador(int fila, int columna);
   void atenderToque();
   void guardar();
+  void mostrarResultado(bool guardada);
   void salir();
   void tocarMapa(double tx, double ty);
   void reanudar();

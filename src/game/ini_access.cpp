@@ -65,8 +65,16 @@ std::optional<std::string> dec(rt::Runtime& r, std::string_view nombreArchivo) {
   return decodificarLineas(*raw);
 }
 
+namespace {
+// Safe on the worker: it reaches nothing but the storage folder and its own arguments.
+bool escribirCodificado(rt::Storage& s, std::string_view nombreArchivo, std::string_view texto) {
+  return s.writeAtomic(nombreArchivo, codificarLineas(texto));
+}
+}  // namespace
+
 bool enc(rt::Runtime& r, std::string_view nombreArchivo, std::string_view textoIni) {
-  return r.storage().writeAtomic(nombreArchivo, codificarLineas(textoIni));
+  r.worker().waitIdle();
+  return escribirCodificado(r.storage(), nombreArchivo, textoIni);
 }
 
 bool abrirPartida(rt::Runtime& r, std::string_view nombreArchivo) {
@@ -83,14 +91,36 @@ void abrirPartidaParaGuardar(rt::Runtime& r, std::string_view nombreArchivo) {
   iniActual(r).slotName() = std::string(nombreArchivo);
 }
 
-bool cerrarPartida(rt::Runtime& r) {
+namespace {
+struct Escritura {
+  std::string archivo, texto;
+};
+// Closes the open slot; its file and text when something was written into it.
+std::optional<Escritura> cerrarSlot(rt::Runtime& r) {
   rt::IniSession& ini = iniActual(r);
   bool wrote = ini.ini().dirty();
   std::string text = wrote ? ini.text() : std::string();  // a read leaves the slot as it was
   ini.close();
   std::string name = std::exchange(ini.slotName(), std::string());
-  if (!wrote || name.empty()) return true;
-  return enc(r, name, text);
+  if (!wrote || name.empty()) return std::nullopt;
+  return Escritura{std::move(name), std::move(text)};
+}
+}  // namespace
+
+bool cerrarPartida(rt::Runtime& r) {
+  std::optional<Escritura> e = cerrarSlot(r);
+  return !e || enc(r, e->archivo, e->texto);
+}
+
+void cerrarPartidaEnSegundoPlano(rt::Runtime& r, std::function<void(bool)> alTerminar) {
+  std::optional<Escritura> e = cerrarSlot(r);
+  if (!e) {
+    alTerminar(true);
+    return;
+  }
+  r.worker().post(
+      [&s = r.storage(), e = std::move(*e)] { return escribirCodificado(s, e.archivo, e.texto); },
+      std::move(alTerminar));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // rewrite a slot; a write replaces the file atomically, so no stop at any moment loses a slot.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ void writeS(rt::Runtime& r, std::string_view seccion, std::string_view clave,
 // Decodes an encoded file line by line, in memory; an invalid line becomes an empty line.
 // nullopt when the file is missing.
 std::optional<std::string> dec(rt::Runtime& r, std::string_view nombreArchivo);
-// Encodes INI text line by line (each line ended) and writes it atomically over the file.
+// Encodes INI text line by line (each line ended) and writes it atomically over the file, after
+// the writes given to the worker: never two writers on one file.
 bool enc(rt::Runtime& r, std::string_view nombreArchivo, std::string_view textoIni);
 // The encoded form of INI text, and its inverse.
 std::string codificarLineas(std::string_view texto);
@@ -43,5 +45,9 @@ bool abrirPartida(rt::Runtime& r, std::string_view nombreArchivo);  // false whe
 // The same for a slot about to be written: a missing file opens empty and is created on closing.
 void abrirPartidaParaGuardar(rt::Runtime& r, std::string_view nombreArchivo);
 bool cerrarPartida(rt::Runtime& r);
+// Closes the open slot as cerrarPartida does, with its text copied now and written and synced on
+// r's worker, so the frame does not wait for the disk. alTerminar gets whether the file is in
+// place when r takes up the worker's results (at once, with true, when nothing was written).
+void cerrarPartidaEnSegundoPlano(rt::Runtime& r, std::function<void(bool)> alTerminar);
 
 }  // namespace game

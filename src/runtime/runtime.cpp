@@ -355,6 +355,10 @@ void Runtime::runFrame() {
   roomChangedThisFrame_ = false;
   refreshIndex();
   snapshotTimers();
+  // After the timers' snapshot, so a timer a result sets starts counting in the next frame, as
+  // one set by a handler would.
+  if (framesWaitForWorker_) worker_.waitIdle();
+  worker_.deliver();
 
   phase_ = Phase::Input;
   if (phaseHook) phaseHook(Phase::Input);

@@ -25,6 +25,7 @@
 #include "runtime/sprites.h"
 #include "runtime/storage.h"
 #include "runtime/tiles.h"
+#include "runtime/worker.h"
 
 namespace rt {
 
@@ -224,6 +225,12 @@ class Runtime {
   Particles& particles() { return particles_; }
   Paths& paths() { return paths_; }
   void endProgram() { platform_.requestExit(); }
+  // Work that must not hold up a frame (writing a save). What it hands back is taken up at the
+  // start of a frame, and only there. By default a frame first waits for the work given before
+  // it, so a headless game's frames come out the same however fast the disk is; the window's
+  // game turns the wait off.
+  Worker& worker() { return worker_; }
+  void setFramesWaitForWorker(bool wait) { framesWaitForWorker_ = wait; }
 
  private:
   struct Grid;
@@ -311,6 +318,9 @@ class Runtime {
   // The draw's items, kept between frames for their storage and their order.
   std::vector<DrawItem> drawItems_, drawExtra_;
   size_t drawnLastFrame_ = 0;
+  bool framesWaitForWorker_ = true;
+  // Last, so it is the first to go: a job under way finishes while everything else still stands.
+  Worker worker_;
 };
 
 // Shorthands for game code, on the current runtime.

@@ -69,9 +69,11 @@ Storage::Storage(std::string root) : root_(std::move(root)) {
 }
 
 bool Storage::changeAllowed() {
-  if (changesLeft_ < 0) return true;
-  if (changesLeft_ == 0) return false;
-  --changesLeft_;
+  int left = changesLeft_.load();
+  do {
+    if (left < 0) return true;
+    if (left == 0) return false;
+  } while (!changesLeft_.compare_exchange_weak(left, left - 1));
   return true;
 }
 
@@ -204,8 +206,7 @@ int Storage::removeStaleTemps() {
 
 bool Storage::writeAtomic(std::string_view name, std::string_view bytes) {
   // The hook fires once, on this write, whatever happens below.
-  const FailStep fail = failStep_;
-  failStep_ = FailStep::None;
+  const FailStep fail = failStep_.exchange(FailStep::None);
 
   std::string target = path(name);
   if (target.empty() || !changeAllowed()) return false;

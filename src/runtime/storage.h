@@ -1,7 +1,10 @@
 // The storage folder: every file the game reads or writes lives here, by a plain name.
 // Names with separators or ".." are refused, so no name reaches outside the folder.
+// The game's thread and one worker may use a folder at once (the worker writes saves): the
+// writes and the write-failure hooks are safe across threads, the unreadable-name hook is not.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <set>
@@ -56,7 +59,7 @@ class Storage {
 
   // Test hook: make the n-th next low-level write step fail (open, write, flush, rename).
   enum class FailStep { None, Open, Write, Flush, Rename };
-  void failNextWrite(FailStep step) { failStep_ = step; }
+  void failNextWrite(FailStep step) { failStep_.store(step); }
   // Test hook: reads of the name fail as if it could not be read, until made readable again.
   void makeUnreadable(std::string name) { unreadable_.insert(std::move(name)); }
   void makeReadable(const std::string& name) { unreadable_.erase(name); }
@@ -67,9 +70,9 @@ class Storage {
  private:
   bool changeAllowed();  // counts one change against the stop hook
   std::string root_;
-  FailStep failStep_ = FailStep::None;
+  std::atomic<FailStep> failStep_{FailStep::None};
   std::set<std::string, std::less<>> unreadable_;
-  int changesLeft_ = -1;
+  std::atomic<int> changesLeft_{-1};
 };
 
 }  // namespace rt

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/frontend_pausa.h"
@@ -16,6 +18,7 @@
 #include "frontend/partidas.h"
 #include "frontend/pausa.h"
 #include "harness/scenario.h"
+#include "harness/worker_hold.h"
 #include "game/botones_hud.h"
 #include "game/controllers.h"
 #include "game/flechas.h"
@@ -331,10 +334,13 @@ void enLaBahia(harness::Scenario& s, const char* mensaje) {
       << mensaje << ": " << cajas[0];
 }
 
-// A successful save writes the character's slot and shows the green message for 80 frames.
+// A successful save writes the character's slot and shows the green message for 80 frames, from
+// the frame after the tap's, which takes up the written file.
 TEST_F(Pausa, ASuccessfulSaveWritesTheSlotAndShowsItInGreen) {
   abrir();
   tocarArea(lay::kSave);
+  EXPECT_EQ(pausa()->dibuja, 0);
+  s.frames(1);
   EXPECT_EQ(pausa()->pudoGuardar, 1);
   EXPECT_EQ(pausa()->dibuja, 1);
   EXPECT_EQ(game::nombreEnPartida(1, ""), p->nombre);
@@ -342,12 +348,149 @@ TEST_F(Pausa, ASuccessfulSaveWritesTheSlotAndShowsItInGreen) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->color, (rt::Color{0, 255, 0}));
   enLaBahia(s, game::kTextoGuardada);
-  s.frames(79);  // shown for 80 frames, the first being the tap's own
+  s.frames(79);  // shown for 80 frames
   EXPECT_EQ(pausa()->dibuja, 1);
   s.frames(1);
   EXPECT_EQ(pausa()->dibuja, 0);
   EXPECT_EQ(texto(game::kTextoGuardada), nullptr);
   EXPECT_TRUE(pausado()) << "the pause stays open";
+}
+
+// The gold a slot holds, -1 when it holds none or cannot be read.
+double oroEnPartida(rt::Runtime& r, int n) {
+  auto texto = game::dec(r, game::archivoPartida(n));
+  rt::Ini ini;
+  if (texto) ini.parse(*texto);
+  return ini.readNumber("obj_pj", "oro", -1);
+}
+
+// The slot files in the folder, temporary ones included.
+std::set<std::string> archivosDePartida(const std::string& carpeta) {
+  std::set<std::string> archivos;
+  for (auto& e : std::filesystem::directory_iterator(carpeta))
+    if (e.path().filename().string().rfind("partida", 0) == 0)
+      archivos.insert(e.path().filename().string());
+  return archivos;
+}
+
+// As in the window's game, the frames do not wait for the disk: while the worker is held up the
+// frames run on and no message shows; once the file is in place the result is taken up at the
+// start of the next frame, before its input.
+TEST_F(Pausa, TheSaveResultIsTakenUpAtTheStartOfTheFrameAfterTheFileIsInPlace) {
+  s.rt().setFramesWaitForWorker(false);
+  abrir();
+  s.rt().worker().hold();
+  tocarArea(lay::kSave);
+  s.frames(5);
+  EXPECT_EQ(pausa()->dibuja, 0);
+  EXPECT_EQ(texto(game::kTextoGuardada), nullptr);
+  EXPECT_FALSE(s.rt().storage().exists(game::archivoPartida(1)));
+  s.rt().worker().release();
+  s.rt().worker().waitIdle();
+  EXPECT_EQ(game::nombreEnPartida(1, ""), p->nombre);
+  EXPECT_EQ(pausa()->dibuja, 0) << "nothing is taken up between frames";
+  EXPECT_NE(p->partidaPropia, 1);
+  int alEmpezar = -1;
+  s.rt().phaseHook = [&](rt::Phase f) {
+    if (f == rt::Phase::Input) alEmpezar = pausa()->dibuja;
+  };
+  s.frames(1);
+  s.rt().phaseHook = nullptr;
+  EXPECT_EQ(alEmpezar, 1);
+  EXPECT_EQ(pausa()->pudoGuardar, 1);
+  EXPECT_EQ(p->partidaPropia, 1);
+  EXPECT_NE(texto(game::kTextoGuardada), nullptr);
+}
+
+// A write that fails at any step shows the red message once the failure is known, and the
+// previous save stays whole, with no file of the stopped write left beside it.
+TEST_F(Pausa, AFailedWriteShowsTheRedMessageAndKeepsThePreviousSave) {
+  using Paso = rt::Storage::FailStep;
+  abrir();
+  p->oro = 100;
+  tocarArea(lay::kSave);
+  s.frames(1);
+  ASSERT_EQ(pausa()->pudoGuardar, 1);
+  for (Paso paso : {Paso::Open, Paso::Write, Paso::Flush, Paso::Rename}) {
+    SCOPED_TRACE(static_cast<int>(paso));
+    p->oro = 200;
+    s.rt().storage().failNextWrite(paso);
+    tocarArea(lay::kSave);
+    EXPECT_EQ(pausa()->dibuja, 0) << "the earlier result does not stand for this save";
+    s.frames(1);
+    EXPECT_EQ(pausa()->pudoGuardar, 0);
+    EXPECT_EQ(pausa()->dibuja, 1);
+    const Texto* t = texto(game::kTextoNoGuardada);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->color, (rt::Color{255, 0, 0}));
+    enLaBahia(s, game::kTextoNoGuardada);
+    EXPECT_EQ(oroEnPartida(s.rt(), 1), 100);
+    EXPECT_EQ(archivosDePartida(s.rt().storage().root()), std::set<std::string>{"partida1.ini"});
+  }
+}
+
+// A save asked while another is under way starts only once the first is in place (one writer
+// on the slot at a time), and the results come in the order the saves were asked.
+TEST_F(Pausa, ASecondSaveWaitsForTheOneUnderWay) {
+  s.rt().setFramesWaitForWorker(false);
+  abrir();
+  s.rt().worker().hold();
+  s.rt().storage().stopAfterChanges(1);  // the first save's write goes through, the second's not
+  p->oro = 100;
+  tocarArea(lay::kSave);
+  ASSERT_FALSE(s.rt().storage().exists(game::archivoPartida(1)));
+  p->oro = 200;
+  std::thread abridor = harness::releaseSoon(s.rt().worker());
+  tocarArea(lay::kSave);
+  EXPECT_EQ(oroEnPartida(s.rt(), 1), 100) << "the second began once the first was in place";
+  abridor.join();
+  s.rt().worker().waitIdle();
+  s.frames(1);
+  s.rt().storage().stopAfterChanges(-1);
+  EXPECT_EQ(pausa()->pudoGuardar, 0) << "the second's result is the one left standing";
+  EXPECT_EQ(pausa()->dibuja, 1);
+  EXPECT_EQ(oroEnPartida(s.rt(), 1), 100);
+  EXPECT_EQ(archivosDePartida(s.rt().storage().root()), std::set<std::string>{"partida1.ini"});
+}
+
+// Quitting waits for a save under way: ending the program (Escape, then the game torn down, as
+// the window's close and the driver's quit end it) and leaving to the main menu.
+TEST(PausaGuardar, QuittingWaitsForTheSaveUnderWay) {
+  for (bool alMenu : {false, true}) {
+    SCOPED_TRACE(alMenu ? "to the menu" : "Escape");
+    harness::TempDir carpeta;
+    auto s = std::make_unique<harness::Scenario>("storage " + carpeta.path());
+    const std::string nombre = s->newGame(kRingville)->nombre;
+    s->rt().setFramesWaitForWorker(false);
+    s->run("tap boton_pausa\nframes 2");
+    s->rt().worker().hold();
+    auto tocar = [&](const lay::Area& a) {
+      const rt::View& v = s->rt().view(0);
+      s->run("touch down 0 " + rt::Ini::formatNumber(v.x + (a.x0 + a.x1) / 2) + " " +
+             rt::Ini::formatNumber(v.y + (a.y0 + a.y1) / 2) + "\nframes 1\ntouch up 0\nframes 1");
+    };
+    tocar(lay::kSave);
+    ASSERT_TRUE(archivosDePartida(carpeta.path()).empty()) << "held back";
+    std::thread abridor;
+    if (alMenu) {
+      abridor = harness::releaseSoon(s->rt().worker());
+      tocar(lay::kExit);
+      EXPECT_EQ(s->rt().room(), data::kRmMenuPrincipal);
+    } else {
+      s->run("key down 27\nframes 1");
+      EXPECT_TRUE(s->ended());
+      s.reset();
+    }
+    EXPECT_EQ(archivosDePartida(carpeta.path()), std::set<std::string>{"partida1.ini"});
+    rt::Storage st(carpeta.path());
+    auto crudo = st.readAll("partida1.ini");
+    ASSERT_TRUE(crudo.has_value());
+    rt::Ini ini;
+    ini.parse(game::decodificarLineas(*crudo));
+    EXPECT_EQ(ini.readText("obj_pj", "nombre", ""), nombre);
+    if (abridor.joinable()) abridor.join();
+    if (s) s->frames(2);  // the result lands with the pause gone
+  }
 }
 
 // The buttons' hit areas include both bounds; one pixel past them is nothing.
@@ -373,7 +516,7 @@ TEST(PausaBotones, EachButtonAnswersOnItsBoundsAndNotPastThem) {
     const rt::InstanceId id = z->id;
     const rt::View& v = s.rt().view(0);
     s.run("touch down 0 " + rt::Ini::formatNumber(v.x + c.x) + " " +
-          rt::Ini::formatNumber(v.y + c.y) + "\nframes 1\ntouch up 0\nframes 1");
+          rt::Ini::formatNumber(v.y + c.y) + "\nframes 1\ntouch up 0\nframes 2");
     auto* sigue = s.rt().get<game::pausa>(id);  // the exit frees it
     EXPECT_EQ(sigue && sigue->dibuja == 1, c.efecto == kGuarda);
     EXPECT_EQ(s.rt().room() == data::kRmMenuPrincipal, c.efecto == kSale);
@@ -443,6 +586,7 @@ TEST_F(Pausa, AfterASaveTheWorldIsAsleepAgain) {
   bicho->alarm[11] = 100;
   abrir();
   tocarArea(lay::kSave);
+  s.frames(1);
   ASSERT_EQ(pausa()->dibuja, 1);
   EXPECT_EQ(kindsActivos(), soloLaPausa());
   double cuenta = bicho->alarm[11];
