@@ -105,13 +105,12 @@ SdlPlatform::SdlPlatform(std::unique_ptr<rt::Audio> audio) : audio_(std::move(au
     displayH_ = mode.h;
   }
   fonts_ = std::make_unique<art::FontSet>();
-  if (renderer_) frames_ = std::make_unique<FrameRenderer>(renderer_, *fonts_);
+  if (renderer_) frames_ = std::make_unique<ScaledFrame>(renderer_, *fonts_);
 }
 
 SdlPlatform::~SdlPlatform() {
   audio_.reset();  // before SDL goes, since the audio backend runs on it
   frames_.reset();
-  if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   fonts_.reset();
@@ -213,22 +212,10 @@ void SdlPlatform::pollEvents(rt::Input& input) {
       case SDL_RENDER_DEVICE_RESET:
         // The renderer lost its textures: make them again on the next frame.
         if (frames_) frames_->dropTextures();
-        if (target_) SDL_DestroyTexture(target_);
-        target_ = nullptr;
         break;
       default: break;
     }
   }
-}
-
-bool SdlPlatform::ensureTarget(int w, int h) {
-  if (target_ && targetW_ == w && targetH_ == h) return true;
-  if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  targetW_ = w;
-  targetH_ = h;
-  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
-  return target_ != nullptr;
 }
 
 void SdlPlatform::present(const rt::Runtime& rt) {
@@ -238,19 +225,7 @@ void SdlPlatform::present(const rt::Runtime& rt) {
     logicalW_ = w;
     logicalH_ = h;
   }
-  bool drawn = ensureTarget(logicalW_, logicalH_) && SDL_SetRenderTarget(renderer_, target_) == 0;
-  if (drawn) {
-    frames_->render(rt);
-    SDL_SetRenderTarget(renderer_, nullptr);
-  }
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (drawn) {
-    SDL_Rect to = presentRect();
-    SDL_RenderCopy(renderer_, target_, nullptr, &to);
-  }
+  frames_->draw(rt, logicalW_, logicalH_, presentRect());
   SDL_RenderPresent(renderer_);
 }
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "art/fonts.h"
-#include "platform/common/frame_renderer.h"
+#include "platform/common/scaled_frame.h"
 #include "runtime/audio.h"
 #include "runtime/platform.h"
 
@@ -67,15 +67,12 @@ class SdlPlatform : public rt::Platform {
   void toSurface(double wx, double wy, double& sx, double& sy) const;
   void handleMouse(const SDL_Event& e, rt::Input& input);
   void handleFinger(const SDL_Event& e, rt::Input& input);
-  bool ensureTarget(int w, int h);
 
   std::unique_ptr<rt::Audio> audio_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;
-  int targetW_ = 0, targetH_ = 0;
   std::unique_ptr<art::FontSet> fonts_;
-  std::unique_ptr<FrameRenderer> frames_;
+  std::unique_ptr<ScaledFrame> frames_;
   bool videoStarted_ = false;
   int displayW_ = 1000, displayH_ = 600;
   int surfaceW_ = 0, surfaceH_ = 0;  // 0: the output size
