@@ -63,8 +63,7 @@ TEST(DibujoAtajos, AMovingViewAndALongStayDrawTheSamePixels) {
   struct Caso {
     int room, key, frames;
   };
-  for (Caso c : {Caso{83, rt::key::kRight, 60}, Caso{83, rt::key::kDown, 60},
-                 Caso{67, -1, 300}}) {
+  for (Caso c : {Caso{83, rt::key::kRight, 60}, Caso{83, rt::key::kDown, 60}, Caso{67, -1, 300}}) {
     driver::HeadlessGame g;
     nuevaPartidaEn(g, c.room);
     rt::Runtime& r = g.runtime();

@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr int kInitialWidth = 1000, kInitialHeight = 600;
+// A frame that did not change is shown again this often (milliseconds), not every frame.
+constexpr uint64_t kUnchangedFrameMs = 250;
 
 bool absolute(const char* v) { return v && v[0] == '/'; }
 
@@ -212,6 +214,14 @@ void SdlPlatform::pollEvents(rt::Input& input) {
       case SDL_RENDER_DEVICE_RESET:
         // The renderer lost its textures: make them again on the next frame.
         if (frames_) frames_->dropTextures();
+        mustShow_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        // Uncovered, resized or back from hiding: the window needs its picture at once.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          mustShow_ = true;
         break;
       default: break;
     }
@@ -225,8 +235,17 @@ void SdlPlatform::present(const rt::Runtime& rt) {
     logicalW_ = w;
     logicalH_ = h;
   }
-  frames_->draw(rt, logicalW_, logicalH_, presentRect());
+  const SDL_Rect to = presentRect();
+  // Drawing and presenting a frame that looks as the last one did costs the same for nothing
+  // (an idle menu would keep a core busy); it is shown again only now and then.
+  const uint64_t now = SDL_GetTicks64();
+  if (!mustShow_ && frames_->shows(rt, logicalW_, logicalH_, to) &&
+      now - shownAt_ < kUnchangedFrameMs)
+    return;
+  frames_->draw(rt, logicalW_, logicalH_, to);
   SDL_RenderPresent(renderer_);
+  shownAt_ = now;
+  mustShow_ = false;
 }
 
 void SdlPlatform::setSurfaceSize(int w, int h) {

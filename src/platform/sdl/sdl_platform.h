@@ -79,6 +79,9 @@ class SdlPlatform : public rt::Platform {
   // The logical size of the last frame shown, to place pointer events on it.
   int logicalW_ = 640, logicalH_ = 384;
   bool mouseHeld_ = false;
+  // When the last frame was shown, and whether the window needs it again whatever it shows.
+  uint64_t shownAt_ = 0;
+  bool mustShow_ = true;
   std::unordered_map<SDL_FingerID, int> fingers_;
 };
 
