@@ -442,6 +442,11 @@ const FrameRenderer::TextTexture* FrameRenderer::textTexture(rt::Font font,
     entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
     entry.w = s->w;
     entry.h = s->h;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s)) {
+      entry.trimmed = true;
+      entry.visible =
+          visibleRects(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+    }
     SDL_FreeSurface(s);
   }
   texts_.push_front(std::move(entry));
@@ -460,6 +465,15 @@ void FrameRenderer::drawText(const Mapping& m, const rt::DrawCmd& c) {
   const double xscale = narrowed ? c.xscale : 1;
   int x0 = px(m.toX(c.x)), y0 = px(m.toY(c.y));
   SDL_Rect to{x0, y0, std::max(1, px(t->w * m.scaleX * xscale)), std::max(1, px(t->h * m.scaleY))};
+  if (shortcuts_ && !intersects(to, clip_)) return;
+  if (shortcuts_ && t->trimmed && to.w == t->w && to.h == t->h) {
+    // Unscaled, only the parts with ink are copied, as for sprites.
+    for (const SDL_Rect& r : t->visible) {
+      SDL_Rect part{x0 + r.x, y0 + r.y, r.w, r.h};
+      if (intersects(part, clip_)) SDL_RenderCopy(renderer_, t->texture, &r, &part);
+    }
+    return;
+  }
   SDL_RenderCopy(renderer_, t->texture, nullptr, &to);
 }
 

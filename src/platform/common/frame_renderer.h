@@ -52,6 +52,8 @@ class FrameRenderer {
     std::string key;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    bool trimmed = false;           // `visible` known
+    std::vector<SDL_Rect> visible;  // as SpriteTexture's
   };
   // A sprite's frame scaled to one size (a cloud), kept while it is drawn at that size.
   struct ScaledCopy {
