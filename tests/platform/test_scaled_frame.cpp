@@ -61,11 +61,13 @@ TEST_F(ScaledFrameShows, OnlyTheSameFrameAgainCountsAsShown) {
     std::function<void(ScaledFrameShows&)> hacer;
   };
   const std::vector<Cambio> cambios = {
-      {"a sprite moved", [](ScaledFrameShows& t) {
+      {"a sprite moved",
+       [](ScaledFrameShows& t) {
          t.env.r().canvas().clear();
          t.env.r().canvas().sprite(kQuad, 0, 11, 20);
        }},
-      {"a text recoloured", [](ScaledFrameShows& t) {
+      {"a text recoloured",
+       [](ScaledFrameShows& t) {
          rt::Canvas& c = t.env.r().canvas();
          c.clear();
          c.sprite(kQuad, 0, 10, 20);
@@ -77,8 +79,12 @@ TEST_F(ScaledFrameShows, OnlyTheSameFrameAgainCountsAsShown) {
       {"a tile laid", [](ScaledFrameShows& t) { t.env.r().tiles().add(100, rt::Tile{kQuad}); }},
       {"a background added",
        [](ScaledFrameShows& t) { t.env.r().backgrounds().push_back(rt::BackgroundDef{kQuad}); }},
-      {"a sprite added", [](ScaledFrameShows& t) { t.env.sprites.add("spr_otro", 9102, 1, 1, 0, 0); }},
-      {"the window resized", [](ScaledFrameShows& t) { t.to = SDL_Rect{0, 0, 100, 60}; }},
+      {"a sprite added",
+       [](ScaledFrameShows& t) { t.env.sprites.add("spr_otro", 9102, 1, 1, 0, 0); }},
+      {"the window resized",
+       [](ScaledFrameShows& t) {
+         t.to = SDL_Rect{0, 0, 100, 60};
+       }},
   };
   for (const Cambio& c : cambios) {
     SCOPED_TRACE(c.que);
