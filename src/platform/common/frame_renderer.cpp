@@ -399,7 +399,9 @@ void FrameRenderer::drawSprite(const rt::Runtime& rt, const Mapping& m, const rt
 }
 
 void FrameRenderer::drawRect(const Mapping& m, const rt::DrawCmd& c) {
-  SDL_SetRenderDrawBlendMode(renderer_, blendMode(c.blend));
+  // An opaque colour blended comes out as it is: a plain fill draws the same, faster.
+  const bool plain = shortcuts_ && c.blend == rt::Blend::Normal && alphaByte(c.alpha) == 255;
+  SDL_SetRenderDrawBlendMode(renderer_, plain ? SDL_BLENDMODE_NONE : blendMode(c.blend));
   SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, alphaByte(c.alpha));
   // Both corners are included, so the rectangle spans [x, x2 + 1) in room pixels.
   auto fill = [&](double x0, double y0, double x1, double y1) {
