@@ -10,6 +10,7 @@
 #include "art/sprites_base.h"
 #include "data/room_table.h"
 #include "art/terrain.h"
+#include "entrar_en_sala.h"
 #include "creatures/npc_prueba.h"
 #include "data/kind_numbers.h"
 #include "driver/headless_game.h"
@@ -48,14 +49,7 @@ BENCHMARK(BM_WalkAcrossRingville)->Unit(benchmark::kMicrosecond);
 // A new game in `room` (through the road west of Ringville), the player swinging whenever the
 // attack interval allows and healed every frame so the fight goes on; `cadaCuadro` runs after
 // each frame.
-void entrarEn(rt::Runtime& r, int room) {
-  game::crearObjetosBasicos(-1);
-  r.goToRoom(84);
-  r.runFrame();
-  if (room != 84) r.goToRoom(room);
-  r.runFrame();
-  r.runFrame();
-}
+using bench::entrarEn;
 
 template <class Preparar, class CadaCuadro>
 void pelear(benchmark::State& state, int room, Preparar preparar, CadaCuadro cadaCuadro) {

@@ -43,6 +43,7 @@ struct DrawCmd {
   Font font = Font::Bold8;
   std::string text;
   InstanceId owner = kNoone;  // the instance whose draw handler made it
+  bool operator==(const DrawCmd&) const = default;
 };
 
 class Canvas {

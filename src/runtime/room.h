@@ -33,6 +33,7 @@ struct BackgroundDef {
   double hspeed = 0, vspeed = 0;  // accumulate each frame
   double alpha = 1;
   bool foreground = false;
+  bool operator==(const BackgroundDef&) const = default;
 };
 
 // A view shows the room rectangle (x, y, w, h) in the port rectangle of the drawing surface.
@@ -45,6 +46,7 @@ struct View {
   bool contains(double px, double py) const {  // edges included
     return px >= x && px <= x + w && py >= y && py <= y + h;
   }
+  bool operator==(const View&) const = default;
 };
 
 struct Placement {

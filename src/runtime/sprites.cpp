@@ -35,6 +35,7 @@ void SpriteBank::paintFamily(int family) const {
   st.painter(self, family);
   self.version_ = version;
   --st.painting;
+  markPainted(st);
 }
 
 bool SpriteBank::familyPainted(int family) const {
@@ -55,6 +56,26 @@ void SpriteBank::adoptFamily(int family, std::vector<Sprite> sprites) {
   }
   version_ = version;
   --st.painting;
+  markPainted(st);
+}
+
+void SpriteBank::markPainted(Store& st) {
+  // A family may look up another's sprite as it paints: only the outermost painting's end sees
+  // every frame filled.
+  if (st.painting > 0) return;
+  for (Sprite* s : st.freshlyPainted) s->opaque = allOpaque(*s);
+  st.freshlyPainted.clear();
+}
+
+bool allOpaque(const Sprite& s) {
+  if (s.frames.empty()) return false;
+  const int w = s.frames[0].w, h = s.frames[0].h;
+  for (const Image& f : s.frames) {
+    if (f.w != w || f.h != h || f.px.empty()) return false;
+    for (uint32_t p : f.px)
+      if ((p >> 24) != 0xFF) return false;
+  }
+  return true;
 }
 
 void SpriteBank::declare(std::string name, int number, int family) {
@@ -127,6 +148,7 @@ Sprite& SpriteBank::add(std::string name, int number, int w, int h, int xorigin,
   s->yorigin = yorigin;
   s->maskRight = w;
   s->maskBottom = h;
+  if (st.painting > 0) st.freshlyPainted.push_back(s);
   st.byName[std::move(name)] = number;
   ++version_;
   return *s;

@@ -33,8 +33,15 @@ struct Sprite {
   // Collision mask rectangle in sprite pixels, half-open; the whole sprite unless set.
   int maskLeft = 0, maskTop = 0, maskRight = 0, maskBottom = 0;
   std::vector<Image> frames;
+  // Every pixel of every frame fully opaque (frames all of one size), so a renderer may copy it
+  // without blending. The bank works it out once a family is painted; a sprite filled by hand
+  // keeps false (always safe) unless its maker sets it with allOpaque().
+  bool opaque = false;
   int frameCount() const { return static_cast<int>(frames.size()); }
 };
+
+// Whether the sprite has frames, all of its size, with every pixel fully opaque.
+bool allOpaque(const Sprite& s);
 
 class Log;
 
@@ -105,10 +112,14 @@ class SpriteBank {
     std::vector<bool> familyPainted;
     FamilyPainter painter;
     int painting = 0;  // families being painted now (one may look up another's sprites)
+    // Sprites added while a family paints, whose opacity is worked out once painting ends.
+    std::vector<Sprite*> freshlyPainted;
     Sprite* find(int number) const;
   };
   const Sprite* getSlow(int number) const;
   Store& ownStore();
+  // Called as a painting ends: the sprites it added learn whether they are opaque.
+  static void markPainted(Store& st);
 
   std::shared_ptr<Store> store_;
   int placeholder_ = -1;

@@ -6,6 +6,7 @@
 namespace rt {
 
 void TileLayers::reset(int roomW, int roomH) {
+  ++version_;
   layers_.clear();
   index_.clear();
   w_ = roomW;
@@ -21,6 +22,7 @@ int TileLayers::layerIndex(double depth) const {
 }
 
 void TileLayers::add(double depth, const Tile& t) {
+  ++version_;
   int li = layerIndex(depth);
   if (li < 0) {
     // Keep layers sorted by depth, deepest first, so they draw in order.

@@ -1,6 +1,7 @@
 // Tile layers by depth: what the room data lays and what code adds, queried at a point.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/room.h"
@@ -15,6 +16,9 @@ class TileLayers {
   bool at(double x, double y, double depth) const;
   const std::vector<TileLayerDef>& layers() const { return layers_; }
   int layerIndex(double depth) const;  // -1 when there is no such layer
+  // Changes whenever a tile is laid or the layers are reset, so a renderer that keeps a layer's
+  // pixels knows when they are stale.
+  uint64_t version() const { return version_; }
 
  private:
   static constexpr int kCell = 32;
@@ -24,6 +28,7 @@ class TileLayers {
   std::vector<TileLayerDef> layers_;
   std::vector<Index> index_;
   int w_ = 0, h_ = 0, cols_ = 0, rows_ = 0;
+  uint64_t version_ = 0;
 };
 
 }  // namespace rt

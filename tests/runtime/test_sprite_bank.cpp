@@ -156,3 +156,52 @@ TEST(SpriteBank, ACopyMadeAfterLookUpsFindsItsOwnSprites) {
     EXPECT_EQ(b->get(69999), nullptr);
   }
 }
+
+// A painted family's sprites learn whether they are opaque: every pixel of every frame at full
+// alpha, the frames all of one size. A family that looks up another as it paints still sees
+// its own frames whole.
+TEST(SpriteBank, PaintedSpritesKnowWhetherTheyAreOpaque) {
+  struct Caso {
+    const char* nombre;
+    std::vector<rt::Image> frames;
+    bool opaco;
+  };
+  rt::Image unPixelClaro(2, 2, 0xFF102030u);
+  unPixelClaro.at(1, 1) = 0xFE102030u;
+  const std::vector<Caso> casos = {
+      {"opaco", {rt::Image(2, 2, 0xFF102030u), rt::Image(2, 2, 0xFF000000u)}, true},
+      {"un pixel casi opaco", {unPixelClaro}, false},
+      {"cuadros de dos tamanos",
+       {rt::Image(2, 2, 0xFF102030u), rt::Image(1, 2, 0xFF102030u)},
+       false},
+      {"sin cuadros", {}, false},
+  };
+  rt::SpriteBank bank;
+  for (size_t i = 0; i < casos.size(); ++i) bank.declare(casos[i].nombre, 10 + int(i), int(i));
+  bank.setFamilyPainter([&](rt::SpriteBank& b, int family) {
+    rt::Sprite& s = b.add(casos[family].nombre, 10 + family, 2, 2, 0, 0);
+    if (family == 0) b.get(11);  // another family painted in the middle of this one
+    s.frames = casos[family].frames;
+  });
+  for (size_t i = 0; i < casos.size(); ++i) {
+    ASSERT_NE(bank.get(10 + int(i)), nullptr);
+    EXPECT_EQ(bank.get(10 + int(i))->opaque, casos[i].opaco) << casos[i].nombre;
+  }
+
+  // Filled by hand it stays unknown, which draws it blended: always right, only slower.
+  rt::Sprite& aMano = bank.add("spr_a_mano", 40, 2, 2, 0, 0);
+  aMano.frames = {rt::Image(2, 2, 0xFF102030u)};
+  EXPECT_FALSE(bank.get(40)->opaque);
+  EXPECT_TRUE(rt::allOpaque(*bank.get(40)));
+
+  // Painted elsewhere and handed over, it is marked the same way.
+  rt::SpriteBank otro;
+  otro.declare("opaco", 10, 0);
+  rt::Sprite pintado;
+  pintado.number = 10;
+  pintado.name = "opaco";
+  pintado.frames = {rt::Image(2, 2, 0xFF102030u)};
+  otro.adoptFamily(0, {pintado});
+  ASSERT_NE(otro.get(10), nullptr);
+  EXPECT_TRUE(otro.get(10)->opaque);
+}

@@ -30,6 +30,11 @@ void HeadlessPlatform::setDisplaySize(int w, int h) {
   displayH_ = std::max(1, h);
 }
 
+void HeadlessPlatform::setDrawShortcuts(bool on) {
+  shortcuts_ = on;
+  if (frames_) frames_->setShortcuts(on);
+}
+
 void HeadlessPlatform::setSurfaceSize(int w, int h) {
   surfaceW_ = std::max(0, w);
   surfaceH_ = std::max(0, h);
@@ -48,6 +53,7 @@ bool HeadlessPlatform::draw(const rt::Runtime& rt, int w, int h) {
       return false;
     }
     frames_ = std::make_unique<FrameRenderer>(renderer_, *fonts_);
+    frames_->setShortcuts(shortcuts_);
   }
   frames_->render(rt);
   SDL_RenderFlush(renderer_);

@@ -32,6 +32,8 @@ class HeadlessPlatform : public rt::Platform {
   bool screenshot(const rt::Runtime& rt, const std::string& path);
 
   void setDisplaySize(int w, int h);
+  // Off: frames drawn the plain way, to compare with the shortcuts (the pixels must agree).
+  void setDrawShortcuts(bool on);
   const std::vector<std::string>& openedUrls() const { return urls_; }
   bool powerSaving() const { return powerSaving_; }
 
@@ -64,6 +66,7 @@ class HeadlessPlatform : public rt::Platform {
   int surfaceW_ = 0, surfaceH_ = 0;  // 0: the display size
   bool fullscreen_ = false;
   bool powerSaving_ = true;
+  bool shortcuts_ = true;
   std::vector<std::string> urls_;
 };
 

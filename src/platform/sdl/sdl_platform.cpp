@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr int kInitialWidth = 1000, kInitialHeight = 600;
+// A frame that did not change is shown again this often (milliseconds), not every frame.
+constexpr uint64_t kUnchangedFrameMs = 250;
 
 bool absolute(const char* v) { return v && v[0] == '/'; }
 
@@ -105,13 +107,12 @@ SdlPlatform::SdlPlatform(std::unique_ptr<rt::Audio> audio) : audio_(std::move(au
     displayH_ = mode.h;
   }
   fonts_ = std::make_unique<art::FontSet>();
-  if (renderer_) frames_ = std::make_unique<FrameRenderer>(renderer_, *fonts_);
+  if (renderer_) frames_ = std::make_unique<ScaledFrame>(renderer_, *fonts_);
 }
 
 SdlPlatform::~SdlPlatform() {
   audio_.reset();  // before SDL goes, since the audio backend runs on it
   frames_.reset();
-  if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   fonts_.reset();
@@ -213,22 +214,18 @@ void SdlPlatform::pollEvents(rt::Input& input) {
       case SDL_RENDER_DEVICE_RESET:
         // The renderer lost its textures: make them again on the next frame.
         if (frames_) frames_->dropTextures();
-        if (target_) SDL_DestroyTexture(target_);
-        target_ = nullptr;
+        mustShow_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        // Uncovered, resized or back from hiding: the window needs its picture at once.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          mustShow_ = true;
         break;
       default: break;
     }
   }
-}
-
-bool SdlPlatform::ensureTarget(int w, int h) {
-  if (target_ && targetW_ == w && targetH_ == h) return true;
-  if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  targetW_ = w;
-  targetH_ = h;
-  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
-  return target_ != nullptr;
 }
 
 void SdlPlatform::present(const rt::Runtime& rt) {
@@ -238,20 +235,17 @@ void SdlPlatform::present(const rt::Runtime& rt) {
     logicalW_ = w;
     logicalH_ = h;
   }
-  bool drawn = ensureTarget(logicalW_, logicalH_) && SDL_SetRenderTarget(renderer_, target_) == 0;
-  if (drawn) {
-    frames_->render(rt);
-    SDL_SetRenderTarget(renderer_, nullptr);
-  }
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (drawn) {
-    SDL_Rect to = presentRect();
-    SDL_RenderCopy(renderer_, target_, nullptr, &to);
-  }
+  const SDL_Rect to = presentRect();
+  // Drawing and presenting a frame that looks as the last one did costs the same for nothing
+  // (an idle menu would keep a core busy); it is shown again only now and then.
+  const uint64_t now = SDL_GetTicks64();
+  if (!mustShow_ && frames_->shows(rt, logicalW_, logicalH_, to) &&
+      now - shownAt_ < kUnchangedFrameMs)
+    return;
+  frames_->draw(rt, logicalW_, logicalH_, to);
   SDL_RenderPresent(renderer_);
+  shownAt_ = now;
+  mustShow_ = false;
 }
 
 void SdlPlatform::setSurfaceSize(int w, int h) {

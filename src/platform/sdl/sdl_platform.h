@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "art/fonts.h"
-#include "platform/common/frame_renderer.h"
+#include "platform/common/scaled_frame.h"
 #include "runtime/audio.h"
 #include "runtime/platform.h"
 
@@ -67,21 +67,21 @@ class SdlPlatform : public rt::Platform {
   void toSurface(double wx, double wy, double& sx, double& sy) const;
   void handleMouse(const SDL_Event& e, rt::Input& input);
   void handleFinger(const SDL_Event& e, rt::Input& input);
-  bool ensureTarget(int w, int h);
 
   std::unique_ptr<rt::Audio> audio_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;
-  int targetW_ = 0, targetH_ = 0;
   std::unique_ptr<art::FontSet> fonts_;
-  std::unique_ptr<FrameRenderer> frames_;
+  std::unique_ptr<ScaledFrame> frames_;
   bool videoStarted_ = false;
   int displayW_ = 1000, displayH_ = 600;
   int surfaceW_ = 0, surfaceH_ = 0;  // 0: the output size
   // The logical size of the last frame shown, to place pointer events on it.
   int logicalW_ = 640, logicalH_ = 384;
   bool mouseHeld_ = false;
+  // When the last frame was shown, and whether the window needs it again whatever it shows.
+  uint64_t shownAt_ = 0;
+  bool mustShow_ = true;
   std::unordered_map<SDL_FingerID, int> fingers_;
 };
 

@@ -1,0 +1,54 @@
+// The window's way of showing a frame: drawn at its logical size into a texture of the
+// renderer, then copied once, scaled, into a rectangle of the renderer's output (black around
+// it). The window and the drawing benchmark share it, so the benchmark times what a player waits
+// for.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/common/frame_renderer.h"
+
+namespace platform {
+
+class ScaledFrame {
+ public:
+  ScaledFrame(SDL_Renderer* renderer, art::FontSet& fonts);
+  ~ScaledFrame();
+  ScaledFrame(const ScaledFrame&) = delete;
+  ScaledFrame& operator=(const ScaledFrame&) = delete;
+
+  // Draws rt's frame, logicalW x logicalH, into `to` of the output; the rest of the output is
+  // cleared black. Does not present.
+  void draw(const rt::Runtime& rt, int logicalW, int logicalH, const SDL_Rect& to);
+  // Whether the last frame drawn looked exactly as this one would: the same draw list, views,
+  // layers, backgrounds, sprites and sizes.
+  bool shows(const rt::Runtime& rt, int logicalW, int logicalH, const SDL_Rect& to) const;
+  // Forgets every texture (after the renderer lost them).
+  void dropTextures();
+
+ private:
+  // What a frame's pixels follow from, to tell a frame that changed from one that did not.
+  struct Inputs {
+    std::vector<rt::DrawCmd> commands;
+    rt::View views[2];
+    std::vector<rt::BackgroundDef> backgrounds;
+    rt::Color clear;
+    uint64_t tiles = 0, sprites = 0;
+    int logicalW = 0, logicalH = 0;
+    SDL_Rect to{0, 0, 0, 0};
+  };
+  static bool sameInputs(const Inputs& a, const rt::Runtime& rt, int logicalW, int logicalH,
+                         const SDL_Rect& to);
+  bool ensureTarget(int w, int h);
+
+  SDL_Renderer* renderer_;
+  FrameRenderer frames_;
+  SDL_Texture* target_ = nullptr;
+  int targetW_ = 0, targetH_ = 0;
+  bool drawn_ = false;
+  Inputs last_;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// The renderer's shortcuts (opaque pictures copied without blending, clear margins skipped, tile
+// layers kept as one picture, scaled pictures kept, what no view shows or an opaque layer hides
+// left out) draw exactly the pixels of the plain way, in the real game's rooms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/room_table.h"
+#include "driver/headless_game.h"
+#include "frontend/objetos_basicos.h"
+#include "game/pj.h"
+#include "platform/headless/headless_platform.h"
+#include "runtime/input.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+// The first pixel where the two ways differ, or "" when they agree.
+std::string diferencia(driver::HeadlessGame& g) {
+  platform::HeadlessPlatform& p = g.platform();
+  p.setDrawShortcuts(true);
+  rt::Image rapido = p.render(g.runtime());
+  p.setDrawShortcuts(false);
+  rt::Image llano = p.render(g.runtime());
+  p.setDrawShortcuts(true);
+  if (rapido.w != llano.w || rapido.h != llano.h) return "tamaños distintos";
+  for (int y = 0; y < llano.h; ++y)
+    for (int x = 0; x < llano.w; ++x)
+      if (rapido.at(x, y) != llano.at(x, y))
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "";
+}
+
+void nuevaPartidaEn(driver::HeadlessGame& g, int room) {
+  rt::Runtime& r = g.runtime();
+  game::crearObjetosBasicos(-1);
+  r.goToRoom(room);
+  r.runFrame();
+  r.runFrame();
+}
+
+// Every map room, a moment after arriving and again a while later (clouds drift and fade, the
+// water moves, creatures come), the kept pictures reused in between.
+TEST(DibujoAtajos, EveryMapRoomDrawsTheSamePixels) {
+  driver::HeadlessGame g;
+  nuevaPartidaEn(g, data::kPrimerRoomDeMapa);
+  rt::Runtime& r = g.runtime();
+  for (int room = data::kPrimerRoomDeMapa; room <= data::kTotalRooms; ++room) {
+    r.goToRoom(room);
+    r.runFrame();
+    EXPECT_EQ(diferencia(g), "") << "room " << room << " on arrival";
+    for (int i = 0; i < 40; ++i) {
+      r.runFrame();
+      r.the<game::pj>()->salud = r.the<game::pj>()->saludMax;
+    }
+    EXPECT_EQ(diferencia(g), "") << "room " << room << " 40 frames later";
+  }
+}
+
+// Walking moves the view every frame, so the tile layers' pictures are remade each time; the
+// busiest room, with its clouds and arrows, over many frames.
+TEST(DibujoAtajos, AMovingViewAndALongStayDrawTheSamePixels) {
+  struct Caso {
+    int room, key, frames;
+  };
+  for (Caso c : {Caso{83, rt::key::kRight, 60}, Caso{83, rt::key::kDown, 60}, Caso{67, -1, 300}}) {
+    driver::HeadlessGame g;
+    nuevaPartidaEn(g, c.room);
+    rt::Runtime& r = g.runtime();
+    for (int i = 0; i < c.frames; ++i) {
+      if (c.key >= 0) r.input().press(c.key);
+      r.runFrame();
+      r.the<game::pj>()->salud = r.the<game::pj>()->saludMax;
+      if (i % 7 == 0) {
+        ASSERT_EQ(diferencia(g), "") << "room " << c.room << " frame " << i;
+      }
+    }
+  }
+}
+
+// The screens before a game: the splash and the main menu.
+TEST(DibujoAtajos, TheMenusDrawTheSamePixels) {
+  driver::HeadlessGame g;
+  for (int i = 0; i < 420; ++i) {
+    g.frames(1);
+    if (i % 30 == 0) {
+      ASSERT_EQ(diferencia(g), "") << "frame " << i;
+    }
+  }
+  EXPECT_EQ(g.runtime().room(), data::kRmMenuPrincipal);
+  EXPECT_EQ(diferencia(g), "");
+}
+
+}  // namespace
