@@ -10,18 +10,19 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/runtime.h"
+#include "game/sonido.h"
 #include "app/background_sprites.h"
 #include "app/game.h"
 
 int main(int, char**) {
+  // Only the recipes: the audio makes its sounds on its own thread once it is started.
   art::SoundBank sounds = art::makeDefaultBank();
-  // The music renders in the background so that no room change waits for a track.
-  std::thread prerender([&sounds] { sounds.renderAll(); });
-  platform::SdlPlatform platform(std::make_unique<platform::SdlAudio>(sounds));
-  if (!platform.ok()) {
-    prerender.join();
-    return 1;
-  }
+  auto audio = std::make_unique<platform::SdlAudio>(sounds);
+  platform::SdlAudio& sonido = *audio;
+  // A footstep heard late sounds wrong; any other sound is better late than never.
+  sonido.dropWhenLate({game::kSndPasoTierra, game::kSndPasoAgua});
+  platform::SdlPlatform platform(std::move(audio));
+  if (!platform.ok()) return 1;
   rt::Storage storage(platform::SdlPlatform::storageFolder());
   rt::KindRegistry kinds;
   rt::SpriteBank sprites;
@@ -30,6 +31,7 @@ int main(int, char**) {
   rt::Runtime runtime(platform, storage, kinds, sprites);
   runtime.canvas().setMetrics(&platform.fonts());
   runtime.log().setEcho(true);
+  sonido.setLog(&runtime.log());
   game::registerRooms(runtime);
   game::programStart(runtime);
   runtime.collect();
@@ -40,7 +42,9 @@ int main(int, char**) {
   while (!platform.exitRequested()) {
     painter.collect();
     runtime.runFrame();
-    painter.start();  // after the first frame, which paints only what it shows
+    // After the first frame, which paints only what it shows and plays nothing yet.
+    painter.start();
+    sonido.start();
     next += tick;
     auto now = clock::now();
     if (next > now)
@@ -48,6 +52,5 @@ int main(int, char**) {
     else if (now - next > 5 * tick)
       next = now;  // too far behind (the window was dragged, say): do not race to catch up
   }
-  prerender.join();
   return 0;
 }
