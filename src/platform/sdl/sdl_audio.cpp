@@ -43,7 +43,10 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::start() {
   Device closed = Device::Closed;
   if (!device_.compare_exchange_strong(closed, Device::Opening)) return;
-  worker_ = std::thread([this] { work(); });
+  worker_ = std::thread([this] {
+    work();
+    SDL_TLSCleanup();  // SDL's data for this thread (its error text), which it did not make
+  });
 }
 
 bool SdlAudio::openDevice() {
