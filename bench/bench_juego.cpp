@@ -115,7 +115,7 @@ void BM_RoomChangeAfterManyChanges(benchmark::State& state) {
     r.goToRoom(room);
     r.runFrame();
   };
-  for (int i = 0; i < data::kTotalRooms; ++i) change();  // every room built once, as in play
+  for (int i = 0; i < data::kTotalRooms; ++i) change();  // every room visited once, as in play
   for (int64_t i = 0; i < state.range(0); ++i) change();
   std::vector<double> us;
   for (auto _ : state) {

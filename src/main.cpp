@@ -10,18 +10,19 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/runtime.h"
+#include "game/sonido.h"
 #include "app/background_sprites.h"
 #include "app/game.h"
 
 int main(int, char**) {
+  // Only the recipes: the audio makes its sounds on its own thread once it is started.
   art::SoundBank sounds = art::makeDefaultBank();
-  // The music renders in the background so that no room change waits for a track.
-  std::thread prerender([&sounds] { sounds.renderAll(); });
-  platform::SdlPlatform platform(std::make_unique<platform::SdlAudio>(sounds));
-  if (!platform.ok()) {
-    prerender.join();
-    return 1;
-  }
+  auto audio = std::make_unique<platform::SdlAudio>(sounds);
+  platform::SdlAudio& sonido = *audio;
+  // A footstep heard late sounds wrong; any other sound is better late than never.
+  sonido.dropWhenLate({game::kSndPasoTierra, game::kSndPasoAgua});
+  platform::SdlPlatform platform(std::move(audio));
+  if (!platform.ok()) return 1;
   rt::Storage storage(platform::SdlPlatform::storageFolder());
   rt::KindRegistry kinds;
   rt::SpriteBank sprites;
@@ -31,6 +32,7 @@ int main(int, char**) {
   runtime.canvas().setMetrics(&platform.fonts());
   runtime.log().setEcho(true);
   runtime.setFramesWaitForWorker(false);  // a save is written beside the frames, never in one
+  sonido.setLog(&runtime.log());
   game::registerRooms(runtime);
   game::programStart(runtime);
   runtime.collect();
@@ -41,7 +43,9 @@ int main(int, char**) {
   while (!platform.exitRequested()) {
     painter.collect();
     runtime.runFrame();
-    painter.start();  // after the first frame, which paints only what it shows
+    // After the first frame, which paints only what it shows and plays nothing yet.
+    painter.start();
+    sonido.start();
     next += tick;
     auto now = clock::now();
     if (next > now)
@@ -50,6 +54,5 @@ int main(int, char**) {
       next = now;  // too far behind (the window was dragged, say): do not race to catch up
   }
   runtime.worker().waitIdle();  // a save under way is in place before the program ends
-  prerender.join();
   return 0;
 }

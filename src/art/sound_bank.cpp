@@ -17,9 +17,11 @@ std::vector<int16_t> placeholderBeep() {
 }
 
 SoundBank::SoundBank() : reportMutex_(std::make_unique<std::mutex>()) {
-  placeholder_.name = "snd_placeholder";
-  placeholder_.samples = placeholderBeep();
-  placeholder_.length = placeholder_.samples.size();
+  auto p = std::make_shared<Sound>();
+  p->name = "snd_placeholder";
+  p->samples = placeholderBeep();
+  p->length = p->samples.size();
+  placeholder_ = std::move(p);
 }
 
 SoundBank::SoundBank(SoundBank&&) noexcept = default;
@@ -28,21 +30,24 @@ SoundBank::~SoundBank() = default;
 
 void SoundBank::addSound(int n, std::string name, std::vector<int16_t> samples, bool loops) {
   auto e = std::make_unique<Entry>();
-  e->sound.number = n;
-  e->sound.name = std::move(name);
-  e->sound.length = samples.size();
-  e->sound.samples = std::move(samples);
-  e->sound.loops = loops;
+  e->about.number = n;
+  e->about.name = std::move(name);
+  e->about.length = samples.size();
+  e->about.loops = loops;
+  auto sound = std::make_shared<Sound>(e->about);
+  sound->samples = std::move(samples);
+  e->sound = std::move(sound);
   entries_[n] = std::move(e);
 }
 
 void SoundBank::addLazy(int n, std::string name, size_t length, bool loops,
-                        std::function<std::vector<int16_t>()> render) {
+                        std::function<std::vector<int16_t>()> render, bool music) {
   auto e = std::make_unique<Entry>();
-  e->sound.number = n;
-  e->sound.name = std::move(name);
-  e->sound.length = length;
-  e->sound.loops = loops;
+  e->about.number = n;
+  e->about.name = std::move(name);
+  e->about.length = length;
+  e->about.loops = loops;
+  e->about.music = music;
   e->render = std::move(render);
   entries_[n] = std::move(e);
 }
@@ -50,10 +55,12 @@ void SoundBank::addLazy(int n, std::string name, size_t length, bool loops,
 void SoundBank::addSong(int n, std::string name, Song song) {
   size_t length = songLength(song);
   bool loops = song.loop;
-  addLazy(n, std::move(name), length, loops, [song = std::move(song)] { return renderSong(song); });
+  addLazy(
+      n, std::move(name), length, loops, [song = std::move(song)] { return renderSong(song); },
+      true);
 }
 
-const SoundBank::Entry* SoundBank::find(int n) const {
+SoundBank::Entry* SoundBank::find(int n) const {
   auto it = entries_.find(n);
   return it == entries_.end() ? nullptr : it->second.get();
 }
@@ -64,34 +71,58 @@ void SoundBank::reportUnknown(int n) const {
   if (reported_.insert(n).second) log_->line("sonido desconocido: " + std::to_string(n));
 }
 
-const Sound* SoundBank::get(int n) const {
-  const Entry* e = find(n);
+std::shared_ptr<const Sound> SoundBank::share(int n) const {
+  Entry* e = find(n);
   if (!e) {
     reportUnknown(n);
-    return &placeholder_;
+    return placeholder_;
   }
-  if (e->render) {
-    // The entry is ours to fill once; call_once makes the samples visible to every caller.
-    auto* entry = const_cast<Entry*>(e);
-    // `length` is left as registered: other threads may be reading it for timing.
-    std::call_once(entry->rendered, [entry] { entry->sound.samples = entry->render(); });
+  if (!e->render) return e->sound;  // made when registered, never let go
+  std::lock_guard rendering(e->rendering);
+  {
+    std::lock_guard state(e->state);
+    if (e->sound) return e->sound;
   }
-  return &e->sound;
+  // Rendered outside the state lock, so that ready() never waits for it.
+  auto sound = std::make_shared<Sound>(e->about);
+  sound->samples = e->render();
+  std::lock_guard state(e->state);
+  e->sound = sound;
+  return sound;
+}
+
+bool SoundBank::ready(int n) const {
+  Entry* e = find(n);
+  if (!e) return true;
+  std::lock_guard state(e->state);
+  return e->sound != nullptr;
+}
+
+void SoundBank::release(int n) const {
+  Entry* e = find(n);
+  if (!e || !e->render) return;
+  std::lock_guard state(e->state);
+  e->sound.reset();
 }
 
 double SoundBank::lengthMs(int n) const {
   const Entry* e = find(n);
-  return e ? e->sound.lengthMs() : placeholder_.lengthMs();
+  return e ? e->about.lengthMs() : placeholder_->lengthMs();
 }
 
 bool SoundBank::loops(int n) const {
   const Entry* e = find(n);
-  return e && e->sound.loops;
+  return e && e->about.loops;
+}
+
+bool SoundBank::music(int n) const {
+  const Entry* e = find(n);
+  return e && e->about.music;
 }
 
 int SoundBank::number(std::string_view name) const {
   for (const auto& [n, e] : entries_)
-    if (e->sound.name == name) return n;
+    if (e->about.name == name) return n;
   return -1;
 }
 
@@ -101,15 +132,23 @@ std::vector<int> SoundBank::numbers() const {
   return out;
 }
 
+std::vector<int> SoundBank::effectNumbers() const {
+  std::vector<int> out;
+  for (const auto& [n, e] : entries_)
+    if (!e->about.music) out.push_back(n);
+  return out;
+}
+
 void SoundBank::renderAll() const {
-  for (const auto& [n, e] : entries_) get(n);
+  for (const auto& [n, e] : entries_) share(n);
 }
 
 SoundBank makeDefaultBank() {
   SoundBank bank;
-  // Effects are short and cheap: made now, so the first blow never waits.
-  for (const EffectRecipe& e : effectRecipes()) bank.addSound(e.number, e.name, renderEffect(e));
-  // Loops and music take longer: each is made the first time it is asked for.
+  // Nothing is rendered here: the audio backend makes the effects once it is running, and each
+  // loop and track the first time it is asked for.
+  for (const EffectRecipe& e : effectRecipes())
+    bank.addLazy(e.number, e.name, effectLength(e), false, [&e] { return renderEffect(e); });
   for (const AmbientLoopRecipe& l : ambientLoopRecipes())
     bank.addLazy(l.number, l.name, ambientLoopLength(l), true,
                  [&l] { return renderAmbientLoop(l); });
@@ -117,8 +156,9 @@ SoundBank makeDefaultBank() {
     Song song = t.song();
     size_t length = songLength(song);
     bool loops = song.loop;
-    bank.addLazy(t.number, t.name, length, loops,
-                 [song = std::move(song)] { return scaledToPeak(renderSong(song), kMusicPeak); });
+    bank.addLazy(
+        t.number, t.name, length, loops,
+        [song = std::move(song)] { return scaledToPeak(renderSong(song), kMusicPeak); }, true);
   }
   return bank;
 }

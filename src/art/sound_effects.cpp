@@ -670,6 +670,8 @@ std::vector<int16_t> renderEffect(const EffectRecipe& r) {
   return scaledToPeak(renderLayers(r.layers()), kEffectPeak);
 }
 
+size_t effectLength(const EffectRecipe& r) { return r.layers ? layersLength(r.layers()) : 0; }
+
 std::vector<int16_t> renderAmbientLoop(const AmbientLoopRecipe& r) {
   if (!r.layers) return {};
   return scaledToPeak(renderLoop(r.layers(), r.seconds), kAmbientLoopPeak);

@@ -31,6 +31,7 @@ const std::vector<EffectRecipe>& effectRecipes();
 const std::vector<AmbientLoopRecipe>& ambientLoopRecipes();
 
 std::vector<int16_t> renderEffect(const EffectRecipe& r);
+size_t effectLength(const EffectRecipe& r);  // what renderEffect(r) returns, without rendering
 std::vector<int16_t> renderAmbientLoop(const AmbientLoopRecipe& r);
 size_t ambientLoopLength(const AmbientLoopRecipe& r);
 

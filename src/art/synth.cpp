@@ -237,10 +237,14 @@ std::vector<int16_t> scaledToPeak(std::vector<int16_t> samples, double peak) {
   return samples;
 }
 
-std::vector<int16_t> renderLayers(std::span<const SoundParams> layers) {
+size_t layersLength(std::span<const SoundParams> layers) {
   size_t n = 0;
   for (const auto& p : layers) n = std::max(n, soundLength(p));
-  std::vector<double> mix(n, 0.0);
+  return n;
+}
+
+std::vector<int16_t> renderLayers(std::span<const SoundParams> layers) {
+  std::vector<double> mix(layersLength(layers), 0.0);
   for (const auto& p : layers) addEffect(mix, p);
   fadeEnd(mix);
   return toSamples(mix);

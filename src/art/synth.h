@@ -44,6 +44,8 @@ struct SoundParams {
 std::vector<int16_t> renderSound(const SoundParams& p);
 // Several effects started together (a thump under a crack), mixed and kept from clipping.
 std::vector<int16_t> renderLayers(std::span<const SoundParams> layers);
+// Samples renderLayers(layers) returns, without rendering.
+size_t layersLength(std::span<const SoundParams> layers);
 // Samples renderSound(p) returns, without rendering.
 size_t soundLength(const SoundParams& p);
 // Layers laid into a loop of the given length: whatever runs past its end (tails, echoes,

@@ -27,6 +27,9 @@ class Audio {
   virtual double gain(SoundHandle h) const = 0;
   // Called once per frame with the real time that passed, for fades and ends of sounds.
   virtual void advance(double ms) = 0;
+  // A hint that `sound` is about to be played (the next room's music): a backend that makes
+  // its sounds on demand may start now. Changes nothing that can be observed.
+  virtual void prepare(int /*sound*/) {}
 };
 
 // What the recording backend keeps of each call, for tests and the driver.

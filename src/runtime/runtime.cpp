@@ -277,6 +277,7 @@ void Runtime::performRoomChange() {
     // The old room's instances end without their destroy handlers.
     for (Instance* i : instances())
       if (!i->persistent || !i->active_) discard(*i);
+    if (target != room_) freeLayout(room_);
     buildRoom(target);
   }
   changingRoom_ = false;
@@ -286,7 +287,10 @@ void Runtime::performRoomChange() {
 void Runtime::buildRoom(int index) {
   room_ = index;
   RoomDef& def = rooms_[index];
-  if (!def.built && def.build) def.build(def);
+  if (!def.built && def.build) {
+    unbuilt_.insert_or_assign(index, def);
+    def.build(def);
+  }
   def.built = true;
 
   tiles_.reset(def.width, def.height);
@@ -332,6 +336,13 @@ void Runtime::buildRoom(int index) {
     if (i->alive_ && i->active_) dispatch(i, [](Instance& x) { x.onRoomStart(); });
     if (pendingRoom_ >= 0) return;
   }
+}
+
+void Runtime::freeLayout(int index) {
+  auto it = unbuilt_.find(index);
+  if (it == unbuilt_.end()) return;
+  rooms_[index] = std::move(it->second);
+  unbuilt_.erase(it);
 }
 
 // --- the frame -----------------------------------------------------------------------------

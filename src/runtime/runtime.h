@@ -239,6 +239,9 @@ class Runtime {
   void afterHandler();
   void performRoomChange();
   void buildRoom(int index);
+  // Puts a built room back as it was registered: a map's layout is rebuilt, the same, when the
+  // room is entered again, instead of every room ever visited staying built.
+  void freeLayout(int index);
   // Runs handler on the instances whose kind has handler h, in creation order.
   template <class F>
   void runPhase(Phase p, Handler h, F&& handler);
@@ -302,6 +305,7 @@ class Runtime {
   bool garbage_ = false;
 
   std::vector<RoomDef> rooms_;
+  std::map<int, RoomDef> unbuilt_;  // the rooms built now, as they were before their build
   int room_ = -1;
   int pendingRoom_ = -1;
   bool changingRoom_ = false;

@@ -21,7 +21,10 @@ constexpr double kEsperaTema = 30;
 void control_musica::onCreate() {
   persistent = true;
   musicaAnterior = indxMusicaAnterior = nuevaMusica = -1;
-  if (musicaActivada()) alarm[kTema] = kEsperaTema;
+  if (musicaActivada()) {
+    alarm[kTema] = kEsperaTema;
+    rt().audio().prepare(kSndTema);
+  }
   alarm[kAmbiente] = 1;
 }
 
@@ -31,6 +34,7 @@ void control_musica::onRoomStart() {
   if (indxMusicaAnterior < 0 || indxMusicaAnterior != nuevaMusica) {
     rt().audio().setGain(static_cast<rt::SoundHandle>(musicaAnterior), 0, kFundido);
     alarm[kCambio] = kEsperaCambio;
+    rt().audio().prepare(static_cast<int>(nuevaMusica));  // made while the old one fades
   }
 }
 

@@ -76,6 +76,50 @@ TEST(SoundBank, DefaultBankKnowsEveryNumberAndStillFallsBackForOthers) {
   EXPECT_FALSE(bank.loops(41));
 }
 
+TEST(SoundBank, DefaultBankRendersNothingUntilAskedAndKnowsItsMusic) {
+  art::SoundBank bank = art::makeDefaultBank();
+  for (int n : bank.numbers()) EXPECT_FALSE(bank.ready(n)) << n << " rendered at start-up";
+  std::vector<int> effects = {0};
+  for (int n = 23; n <= 55; ++n) effects.push_back(n);
+  EXPECT_EQ(bank.effectNumbers(), effects) << "the theme and the region tracks are the music";
+  EXPECT_TRUE(bank.music(1));
+  EXPECT_TRUE(bank.music(22));
+  EXPECT_FALSE(bank.music(41));
+  EXPECT_FALSE(bank.music(99));
+}
+
+// A track let go renders again on its next use, while whoever still plays the old samples
+// keeps them; sounds made when registered, and unknown numbers, are never let go.
+TEST(SoundBank, ReleasedSoundsRenderAgainAndHoldersKeepTheirSamples) {
+  art::SoundBank bank;
+  int renders = 0;
+  bank.addLazy(
+      5, "snd_pista", 441, true,
+      [&] {
+        ++renders;
+        return std::vector<int16_t>(441, static_cast<int16_t>(renders));
+      },
+      true);
+  bank.addSound(3, "snd_hecho", std::vector<int16_t>(882, 7));
+  EXPECT_FALSE(bank.ready(5));
+  std::shared_ptr<const art::Sound> held = bank.share(5);
+  EXPECT_TRUE(bank.ready(5));
+  bank.release(5);
+  EXPECT_FALSE(bank.ready(5));
+  EXPECT_EQ(held->samples, std::vector<int16_t>(441, 1)) << "a holder keeps what it had";
+  EXPECT_EQ(bank.get(5)->samples, std::vector<int16_t>(441, 2));
+  EXPECT_EQ(renders, 2);
+  EXPECT_EQ(held->name, "snd_pista");
+  EXPECT_TRUE(held->music);
+
+  bank.release(3);
+  bank.release(99);
+  EXPECT_TRUE(bank.ready(3));
+  EXPECT_TRUE(bank.ready(99));
+  EXPECT_EQ(bank.get(3)->samples.size(), 882u);
+  EXPECT_EQ(bank.get(99), &bank.placeholder());
+}
+
 TEST(SoundBank, SongsRegisterTheirLengthAndWhetherTheyLoop) {
   art::Song song;
   art::Part p;

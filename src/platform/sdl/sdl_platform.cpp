@@ -23,6 +23,11 @@ constexpr uint64_t kUnchangedFrameMs = 250;
 
 bool absolute(const char* v) { return v && v[0] == '/'; }
 
+// The software renderer shows its frames through the window's own framebuffer. SDL would
+// otherwise copy them through an OpenGL texture, loading a GL stack (often a software one,
+// tens of megabytes and a tenth of a second) for nothing. The environment still has the last say.
+void keepGlAway() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 // The last resort is made here, private to the user: a folder someone else made or linked in
 // its place is refused rather than written into.
 bool privateFolder(const std::string& path) {
@@ -95,9 +100,14 @@ SdlPlatform::SdlPlatform(std::unique_ptr<rt::Audio> audio) : audio_(std::move(au
                          kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
   if (window_) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) keepGlAway();
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      keepGlAway();
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
   }
   if (videoStarted_ && !renderer_)
     std::fprintf(stderr, "No se pudo abrir la ventana: %s\n", SDL_GetError());
