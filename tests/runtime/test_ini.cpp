@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/folder_test.h"
 #include "runtime/ini.h"
 #include "runtime/storage.h"
 
@@ -27,19 +28,12 @@ Ini parsed(std::string_view text) {
 }
 
 // A storage folder of its own for each test.
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public harness::FolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ini-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    FolderTest::SetUp();
     storage_ = std::make_unique<Storage>(dir_.string());
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
   std::unique_ptr<Storage> storage_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/folder_test.h"
 #include "runtime/storage.h"
 
 namespace fs = std::filesystem;
@@ -15,29 +16,11 @@ using rt::Storage;
 namespace {
 
 // A fresh folder per test, removed afterwards.
-class StorageTest : public ::testing::Test {
+class StorageTest : public harness::FolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "storage-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // Every file in the folder, so a leftover temp file is caught.
-  std::vector<std::string> listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   void putFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
-  fs::path dir_;
 };
 
 TEST(StorageNames, RefusesNamesThatLeaveTheFolder) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/folder_test.h"
 #include "runtime/storage.h"
 #include "runtime/worker.h"
 
@@ -20,30 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class WorkerStorage : public ::testing::Test {
+class WorkerStorage : public harness::FolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "worker-storage-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    FolderTest::SetUp();
     storage_ = std::make_unique<rt::Storage>(dir_.string());
   }
   void TearDown() override {
     storage_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::vector<std::string> listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    FolderTest::TearDown();
   }
   // Version k of the file: large enough that a write takes several calls.
   static std::string version(int k) { return std::string(200000, static_cast<char>('a' + k)); }
 
-  fs::path dir_;
   std::unique_ptr<rt::Storage> storage_;
 };
 
