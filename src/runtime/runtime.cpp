@@ -277,7 +277,6 @@ void Runtime::performRoomChange() {
     // The old room's instances end without their destroy handlers.
     for (Instance* i : instances())
       if (!i->persistent || !i->active_) discard(*i);
-    if (target != room_) freeLayout(room_);
     buildRoom(target);
   }
   changingRoom_ = false;
@@ -292,6 +291,14 @@ void Runtime::buildRoom(int index) {
     def.build(def);
   }
   def.built = true;
+  if (unbuilt_.count(index)) {
+    std::erase(builtLately_, index);
+    builtLately_.push_back(index);
+    while (builtLately_.size() > kBuiltRoomsKept) {
+      freeLayout(builtLately_.front());
+      builtLately_.erase(builtLately_.begin());
+    }
+  }
 
   tiles_.reset(def.width, def.height);
   for (const auto& layer : def.tileLayers)

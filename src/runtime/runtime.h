@@ -242,6 +242,9 @@ class Runtime {
   // Puts a built room back as it was registered: a map's layout is rebuilt, the same, when the
   // room is entered again, instead of every room ever visited staying built.
   void freeLayout(int index);
+  // The room one is in and the two left last stay built, so that going back, or leaving a game
+  // to the menu and loading it again, builds nothing.
+  static constexpr size_t kBuiltRoomsKept = 3;
   // Runs handler on the instances whose kind has handler h, in creation order.
   template <class F>
   void runPhase(Phase p, Handler h, F&& handler);
@@ -306,6 +309,7 @@ class Runtime {
 
   std::vector<RoomDef> rooms_;
   std::map<int, RoomDef> unbuilt_;  // the rooms built now, as they were before their build
+  std::vector<int> builtLately_;    // the rooms built now, the one entered last at the back
   int room_ = -1;
   int pendingRoom_ = -1;
   bool changingRoom_ = false;

@@ -14,6 +14,7 @@ Worker::~Worker() {
 void Worker::post(Job job) {
   {
     std::lock_guard lock(mutex_);
+    ++unsettled_;
     queue_.push_back(std::move(job));
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
@@ -38,12 +39,16 @@ void Worker::run() {
     job = nullptr;  // its copies go here, off the lock
     lock.lock();
     running_ = false;
-    if (result) results_.push_back(std::move(result));
+    if (result)
+      results_.push_back(std::move(result));
+    else
+      --unsettled_;
     if (queue_.empty()) idle_.notify_all();
   }
 }
 
 void Worker::waitIdle() {
+  if (unsettled_ == 0) return;
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [&] { return queue_.empty() && !running_; });
 }
@@ -67,11 +72,13 @@ void Worker::release() {
 }
 
 int Worker::deliver() {
+  if (unsettled_ == 0) return 0;
   std::deque<std::function<void()>> ready;
   {
     std::lock_guard lock(mutex_);
     if (results_.empty()) return 0;
     ready.swap(results_);
+    unsettled_ -= static_cast<int>(ready.size());
   }
   // Outside the lock: a hand-over may give the worker a new job.
   for (std::function<void()>& r : ready) r();

@@ -4,6 +4,7 @@
 // works on copies: nothing the owner's thread may change is reached from it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -54,6 +55,9 @@ class Worker {
   bool running_ = false;                       // a job is under way
   bool held_ = false;
   bool stop_ = false;
+  // Jobs given whose hand-over has not been delivered (or that hand nothing back and have not
+  // run yet): while none are, a frame's wait and delivery cost no lock.
+  std::atomic<int> unsettled_{0};
   std::thread thread_;  // started by the first job, so an owner that never posts costs no thread
 };
 

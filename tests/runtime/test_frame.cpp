@@ -511,46 +511,55 @@ TEST_F(FrameTest, NewRoomPlacesInstancesAppliesValuesThenRunsRoomStart) {
   EXPECT_EQ(placed->tag, "placed");
 }
 
-// A room built on entry is put back as registered when left, and built again, the same, on the
-// next entry; going to the room it is in keeps it built.
-TEST_F(FrameTest, ABuiltRoomIsUnbuiltWhenLeftAndBuiltTheSameOnReturn) {
-  rt::RoomDef def;
-  def.index = 4;
-  def.name = "rm_built";
-  def.instances = {rt::placeAt(t_rec::kKind, 16, 16)};  // registered with the room
-  int builds = 0;
-  def.build = [&builds](rt::RoomDef& d) {
-    ++builds;
-    d.width = 960;
-    d.tileLayers = {rt::TileLayerDef{1000, {rt::Tile{}}}};
-    d.instances.push_back(rt::placeAt(t_wall::kKind, 64, 96));
-  };
-  r().addRoom(def);
-  auto placed = [&] {
+// The room one is in and the two left last stay built; a room left before them is put back as
+// registered, and built again, the same, on its next entry.
+TEST_F(FrameTest, OnlyTheRoomsEnteredLastStayBuiltAndAFreedOneIsBuiltTheSameOnReturn) {
+  std::map<int, int> builds;
+  for (int index : {4, 5, 6, 7}) {
+    rt::RoomDef def;
+    def.index = index;
+    def.name = "rm_built_" + std::to_string(index);
+    def.instances = {rt::placeAt(t_rec::kKind, 16, 16)};  // registered with the room
+    def.build = [&builds, index](rt::RoomDef& d) {
+      ++builds[index];
+      d.width = 960;
+      d.tileLayers = {rt::TileLayerDef{1000, {rt::Tile{}}}};
+      d.instances.push_back(rt::placeAt(t_wall::kKind, 64, 96));
+    };
+    r().addRoom(def);
+  }
+  auto placed = [&](int index) {
     std::vector<std::string> out;
-    for (const rt::Placement& p : r().roomDef(4)->instances)
+    for (const rt::Placement& p : r().roomDef(index)->instances)
       out.push_back(std::to_string(p.kind) + "@" + std::to_string(int(p.x)));
     return out;
   };
   const std::vector<std::string> built = {"910@16", "911@64"};
 
   r().goToRoom(4);
-  EXPECT_EQ(placed(), built);
+  EXPECT_EQ(placed(4), built);
   EXPECT_EQ(r().count<t_wall>(), 1);
   r().goToRoom(4);
-  EXPECT_EQ(builds, 1) << "the room it is in stays built";
-  r().goToRoom(1);
+  r().goToRoom(1);  // a room without a build does not count
+  r().goToRoom(5);
+  r().goToRoom(4);
+  EXPECT_EQ(builds[4], 1) << "a room left lately stays built";
+  r().goToRoom(5);
+  r().goToRoom(6);
+  r().goToRoom(7);  // 5, 6 and 7 entered after 4
   const rt::RoomDef* left = r().roomDef(4);
   EXPECT_FALSE(left->built);
   EXPECT_TRUE(left->tileLayers.empty());
   EXPECT_EQ(left->width, 640);
-  EXPECT_EQ(placed(), std::vector<std::string>{"910@16"});
+  EXPECT_EQ(placed(4), std::vector<std::string>{"910@16"});
+  EXPECT_TRUE(r().roomDef(5)->built);
   r().goToRoom(4);
-  EXPECT_EQ(builds, 2);
-  EXPECT_EQ(placed(), built);
+  EXPECT_EQ(builds[4], 2);
+  EXPECT_EQ(placed(4), built);
   EXPECT_EQ(r().roomWidth(), 960);
   EXPECT_EQ(r().count<t_wall>(), 1);
   EXPECT_EQ(r().count<t_rec>(), 1);
+  EXPECT_FALSE(r().roomDef(5)->built) << "entered before 6, 7 and 4";
 }
 
 TEST_F(FrameTest, PersistentInstancesSurviveAndTheOthersEndWithoutDestroyHandlers) {
