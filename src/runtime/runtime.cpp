@@ -13,17 +13,22 @@ Runtime* gCurrent = nullptr;
 constexpr double kNoDistance = 1e9;
 }  // namespace
 
-// Static obstacles sit in a grid of 64 px cells, so a query looks at a few cells.
+// Static obstacles sit in a grid of 64 px cells, so a query looks at a few cells; the members
+// of the moving kinds that queries meet in numbers sit in cells of their own.
 struct Runtime::Grid {
   static constexpr int kCell = 64;
   int cols = 1, rows = 1;
-  std::vector<std::vector<Instance*>> cells;
+  std::vector<std::vector<Instance*>> cells, moving;
   unsigned stamp = 0;
 
   void reset(int w, int h) {
     cols = std::max(1, w / kCell + 2);
     rows = std::max(1, h / kCell + 2);
     cells.assign(size_t(cols) * rows, {});
+    moving.assign(size_t(cols) * rows, {});
+  }
+  std::vector<Instance*>& cell(bool movingKind, int c, int r) {
+    return (movingKind ? moving : cells)[size_t(r) * cols + c];
   }
   void range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
     auto clampc = [&](double v) { return std::clamp(int(std::floor(v / kCell)), 0, cols - 1); };
@@ -65,13 +70,27 @@ void Runtime::ensureKindSlots(int kind) {
 template <class F>
 void Runtime::dispatch(Instance* inst, F&& handler) {
   if (!inst || !inst->alive_) return;
+  // Called from outside the runtime, after code that may have moved anything.
+  if (depth_ == 0 && phase_ == Phase::Idle && !changingRoom_) movingStale_ = true;
   Instance* prev = self_;
   self_ = inst;
   ++depth_;
+  running_.push_back(inst);
+  size_t made = madeByRunning_.size();
   handler(*inst);
+  running_.pop_back();
   --depth_;
   self_ = prev;
+  ranAs(inst, made);
   if (depth_ == 0) afterHandler();
+}
+
+void Runtime::ranAs(Instance* inst, size_t madeBefore) {
+  if (inst && inst->movingIndex_) replace(*inst);
+  if (madeByRunning_.size() <= madeBefore) return;
+  for (size_t k = madeBefore; k < madeByRunning_.size(); ++k)
+    if (madeByRunning_[k]->movingIndex_) replace(*madeByRunning_[k]);
+  madeByRunning_.resize(madeBefore);
 }
 
 void Runtime::afterHandler() {
@@ -114,6 +133,10 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   }
   // Indexed at the next query, so the caller's own writes (a stretch, a move) are seen.
   if (info->staticIndexed) pendingIndex_.push_back(inst->id);
+  if (kind < static_cast<int>(griddedKind_.size()) && griddedKind_[kind]) {
+    indexInstance(*inst);
+    if (depth_ > 0) madeByRunning_.push_back(inst);
+  }
   dispatch(inst, [](Instance& i) { i.onCreate(); });
   return inst;
 }
@@ -189,6 +212,7 @@ void Runtime::collectGarbage() {
   for (size_t k = 0; k < timedThisFrame_; ++k) timedKept += timed_[k]->alive_;
   std::erase_if(timed_, dead);
   timedThisFrame_ = timedKept;
+  std::erase_if(madeByRunning_, dead);
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
   for (auto& list : byHandler_) std::erase_if(list, dead);
@@ -299,12 +323,19 @@ void Runtime::buildRoom(int index) {
   for (size_t v = 0; v < def.views.size() && v < 2; ++v) views_[v] = def.views[v];
   viewFollow_ = kNoone;
 
-  // Persistent obstacles stay indexed across the new grid.
+  // Persistent obstacles and movers stay indexed across the new grid.
   grid_->reset(def.width, def.height);
+  staticIndexed_.clear();
+  movingIndexed_.clear();
+  madeByRunning_.clear();
   for (Instance* i : instances()) {
     i->indexed_ = false;
-    const KindInfo* k = kinds_.find(i->kindNumber());
-    if (k && k->staticIndexed) indexInstance(*i);
+    i->movingIndex_ = false;
+    int kind = i->kindNumber();
+    const KindInfo* k = kinds_.find(kind);
+    if ((k && k->staticIndexed) ||
+        (kind < static_cast<int>(griddedKind_.size()) && griddedKind_[kind]))
+      indexInstance(*i);
   }
 
   for (const Placement& p : def.instances) {
@@ -320,6 +351,7 @@ void Runtime::buildRoom(int index) {
       runAs(inst, [&] { p.setup(*inst); });
       --depth_;
     }
+    if (inst->alive_ && inst->movingIndex_) replace(*inst);
     if (pendingRoom_ >= 0) return;
   }
   if (def.creationCode) {
@@ -339,7 +371,7 @@ void Runtime::buildRoom(int index) {
 template <class F>
 void Runtime::runPhase(Phase p, Handler h, F&& handler) {
   phase_ = p;
-  if (phaseHook) phaseHook(p);
+  if (phaseHook) callPhaseHook(p);
   const std::vector<Instance*>& list = withHandler(h);
   // Instances made during the phase join the list's end and wait for the next frame.
   size_t n = list.size();
@@ -357,7 +389,7 @@ void Runtime::runFrame() {
   snapshotTimers();
 
   phase_ = Phase::Input;
-  if (phaseHook) phaseHook(Phase::Input);
+  if (phaseHook) callPhaseHook(Phase::Input);
   platform_.pollEvents(input_);
   input_.poll();
   updateTouchRoomPositions();
@@ -399,7 +431,7 @@ void Runtime::runFrame() {
   phases();
 
   phase_ = Phase::Deferred;
-  if (phaseHook) phaseHook(Phase::Deferred);
+  if (phaseHook) callPhaseHook(Phase::Deferred);
   collectGarbage();
   audio().advance(1000.0 / kFramesPerSecond);
   phase_ = Phase::Idle;
@@ -436,7 +468,7 @@ void Runtime::snapshotTimers() {
 
 void Runtime::phaseTimers() {
   phase_ = Phase::Timers;
-  if (phaseHook) phaseHook(Phase::Timers);
+  if (phaseHook) callPhaseHook(Phase::Timers);
   // Instances listed since the frame began had no count running then; they sit past the end.
   for (size_t k = 0; k < timedThisFrame_; ++k) {
     Instance* inst = timed_[k];
@@ -458,7 +490,7 @@ void Runtime::phaseTimers() {
 
 void Runtime::phaseEvents() {
   phase_ = Phase::Events;
-  if (phaseHook) phaseHook(Phase::Events);
+  if (phaseHook) callPhaseHook(Phase::Events);
   for (int key : input_.pressesThisFrame()) {
     runPhase(Phase::Events, Handler::KeyPress, [key](Instance& i) { i.onKeyPress(key); });
     if (cutShort()) return;
@@ -490,7 +522,7 @@ void Runtime::phaseEvents() {
 
 void Runtime::phaseMotion() {
   phase_ = Phase::Motion;
-  if (phaseHook) phaseHook(Phase::Motion);
+  if (phaseHook) callPhaseHook(Phase::Motion);
   for (const auto& up : all_) {
     Instance& i = *up;
     if (!i.alive_ || !i.active_) continue;
@@ -533,7 +565,10 @@ void Runtime::phaseMotion() {
       double a = i.direction * std::numbers::pi / 180.0;
       i.x += std::cos(a) * i.speed;
       i.y -= std::sin(a) * i.speed;
+    } else {
+      continue;
     }
+    if (i.movingIndex_) replace(i);
   }
   for (int s : particles_.systems()) {
     Instance* owner = get(particles_.owner(s));
@@ -548,7 +583,7 @@ void Runtime::phaseMotion() {
 
 void Runtime::phaseCollisions() {
   phase_ = Phase::Collisions;
-  if (phaseHook) phaseHook(Phase::Collisions);
+  if (phaseHook) callPhaseHook(Phase::Collisions);
   const std::vector<Instance*>& list = withHandler(Handler::Collision);
   size_t n = list.size();
   std::vector<Instance*> partners;
@@ -576,7 +611,7 @@ void Runtime::phaseCollisions() {
 
 void Runtime::phaseAnimation() {
   phase_ = Phase::Animation;
-  if (phaseHook) phaseHook(Phase::Animation);
+  if (phaseHook) callPhaseHook(Phase::Animation);
   size_t n = all_.size();
   for (size_t k = 0; k < n; ++k) {
     Instance* i = all_[k].get();
@@ -602,7 +637,7 @@ void Runtime::phaseAnimation() {
 
 void Runtime::phaseView() {
   phase_ = Phase::View;
-  if (phaseHook) phaseHook(Phase::View);
+  if (phaseHook) callPhaseHook(Phase::View);
   Instance* target = get(viewFollow_);
   const RoomDef& def = currentRoom();
   if (!target && def.followKind >= 0) target = firstOf(def.followKind, false);
@@ -616,7 +651,7 @@ void Runtime::phaseView() {
 
 void Runtime::phaseDraw() {
   phase_ = Phase::Draw;
-  if (phaseHook) phaseHook(Phase::Draw);
+  if (phaseHook) callPhaseHook(Phase::Draw);
   canvas_.clear();
   for (size_t b = 0; b < backgrounds_.size(); ++b)
     if (backgrounds_[b].visible && !backgrounds_[b].foreground)
@@ -765,31 +800,76 @@ void Runtime::flushPendingIndex() const {
     }
 }
 
+namespace {
+// Below this many members a query's moving kinds are scanned; from it on they use the grid.
+constexpr size_t kScannedMovers = 16;
+}  // namespace
+
+void Runtime::gridKinds(const std::vector<int>& kinds) {
+  for (int k : kinds) {
+    const KindInfo* info = kinds_.find(k);
+    if ((info && info->staticIndexed) || k < 0) continue;
+    if (k >= static_cast<int>(griddedKind_.size())) griddedKind_.resize(k + 1, 0);
+    if (griddedKind_[k]) continue;
+    griddedKind_[k] = 1;
+    if (k < static_cast<int>(byOwnKind_.size()))
+      for (Instance* i : byOwnKind_[k])
+        if (i->alive_) indexInstance(*i);
+  }
+}
+
+void Runtime::freshenMoving() {
+  if (movingStale_ || depth_ == 0) {
+    for (size_t k = 0; k < movingIndexed_.size(); ++k) replace(*movingIndexed_[k]);
+    movingStale_ = false;
+    return;
+  }
+  for (Instance* i : running_)
+    if (i && i->movingIndex_) replace(*i);
+  for (Instance* i : madeByRunning_)
+    if (i->movingIndex_) replace(*i);
+}
+
 template <class Visit>
 void Runtime::candidates(int kind, const Box& area, Visit&& visit) const {
   flushPendingIndex();
   bool anyStatic = false;
-  for (int k : kinds_.withDescendants(kind)) {
+  size_t movers = 0;
+  const std::vector<int>& family = kinds_.withDescendants(kind);
+  for (int k : family) {
     const KindInfo* info = kinds_.find(k);
-    if (info && info->staticIndexed) {
+    if (info && info->staticIndexed)
       anyStatic = true;
-      continue;
-    }
-    if (k < static_cast<int>(byOwnKind_.size()))
+    else if (k < static_cast<int>(byOwnKind_.size()))
+      movers += byOwnKind_[k].size();
+  }
+  bool movingInGrid = movers >= kScannedMovers;
+  if (movingInGrid) {
+    auto* self = const_cast<Runtime*>(this);
+    self->gridKinds(family);
+    self->freshenMoving();
+  } else if (movers > 0) {
+    for (int k : family) {
+      const KindInfo* info = kinds_.find(k);
+      if ((info && info->staticIndexed) || k >= static_cast<int>(byOwnKind_.size())) continue;
       for (Instance* i : byOwnKind_[k])
         if (i->alive_) visit(*i);
+    }
   }
-  if (!anyStatic) return;
+  if (!anyStatic && !movingInGrid) return;
   unsigned stamp = ++grid_->stamp;
   int c0, r0, c1, r1;
   grid_->range(area, c0, r0, c1, r1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c)
-      for (Instance* i : grid_->cells[size_t(r) * grid_->cols + c]) {
-        if (i->queryStamp_ == stamp || !i->alive_) continue;
-        i->queryStamp_ = stamp;
-        if (kinds_.isA(i->kindNumber(), kind)) visit(*i);
-      }
+  for (bool moving : {false, true}) {
+    if (moving ? !movingInGrid : !anyStatic) continue;
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        for (Instance* i : grid_->cell(moving, c, r)) {
+          if (i->queryStamp_ == stamp || !i->alive_) continue;
+          i->queryStamp_ = stamp;
+          if (kinds_.isA(i->kindNumber(), kind)) visit(*i);
+        }
+  }
 }
 
 Instance* Runtime::instancePlace(const Instance& i, double x, double y, int kind) const {
@@ -812,6 +892,15 @@ Instance* Runtime::instancePosition(double x, double y, int kind) const {
     if (o.active_ && (!found || o.id < found->id) && box(o).contains(x, y)) found = &o;
   });
   return found;
+}
+
+void Runtime::instancesIn(const Box& area, int kind, std::vector<Instance*>& out) const {
+  out.clear();
+  if (area.empty()) return;
+  candidates(kind, area, [&](Instance& o) {
+    if (o.active_ && box(o).overlaps(area)) out.push_back(&o);
+  });
+  std::sort(out.begin(), out.end(), [](Instance* p, Instance* q) { return p->id < q->id; });
 }
 
 namespace {
@@ -857,20 +946,25 @@ double Runtime::distanceToPoint(const Instance& i, double x, double y) const {
 }
 
 void Runtime::moveTo(Instance& i, double x, double y) {
-  bool was = i.indexed_;
+  bool was = i.indexed_ && !i.movingIndex_;
   if (was) unindexInstance(i);
   i.x = x;
   i.y = y;
   if (was) indexInstance(i);
+  if (i.movingIndex_) replace(i);
 }
 
 void Runtime::indexInstance(Instance& i) {
   if (i.indexed_ || !i.alive_) return;
-  Box b = box(i);
-  int c0, r0, c1, r1;
-  grid_->range(b, c0, r0, c1, r1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) grid_->cells[size_t(r) * grid_->cols + c].push_back(&i);
+  grid_->range(box(i), i.cellLeft_, i.cellTop_, i.cellRight_, i.cellBottom_);
+  const KindInfo* k = kinds_.find(i.kindNumber());
+  i.movingIndex_ = !(k && k->staticIndexed);
+  for (int r = i.cellTop_; r <= i.cellBottom_; ++r)
+    for (int c = i.cellLeft_; c <= i.cellRight_; ++c)
+      grid_->cell(i.movingIndex_, c, r).push_back(&i);
+  std::vector<Instance*>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
+  i.indexSlot_ = static_cast<unsigned>(list.size());
+  list.push_back(&i);
   i.indexed_ = true;
   i.indexedX_ = i.x;
   i.indexedY_ = i.y;
@@ -881,41 +975,55 @@ void Runtime::indexInstance(Instance& i) {
 
 void Runtime::unindexInstance(Instance& i) {
   if (!i.indexed_) return;
-  // The box as it was indexed.
-  double x = i.x, y = i.y, sx = i.image_xscale, sy = i.image_yscale;
-  int m = i.mask_index, s = i.sprite_index;
-  i.x = i.indexedX_;
-  i.y = i.indexedY_;
-  i.image_xscale = i.indexedSx_;
-  i.image_yscale = i.indexedSy_;
-  i.mask_index = i.indexedMask_;
-  Box b = box(i);
-  i.x = x;
-  i.y = y;
-  i.image_xscale = sx;
-  i.image_yscale = sy;
-  i.mask_index = m;
-  i.sprite_index = s;
-  int c0, r0, c1, r1;
-  grid_->range(b, c0, r0, c1, r1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) std::erase(grid_->cells[size_t(r) * grid_->cols + c], &i);
+  for (int r = i.cellTop_; r <= i.cellBottom_; ++r)
+    for (int c = i.cellLeft_; c <= i.cellRight_; ++c)
+      std::erase(grid_->cell(i.movingIndex_, c, r), &i);
+  std::vector<Instance*>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
+  list[i.indexSlot_] = list.back();
+  list[i.indexSlot_]->indexSlot_ = i.indexSlot_;
+  list.pop_back();
   i.indexed_ = false;
+  i.movingIndex_ = false;
 }
 
-// Obstacles moved by plain writes are put back in their cells once per frame.
+void Runtime::replace(Instance& i) {
+  int m = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
+  if (i.x == i.indexedX_ && i.y == i.indexedY_ && i.image_xscale == i.indexedSx_ &&
+      i.image_yscale == i.indexedSy_ && m == i.indexedMask_)
+    return;
+  int c0, r0, c1, r1;
+  grid_->range(box(i), c0, r0, c1, r1);
+  if (c0 != i.cellLeft_ || r0 != i.cellTop_ || c1 != i.cellRight_ || r1 != i.cellBottom_) {
+    // The cells change, its place in the list of indexed instances does not.
+    auto inside = [](int c, int r, int cl, int rt, int cr, int rb) {
+      return c >= cl && c <= cr && r >= rt && r <= rb;
+    };
+    for (int r = i.cellTop_; r <= i.cellBottom_; ++r)
+      for (int c = i.cellLeft_; c <= i.cellRight_; ++c)
+        if (!inside(c, r, c0, r0, c1, r1)) std::erase(grid_->cell(i.movingIndex_, c, r), &i);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        if (!inside(c, r, i.cellLeft_, i.cellTop_, i.cellRight_, i.cellBottom_))
+          grid_->cell(i.movingIndex_, c, r).push_back(&i);
+    i.cellLeft_ = c0;
+    i.cellTop_ = r0;
+    i.cellRight_ = c1;
+    i.cellBottom_ = r1;
+  }
+  i.indexedX_ = i.x;
+  i.indexedY_ = i.y;
+  i.indexedSx_ = i.image_xscale;
+  i.indexedSy_ = i.image_yscale;
+  i.indexedMask_ = m;
+}
+
+// Obstacles moved by plain writes are put back in their cells once per frame; movers are looked
+// at before the frame's first query that needs them.
 void Runtime::refreshIndex() {
   flushPendingIndex();
-  for (const auto& up : all_) {
-    Instance& i = *up;
-    if (!i.indexed_ || !i.alive_) continue;
-    int m = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
-    if (i.x != i.indexedX_ || i.y != i.indexedY_ || i.image_xscale != i.indexedSx_ ||
-        i.image_yscale != i.indexedSy_ || m != i.indexedMask_) {
-      unindexInstance(i);
-      indexInstance(i);
-    }
-  }
+  for (size_t k = 0; k < staticIndexed_.size(); ++k) replace(*staticIndexed_[k]);
+  madeByRunning_.clear();  // made between frames: the first query looks at every mover
+  movingStale_ = true;
 }
 
 }  // namespace rt
