@@ -151,12 +151,7 @@ class Instance {
   // begin step, or by a creation in it) is not decremented until the next frame.
   std::array<double, kTimerCount> alarmSeen_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   mutable unsigned queryStamp_ = 0;
-  // Its place in the collision grid: the cells it was put in and what its box was found from
-  // then, so a move is noticed and the cells are changed only when the box leaves them.
-  double indexedX_ = 0, indexedY_ = 0, indexedSx_ = 1, indexedSy_ = 1;
-  int indexedMask_ = -1;
-  int cellLeft_ = 0, cellTop_ = 0, cellRight_ = -1, cellBottom_ = -1;
-  unsigned indexSlot_ = 0;  // its place in the runtime's list of indexed instances
+  unsigned indexSlot_ = 0;  // its place in the runtime's list of the grid's instances
   bool indexed_ = false;
   bool movingIndex_ = false;  // among the moving kinds' cells rather than the obstacles'
 };

@@ -13,22 +13,33 @@ Runtime* gCurrent = nullptr;
 constexpr double kNoDistance = 1e9;
 }  // namespace
 
-// Static obstacles sit in a grid of 64 px cells, so a query looks at a few cells; the members
-// of the moving kinds that queries meet in numbers sit in cells of their own.
+// Static obstacles, and the members of the moving kinds that queries meet in numbers, sit in a
+// grid of 64 px cells, so a query looks at a few cells. Each kind has cells of its own (made at
+// its first member in the room), so a query reads only the kinds it asks for.
 struct Runtime::Grid {
   static constexpr int kCell = 64;
   int cols = 1, rows = 1;
-  std::vector<std::vector<Instance*>> cells, moving;
+  std::vector<std::vector<std::vector<Instance*>>> byKind;  // by own kind number
+  std::vector<int> used;                                    // kinds with cells in this room
   unsigned stamp = 0;
 
   void reset(int w, int h) {
     cols = std::max(1, w / kCell + 2);
     rows = std::max(1, h / kCell + 2);
-    cells.assign(size_t(cols) * rows, {});
-    moving.assign(size_t(cols) * rows, {});
+    for (int k : used) byKind[k] = {};
+    used.clear();
   }
-  std::vector<Instance*>& cell(bool movingKind, int c, int r) {
-    return (movingKind ? moving : cells)[size_t(r) * cols + c];
+  const std::vector<std::vector<Instance*>>* cellsOf(int kind) const {
+    if (kind < 0 || kind >= static_cast<int>(byKind.size()) || byKind[kind].empty()) return nullptr;
+    return &byKind[kind];
+  }
+  std::vector<Instance*>& cell(int kind, int c, int r) {
+    if (kind >= static_cast<int>(byKind.size())) byKind.resize(kind + 1);
+    if (byKind[kind].empty()) {
+      byKind[kind].resize(size_t(cols) * rows);
+      used.push_back(kind);
+    }
+    return byKind[kind][size_t(r) * cols + c];
   }
   void range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
     auto clampc = [&](double v) { return std::clamp(int(std::floor(v / kCell)), 0, cols - 1); };
@@ -75,14 +86,19 @@ void Runtime::dispatch(Instance* inst, F&& handler) {
   Instance* prev = self_;
   self_ = inst;
   ++depth_;
-  running_.push_back(inst);
+  pushRunning(inst);
   size_t made = madeByRunning_.size();
   handler(*inst);
-  running_.pop_back();
+  --runningCount_;
   --depth_;
   self_ = prev;
-  ranAs(inst, made);
+  if (inst->movingIndex_ || madeByRunning_.size() > made) ranAs(inst, made);
   if (depth_ == 0) afterHandler();
+}
+
+void Runtime::growRunning(Instance* inst) {
+  running_.push_back(inst);
+  ++runningCount_;
 }
 
 void Runtime::ranAs(Instance* inst, size_t madeBefore) {
@@ -385,7 +401,15 @@ void Runtime::runPhase(Phase p, Handler h, F&& handler) {
 void Runtime::runFrame() {
   ++frame_;
   roomChangedThisFrame_ = false;
-  refreshIndex();
+  // Nothing runs between here and the visit that sets the previous positions unless an event
+  // or an observer is due, so that visit puts the grid right too, in the same pass.
+  bool refreshInVisit = async_.empty() && !phaseHook;
+  if (refreshInVisit) {
+    madeByRunning_.clear();
+    movingStale_ = true;
+  } else {
+    refreshIndex();
+  }
   snapshotTimers();
 
   phase_ = Phase::Input;
@@ -403,12 +427,21 @@ void Runtime::runFrame() {
   }
 
   auto phases = [&] {
-    if (cutShort()) return;
-    for (const auto& i : all_)
-      if (i->alive_ && i->active_) {
+    if (cutShort()) {
+      if (refreshInVisit) refreshIndex();
+      return;
+    }
+    if (refreshInVisit) flushPendingIndex();
+    for (const auto& up : all_) {
+      Instance* i = up.get();
+      if (!i->alive_) continue;
+      if (refreshInVisit && i->indexed_) replace(*i);
+      if (i->active_) {
         i->xprevious = i->x;
         i->yprevious = i->y;
       }
+    }
+    if (refreshInVisit) movingStale_ = false;
     runPhase(Phase::BeginStep, Handler::BeginStep, [](Instance& i) { i.onBeginStep(); });
     if (cutShort()) return;
     phaseTimers();
@@ -820,12 +853,12 @@ void Runtime::gridKinds(const std::vector<int>& kinds) {
 
 void Runtime::freshenMoving() {
   if (movingStale_ || depth_ == 0) {
-    for (size_t k = 0; k < movingIndexed_.size(); ++k) replace(*movingIndexed_[k]);
+    for (size_t k = 0; k < movingIndexed_.size(); ++k) replace(*movingIndexed_[k].inst);
     movingStale_ = false;
     return;
   }
-  for (Instance* i : running_)
-    if (i && i->movingIndex_) replace(*i);
+  for (size_t k = 0; k < runningCount_; ++k)
+    if (running_[k] && running_[k]->movingIndex_) replace(*running_[k]);
   for (Instance* i : madeByRunning_)
     if (i->movingIndex_) replace(*i);
 }
@@ -860,14 +893,17 @@ void Runtime::candidates(int kind, const Box& area, Visit&& visit) const {
   unsigned stamp = ++grid_->stamp;
   int c0, r0, c1, r1;
   grid_->range(area, c0, r0, c1, r1);
-  for (bool moving : {false, true}) {
-    if (moving ? !movingInGrid : !anyStatic) continue;
+  for (int k : family) {
+    const std::vector<std::vector<Instance*>>* cells = grid_->cellsOf(k);
+    if (!cells) continue;
+    const KindInfo* info = kinds_.find(k);
+    if (!(info && info->staticIndexed) && !movingInGrid) continue;
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c)
-        for (Instance* i : grid_->cell(moving, c, r)) {
+        for (Instance* i : (*cells)[size_t(r) * grid_->cols + c]) {
           if (i->queryStamp_ == stamp || !i->alive_) continue;
           i->queryStamp_ = stamp;
-          if (kinds_.isA(i->kindNumber(), kind)) visit(*i);
+          visit(*i);
         }
   }
 }
@@ -954,74 +990,73 @@ void Runtime::moveTo(Instance& i, double x, double y) {
   if (i.movingIndex_) replace(i);
 }
 
+namespace {
+int maskOf(const Instance& i) { return i.mask_index >= 0 ? i.mask_index : i.sprite_index; }
+}  // namespace
+
 void Runtime::indexInstance(Instance& i) {
   if (i.indexed_ || !i.alive_) return;
-  grid_->range(box(i), i.cellLeft_, i.cellTop_, i.cellRight_, i.cellBottom_);
   const KindInfo* k = kinds_.find(i.kindNumber());
   i.movingIndex_ = !(k && k->staticIndexed);
-  for (int r = i.cellTop_; r <= i.cellBottom_; ++r)
-    for (int c = i.cellLeft_; c <= i.cellRight_; ++c)
-      grid_->cell(i.movingIndex_, c, r).push_back(&i);
-  std::vector<Instance*>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
+  GridEntry e{&i, i.x, i.y, i.image_xscale, i.image_yscale, maskOf(i), 0, 0, 0, 0};
+  grid_->range(box(i), e.left, e.top, e.right, e.bottom);
+  for (int r = e.top; r <= e.bottom; ++r)
+    for (int c = e.left; c <= e.right; ++c) grid_->cell(i.kindNumber(), c, r).push_back(&i);
+  std::vector<GridEntry>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
   i.indexSlot_ = static_cast<unsigned>(list.size());
-  list.push_back(&i);
+  list.push_back(e);
   i.indexed_ = true;
-  i.indexedX_ = i.x;
-  i.indexedY_ = i.y;
-  i.indexedSx_ = i.image_xscale;
-  i.indexedSy_ = i.image_yscale;
-  i.indexedMask_ = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
 }
 
 void Runtime::unindexInstance(Instance& i) {
   if (!i.indexed_) return;
-  for (int r = i.cellTop_; r <= i.cellBottom_; ++r)
-    for (int c = i.cellLeft_; c <= i.cellRight_; ++c)
-      std::erase(grid_->cell(i.movingIndex_, c, r), &i);
-  std::vector<Instance*>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
-  list[i.indexSlot_] = list.back();
-  list[i.indexSlot_]->indexSlot_ = i.indexSlot_;
+  std::vector<GridEntry>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
+  GridEntry& e = list[i.indexSlot_];
+  for (int r = e.top; r <= e.bottom; ++r)
+    for (int c = e.left; c <= e.right; ++c) std::erase(grid_->cell(i.kindNumber(), c, r), &i);
+  e = list.back();
+  e.inst->indexSlot_ = i.indexSlot_;
   list.pop_back();
   i.indexed_ = false;
   i.movingIndex_ = false;
 }
 
 void Runtime::replace(Instance& i) {
-  int m = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
-  if (i.x == i.indexedX_ && i.y == i.indexedY_ && i.image_xscale == i.indexedSx_ &&
-      i.image_yscale == i.indexedSy_ && m == i.indexedMask_)
+  GridEntry& e = entryOf(i);
+  int m = maskOf(i);
+  if (i.x == e.x && i.y == e.y && i.image_xscale == e.xscale && i.image_yscale == e.yscale &&
+      m == e.mask)
     return;
   int c0, r0, c1, r1;
   grid_->range(box(i), c0, r0, c1, r1);
-  if (c0 != i.cellLeft_ || r0 != i.cellTop_ || c1 != i.cellRight_ || r1 != i.cellBottom_) {
-    // The cells change, its place in the list of indexed instances does not.
+  if (c0 != e.left || r0 != e.top || c1 != e.right || r1 != e.bottom) {
     auto inside = [](int c, int r, int cl, int rt, int cr, int rb) {
       return c >= cl && c <= cr && r >= rt && r <= rb;
     };
-    for (int r = i.cellTop_; r <= i.cellBottom_; ++r)
-      for (int c = i.cellLeft_; c <= i.cellRight_; ++c)
-        if (!inside(c, r, c0, r0, c1, r1)) std::erase(grid_->cell(i.movingIndex_, c, r), &i);
+    for (int r = e.top; r <= e.bottom; ++r)
+      for (int c = e.left; c <= e.right; ++c)
+        if (!inside(c, r, c0, r0, c1, r1)) std::erase(grid_->cell(i.kindNumber(), c, r), &i);
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c)
-        if (!inside(c, r, i.cellLeft_, i.cellTop_, i.cellRight_, i.cellBottom_))
-          grid_->cell(i.movingIndex_, c, r).push_back(&i);
-    i.cellLeft_ = c0;
-    i.cellTop_ = r0;
-    i.cellRight_ = c1;
-    i.cellBottom_ = r1;
+        if (!inside(c, r, e.left, e.top, e.right, e.bottom))
+          grid_->cell(i.kindNumber(), c, r).push_back(&i);
+    e.left = c0;
+    e.top = r0;
+    e.right = c1;
+    e.bottom = r1;
   }
-  i.indexedX_ = i.x;
-  i.indexedY_ = i.y;
-  i.indexedSx_ = i.image_xscale;
-  i.indexedSy_ = i.image_yscale;
-  i.indexedMask_ = m;
+  e.x = i.x;
+  e.y = i.y;
+  e.xscale = i.image_xscale;
+  e.yscale = i.image_yscale;
+  e.mask = m;
 }
 
 // Obstacles moved by plain writes are put back in their cells once per frame; movers are looked
 // at before the frame's first query that needs them.
 void Runtime::refreshIndex() {
   flushPendingIndex();
-  for (size_t k = 0; k < staticIndexed_.size(); ++k) replace(*staticIndexed_[k]);
+  for (size_t k = 0; k < staticIndexed_.size(); ++k) replace(*staticIndexed_[k].inst);
   madeByRunning_.clear();  // made between frames: the first query looks at every mover
   movingStale_ = true;
 }

@@ -125,12 +125,12 @@ class Runtime {
   void runAs(Instance* inst, F&& fn) {
     Instance* prev = self_;
     self_ = inst;
-    running_.push_back(inst);
+    pushRunning(inst);
     size_t made = madeByRunning_.size();
     fn();
-    running_.pop_back();
+    --runningCount_;
     self_ = prev;
-    ranAs(inst, made);
+    if ((inst && inst->movingIndex_) || madeByRunning_.size() > made) ranAs(inst, made);
   }
 
   // --- deactivation ----------------------------------------------------------------------
@@ -243,6 +243,13 @@ class Runtime {
   void runPhase(Phase p, Handler h, F&& handler);
   std::vector<Instance*>& withHandler(Handler h) { return byHandler_[static_cast<size_t>(h)]; }
   bool cutShort() const { return roomChangedThisFrame_ || platform_.exitRequested(); }
+  void pushRunning(Instance* inst) {
+    if (runningCount_ < running_.size())
+      running_[runningCount_++] = inst;
+    else
+      growRunning(inst);
+  }
+  void growRunning(Instance* inst);
   // A test's observer may move anything.
   void callPhaseHook(Phase p) {
     phaseHook(p);
@@ -301,8 +308,19 @@ class Runtime {
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
   std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query
+  // An instance in the grid: its cells, and what its box was found from then, so that a move is
+  // noticed and the cells change only when the box leaves them.
+  struct GridEntry {
+    Instance* inst;
+    double x, y, xscale, yscale;
+    int mask;
+    int left, top, right, bottom;
+  };
   // Instances in the grid, static obstacles and members of the moving kinds apart.
-  std::vector<Instance*> staticIndexed_, movingIndexed_;
+  std::vector<GridEntry> staticIndexed_, movingIndexed_;
+  GridEntry& entryOf(const Instance& i) {
+    return (i.movingIndex_ ? movingIndexed_ : staticIndexed_)[i.indexSlot_];
+  }
   // Moving kinds (by their own number) that a query met in numbers: their members sit in the
   // grid too, so a query among many movers costs a few cells. A mover is put in its cells again
   // after each of its own handlers and visits; the running ones, those made inside the handlers
@@ -310,7 +328,8 @@ class Runtime {
   // ran, all of them are looked at before a query. A handler that moves another instance it did
   // not make uses moveTo.
   std::vector<char> griddedKind_;
-  std::vector<Instance*> running_;        // instances whose handler (or visit) is running
+  std::vector<Instance*> running_;        // the first runningCount_ are those whose handler (or
+  size_t runningCount_ = 0;               // visit) is running
   std::vector<Instance*> madeByRunning_;  // movers made inside the running handlers
   bool movingStale_ = true;               // code outside the handlers may have moved any mover
   // Instances whose timers may be running (each written since it was last seen idle), and how
