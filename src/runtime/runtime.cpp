@@ -20,14 +20,37 @@ struct Runtime::Grid {
   static constexpr int kCell = 64;
   int cols = 1, rows = 1;
   std::vector<std::vector<std::vector<Instance*>>> byKind;  // by own kind number
-  std::vector<int> used;                                    // kinds with cells in this room
+  std::vector<int> used;                                    // kinds with cells made
+  // The cells filled since the last reset, unless there were too many to list (then all).
+  std::vector<std::vector<Instance*>*> filled;
+  bool clearAll = false;
   unsigned stamp = 0;
 
+  // The cells made so far are kept, emptied, for the next room: making them again at every
+  // room change would cost more than emptying them, and emptying only the filled ones less.
   void reset(int w, int h) {
+    if (clearAll) {
+      for (int k : used)
+        for (auto& cell : byKind[k]) cell.clear();
+    } else {
+      for (auto* cell : filled) cell->clear();
+    }
+    filled.clear();
+    clearAll = false;
     cols = std::max(1, w / kCell + 2);
     rows = std::max(1, h / kCell + 2);
-    for (int k : used) byKind[k] = {};
-    used.clear();
+    for (int k : used)
+      if (byKind[k].size() < size_t(cols) * rows) byKind[k].resize(size_t(cols) * rows);
+  }
+  void put(int kind, int c, int r, Instance* i) {
+    std::vector<Instance*>& v = cell(kind, c, r);
+    if (v.empty() && !clearAll) {
+      if (filled.size() < (size_t(1) << 16))
+        filled.push_back(&v);
+      else
+        clearAll = true;
+    }
+    v.push_back(i);
   }
   const std::vector<std::vector<Instance*>>* cellsOf(int kind) const {
     if (kind < 0 || kind >= static_cast<int>(byKind.size()) || byKind[kind].empty()) return nullptr;
@@ -314,9 +337,12 @@ void Runtime::performRoomChange() {
     for (Instance* i : instances())
       if (i->alive_ && i->active_) dispatch(i, [](Instance& x) { x.onRoomEnd(); });
     if (pendingRoom_ >= 0) target = std::exchange(pendingRoom_, -1);
-    // The old room's instances end without their destroy handlers.
+    // The old room's instances end without their destroy handlers (and leave the grid all at
+    // once, when the new room empties it).
+    roomEnding_ = true;
     for (Instance* i : instances())
       if (!i->persistent || !i->active_) discard(*i);
+    roomEnding_ = false;
     buildRoom(target);
   }
   changingRoom_ = false;
@@ -1001,7 +1027,7 @@ void Runtime::indexInstance(Instance& i) {
   GridEntry e{&i, i.x, i.y, i.image_xscale, i.image_yscale, maskOf(i), 0, 0, 0, 0};
   grid_->range(box(i), e.left, e.top, e.right, e.bottom);
   for (int r = e.top; r <= e.bottom; ++r)
-    for (int c = e.left; c <= e.right; ++c) grid_->cell(i.kindNumber(), c, r).push_back(&i);
+    for (int c = e.left; c <= e.right; ++c) grid_->put(i.kindNumber(), c, r, &i);
   std::vector<GridEntry>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
   i.indexSlot_ = static_cast<unsigned>(list.size());
   list.push_back(e);
@@ -1010,6 +1036,10 @@ void Runtime::indexInstance(Instance& i) {
 
 void Runtime::unindexInstance(Instance& i) {
   if (!i.indexed_) return;
+  if (roomEnding_) {
+    i.indexed_ = i.movingIndex_ = false;
+    return;
+  }
   std::vector<GridEntry>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
   GridEntry& e = list[i.indexSlot_];
   for (int r = e.top; r <= e.bottom; ++r)
@@ -1038,8 +1068,7 @@ void Runtime::replace(Instance& i) {
         if (!inside(c, r, c0, r0, c1, r1)) std::erase(grid_->cell(i.kindNumber(), c, r), &i);
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c)
-        if (!inside(c, r, e.left, e.top, e.right, e.bottom))
-          grid_->cell(i.kindNumber(), c, r).push_back(&i);
+        if (!inside(c, r, e.left, e.top, e.right, e.bottom)) grid_->put(i.kindNumber(), c, r, &i);
     e.left = c0;
     e.top = r0;
     e.right = c1;

@@ -346,6 +346,7 @@ class Runtime {
   int room_ = -1;
   int pendingRoom_ = -1;
   bool changingRoom_ = false;
+  bool roomEnding_ = false;  // the old room's instances are being discarded
   bool roomChangedThisFrame_ = false;
   long long frame_ = 0;
   Phase phase_ = Phase::Idle;
