@@ -127,9 +127,10 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<bloqueo_polo_entrada>(obstacle);
   k.add<bloqueo_polo_salida>(obstacle);
   k.add<bloqueo_arboles>(obstacle);
-  k.add<arbol_basic>();
-  k.add<arbol_1>();
-  k.add<arbol_20>();
+  // Trees never move either: the player finds the ones over it in the static grid.
+  k.add<arbol_basic>(obstacle);
+  k.add<arbol_1>(obstacle);
+  k.add<arbol_20>(obstacle);
   k.add<cartel_Ringville>();
   k.add<casa_p1>();
   k.add<columna>();

@@ -53,6 +53,8 @@ class inventario : public rt::Instance {
   bool tirar(int s, double n);
 
  private:
+  // The bar's pictures, looked up by name once, when the bag is made.
+  int sprItems_ = -1, sprCruz_ = -1, sprBorde_ = -1, sprBordeMoviendo_ = -1;
   void kitInicial();
   void primerToque(int slot);
   void segundoToque(int slot, int device);

@@ -115,6 +115,9 @@ class pj : public rt::Instance {
   // Stored and loaded, never read by any rule.
   double idCuadroDestino = 0, alinear = 0;
 
+  // The trees made half transparent over the player (neither stored nor loaded).
+  std::vector<rt::InstanceId> arbolesVelados;
+
   void onCreate() override;
   void onStep() override;
   void onRoomStart() override;

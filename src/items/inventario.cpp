@@ -123,6 +123,11 @@ void inventario::vaciarSlot(int s) {
 
 void inventario::onCreate() {
   depth = -9010;  // over the strip's plate
+  const rt::SpriteBank& sb = rt().sprites();
+  sprItems_ = sb.number("spr_items");
+  sprCruz_ = sb.number("spr_cruz_equipado");
+  sprBorde_ = sb.number("spr_borde_inv");
+  sprBordeMoviendo_ = sb.number("spr_borde_inv_moviendo");
   for (int s = 0; s < kSlotsInv; ++s) vaciarSlot(s);
   kitInicial();
   seleccionado = posSeleccionado = posDobleClic = deviceDC = -1;
@@ -377,21 +382,19 @@ void inventario::onDraw() {
   c.setAlpha(1);
   auto* p = r.the<pj>();
   auto* mov = r.the<mover_inventario>();
-  const rt::SpriteBank& sb = r.sprites();
   for (int s = 0; s < kSlotsInv; ++s) {
     if (indiceInv[s] == -1) continue;
     int col = s % 10, fila = s / 10;
     double px = vx + 136 + kCelda * col, py = vy + 40 + kCelda * fila;
-    c.sprite(sb.number("spr_items"), indiceInv[s], px, py);
+    c.sprite(sprItems_, indiceInv[s], px, py);
     c.setFont(rt::Font::Bold7);
     c.setColor({255, 255, 255});
     c.setHAlign(rt::HAlign::Right);
     c.setVAlign(rt::VAlign::Top);
     c.text(px + 16, py - 32 + 20, std::to_string(static_cast<long long>(cantInv[s])));
-    if (equipadoInv[s]) c.sprite(sb.number("spr_cruz_equipado"), 0, px, py);
+    if (equipadoInv[s]) c.sprite(sprCruz_, 0, px, py);
     if (posSeleccionado == s)
-      c.sprite(sb.number(mov && mov->moviendoItem ? "spr_borde_inv_moviendo" : "spr_borde_inv"), 0,
-               px, py);
+      c.sprite(mov && mov->moviendoItem ? sprBordeMoviendo_ : sprBorde_, 0, px, py);
     if (p && p->atacaConArco && p->armaEnInv == s) {
       c.setColor({255, 255, 0});
       c.setHAlign(rt::HAlign::Left);

@@ -226,8 +226,7 @@ void usarRunaDelInventario(pj& p) {
   // A trip already under way this frame is not doubled.
   if (p.teletransporta) return;
   hooks().viajePorRuna(rt::Runtime::current());
-  p.x = p.xRuna;
-  p.y = p.yRuna;
+  p.rt().moveTo(p, p.xRuna, p.yRuna);
   p.alarm[kAlarmaReubicar] = 1;
 }
 

@@ -1,7 +1,10 @@
 #include "map/props.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "art/props.h"
+#include "game/celda.h"
 #include "game/controllers.h"
 #include "runtime/runtime.h"
 
@@ -34,12 +37,33 @@ void alinearObjeto(rt::Instance& self) {
   if (x > 0) self.x += 32 - x;
 }
 
-void arbol_basic::onStep() {
-  prop_basic::onStep();
-  auto* o = rt().the<opciones>();
+void velarArboles(const rt::Instance& jugador, std::vector<rt::InstanceId>& velados) {
+  rt::Runtime& r = jugador.rt();
+  auto* o = r.the<opciones>();
   if (!o || o->opcionArboles < 0.5) return;
-  rt::Instance* pj = rt().firstOf(kinds::pj, false);
-  image_alpha = pj && figura(*this).overlaps(rt().box(*pj)) ? 0.5 : 1;
+  rt::Box caja = r.box(jugador);
+  // A tree's box lies at its feet, inside its picture: the trees whose picture may cover the
+  // player have their box within a picture's size (and a cell) of the player's.
+  double ancho = kCelda, alto = kCelda;
+  for (int n : {art::kSprArbol1, art::kSprArbol20})
+    if (const rt::Sprite* s = r.sprites().get(n)) {
+      ancho = std::max(ancho, double(s->w) + kCelda);
+      alto = std::max(alto, double(s->h) + kCelda);
+    }
+  std::vector<rt::Instance*> cerca;
+  r.instancesIn(rt::Box{caja.left - ancho, caja.top - alto, caja.right + ancho, caja.bottom + alto},
+                kinds::arbol_basic, cerca);
+  std::erase_if(cerca, [&](rt::Instance* a) { return !figura(*a).overlaps(caja); });
+  for (rt::InstanceId id : velados) {
+    rt::Instance* a = r.get(id);
+    if (a && a->active() && std::find(cerca.begin(), cerca.end(), a) == cerca.end())
+      a->image_alpha = 1;
+  }
+  velados.clear();
+  for (rt::Instance* a : cerca) {
+    a->image_alpha = 0.5;
+    velados.push_back(a->id);
+  }
 }
 
 void arbol_1::onCreate() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
@@ -12,6 +13,11 @@ namespace game {
 
 // Moves the calling prop onto a cell centre: up by 0 to 31 pixels, then right by 0 to 31.
 void alinearObjeto(rt::Instance& self);
+
+// While the tree option is on, the trees whose picture covers the player's box turn half
+// transparent and those it has left turn whole; `velados` keeps the transparent ones. The
+// player asks at the end of its step, so the trees need not each look at it every frame.
+void velarArboles(const rt::Instance& jugador, std::vector<rt::InstanceId>& velados);
 
 // A prop that draws itself behind or in front of the player by its feet.
 class prop_basic : public rt::Instance {
@@ -24,11 +30,9 @@ class bloqueo_arboles : public bloque_basic {
 };
 
 // Trees: their crowns can be walked under (only their blockers stop a walk), and they turn
-// half transparent while the player is under them when the tree option is on.
+// half transparent while the player is under them when the tree option is on (velarArboles).
 class arbol_basic : public prop_basic {
   RT_KIND(arbol_basic, rt::Instance, kinds::arbol_basic)
- public:
-  void onStep() override;
 };
 
 class arbol_1 : public arbol_basic {

@@ -18,6 +18,7 @@
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "map/casas.h"
+#include "map/props.h"
 #include "game/sonido.h"
 
 namespace game {
@@ -137,6 +138,7 @@ void pj::onStep() {
   cortarTrabajo();
   if (!invisible) xMeditando = yMeditando = 0;
   atenderToque();
+  velarArboles(*this, arbolesVelados);
 }
 
 // The simulated players who fight choose their target again.

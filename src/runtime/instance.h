@@ -151,10 +151,9 @@ class Instance {
   // begin step, or by a creation in it) is not decremented until the next frame.
   std::array<double, kTimerCount> alarmSeen_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   mutable unsigned queryStamp_ = 0;
-  // Position last put into the static-obstacle index, for indexed kinds.
-  double indexedX_ = 0, indexedY_ = 0, indexedSx_ = 1, indexedSy_ = 1;
-  int indexedMask_ = -1;
+  unsigned indexSlot_ = 0;  // its place in the runtime's list of the grid's instances
   bool indexed_ = false;
+  bool movingIndex_ = false;  // among the moving kinds' cells rather than the obstacles'
 };
 
 }  // namespace rt

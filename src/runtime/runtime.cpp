@@ -13,17 +13,56 @@ Runtime* gCurrent = nullptr;
 constexpr double kNoDistance = 1e9;
 }  // namespace
 
-// Static obstacles sit in a grid of 64 px cells, so a query looks at a few cells.
+// Static obstacles, and the members of the moving kinds that queries meet in numbers, sit in a
+// grid of 64 px cells, so a query looks at a few cells. Each kind has cells of its own (made at
+// its first member in the room), so a query reads only the kinds it asks for.
 struct Runtime::Grid {
   static constexpr int kCell = 64;
   int cols = 1, rows = 1;
-  std::vector<std::vector<Instance*>> cells;
+  std::vector<std::vector<std::vector<Instance*>>> byKind;  // by own kind number
+  std::vector<int> used;                                    // kinds with cells made
+  // The cells filled since the last reset, unless there were too many to list (then all).
+  std::vector<std::vector<Instance*>*> filled;
+  bool clearAll = false;
   unsigned stamp = 0;
 
+  // The cells made so far are kept, emptied, for the next room: making them again at every
+  // room change would cost more than emptying them, and emptying only the filled ones less.
   void reset(int w, int h) {
+    if (clearAll) {
+      for (int k : used)
+        for (auto& cell : byKind[k]) cell.clear();
+    } else {
+      for (auto* cell : filled) cell->clear();
+    }
+    filled.clear();
+    clearAll = false;
     cols = std::max(1, w / kCell + 2);
     rows = std::max(1, h / kCell + 2);
-    cells.assign(size_t(cols) * rows, {});
+    for (int k : used)
+      if (byKind[k].size() < size_t(cols) * rows) byKind[k].resize(size_t(cols) * rows);
+  }
+  void put(int kind, int c, int r, Instance* i) {
+    std::vector<Instance*>& v = cell(kind, c, r);
+    if (v.empty() && !clearAll) {
+      if (filled.size() < (size_t(1) << 16))
+        filled.push_back(&v);
+      else
+        clearAll = true;
+    }
+    v.push_back(i);
+  }
+  const std::vector<std::vector<Instance*>>* cellsOf(int kind) const {
+    if (kind < 0 || kind >= static_cast<int>(byKind.size()) || byKind[kind].empty()) return nullptr;
+    return &byKind[kind];
+  }
+  std::vector<Instance*>& cell(int kind, int c, int r) {
+    if (kind >= static_cast<int>(byKind.size())) byKind.resize(kind + 1);
+    if (byKind[kind].empty()) {
+      byKind[kind].resize(size_t(cols) * rows);
+      used.push_back(kind);
+    }
+    return byKind[kind][size_t(r) * cols + c];
   }
   void range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
     auto clampc = [&](double v) { return std::clamp(int(std::floor(v / kCell)), 0, cols - 1); };
@@ -65,13 +104,32 @@ void Runtime::ensureKindSlots(int kind) {
 template <class F>
 void Runtime::dispatch(Instance* inst, F&& handler) {
   if (!inst || !inst->alive_) return;
+  // Called from outside the runtime, after code that may have moved anything.
+  if (depth_ == 0 && phase_ == Phase::Idle && !changingRoom_) movingStale_ = true;
   Instance* prev = self_;
   self_ = inst;
   ++depth_;
+  pushRunning(inst);
+  size_t made = madeByRunning_.size();
   handler(*inst);
+  --runningCount_;
   --depth_;
   self_ = prev;
+  if (inst->movingIndex_ || madeByRunning_.size() > made) ranAs(inst, made);
   if (depth_ == 0) afterHandler();
+}
+
+void Runtime::growRunning(Instance* inst) {
+  running_.push_back(inst);
+  ++runningCount_;
+}
+
+void Runtime::ranAs(Instance* inst, size_t madeBefore) {
+  if (inst && inst->movingIndex_) replace(*inst);
+  if (madeByRunning_.size() <= madeBefore) return;
+  for (size_t k = madeBefore; k < madeByRunning_.size(); ++k)
+    if (madeByRunning_[k]->movingIndex_) replace(*madeByRunning_[k]);
+  madeByRunning_.resize(madeBefore);
 }
 
 void Runtime::afterHandler() {
@@ -114,6 +172,10 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   }
   // Indexed at the next query, so the caller's own writes (a stretch, a move) are seen.
   if (info->staticIndexed) pendingIndex_.push_back(inst->id);
+  if (kind < static_cast<int>(griddedKind_.size()) && griddedKind_[kind]) {
+    indexInstance(*inst);
+    if (depth_ > 0) madeByRunning_.push_back(inst);
+  }
   dispatch(inst, [](Instance& i) { i.onCreate(); });
   return inst;
 }
@@ -189,6 +251,7 @@ void Runtime::collectGarbage() {
   for (size_t k = 0; k < timedThisFrame_; ++k) timedKept += timed_[k]->alive_;
   std::erase_if(timed_, dead);
   timedThisFrame_ = timedKept;
+  std::erase_if(madeByRunning_, dead);
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
   for (auto& list : byHandler_) std::erase_if(list, dead);
@@ -274,9 +337,12 @@ void Runtime::performRoomChange() {
     for (Instance* i : instances())
       if (i->alive_ && i->active_) dispatch(i, [](Instance& x) { x.onRoomEnd(); });
     if (pendingRoom_ >= 0) target = std::exchange(pendingRoom_, -1);
-    // The old room's instances end without their destroy handlers.
+    // The old room's instances end without their destroy handlers (and leave the grid all at
+    // once, when the new room empties it).
+    roomEnding_ = true;
     for (Instance* i : instances())
       if (!i->persistent || !i->active_) discard(*i);
+    roomEnding_ = false;
     buildRoom(target);
   }
   changingRoom_ = false;
@@ -310,12 +376,19 @@ void Runtime::buildRoom(int index) {
   for (size_t v = 0; v < def.views.size() && v < 2; ++v) views_[v] = def.views[v];
   viewFollow_ = kNoone;
 
-  // Persistent obstacles stay indexed across the new grid.
+  // Persistent obstacles and movers stay indexed across the new grid.
   grid_->reset(def.width, def.height);
+  staticIndexed_.clear();
+  movingIndexed_.clear();
+  madeByRunning_.clear();
   for (Instance* i : instances()) {
     i->indexed_ = false;
-    const KindInfo* k = kinds_.find(i->kindNumber());
-    if (k && k->staticIndexed) indexInstance(*i);
+    i->movingIndex_ = false;
+    int kind = i->kindNumber();
+    const KindInfo* k = kinds_.find(kind);
+    if ((k && k->staticIndexed) ||
+        (kind < static_cast<int>(griddedKind_.size()) && griddedKind_[kind]))
+      indexInstance(*i);
   }
 
   for (const Placement& p : def.instances) {
@@ -331,6 +404,7 @@ void Runtime::buildRoom(int index) {
       runAs(inst, [&] { p.setup(*inst); });
       --depth_;
     }
+    if (inst->alive_ && inst->movingIndex_) replace(*inst);
     if (pendingRoom_ >= 0) return;
   }
   if (def.creationCode) {
@@ -357,7 +431,7 @@ void Runtime::freeLayout(int index) {
 template <class F>
 void Runtime::runPhase(Phase p, Handler h, F&& handler) {
   phase_ = p;
-  if (phaseHook) phaseHook(p);
+  if (phaseHook) callPhaseHook(p);
   const std::vector<Instance*>& list = withHandler(h);
   // Instances made during the phase join the list's end and wait for the next frame.
   size_t n = list.size();
@@ -371,7 +445,15 @@ void Runtime::runPhase(Phase p, Handler h, F&& handler) {
 void Runtime::runFrame() {
   ++frame_;
   roomChangedThisFrame_ = false;
-  refreshIndex();
+  // Nothing runs between here and the visit that sets the previous positions unless an event
+  // or an observer is due, so that visit puts the grid right too, in the same pass.
+  bool refreshInVisit = async_.empty() && !phaseHook;
+  if (refreshInVisit) {
+    madeByRunning_.clear();
+    movingStale_ = true;
+  } else {
+    refreshIndex();
+  }
   snapshotTimers();
   // After the timers' snapshot, so a timer a result sets starts counting in the next frame, as
   // one set by a handler would.
@@ -379,7 +461,7 @@ void Runtime::runFrame() {
   worker_.deliver();
 
   phase_ = Phase::Input;
-  if (phaseHook) phaseHook(Phase::Input);
+  if (phaseHook) callPhaseHook(Phase::Input);
   platform_.pollEvents(input_);
   input_.poll();
   updateTouchRoomPositions();
@@ -393,12 +475,21 @@ void Runtime::runFrame() {
   }
 
   auto phases = [&] {
-    if (cutShort()) return;
-    for (const auto& i : all_)
-      if (i->alive_ && i->active_) {
+    if (cutShort()) {
+      if (refreshInVisit) refreshIndex();
+      return;
+    }
+    if (refreshInVisit) flushPendingIndex();
+    for (const auto& up : all_) {
+      Instance* i = up.get();
+      if (!i->alive_) continue;
+      if (refreshInVisit && i->indexed_) replace(*i);
+      if (i->active_) {
         i->xprevious = i->x;
         i->yprevious = i->y;
       }
+    }
+    if (refreshInVisit) movingStale_ = false;
     runPhase(Phase::BeginStep, Handler::BeginStep, [](Instance& i) { i.onBeginStep(); });
     if (cutShort()) return;
     phaseTimers();
@@ -421,7 +512,7 @@ void Runtime::runFrame() {
   phases();
 
   phase_ = Phase::Deferred;
-  if (phaseHook) phaseHook(Phase::Deferred);
+  if (phaseHook) callPhaseHook(Phase::Deferred);
   collectGarbage();
   audio().advance(1000.0 / kFramesPerSecond);
   phase_ = Phase::Idle;
@@ -458,7 +549,7 @@ void Runtime::snapshotTimers() {
 
 void Runtime::phaseTimers() {
   phase_ = Phase::Timers;
-  if (phaseHook) phaseHook(Phase::Timers);
+  if (phaseHook) callPhaseHook(Phase::Timers);
   // Instances listed since the frame began had no count running then; they sit past the end.
   for (size_t k = 0; k < timedThisFrame_; ++k) {
     Instance* inst = timed_[k];
@@ -480,7 +571,7 @@ void Runtime::phaseTimers() {
 
 void Runtime::phaseEvents() {
   phase_ = Phase::Events;
-  if (phaseHook) phaseHook(Phase::Events);
+  if (phaseHook) callPhaseHook(Phase::Events);
   for (int key : input_.pressesThisFrame()) {
     runPhase(Phase::Events, Handler::KeyPress, [key](Instance& i) { i.onKeyPress(key); });
     if (cutShort()) return;
@@ -512,7 +603,7 @@ void Runtime::phaseEvents() {
 
 void Runtime::phaseMotion() {
   phase_ = Phase::Motion;
-  if (phaseHook) phaseHook(Phase::Motion);
+  if (phaseHook) callPhaseHook(Phase::Motion);
   for (const auto& up : all_) {
     Instance& i = *up;
     if (!i.alive_ || !i.active_) continue;
@@ -555,7 +646,10 @@ void Runtime::phaseMotion() {
       double a = i.direction * std::numbers::pi / 180.0;
       i.x += std::cos(a) * i.speed;
       i.y -= std::sin(a) * i.speed;
+    } else {
+      continue;
     }
+    if (i.movingIndex_) replace(i);
   }
   for (int s : particles_.systems()) {
     Instance* owner = get(particles_.owner(s));
@@ -570,7 +664,7 @@ void Runtime::phaseMotion() {
 
 void Runtime::phaseCollisions() {
   phase_ = Phase::Collisions;
-  if (phaseHook) phaseHook(Phase::Collisions);
+  if (phaseHook) callPhaseHook(Phase::Collisions);
   const std::vector<Instance*>& list = withHandler(Handler::Collision);
   size_t n = list.size();
   std::vector<Instance*> partners;
@@ -598,7 +692,7 @@ void Runtime::phaseCollisions() {
 
 void Runtime::phaseAnimation() {
   phase_ = Phase::Animation;
-  if (phaseHook) phaseHook(Phase::Animation);
+  if (phaseHook) callPhaseHook(Phase::Animation);
   size_t n = all_.size();
   for (size_t k = 0; k < n; ++k) {
     Instance* i = all_[k].get();
@@ -624,7 +718,7 @@ void Runtime::phaseAnimation() {
 
 void Runtime::phaseView() {
   phase_ = Phase::View;
-  if (phaseHook) phaseHook(Phase::View);
+  if (phaseHook) callPhaseHook(Phase::View);
   Instance* target = get(viewFollow_);
   const RoomDef& def = currentRoom();
   if (!target && def.followKind >= 0) target = firstOf(def.followKind, false);
@@ -638,7 +732,7 @@ void Runtime::phaseView() {
 
 void Runtime::phaseDraw() {
   phase_ = Phase::Draw;
-  if (phaseHook) phaseHook(Phase::Draw);
+  if (phaseHook) callPhaseHook(Phase::Draw);
   canvas_.clear();
   for (size_t b = 0; b < backgrounds_.size(); ++b)
     if (backgrounds_[b].visible && !backgrounds_[b].foreground)
@@ -787,31 +881,79 @@ void Runtime::flushPendingIndex() const {
     }
 }
 
+namespace {
+// Below this many members a query's moving kinds are scanned; from it on they use the grid.
+constexpr size_t kScannedMovers = 16;
+}  // namespace
+
+void Runtime::gridKinds(const std::vector<int>& kinds) {
+  for (int k : kinds) {
+    const KindInfo* info = kinds_.find(k);
+    if ((info && info->staticIndexed) || k < 0) continue;
+    if (k >= static_cast<int>(griddedKind_.size())) griddedKind_.resize(k + 1, 0);
+    if (griddedKind_[k]) continue;
+    griddedKind_[k] = 1;
+    if (k < static_cast<int>(byOwnKind_.size()))
+      for (Instance* i : byOwnKind_[k])
+        if (i->alive_) indexInstance(*i);
+  }
+}
+
+void Runtime::freshenMoving() {
+  if (movingStale_ || depth_ == 0) {
+    for (size_t k = 0; k < movingIndexed_.size(); ++k) replace(*movingIndexed_[k].inst);
+    movingStale_ = false;
+    return;
+  }
+  for (size_t k = 0; k < runningCount_; ++k)
+    if (running_[k] && running_[k]->movingIndex_) replace(*running_[k]);
+  for (Instance* i : madeByRunning_)
+    if (i->movingIndex_) replace(*i);
+}
+
 template <class Visit>
 void Runtime::candidates(int kind, const Box& area, Visit&& visit) const {
   flushPendingIndex();
   bool anyStatic = false;
-  for (int k : kinds_.withDescendants(kind)) {
+  size_t movers = 0;
+  const std::vector<int>& family = kinds_.withDescendants(kind);
+  for (int k : family) {
     const KindInfo* info = kinds_.find(k);
-    if (info && info->staticIndexed) {
+    if (info && info->staticIndexed)
       anyStatic = true;
-      continue;
-    }
-    if (k < static_cast<int>(byOwnKind_.size()))
+    else if (k < static_cast<int>(byOwnKind_.size()))
+      movers += byOwnKind_[k].size();
+  }
+  bool movingInGrid = movers >= kScannedMovers;
+  if (movingInGrid) {
+    auto* self = const_cast<Runtime*>(this);
+    self->gridKinds(family);
+    self->freshenMoving();
+  } else if (movers > 0) {
+    for (int k : family) {
+      const KindInfo* info = kinds_.find(k);
+      if ((info && info->staticIndexed) || k >= static_cast<int>(byOwnKind_.size())) continue;
       for (Instance* i : byOwnKind_[k])
         if (i->alive_) visit(*i);
+    }
   }
-  if (!anyStatic) return;
+  if (!anyStatic && !movingInGrid) return;
   unsigned stamp = ++grid_->stamp;
   int c0, r0, c1, r1;
   grid_->range(area, c0, r0, c1, r1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c)
-      for (Instance* i : grid_->cells[size_t(r) * grid_->cols + c]) {
-        if (i->queryStamp_ == stamp || !i->alive_) continue;
-        i->queryStamp_ = stamp;
-        if (kinds_.isA(i->kindNumber(), kind)) visit(*i);
-      }
+  for (int k : family) {
+    const std::vector<std::vector<Instance*>>* cells = grid_->cellsOf(k);
+    if (!cells) continue;
+    const KindInfo* info = kinds_.find(k);
+    if (!(info && info->staticIndexed) && !movingInGrid) continue;
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        for (Instance* i : (*cells)[size_t(r) * grid_->cols + c]) {
+          if (i->queryStamp_ == stamp || !i->alive_) continue;
+          i->queryStamp_ = stamp;
+          visit(*i);
+        }
+  }
 }
 
 Instance* Runtime::instancePlace(const Instance& i, double x, double y, int kind) const {
@@ -834,6 +976,15 @@ Instance* Runtime::instancePosition(double x, double y, int kind) const {
     if (o.active_ && (!found || o.id < found->id) && box(o).contains(x, y)) found = &o;
   });
   return found;
+}
+
+void Runtime::instancesIn(const Box& area, int kind, std::vector<Instance*>& out) const {
+  out.clear();
+  if (area.empty()) return;
+  candidates(kind, area, [&](Instance& o) {
+    if (o.active_ && box(o).overlaps(area)) out.push_back(&o);
+  });
+  std::sort(out.begin(), out.end(), [](Instance* p, Instance* q) { return p->id < q->id; });
 }
 
 namespace {
@@ -879,65 +1030,86 @@ double Runtime::distanceToPoint(const Instance& i, double x, double y) const {
 }
 
 void Runtime::moveTo(Instance& i, double x, double y) {
-  bool was = i.indexed_;
+  bool was = i.indexed_ && !i.movingIndex_;
   if (was) unindexInstance(i);
   i.x = x;
   i.y = y;
   if (was) indexInstance(i);
+  if (i.movingIndex_) replace(i);
 }
+
+namespace {
+int maskOf(const Instance& i) { return i.mask_index >= 0 ? i.mask_index : i.sprite_index; }
+}  // namespace
 
 void Runtime::indexInstance(Instance& i) {
   if (i.indexed_ || !i.alive_) return;
-  Box b = box(i);
-  int c0, r0, c1, r1;
-  grid_->range(b, c0, r0, c1, r1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) grid_->cells[size_t(r) * grid_->cols + c].push_back(&i);
+  const KindInfo* k = kinds_.find(i.kindNumber());
+  i.movingIndex_ = !(k && k->staticIndexed);
+  GridEntry e{&i, i.x, i.y, i.image_xscale, i.image_yscale, maskOf(i), 0, 0, 0, 0};
+  grid_->range(box(i), e.left, e.top, e.right, e.bottom);
+  for (int r = e.top; r <= e.bottom; ++r)
+    for (int c = e.left; c <= e.right; ++c) grid_->put(i.kindNumber(), c, r, &i);
+  std::vector<GridEntry>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
+  i.indexSlot_ = static_cast<unsigned>(list.size());
+  list.push_back(e);
   i.indexed_ = true;
-  i.indexedX_ = i.x;
-  i.indexedY_ = i.y;
-  i.indexedSx_ = i.image_xscale;
-  i.indexedSy_ = i.image_yscale;
-  i.indexedMask_ = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
 }
 
 void Runtime::unindexInstance(Instance& i) {
   if (!i.indexed_) return;
-  // The box as it was indexed.
-  double x = i.x, y = i.y, sx = i.image_xscale, sy = i.image_yscale;
-  int m = i.mask_index, s = i.sprite_index;
-  i.x = i.indexedX_;
-  i.y = i.indexedY_;
-  i.image_xscale = i.indexedSx_;
-  i.image_yscale = i.indexedSy_;
-  i.mask_index = i.indexedMask_;
-  Box b = box(i);
-  i.x = x;
-  i.y = y;
-  i.image_xscale = sx;
-  i.image_yscale = sy;
-  i.mask_index = m;
-  i.sprite_index = s;
-  int c0, r0, c1, r1;
-  grid_->range(b, c0, r0, c1, r1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) std::erase(grid_->cells[size_t(r) * grid_->cols + c], &i);
+  if (roomEnding_) {
+    i.indexed_ = i.movingIndex_ = false;
+    return;
+  }
+  std::vector<GridEntry>& list = i.movingIndex_ ? movingIndexed_ : staticIndexed_;
+  GridEntry& e = list[i.indexSlot_];
+  for (int r = e.top; r <= e.bottom; ++r)
+    for (int c = e.left; c <= e.right; ++c) std::erase(grid_->cell(i.kindNumber(), c, r), &i);
+  e = list.back();
+  e.inst->indexSlot_ = i.indexSlot_;
+  list.pop_back();
   i.indexed_ = false;
+  i.movingIndex_ = false;
 }
 
-// Obstacles moved by plain writes are put back in their cells once per frame.
+void Runtime::replace(Instance& i) {
+  GridEntry& e = entryOf(i);
+  int m = maskOf(i);
+  if (i.x == e.x && i.y == e.y && i.image_xscale == e.xscale && i.image_yscale == e.yscale &&
+      m == e.mask)
+    return;
+  int c0, r0, c1, r1;
+  grid_->range(box(i), c0, r0, c1, r1);
+  if (c0 != e.left || r0 != e.top || c1 != e.right || r1 != e.bottom) {
+    auto inside = [](int c, int r, int cl, int rt, int cr, int rb) {
+      return c >= cl && c <= cr && r >= rt && r <= rb;
+    };
+    for (int r = e.top; r <= e.bottom; ++r)
+      for (int c = e.left; c <= e.right; ++c)
+        if (!inside(c, r, c0, r0, c1, r1)) std::erase(grid_->cell(i.kindNumber(), c, r), &i);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        if (!inside(c, r, e.left, e.top, e.right, e.bottom)) grid_->put(i.kindNumber(), c, r, &i);
+    e.left = c0;
+    e.top = r0;
+    e.right = c1;
+    e.bottom = r1;
+  }
+  e.x = i.x;
+  e.y = i.y;
+  e.xscale = i.image_xscale;
+  e.yscale = i.image_yscale;
+  e.mask = m;
+}
+
+// Obstacles moved by plain writes are put back in their cells once per frame; movers are looked
+// at before the frame's first query that needs them.
 void Runtime::refreshIndex() {
   flushPendingIndex();
-  for (const auto& up : all_) {
-    Instance& i = *up;
-    if (!i.indexed_ || !i.alive_) continue;
-    int m = i.mask_index >= 0 ? i.mask_index : i.sprite_index;
-    if (i.x != i.indexedX_ || i.y != i.indexedY_ || i.image_xscale != i.indexedSx_ ||
-        i.image_yscale != i.indexedSy_ || m != i.indexedMask_) {
-      unindexInstance(i);
-      indexInstance(i);
-    }
-  }
+  for (size_t k = 0; k < staticIndexed_.size(); ++k) replace(*staticIndexed_[k].inst);
+  madeByRunning_.clear();  // made between frames: the first query looks at every mover
+  movingStale_ = true;
 }
 
 }  // namespace rt

@@ -126,8 +126,12 @@ class Runtime {
   void runAs(Instance* inst, F&& fn) {
     Instance* prev = self_;
     self_ = inst;
+    pushRunning(inst);
+    size_t made = madeByRunning_.size();
     fn();
+    --runningCount_;
     self_ = prev;
+    if ((inst && inst->movingIndex_) || madeByRunning_.size() > made) ranAs(inst, made);
   }
 
   // --- deactivation ----------------------------------------------------------------------
@@ -173,6 +177,8 @@ class Runtime {
   Instance* instancePlace(const Instance& i, double x, double y, int kind) const;
   // The first active member of kind, in creation order, whose box holds the point.
   Instance* instancePosition(double x, double y, int kind) const;
+  // Every active member of kind whose box overlaps area, in creation order.
+  void instancesIn(const Box& area, int kind, std::vector<Instance*>& out) const;
   // The active member of kind nearest to the box (ties by creation order); i itself excluded.
   Instance* instanceNearest(const Instance& i, int kind) const;
   Instance* instanceNearestPoint(double x, double y, int kind) const;
@@ -181,7 +187,7 @@ class Runtime {
   double distanceToPoint(const Instance& i, double x, double y) const;
   // The gap between two instances' boxes, 0 when they touch or overlap.
   double distanceBetween(const Instance& a, const Instance& b) const;
-  // Moves an obstacle of a static-indexed kind and keeps the index right.
+  // Moves an instance and puts it in its new cells of the grid at once.
   void moveTo(Instance& i, double x, double y);
 
   // --- tiles and backgrounds -------------------------------------------------------------
@@ -250,6 +256,18 @@ class Runtime {
   void runPhase(Phase p, Handler h, F&& handler);
   std::vector<Instance*>& withHandler(Handler h) { return byHandler_[static_cast<size_t>(h)]; }
   bool cutShort() const { return roomChangedThisFrame_ || platform_.exitRequested(); }
+  void pushRunning(Instance* inst) {
+    if (runningCount_ < running_.size())
+      running_[runningCount_++] = inst;
+    else
+      growRunning(inst);
+  }
+  void growRunning(Instance* inst);
+  // A test's observer may move anything.
+  void callPhaseHook(Phase p) {
+    phaseHook(p);
+    movingStale_ = true;
+  }
   void phaseTimers();
   void phaseEvents();
   void phaseMotion();
@@ -265,8 +283,14 @@ class Runtime {
   void listTimers(Instance& i);
   void indexInstance(Instance& i);
   void unindexInstance(Instance& i);
+  // Moves i to other cells when its box has left the ones it sits in.
+  void replace(Instance& i);
   void refreshIndex();
   void flushPendingIndex() const;
+  void gridKinds(const std::vector<int>& kinds);
+  void freshenMoving();
+  // After inst's handler or visit: it and the movers it made go to their cells.
+  void ranAs(Instance* inst, size_t madeBefore);
   void updateTouchRoomPositions();
   template <class Visit>
   void candidates(int kind, const Box& area, Visit&& visit) const;
@@ -297,6 +321,30 @@ class Runtime {
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
   std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query
+  // An instance in the grid: its cells, and what its box was found from then, so that a move is
+  // noticed and the cells change only when the box leaves them.
+  struct GridEntry {
+    Instance* inst;
+    double x, y, xscale, yscale;
+    int mask;
+    int left, top, right, bottom;
+  };
+  // Instances in the grid, static obstacles and members of the moving kinds apart.
+  std::vector<GridEntry> staticIndexed_, movingIndexed_;
+  GridEntry& entryOf(const Instance& i) {
+    return (i.movingIndex_ ? movingIndexed_ : staticIndexed_)[i.indexSlot_];
+  }
+  // Moving kinds (by their own number) that a query met in numbers: their members sit in the
+  // grid too, so a query among many movers costs a few cells. A mover is put in its cells again
+  // after each of its own handlers and visits; the running ones, those made inside the handlers
+  // still running (their creator may still place them) and, after code outside the handlers
+  // ran, all of them are looked at before a query. A handler that moves another instance it did
+  // not make uses moveTo.
+  std::vector<char> griddedKind_;
+  std::vector<Instance*> running_;        // the first runningCount_ are those whose handler (or
+  size_t runningCount_ = 0;               // visit) is running
+  std::vector<Instance*> madeByRunning_;  // movers made inside the running handlers
+  bool movingStale_ = true;               // code outside the handlers may have moved any mover
   // Instances whose timers may be running (each written since it was last seen idle), and how
   // many of them the frame began with: those, in creation order, are the timer phase's.
   std::vector<Instance*> timed_;
@@ -313,6 +361,7 @@ class Runtime {
   int room_ = -1;
   int pendingRoom_ = -1;
   bool changingRoom_ = false;
+  bool roomEnding_ = false;  // the old room's instances are being discarded
   bool roomChangedThisFrame_ = false;
   long long frame_ = 0;
   Phase phase_ = Phase::Idle;

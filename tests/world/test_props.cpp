@@ -1,18 +1,24 @@
 // Props: snapping to the grid, sorting against the player, trees and their blockers.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "art/masks.h"
 #include "harness/scenario.h"
 #include "game/controllers.h"
+#include "game/pj.h"
 #include "map/props.h"
 
 namespace {
 
-// A stand-in player: the kind number the props look for, and the character box.
+// A stand-in player: the kind number the props look for, the character box, and the trees'
+// fade that the player asks for at the end of its step.
 class pr_pj : public rt::Instance {
   RT_KIND(pr_pj, rt::Instance, kinds::pj)
  public:
+  std::vector<rt::InstanceId> velados;
   void onCreate() override { sprite_index = art::kSprMascaraPersonaje; }
+  void onStep() override { game::velarArboles(*this, velados); }
 };
 
 TEST(Props, SnapUpThenRightOntoACellCentre) {
@@ -79,6 +85,43 @@ TEST_F(PropsInPlay, AWideTreeStandsOverFourBlockersInItsRow) {
     ++n;
   });
   EXPECT_EQ(n, 4);
+}
+
+// In a forest, wherever the real player stands, exactly the trees whose picture covers its box
+// are half transparent, and they turn whole again once it has left.
+TEST(TreesInPlay, FadeJustTheTreesOverThePlayerWhereverItStands) {
+  harness::Scenario s;
+  game::pj* p = s.newGame(67);
+  rt::Runtime& r = s.rt();
+  std::vector<rt::Instance*> arboles;
+  r.forEachKind(kinds::arbol_basic, [&](rt::Instance& a) { arboles.push_back(&a); });
+  ASSERT_GT(arboles.size(), 100u);
+  const rt::Instance& uno = *arboles[arboles.size() / 2];
+  const rt::Instance& ancho = *r.last<game::arbol_20>();
+  struct Case {
+    const rt::Instance* cerca;
+    double dx, dy;
+    bool velado;
+  };
+  std::vector<Case> cases = {
+      {&uno, 0, -32, true},      {&uno, 0, -64, true}, {&uno, 32, -32, true},
+      {&uno, 56, -32, false},    {&uno, 0, 48, false}, {&ancho, -88, -64, true},
+      {&ancho, 112, -64, false}, {&uno, 0, -32, true}, {&uno, 2000, 2000, false},
+  };
+  for (const Case& c : cases) {
+    p->x = c.cerca->x + c.dx;
+    p->y = c.cerca->y + c.dy;
+    s.frames(1);
+    EXPECT_EQ(c.cerca->image_alpha, c.velado ? 0.5 : 1) << c.dx << "," << c.dy;
+    rt::Box caja = r.box(*p);
+    for (const rt::Instance* a : arboles) {
+      const rt::Sprite* spr = r.sprites().get(a->sprite_index);
+      rt::Box figura{a->x - spr->xorigin, a->y - spr->yorigin, a->x - spr->xorigin + spr->w,
+                     a->y - spr->yorigin + spr->h};
+      ASSERT_EQ(a->image_alpha, figura.overlaps(caja) ? 0.5 : 1)
+          << a->x << "," << a->y << " with the player at " << p->x << "," << p->y;
+    }
+  }
 }
 
 }  // namespace
