@@ -30,19 +30,32 @@ void TileLayers::add(double depth, const Tile& t) {
                            [&](const TileLayerDef& l) { return l.depth < depth; });
     li = static_cast<int>(it - layers_.begin());
     layers_.insert(it, TileLayerDef{depth, {}});
-    Index idx;
-    idx.cells.resize(size_t(cols_) * rows_);
-    index_.insert(index_.begin() + li, std::move(idx));
+    index_.insert(index_.begin() + li, Index{});
   }
-  TileLayerDef& layer = layers_[li];
-  int ti = static_cast<int>(layer.tiles.size());
-  layer.tiles.push_back(t);
-  int c0 = std::max(0, int(std::floor(t.x / kCell)));
-  int r0 = std::max(0, int(std::floor(t.y / kCell)));
-  int c1 = std::min(cols_ - 1, int(std::ceil((t.x + t.w) / kCell)) - 1);
-  int r1 = std::min(rows_ - 1, int(std::ceil((t.y + t.h) / kCell)) - 1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) index_[li].cells[size_t(r) * cols_ + c].push_back(ti);
+  layers_[li].tiles.push_back(t);
+  index_[li].current = false;
+}
+
+void TileLayers::buildIndex(int li) const {
+  const std::vector<Tile>& tiles = layers_[li].tiles;
+  Index& idx = index_[li];
+  // The cells a tile touches, clipped to the room.
+  auto cellsOf = [&](const Tile& t, auto&& visit) {
+    int c0 = std::max(0, int(std::floor(t.x / kCell)));
+    int r0 = std::max(0, int(std::floor(t.y / kCell)));
+    int c1 = std::min(cols_ - 1, int(std::ceil((t.x + t.w) / kCell)) - 1);
+    int r1 = std::min(rows_ - 1, int(std::ceil((t.y + t.h) / kCell)) - 1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) visit(size_t(r) * cols_ + c);
+  };
+  idx.first.assign(size_t(cols_) * rows_ + 1, 0);
+  for (const Tile& t : tiles) cellsOf(t, [&](size_t cell) { ++idx.first[cell + 1]; });
+  for (size_t c = 1; c < idx.first.size(); ++c) idx.first[c] += idx.first[c - 1];
+  idx.tiles.resize(size_t(idx.first.back()));
+  std::vector<int> next(idx.first.begin(), idx.first.end() - 1);
+  for (size_t ti = 0; ti < tiles.size(); ++ti)
+    cellsOf(tiles[ti], [&](size_t cell) { idx.tiles[size_t(next[cell]++)] = int(ti); });
+  idx.current = true;
 }
 
 bool TileLayers::at(double x, double y, double depth) const {
@@ -51,9 +64,12 @@ bool TileLayers::at(double x, double y, double depth) const {
   if (li < 0) return false;
   int c = int(x / kCell), r = int(y / kCell);
   if (c >= cols_ || r >= rows_) return false;
-  const TileLayerDef& layer = layers_[li];
-  for (int ti : index_[li].cells[size_t(r) * cols_ + c]) {
-    const Tile& t = layer.tiles[ti];
+  if (!index_[li].current) buildIndex(li);
+  const Index& idx = index_[li];
+  const std::vector<Tile>& tiles = layers_[li].tiles;
+  size_t cell = size_t(r) * cols_ + c;
+  for (int k = idx.first[cell]; k < idx.first[cell + 1]; ++k) {
+    const Tile& t = tiles[size_t(idx.tiles[size_t(k)])];
     if (x >= t.x && x < t.x + t.w && y >= t.y && y < t.y + t.h) return true;
   }
   return false;

@@ -22,11 +22,16 @@ class TileLayers {
 
  private:
   static constexpr int kCell = 32;
+  // The tiles touching each 32 px cell, cell after cell, built at the first look-up after a
+  // change: a room lays thousands of tiles, and one list per cell cost as many allocations.
   struct Index {
-    std::vector<std::vector<int>> cells;  // tile indices touching each 32 px cell
+    std::vector<int> first;  // where each cell's tiles start in `tiles`; one more at the end
+    std::vector<int> tiles;  // tile indices, ascending within a cell
+    bool current = false;
   };
+  void buildIndex(int layer) const;
   std::vector<TileLayerDef> layers_;
-  std::vector<Index> index_;
+  mutable std::vector<Index> index_;
   int w_ = 0, h_ = 0, cols_ = 0, rows_ = 0;
   uint64_t version_ = 0;
 };

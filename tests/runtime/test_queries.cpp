@@ -152,6 +152,11 @@ TEST_F(QueriesTest, TilesAreFoundByLayerAndNeverOutsideTheRoom) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(r().tileAt(c.x, c.y, c.depth), c.hit) << c.x << "," << c.y << " @" << c.depth;
+  // A tile laid after the layer was looked up is found too, and the others still are.
+  r().tiles().add(10000000, rt::Tile{-1, 0, 0, 32, 32, 96, 64});
+  EXPECT_TRUE(r().tileAt(96, 64, 10000000));
+  EXPECT_TRUE(r().tileAt(64, 64, 10000000));
+  EXPECT_TRUE(r().tileAt(100, 100, 100000));
 }
 
 class ViewsTest : public QueriesTest {
