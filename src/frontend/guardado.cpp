@@ -51,16 +51,15 @@ void escribirSeccion(const SeccionPartida& s) {
   escribirClaves(*i, s);
 }
 
-}  // namespace
-
-void empezarGuardarPartida(std::string_view nombrePJ, std::function<void(bool)> alTerminar) {
+// Chooses the slot and copies the game into its open text; 0 when it may not save.
+int prepararGuardado(std::string_view nombrePJ) {
   // The reserved name marks a damaged slot; a character never saves under it.
-  if (nombrePJ == kNombreReservado) return alTerminar(false);
+  if (nombrePJ == kNombreReservado) return 0;
   rt::Runtime& r = rt::Runtime::current();
   // The slots are read as the save under way leaves them, so one character never ends in two.
   r.worker().waitIdle();
   int n = elegirSlot(nombrePJ);
-  if (n == 0) return alTerminar(false);
+  if (n == 0) return 0;
   // Opened in place: every key of the earlier save, and any key the game does not write, stays.
   abrirPartidaParaGuardar(r, archivoPartida(n));
   write(r, "room", "room", r.room());
@@ -68,6 +67,15 @@ void empezarGuardarPartida(std::string_view nombrePJ, std::function<void(bool)> 
   guardarInventario();
   guardarHechizos();
   guardarBanco();
+  return n;
+}
+
+}  // namespace
+
+void empezarGuardarPartida(std::string_view nombrePJ, std::function<void(bool)> alTerminar) {
+  int n = prepararGuardado(nombrePJ);
+  if (n == 0) return alTerminar(false);
+  rt::Runtime& r = rt::Runtime::current();
   const pj* p = elPJ();
   const rt::InstanceId idPJ = p ? p->id : rt::kNoone;
   cerrarPartidaEnSegundoPlano(r, [&r, n, idPJ, alTerminar = std::move(alTerminar)](bool hecho) {
@@ -77,12 +85,10 @@ void empezarGuardarPartida(std::string_view nombrePJ, std::function<void(bool)> 
 }
 
 int guardarPartida(std::string_view nombrePJ) {
-  bool hecho = false;
-  empezarGuardarPartida(nombrePJ, [&hecho](bool ok) { hecho = ok; });
-  rt::Runtime& r = rt::Runtime::current();
-  r.worker().waitIdle();
-  r.worker().deliver();
-  return hecho ? 1 : 0;
+  int n = prepararGuardado(nombrePJ);
+  if (n == 0 || !cerrarPartida(rt::Runtime::current())) return 0;
+  if (pj* p = elPJ()) p->partidaPropia = n;
+  return 1;
 }
 
 void guardarInventario() {

@@ -15,7 +15,7 @@ namespace game {
 // results at the start of a frame; at once, with false, when no save can start (no slot could be
 // found, or the name is the reserved one). A save asked while another is under way waits for it.
 void empezarGuardarPartida(std::string_view nombrePJ, std::function<void(bool)> alTerminar);
-// The same, waiting for the file and taking up the worker's results at once, for callers that
+// The same, written and synced on the calling thread (after a save under way), for callers that
 // must know now rather than at a frame's start: 1 when the game was saved, 0 when not.
 int guardarPartida(std::string_view nombrePJ);
 

@@ -21,25 +21,25 @@ int sextet(char c) {
 }  // namespace
 
 std::string base64Encode(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  // Sized once and written in place: a save encodes every one of its lines.
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* o = out.data();
   size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
     uint32_t n = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 |
                  uint32_t(uint8_t(bytes[i + 2]));
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-    out += kAlphabet[n >> 6 & 63];
-    out += kAlphabet[n & 63];
+    *o++ = kAlphabet[n >> 18 & 63];
+    *o++ = kAlphabet[n >> 12 & 63];
+    *o++ = kAlphabet[n >> 6 & 63];
+    *o++ = kAlphabet[n & 63];
   }
   size_t left = bytes.size() - i;
   if (left > 0) {
     uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
     if (left == 2) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-    out += left == 2 ? kAlphabet[n >> 6 & 63] : '=';
-    out += '=';
+    o[0] = kAlphabet[n >> 18 & 63];
+    o[1] = kAlphabet[n >> 12 & 63];
+    if (left == 2) o[2] = kAlphabet[n >> 6 & 63];  // else it stays '=', as the last one does
   }
   return out;
 }
@@ -49,8 +49,8 @@ std::string base64Encode(std::string_view bytes) {
 // the padding, which must be zero.
 std::optional<std::string> base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
+  std::string out(text.size() / 4 * 3, '\0');
+  char* o = out.data();
   for (size_t i = 0; i < text.size(); i += 4) {
     const bool last = i + 4 == text.size();
     int a = sextet(text[i]), b = sextet(text[i + 1]);
@@ -71,10 +71,11 @@ std::optional<std::string> base64Decode(std::string_view text) {
                  uint32_t(pad < 1 ? d : 0);
     if (pad == 2 && (n & 0xFFFF) != 0) return std::nullopt;
     if (pad == 1 && (n & 0xFF) != 0) return std::nullopt;
-    out += char(n >> 16 & 0xFF);
-    if (pad < 2) out += char(n >> 8 & 0xFF);
-    if (pad < 1) out += char(n & 0xFF);
+    *o++ = char(n >> 16 & 0xFF);
+    if (pad < 2) *o++ = char(n >> 8 & 0xFF);
+    if (pad < 1) *o++ = char(n & 0xFF);
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 
