@@ -1,0 +1,178 @@
+#include "platform/common/pixel_loops.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::pixels {
+
+namespace {
+
+#if defined(__SSE2__)
+// The same sums as blendPlain and blendTinted, two pixels at a time in 16-bit lanes (no product
+// passes 255 * 255), four pixels a step.
+const __m128i kZero = _mm_setzero_si128();
+const __m128i kAlphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+const __m128i k255 = _mm_set1_epi16(255);
+const __m128i kOne = _mm_set1_epi16(1);
+
+// x / 255 rounded down, for every x up to 255 * 255.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, kOne), _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i alphaOf(__m128i px16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xFF), 0xFF);
+}
+
+inline __m128i blendPlain2(__m128i s, __m128i d) {
+  const __m128i a = alphaOf(s), na = _mm_sub_epi16(k255, a);
+  const __m128i blended =
+      _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(s, kAlphaLanes), a), 8),
+                    _mm_srli_epi16(_mm_mullo_epi16(d, na), 8));
+  const __m128i clear = _mm_cmpeq_epi16(a, kZero), full = _mm_cmpeq_epi16(a, k255);
+  const __m128i mixed = _mm_andnot_si128(_mm_or_si128(clear, full), blended);
+  return _mm_or_si128(mixed, _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(full, s)));
+}
+
+inline __m128i blendTinted2(__m128i s, __m128i d, __m128i tint) {
+  const __m128i m = div255(_mm_mullo_epi16(s, tint));
+  const __m128i a = alphaOf(m), na = _mm_sub_epi16(k255, a);
+  const __m128i colour = _mm_or_si128(_mm_andnot_si128(kAlphaLanes, m), kAlphaLanes);
+  return _mm_add_epi16(div255(_mm_mullo_epi16(colour, a)), div255(_mm_mullo_epi16(d, na)));
+}
+
+template <bool plain, typename Blend2>
+void blendRows4(const uint32_t* src, uint32_t* dst, int n, Blend2 blend2) {
+  int i = 0;
+  const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    // Four clear pixels leave the destination as it is (tinted or not); four opaque ones an
+    // untinted copy writes as they are.
+    const __m128i sa = _mm_and_si128(s, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, kZero)) == 0xFFFF) continue;
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = blend2(_mm_unpacklo_epi8(s, kZero), _mm_unpacklo_epi8(d, kZero));
+    const __m128i hi = blend2(_mm_unpackhi_epi8(s, kZero), _mm_unpackhi_epi8(d, kZero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < n; ++i) {
+    const __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(src[i])), kZero);
+    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[i])), kZero);
+    dst[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(blend2(s, d), kZero)));
+  }
+}
+#endif
+
+}  // namespace
+
+void blendRow(const uint32_t* src, uint32_t* dst, int n, const Tint& t) {
+#if defined(__SSE2__)
+  if (t.plain()) {
+    blendRows4<true>(src, dst, n, blendPlain2);
+    return;
+  }
+  const __m128i tint = _mm_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a),
+                                     short(t.r), short(t.g), short(t.b));
+  blendRows4<false>(src, dst, n, [&](__m128i s, __m128i d) { return blendTinted2(s, d, tint); });
+#else
+  if (t.plain()) {
+    for (int i = 0; i < n; ++i) dst[i] = blendPlain(src[i], dst[i]);
+    return;
+  }
+  for (int i = 0; i < n; ++i) dst[i] = blendTinted(src[i], dst[i], t);
+#endif
+}
+
+void fillRow(uint32_t colour, uint32_t* dst, int n) {
+  // A row of the colour as the source, a piece at a time.
+  constexpr int kPiece = 64;
+  uint32_t piece[kPiece];
+  std::fill_n(piece, kPiece, colour);
+  const Tint white;
+  for (int i = 0; i < n; i += kPiece) {
+    const int count = std::min(kPiece, n - i);
+#if defined(__SSE2__)
+    // White tint, but through the tinted sums: a fill blends as a tinted copy does.
+    const __m128i tint = k255;
+    blendRows4<false>(piece, dst + i, count, [&](__m128i s, __m128i d) { return blendTinted2(s, d, tint); });
+#else
+    for (int k = 0; k < count; ++k) dst[i + k] = blendTinted(colour, dst[i + k], white);
+#endif
+  }
+  (void)white;
+}
+
+std::vector<int> stretchIndices(int from, int to) {
+  std::vector<int> out(std::max(0, to));
+  if (from <= 0 || to <= 0) return out;
+  // 16.16 steps, starting half a step in.
+  const int64_t step = (int64_t(from) << 16) / to;
+  int64_t at = step / 2;
+  for (int i = 0; i < to; ++i, at += step) out[i] = std::min(from - 1, int(at >> 16));
+  return out;
+}
+
+namespace {
+
+// One row widened by runs: source pixel i fills runs[i] destination pixels (none more than
+// kMost). The first `fast` each write kMost copies and move on by their run, the next one
+// overwriting the extra (they all stay inside the row); the rest go one at a time.
+template <int kMost>
+void widenRow(const uint32_t* in, const std::vector<uint8_t>& runs, int fast, uint32_t* out) {
+  const int n = int(runs.size());
+  int o = 0, i = 0;
+  for (; i < fast; ++i) {
+    for (int k = 0; k < kMost; ++k) out[o + k] = in[i];
+    o += runs[i];
+  }
+  for (; i < n; ++i)
+    for (int k = 0; k < runs[i]; ++k) out[o++] = in[i];
+}
+
+}  // namespace
+
+void stretch(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int dstW,
+             int dstH, int dstPitch) {
+  if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0) return;
+  const std::vector<int> xs = stretchIndices(srcW, dstW), ys = stretchIndices(srcH, dstH);
+  // Widened, the columns come in order, each in a run of its own (perhaps none); up to four
+  // times as wide, no run is longer than four.
+  std::vector<uint8_t> runs(srcW, 0);
+  int most = dstW >= srcW ? 0 : 5;
+  for (int x : xs) {
+    if (runs[x] < 5) ++runs[x];
+    most = std::max(most, int(runs[x]));
+  }
+  const int width = most <= 2 ? 2 : 4;
+  int fast = 0;
+  for (int o = 0; fast < srcW && o + width <= dstW; o += runs[fast++]) {
+  }
+  int lastRow = -1;
+  for (int y = 0; y < dstH; ++y) {
+    uint32_t* out = dst + size_t(y) * dstPitch;
+    if (ys[y] == lastRow) {
+      // A row shown twice is the row above again.
+      std::memcpy(out, out - dstPitch, size_t(dstW) * 4);
+      continue;
+    }
+    lastRow = ys[y];
+    const uint32_t* in = src + size_t(lastRow) * srcPitch;
+    if (most <= 2)
+      widenRow<2>(in, runs, fast, out);
+    else if (most <= 4)
+      widenRow<4>(in, runs, fast, out);
+    else
+      for (int x = 0; x < dstW; ++x) out[x] = in[xs[x]];
+  }
+}
+
+}  // namespace platform::pixels
