@@ -103,7 +103,8 @@ void fillRow(uint32_t colour, uint32_t* dst, int n) {
 #if defined(__SSE2__)
     // White tint, but through the tinted sums: a fill blends as a tinted copy does.
     const __m128i tint = k255;
-    blendRows4<false>(piece, dst + i, count, [&](__m128i s, __m128i d) { return blendTinted2(s, d, tint); });
+    blendRows4<false>(piece, dst + i, count,
+                      [&](__m128i s, __m128i d) { return blendTinted2(s, d, tint); });
 #else
     for (int k = 0; k < count; ++k) dst[i + k] = blendTinted(colour, dst[i + k], white);
 #endif

@@ -23,7 +23,8 @@ inline uint32_t blendPlain(uint32_t s, uint32_t d) {
   if (a == 255) return s;
   const uint32_t na = 255 - a;
   // Two channels a multiply: no product reaches past its 16 bits.
-  const uint32_t rb = (((s & 0xFF00FF) * a >> 8) & 0xFF00FF) + (((d & 0xFF00FF) * na >> 8) & 0xFF00FF);
+  const uint32_t rb =
+      (((s & 0xFF00FF) * a >> 8) & 0xFF00FF) + (((d & 0xFF00FF) * na >> 8) & 0xFF00FF);
   const uint32_t ag = ((((s >> 8) & 0xFF00FF) * a >> 8) & 0xFF00FF) +
                       ((((d >> 8) & 0xFF00FF) * na >> 8) & 0xFF00FF);
   // The source's alpha counts as 255 in its own channel.
