@@ -69,9 +69,14 @@ std::string hex(uint32_t v) {
 // Every tint a frame can give a copy: untinted, faded only, tinted only, both, and each value of
 // each channel's modulation once (so every value and modulation pair is met).
 std::vector<px::Tint> everyTint() {
-  std::vector<px::Tint> out{{}, {255, 255, 255, 254}, {254, 255, 255, 255}, {255, 255, 255, 1},
-                            {0, 0, 0, 255},          {255, 255, 255, 0}};
-  for (uint32_t t = 0; t < 256; ++t) out.push_back({t, 255 - t, (t * 7) & 255, (t * 37 + 11) & 255});
+  std::vector<px::Tint> out{{},
+                            {255, 255, 255, 254},
+                            {254, 255, 255, 255},
+                            {255, 255, 255, 1},
+                            {0, 0, 0, 255},
+                            {255, 255, 255, 0}};
+  for (uint32_t t = 0; t < 256; ++t)
+    out.push_back({t, 255 - t, (t * 7) & 255, (t * 37 + 11) & 255});
   return out;
 }
 
@@ -145,10 +150,10 @@ TEST(PixelLoops, TheStretchMatchesTheRenderer) {
   struct Caso {
     int srcW, srcH, dstW, dstH;
   };
-  std::vector<Caso> casos{{640, 384, 1000, 600},  {600, 360, 1000, 600}, {640, 384, 1280, 768},
-                          {640, 384, 640, 384},   {640, 384, 2560, 1536}, {640, 384, 2900, 1700},
-                          {640, 384, 320, 200},   {640, 384, 641, 385},  {7, 5, 100, 3},
-                          {1, 1, 13, 9},          {600, 360, 1919, 1151}};
+  std::vector<Caso> casos{{640, 384, 1000, 600}, {600, 360, 1000, 600},  {640, 384, 1280, 768},
+                          {640, 384, 640, 384},  {640, 384, 2560, 1536}, {640, 384, 2900, 1700},
+                          {640, 384, 320, 200},  {640, 384, 641, 385},   {7, 5, 100, 3},
+                          {1, 1, 13, 9},         {600, 360, 1919, 1151}};
   for (int w = 200; w < 2000; w += 61) casos.push_back({640, 384, w, w * 3 / 5 + w % 3});
   for (const Caso& c : casos) {
     const std::string which = std::to_string(c.srcW) + "x" + std::to_string(c.srcH) + " into " +
@@ -156,7 +161,8 @@ TEST(PixelLoops, TheStretchMatchesTheRenderer) {
     // Each pixel tells where it came from.
     std::vector<uint32_t> frame(size_t(c.srcW) * c.srcH);
     for (int y = 0; y < c.srcH; ++y)
-      for (int x = 0; x < c.srcW; ++x) frame[size_t(y) * c.srcW + x] = argb(255, 0, 0, 0) | (y << 12) | x;
+      for (int x = 0; x < c.srcW; ++x)
+        frame[size_t(y) * c.srcW + x] = argb(255, 0, 0, 0) | (y << 12) | x;
     Canvas output(c.dstW + 3, c.dstH + 2);
     ASSERT_NE(output.renderer, nullptr) << which;
     SDL_Texture* target = SDL_CreateTexture(output.renderer, SDL_PIXELFORMAT_ARGB8888,
