@@ -99,8 +99,8 @@ TEST(PixelLoops, BlendedCopiesMatchTheRenderer) {
     SDL_RenderFlush(canvas.renderer);
     std::vector<uint32_t> ours = under;
     for (int y = 0; y < kSide; ++y) {
-      // In uneven pieces, so the ends of rows (fewer pixels than a step takes) are met too.
-      for (int x = 0, piece = 1; x < kSide; x += piece, piece = piece % 7 + 1)
+      // In pieces of 1, 2, 3... pixels, so both the wide steps and every leftover count are met.
+      for (int x = 0, piece = 1; x < kSide; x += piece, ++piece)
         px::blendRow(&source[y * kSide + x], &ours[y * kSide + x], std::min(piece, kSide - x),
                      tint);
     }

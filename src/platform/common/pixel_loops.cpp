@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define REINOS_AVX2 1
+#endif
 
 namespace platform::pixels {
 
@@ -72,9 +76,81 @@ void blendRows4(const uint32_t* src, uint32_t* dst, int n, Blend2 blend2) {
 }
 #endif
 
+#if defined(REINOS_AVX2)
+// The same sums again, eight pixels a step, on processors that have the wider registers. Each
+// 128-bit half unpacks and packs back on its own, so the pixels keep their order.
+#define REINOS_AVX2_FN __attribute__((target("avx2")))
+
+REINOS_AVX2_FN inline __m256i div255x(__m256i x) {
+  const __m256i one = _mm256_set1_epi16(1);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+}
+
+REINOS_AVX2_FN inline __m256i alphaOfx(__m256i px16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, 0xFF), 0xFF);
+}
+
+REINOS_AVX2_FN inline __m256i blendPlain4(__m256i s, __m256i d) {
+  const __m256i k255x = _mm256_set1_epi16(255), lanes = _mm256_set1_epi64x(0x00FF000000000000);
+  const __m256i a = alphaOfx(s), na = _mm256_sub_epi16(k255x, a);
+  const __m256i blended =
+      _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_or_si256(s, lanes), a), 8),
+                       _mm256_srli_epi16(_mm256_mullo_epi16(d, na), 8));
+  const __m256i clear = _mm256_cmpeq_epi16(a, _mm256_setzero_si256());
+  const __m256i full = _mm256_cmpeq_epi16(a, k255x);
+  const __m256i mixed = _mm256_andnot_si256(_mm256_or_si256(clear, full), blended);
+  return _mm256_or_si256(mixed,
+                         _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_and_si256(full, s)));
+}
+
+REINOS_AVX2_FN inline __m256i blendTinted4(__m256i s, __m256i d, __m256i tint) {
+  const __m256i k255x = _mm256_set1_epi16(255), lanes = _mm256_set1_epi64x(0x00FF000000000000);
+  const __m256i m = div255x(_mm256_mullo_epi16(s, tint));
+  const __m256i a = alphaOfx(m), na = _mm256_sub_epi16(k255x, a);
+  const __m256i colour = _mm256_or_si256(_mm256_andnot_si256(lanes, m), lanes);
+  return _mm256_add_epi16(div255x(_mm256_mullo_epi16(colour, a)),
+                          div255x(_mm256_mullo_epi16(d, na)));
+}
+
+// Blends the first n - n % 8 pixels; returns how many.
+REINOS_AVX2_FN int blendRows8(const uint32_t* src, uint32_t* dst, int n, bool plain,
+                              const Tint& t) {
+  const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const __m256i tint = _mm256_set1_epi64x(
+      int64_t((uint64_t(t.a) << 48) | (uint64_t(t.r) << 32) | (uint64_t(t.g) << 16) | t.b));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i sa = _mm256_and_si256(s, alpha);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;
+    if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alpha)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    const __m256i lo = plain ? blendPlain4(slo, dlo) : blendTinted4(slo, dlo, tint);
+    const __m256i hi = plain ? blendPlain4(shi, dhi) : blendTinted4(shi, dhi, tint);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
 
 void blendRow(const uint32_t* src, uint32_t* dst, int n, const Tint& t) {
+#if defined(REINOS_AVX2)
+  if (kHasAvx2) {
+    const int done = blendRows8(src, dst, n, t.plain(), t);
+    src += done;
+    dst += done;
+    n -= done;
+  }
+#endif
 #if defined(__SSE2__)
   if (t.plain()) {
     blendRows4<true>(src, dst, n, blendPlain2);
@@ -93,23 +169,25 @@ void blendRow(const uint32_t* src, uint32_t* dst, int n, const Tint& t) {
 }
 
 void fillRow(uint32_t colour, uint32_t* dst, int n) {
-  // A row of the colour as the source, a piece at a time.
+  // A row of the colour as the source, a piece at a time, through the tinted sums (white): a
+  // fill blends as a tinted copy does.
   constexpr int kPiece = 64;
   uint32_t piece[kPiece];
   std::fill_n(piece, kPiece, colour);
   const Tint white;
   for (int i = 0; i < n; i += kPiece) {
     const int count = std::min(kPiece, n - i);
+    int done = 0;
+#if defined(REINOS_AVX2)
+    if (kHasAvx2) done = blendRows8(piece, dst + i, count, false, white);
+#endif
 #if defined(__SSE2__)
-    // White tint, but through the tinted sums: a fill blends as a tinted copy does.
-    const __m128i tint = k255;
-    blendRows4<false>(piece, dst + i, count,
-                      [&](__m128i s, __m128i d) { return blendTinted2(s, d, tint); });
+    blendRows4<false>(piece + done, dst + i + done, count - done,
+                      [&](__m128i s, __m128i d) { return blendTinted2(s, d, k255); });
 #else
-    for (int k = 0; k < count; ++k) dst[i + k] = blendTinted(colour, dst[i + k], white);
+    for (int k = done; k < count; ++k) dst[i + k] = blendTinted(colour, dst[i + k], white);
 #endif
   }
-  (void)white;
 }
 
 std::vector<int> stretchIndices(int from, int to) {
