@@ -100,12 +100,15 @@ TEST(DibujoAtajos, TheMenusDrawTheSamePixels) {
 // frame after frame so the kept pictures are reused, whole and letterboxed.
 class VentanaSoftware {
  public:
-  VentanaSoftware(driver::HeadlessGame& g, bool atajos) {
-    salida_ = SDL_CreateRGBSurfaceWithFormat(0, 1000, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  // `directa`: the frame stretched straight into the output surface, else through a texture.
+  VentanaSoftware(driver::HeadlessGame& g, Uint32 formato, bool atajos, bool directa) {
+    salida_ = SDL_CreateRGBSurfaceWithFormat(0, 1000, 600, 32, formato);
     if (salida_) renderer_ = SDL_CreateSoftwareRenderer(salida_);
     if (renderer_)
       frame_ = std::make_unique<platform::ScaledFrame>(renderer_, g.platform().fonts());
-    if (frame_) frame_->setShortcuts(atajos);
+    if (!frame_) return;
+    frame_->setShortcuts(atajos);
+    if (directa) frame_->setOutput(salida_);
   }
   ~VentanaSoftware() {
     frame_.reset();
@@ -142,12 +145,17 @@ TEST(DibujoAtajos, TheSoftwareWindowShowsTheSamePixels) {
   const SDL_Rect entera{0, 0, 1000, 600}, conBandas{13, 6, 960, 576};
   struct Caso {
     int room, key, frames;
+    Uint32 formato;  // the output's: a window's surface often has no alpha
+    bool directa;
   };
-  for (Caso c : {Caso{67, -1, 90}, Caso{83, rt::key::kRight, 40}, Caso{-1, -1, 200}}) {
+  for (Caso c : {Caso{67, -1, 90, SDL_PIXELFORMAT_ARGB8888, true},
+                 Caso{67, -1, 30, SDL_PIXELFORMAT_ARGB8888, false},
+                 Caso{83, rt::key::kRight, 40, SDL_PIXELFORMAT_RGB888, true},
+                 Caso{-1, -1, 200, SDL_PIXELFORMAT_RGB888, true}}) {
     driver::HeadlessGame g;
     if (c.room >= 0) nuevaPartidaEn(g, c.room);
     rt::Runtime& r = g.runtime();
-    VentanaSoftware rapida(g, true), llana(g, false);
+    VentanaSoftware rapida(g, c.formato, true, c.directa), llana(g, c.formato, false, false);
     ASSERT_TRUE(rapida.lista() && llana.lista());
     for (int i = 0; i < c.frames; ++i) {
       if (c.key >= 0) r.input().press(c.key);
@@ -159,7 +167,7 @@ TEST(DibujoAtajos, TheSoftwareWindowShowsTheSamePixels) {
       }
       if (i % 9 == 0) {
         ASSERT_EQ(diferenciaEnVentana(rapida, llana, r, i % 2 ? conBandas : entera), "")
-            << "room " << c.room << " frame " << i;
+            << "room " << c.room << " frame " << i << (c.directa ? ", straight" : ", texture");
       }
     }
   }

@@ -206,21 +206,23 @@ namespace {
 // kMost). The first `fast` each write kMost copies and move on by their run, the next one
 // overwriting the extra (they all stay inside the row); the rest go one at a time.
 template <int kMost>
-void widenRow(const uint32_t* in, const std::vector<uint8_t>& runs, int fast, uint32_t* out) {
+void widenRow(const uint32_t* in, const std::vector<uint8_t>& runs, int fast, uint32_t* out,
+              uint32_t keep) {
   const int n = int(runs.size());
   int o = 0, i = 0;
   for (; i < fast; ++i) {
-    for (int k = 0; k < kMost; ++k) out[o + k] = in[i];
+    const uint32_t v = in[i] & keep;
+    for (int k = 0; k < kMost; ++k) out[o + k] = v;
     o += runs[i];
   }
   for (; i < n; ++i)
-    for (int k = 0; k < runs[i]; ++k) out[o++] = in[i];
+    for (int k = 0; k < runs[i]; ++k) out[o++] = in[i] & keep;
 }
 
 }  // namespace
 
 void stretch(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int dstW,
-             int dstH, int dstPitch) {
+             int dstH, int dstPitch, uint32_t keep) {
   if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0) return;
   const std::vector<int> xs = stretchIndices(srcW, dstW), ys = stretchIndices(srcH, dstH);
   // Widened, the columns come in order, each in a run of its own (perhaps none); up to four
@@ -246,11 +248,11 @@ void stretch(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* ds
     lastRow = ys[y];
     const uint32_t* in = src + size_t(lastRow) * srcPitch;
     if (most <= 2)
-      widenRow<2>(in, runs, fast, out);
+      widenRow<2>(in, runs, fast, out, keep);
     else if (most <= 4)
-      widenRow<4>(in, runs, fast, out);
+      widenRow<4>(in, runs, fast, out, keep);
     else
-      for (int x = 0; x < dstW; ++x) out[x] = in[xs[x]];
+      for (int x = 0; x < dstW; ++x) out[x] = in[xs[x]] & keep;
   }
 }
 

@@ -50,8 +50,9 @@ void fillRow(uint32_t colour, uint32_t* dst, int n);
 // The source column (or row) of each destination column (row) of a nearest stretch of `from`
 // pixels into `to`.
 std::vector<int> stretchIndices(int from, int to);
-// A nearest stretch of a whole picture into a whole picture (pitches in pixels).
+// A nearest stretch of a whole picture into a whole picture (pitches in pixels), each pixel
+// written and `keep` (a copy into a surface without alpha clears its alpha byte).
 void stretch(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int dstW,
-             int dstH, int dstPitch);
+             int dstH, int dstPitch, uint32_t keep = 0xFFFFFFFF);
 
 }  // namespace platform::pixels

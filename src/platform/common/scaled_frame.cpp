@@ -66,8 +66,33 @@ bool ScaledFrame::ensureOwn(int w, int h) {
   return true;
 }
 
+SDL_Surface* ScaledFrame::writableOutput(int outputW, int outputH) const {
+  if (!output_ || output_->w != outputW || output_->h != outputH || SDL_MUSTLOCK(output_))
+    return nullptr;
+  const Uint32 f = output_->format->format;
+  return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? output_ : nullptr;
+}
+
 bool ScaledFrame::drawOwn(const rt::Runtime& rt, int logicalW, int logicalH, const SDL_Rect& to) {
   if (!ensureOwn(logicalW, logicalH)) return false;
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  if (SDL_Surface* out = writableOutput(outputW, outputH)) {
+    useRenderer(ownRenderer_, own_);
+    frames_->render(rt);
+    SDL_RenderFlush(ownRenderer_);
+    // Draws queued on the output (the bars' clear) land first.
+    SDL_RenderFlush(renderer_);
+    const int pitch = out->pitch / 4;
+    // Copied into a surface without alpha, the renderer leaves that byte clear.
+    const uint32_t keep = out->format->format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFF : 0xFFFFFFFF;
+    pixels::stretch(static_cast<const uint32_t*>(own_->pixels), own_->w, own_->h, own_->pitch / 4,
+                    static_cast<uint32_t*>(out->pixels) + size_t(to.y) * pitch + to.x, to.w, to.h,
+                    pitch, keep);
+    intoOutput_ = true;
+    return true;
+  }
+  intoOutput_ = false;
   if (!stretched_ || stretchedW_ != to.w || stretchedH_ != to.h) {
     if (stretched_) SDL_DestroyTexture(stretched_);
     stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -126,10 +151,19 @@ void ScaledFrame::draw(const rt::Runtime& rt, int logicalW, int logicalH, const 
   SDL_RenderSetClipRect(renderer_, nullptr);
   int outputW = 0, outputH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  // The frame covering the whole output leaves no bars to clear.
+  const bool bars = to.x > 0 || to.y > 0 || to.x + to.w < outputW || to.y + to.h < outputH;
+  auto clearBars = [&] {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  };
   // Our own stretch matches the renderer's only for a copy the output does not cut.
-  const bool own = software_ && shortcuts_ && logicalW > 0 && logicalH > 0 && to.w > 0 &&
-                   to.h > 0 && to.x >= 0 && to.y >= 0 && to.x + to.w <= outputW &&
-                   to.y + to.h <= outputH && drawOwn(rt, logicalW, logicalH, to);
+  const bool fits = software_ && shortcuts_ && logicalW > 0 && logicalH > 0 && to.w > 0 &&
+                    to.h > 0 && to.x >= 0 && to.y >= 0 && to.x + to.w <= outputW &&
+                    to.y + to.h <= outputH;
+  // Cleared first, as the frame may be stretched straight into the output.
+  if (fits && bars) clearBars();
+  const bool own = fits && drawOwn(rt, logicalW, logicalH, to);
   bool drawn = own;
   if (!own) {
     drawn = ensureTarget(logicalW, logicalH) && SDL_SetRenderTarget(renderer_, target_) == 0;
@@ -141,12 +175,9 @@ void ScaledFrame::draw(const rt::Runtime& rt, int logicalW, int logicalH, const 
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  // The frame covering the whole output leaves no bars to clear.
-  if (!drawn || to.x > 0 || to.y > 0 || to.x + to.w < outputW || to.y + to.h < outputH) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  if (drawn) SDL_RenderCopy(renderer_, own ? stretched_ : target_, nullptr, &to);
+  if (!drawn || (bars && !fits)) clearBars();
+  if (own && !intoOutput_) SDL_RenderCopy(renderer_, stretched_, nullptr, &to);
+  if (drawn && !own) SDL_RenderCopy(renderer_, target_, nullptr, &to);
   drawn_ = drawn;
   if (!drawn) return;
   last_.commands = rt.canvas().commands();

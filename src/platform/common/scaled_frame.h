@@ -32,6 +32,9 @@ class ScaledFrame {
   // Off: drawn into a texture of the renderer and scaled by it, without the renderer's
   // shortcuts; the pixels are the same either way, which is what the tests compare.
   void setShortcuts(bool on);
+  // The surface a software output renderer draws into (the window's, or the caller's own), or
+  // null: the frame is then stretched straight into it instead of through a texture.
+  void setOutput(SDL_Surface* output) { output_ = output; }
 
  private:
   // What a frame's pixels follow from, to tell a frame that changed from one that did not.
@@ -52,6 +55,9 @@ class ScaledFrame {
   void dropOwn();
   // Draws the frame in our own picture and stretches it into `to`, which lies in the output.
   bool drawOwn(const rt::Runtime& rt, int logicalW, int logicalH, const SDL_Rect& to);
+  // The output surface, when the frame may be stretched into it: its size is the output's and
+  // its pixels are plain 32-bit ones.
+  SDL_Surface* writableOutput(int outputW, int outputH) const;
   void useRenderer(SDL_Renderer* renderer, SDL_Surface* pixels);
 
   SDL_Renderer* renderer_;
@@ -64,6 +70,8 @@ class ScaledFrame {
   int targetW_ = 0, targetH_ = 0;
   SDL_Surface* own_ = nullptr;
   SDL_Renderer* ownRenderer_ = nullptr;
+  SDL_Surface* output_ = nullptr;
+  bool intoOutput_ = false;           // this frame stretched straight into output_
   SDL_Texture* stretched_ = nullptr;  // of the output's renderer, streamed
   int stretchedW_ = 0, stretchedH_ = 0;
   bool drawn_ = false;
