@@ -12,19 +12,19 @@
 
 namespace {
 
-namespace px = platform::pixels;
+namespace loops = platform::pixels;
 
 constexpr int kSide = 256;
 
 // A surface with a software renderer drawing into it.
-struct Canvas {
+struct SoftwareSurface {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
-  Canvas(int w, int h) {
+  SoftwareSurface(int w, int h) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
   }
-  ~Canvas() {
+  ~SoftwareSurface() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
@@ -60,7 +60,7 @@ std::vector<uint32_t> destinationPicture(int seed) {
   return out;
 }
 
-std::string hex(uint32_t v) {
+std::string asHex(uint32_t v) {
   char buf[12];
   std::snprintf(buf, sizeof buf, "%08X", v);
   return buf;
@@ -68,13 +68,13 @@ std::string hex(uint32_t v) {
 
 // Every tint a frame can give a copy: untinted, faded only, tinted only, both, and each value of
 // each channel's modulation once (so every value and modulation pair is met).
-std::vector<px::Tint> everyTint() {
-  std::vector<px::Tint> out{{},
-                            {255, 255, 255, 254},
-                            {254, 255, 255, 255},
-                            {255, 255, 255, 1},
-                            {0, 0, 0, 255},
-                            {255, 255, 255, 0}};
+std::vector<loops::Tint> everyTint() {
+  std::vector<loops::Tint> out{{},
+                               {255, 255, 255, 254},
+                               {254, 255, 255, 255},
+                               {255, 255, 255, 1},
+                               {0, 0, 0, 255},
+                               {255, 255, 255, 0}};
   for (uint32_t t = 0; t < 256; ++t)
     out.push_back({t, 255 - t, (t * 7) & 255, (t * 37 + 11) & 255});
   return out;
@@ -82,7 +82,7 @@ std::vector<px::Tint> everyTint() {
 
 TEST(PixelLoops, BlendedCopiesMatchTheRenderer) {
   const std::vector<uint32_t> source = sourcePicture();
-  Canvas canvas(kSide, kSide);
+  SoftwareSurface canvas(kSide, kSide);
   ASSERT_NE(canvas.renderer, nullptr);
   SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, kSide, kSide);
@@ -90,7 +90,7 @@ TEST(PixelLoops, BlendedCopiesMatchTheRenderer) {
   SDL_UpdateTexture(texture, nullptr, source.data(), kSide * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   int seed = 1;
-  for (const px::Tint& tint : everyTint()) {
+  for (const loops::Tint& tint : everyTint()) {
     const std::vector<uint32_t> under = destinationPicture(seed += 2);
     canvas.fillFrom(under, kSide);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -101,8 +101,8 @@ TEST(PixelLoops, BlendedCopiesMatchTheRenderer) {
     for (int y = 0; y < kSide; ++y) {
       // In pieces of 1, 2, 3... pixels, so both the wide steps and every leftover count are met.
       for (int x = 0, piece = 1; x < kSide; x += piece, ++piece)
-        px::blendRow(&source[y * kSide + x], &ours[y * kSide + x], std::min(piece, kSide - x),
-                     tint);
+        loops::blendRow(&source[y * kSide + x], &ours[y * kSide + x], std::min(piece, kSide - x),
+                        tint);
     }
     const std::string which = "tint " + std::to_string(tint.r) + "," + std::to_string(tint.g) +
                               "," + std::to_string(tint.b) + " alpha " + std::to_string(tint.a);
@@ -110,17 +110,18 @@ TEST(PixelLoops, BlendedCopiesMatchTheRenderer) {
       for (int x = 0; x < kSide; ++x) {
         const uint32_t s = source[y * kSide + x], d = under[y * kSide + x];
         const uint32_t want = canvas.row(y)[x];
-        const uint32_t one = tint.plain() ? px::blendPlain(s, d) : px::blendTinted(s, d, tint);
+        const uint32_t one =
+            tint.plain() ? loops::blendPlain(s, d) : loops::blendTinted(s, d, tint);
         if (ours[y * kSide + x] != want || one != want)
-          FAIL() << which << ": " << hex(s) << " over " << hex(d) << " gives " << hex(want)
-                 << ", the row loop " << hex(ours[y * kSide + x]) << ", one pixel " << hex(one);
+          FAIL() << which << ": " << asHex(s) << " over " << asHex(d) << " gives " << asHex(want)
+                 << ", the row loop " << asHex(ours[y * kSide + x]) << ", one pixel " << asHex(one);
       }
   }
   SDL_DestroyTexture(texture);
 }
 
 TEST(PixelLoops, TranslucentFillsMatchTheRenderer) {
-  Canvas canvas(kSide, kSide);
+  SoftwareSurface canvas(kSide, kSide);
   ASSERT_NE(canvas.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_BLEND);
   // Per fill alpha, row y filled with colour value y, over every destination value.
@@ -134,14 +135,14 @@ TEST(PixelLoops, TranslucentFillsMatchTheRenderer) {
       const SDL_Rect line{0, y, kSide, 1};
       SDL_RenderFillRect(canvas.renderer, &line);
       for (int x = 0, piece = 3; x < kSide; x += piece, piece = piece % 97 + 5)
-        px::fillRow(colour, &ours[y * kSide + x], std::min(piece, kSide - x));
+        loops::fillRow(colour, &ours[y * kSide + x], std::min(piece, kSide - x));
     }
     SDL_RenderFlush(canvas.renderer);
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x)
         if (ours[y * kSide + x] != canvas.row(y)[x])
-          FAIL() << "alpha " << a << ", colour " << y << " over " << hex(under[y * kSide + x])
-                 << " gives " << hex(canvas.row(y)[x]) << ", ours " << hex(ours[y * kSide + x]);
+          FAIL() << "alpha " << a << ", colour " << y << " over " << asHex(under[y * kSide + x])
+                 << " gives " << asHex(canvas.row(y)[x]) << ", ours " << asHex(ours[y * kSide + x]);
   }
 }
 
@@ -163,7 +164,7 @@ TEST(PixelLoops, TheStretchMatchesTheRenderer) {
     for (int y = 0; y < c.srcH; ++y)
       for (int x = 0; x < c.srcW; ++x)
         frame[size_t(y) * c.srcW + x] = argb(255, 0, 0, 0) | (y << 12) | x;
-    Canvas output(c.dstW + 3, c.dstH + 2);
+    SoftwareSurface output(c.dstW + 3, c.dstH + 2);
     ASSERT_NE(output.renderer, nullptr) << which;
     SDL_Texture* target = SDL_CreateTexture(output.renderer, SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_TARGET, c.srcW, c.srcH);
@@ -177,12 +178,12 @@ TEST(PixelLoops, TheStretchMatchesTheRenderer) {
     // Ours into a picture with a margin that must stay untouched.
     const int pitch = c.dstW + 5;
     std::vector<uint32_t> ours(size_t(pitch) * c.dstH, 0x12345678);
-    px::stretch(frame.data(), c.srcW, c.srcH, c.srcW, ours.data(), c.dstW, c.dstH, pitch);
+    loops::stretch(frame.data(), c.srcW, c.srcH, c.srcW, ours.data(), c.dstW, c.dstH, pitch);
     for (int y = 0; y < c.dstH; ++y) {
       for (int x = 0; x < c.dstW; ++x)
         if (ours[size_t(y) * pitch + x] != output.row(y + 1)[x + 2])
-          FAIL() << which << " at " << x << ", " << y << ": " << hex(output.row(y + 1)[x + 2])
-                 << ", ours " << hex(ours[size_t(y) * pitch + x]);
+          FAIL() << which << " at " << x << ", " << y << ": " << asHex(output.row(y + 1)[x + 2])
+                 << ", ours " << asHex(ours[size_t(y) * pitch + x]);
       for (int x = c.dstW; x < pitch; ++x)
         if (ours[size_t(y) * pitch + x] != 0x12345678u) FAIL() << which << " wrote past its row";
     }

@@ -274,16 +274,23 @@ bool FrameRenderer::direct(rt::Blend blend) {
   return true;
 }
 
+bool FrameRenderer::cutByClip(const SDL_Rect& r, SDL_Rect& cut) const {
+  const SDL_Rect surface{0, 0, std::min(surfaceW_, pixels_->w), std::min(surfaceH_, pixels_->h)};
+  SDL_Rect shown;
+  return SDL_IntersectRect(&r, &clip_, &shown) && SDL_IntersectRect(&shown, &surface, &cut);
+}
+
+uint32_t* FrameRenderer::surfaceRow(int y) const {
+  return reinterpret_cast<uint32_t*>(static_cast<char*>(pixels_->pixels) + y * pixels_->pitch);
+}
+
 void FrameRenderer::blendDirect(const uint32_t* px, int pitch, const SDL_Rect& from,
                                 const SDL_Rect& to, const pixels::Tint& tint) {
-  const SDL_Rect surface{0, 0, std::min(surfaceW_, pixels_->w), std::min(surfaceH_, pixels_->h)};
-  SDL_Rect shown, cut;
-  if (!SDL_IntersectRect(&to, &clip_, &shown) || !SDL_IntersectRect(&shown, &surface, &cut)) return;
-  auto* out = static_cast<uint32_t*>(pixels_->pixels);
-  const int outPitch = pixels_->pitch / 4;
+  SDL_Rect cut;
+  if (!cutByClip(to, cut)) return;
   for (int y = cut.y; y < cut.y + cut.h; ++y)
     pixels::blendRow(px + size_t(from.y + y - to.y) * pitch + (from.x + cut.x - to.x),
-                     out + size_t(y) * outPitch + cut.x, cut.w, tint);
+                     surfaceRow(y) + cut.x, cut.w, tint);
 }
 
 void FrameRenderer::copyUnscaled(const rt::Runtime& rt, const rt::DrawCmd& c,
@@ -459,13 +466,10 @@ void FrameRenderer::drawRect(const Mapping& m, const rt::DrawCmd& c) {
       SDL_RenderFillRect(renderer_, &r);
       return;
     }
-    const SDL_Rect surface{0, 0, std::min(surfaceW_, pixels_->w), std::min(surfaceH_, pixels_->h)};
-    SDL_Rect shown, cut;
-    if (!SDL_IntersectRect(&r, &clip_, &shown) || !SDL_IntersectRect(&shown, &surface, &cut))
-      return;
-    auto* out = static_cast<uint32_t*>(pixels_->pixels);
+    SDL_Rect cut;
+    if (!cutByClip(r, cut)) return;
     for (int y = cut.y; y < cut.y + cut.h; ++y)
-      pixels::fillRow(colour, out + size_t(y) * (pixels_->pitch / 4) + cut.x, cut.w);
+      pixels::fillRow(colour, surfaceRow(y) + cut.x, cut.w);
   };
   double x = c.x, y = c.y, x2 = c.x2 + 1, y2 = c.y2 + 1;
   if (!c.outline || x2 - x <= 2 || y2 - y <= 2) {

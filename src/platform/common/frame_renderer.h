@@ -119,6 +119,9 @@ class FrameRenderer {
   // tint, to the surface rectangle `to` (its size), cut by the view's clip.
   void blendDirect(const uint32_t* px, int pitch, const SDL_Rect& from, const SDL_Rect& to,
                    const pixels::Tint& tint);
+  // The part of surface rectangle r inside the view's clip and the surface; false if none.
+  bool cutByClip(const SDL_Rect& r, SDL_Rect& cut) const;
+  uint32_t* surfaceRow(int y) const;  // of pixels_
   // A scaled, unturned copy through a kept scaled picture, when that draws the same pixels.
   bool copyScaled(const rt::Runtime& rt, const rt::DrawCmd& c, const SpriteTexture& t, int frame,
                   const SDL_Rect& to);
