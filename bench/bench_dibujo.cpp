@@ -38,6 +38,7 @@ void BM_DrawBusiestRoom(benchmark::State& state) {
   std::vector<double> micros;
   {
     platform::ScaledFrame frame(renderer, game.platform().fonts());
+    frame.setOutput(salida);
     const SDL_Rect to{0, 0, kSalidaW, kSalidaH};
     micros.reserve(1 << 16);
     for (auto _ : state) {

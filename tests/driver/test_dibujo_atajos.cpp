@@ -3,12 +3,16 @@
 // left out) draw exactly the pixels of the plain way, in the real game's rooms.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <memory>
 #include <string>
 
 #include "data/room_table.h"
 #include "driver/headless_game.h"
 #include "frontend/objetos_basicos.h"
 #include "game/pj.h"
+#include "platform/common/scaled_frame.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -89,6 +93,84 @@ TEST(DibujoAtajos, TheMenusDrawTheSamePixels) {
   }
   EXPECT_EQ(g.runtime().room(), data::kRmMenuPrincipal);
   EXPECT_EQ(diferencia(g), "");
+}
+
+// The window's way with a software renderer (the frame drawn in a picture of our own, blended
+// and stretched by our loops) against the renderer alone (its texture, its blends, its scaling),
+// frame after frame so the kept pictures are reused, whole and letterboxed.
+class VentanaSoftware {
+ public:
+  // `directa`: the frame stretched straight into the output surface, else through a texture.
+  VentanaSoftware(driver::HeadlessGame& g, Uint32 formato, bool atajos, bool directa) {
+    salida_ = SDL_CreateRGBSurfaceWithFormat(0, 1000, 600, 32, formato);
+    if (salida_) renderer_ = SDL_CreateSoftwareRenderer(salida_);
+    if (renderer_)
+      frame_ = std::make_unique<platform::ScaledFrame>(renderer_, g.platform().fonts());
+    if (!frame_) return;
+    frame_->setShortcuts(atajos);
+    if (directa) frame_->setOutput(salida_);
+  }
+  ~VentanaSoftware() {
+    frame_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (salida_) SDL_FreeSurface(salida_);
+  }
+  bool lista() const { return frame_ != nullptr; }
+  void dibujar(const rt::Runtime& r, const SDL_Rect& to) {
+    frame_->draw(r, r.surfaceLogicalWidth(), r.surfaceLogicalHeight(), to);
+    SDL_RenderFlush(renderer_);
+  }
+  uint32_t at(int x, int y) const {
+    return static_cast<const uint32_t*>(salida_->pixels)[y * (salida_->pitch / 4) + x];
+  }
+
+ private:
+  SDL_Surface* salida_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<platform::ScaledFrame> frame_;
+};
+
+std::string diferenciaEnVentana(VentanaSoftware& rapida, VentanaSoftware& llana,
+                                const rt::Runtime& r, const SDL_Rect& to) {
+  rapida.dibujar(r, to);
+  llana.dibujar(r, to);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 1000; ++x)
+      if (rapida.at(x, y) != llana.at(x, y))
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "";
+}
+
+TEST(DibujoAtajos, TheSoftwareWindowShowsTheSamePixels) {
+  const SDL_Rect entera{0, 0, 1000, 600}, conBandas{13, 6, 960, 576};
+  struct Caso {
+    int room, key, frames;
+    Uint32 formato;  // the output's: a window's surface often has no alpha
+    bool directa;
+  };
+  for (Caso c : {Caso{67, -1, 90, SDL_PIXELFORMAT_ARGB8888, true},
+                 Caso{67, -1, 30, SDL_PIXELFORMAT_ARGB8888, false},
+                 Caso{83, rt::key::kRight, 40, SDL_PIXELFORMAT_RGB888, true},
+                 Caso{-1, -1, 200, SDL_PIXELFORMAT_RGB888, true}}) {
+    driver::HeadlessGame g;
+    if (c.room >= 0) nuevaPartidaEn(g, c.room);
+    rt::Runtime& r = g.runtime();
+    VentanaSoftware rapida(g, c.formato, true, c.directa), llana(g, c.formato, false, false);
+    ASSERT_TRUE(rapida.lista() && llana.lista());
+    for (int i = 0; i < c.frames; ++i) {
+      if (c.key >= 0) r.input().press(c.key);
+      if (c.room >= 0) {
+        r.runFrame();
+        r.the<game::pj>()->salud = r.the<game::pj>()->saludMax;
+      } else {
+        g.frames(1);  // the splash and the menu
+      }
+      if (i % 9 == 0) {
+        ASSERT_EQ(diferenciaEnVentana(rapida, llana, r, i % 2 ? conBandas : entera), "")
+            << "room " << c.room << " frame " << i << (c.directa ? ", straight" : ", texture");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void setTextureState(SDL_Texture* t, rt::Color c, double alpha, rt::Blend blend)
   SDL_SetTextureBlendMode(t, blendMode(blend));
 }
 
+pixels::Tint tintOf(rt::Color c, double alpha) { return {c.r, c.g, c.b, alphaByte(alpha)}; }
+
 bool clearPixel(uint32_t p) { return (p >> 24) == 0; }
 
 // The rectangles of a w x h picture (row-major, `stride` pixels a row) that hold every pixel not
@@ -154,6 +156,8 @@ void FrameRenderer::render(const rt::Runtime& rt) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   surfaceW_ = surfaceH_ = 0;
+  direct_ = shortcuts_ && pixels_ && !SDL_GetRenderTarget(renderer_) &&
+            pixels_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels_);
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
     SDL_QueryTexture(target, nullptr, nullptr, &surfaceW_, &surfaceH_);
   else
@@ -264,7 +268,33 @@ void FrameRenderer::blit(const SpriteTexture& t, int frame, const SDL_Rect& src,
   SDL_RenderCopy(renderer_, t.texture, &from, &to);
 }
 
-void FrameRenderer::copyUnscaled(const SpriteTexture& t, int frame, int x, int y, bool plain) {
+bool FrameRenderer::direct(rt::Blend blend) {
+  if (!direct_ || blend != rt::Blend::Normal) return false;
+  SDL_RenderFlush(renderer_);
+  return true;
+}
+
+bool FrameRenderer::cutByClip(const SDL_Rect& r, SDL_Rect& cut) const {
+  const SDL_Rect surface{0, 0, std::min(surfaceW_, pixels_->w), std::min(surfaceH_, pixels_->h)};
+  SDL_Rect shown;
+  return SDL_IntersectRect(&r, &clip_, &shown) && SDL_IntersectRect(&shown, &surface, &cut);
+}
+
+uint32_t* FrameRenderer::surfaceRow(int y) const {
+  return reinterpret_cast<uint32_t*>(static_cast<char*>(pixels_->pixels) + y * pixels_->pitch);
+}
+
+void FrameRenderer::blendDirect(const uint32_t* px, int pitch, const SDL_Rect& from,
+                                const SDL_Rect& to, const pixels::Tint& tint) {
+  SDL_Rect cut;
+  if (!cutByClip(to, cut)) return;
+  for (int y = cut.y; y < cut.y + cut.h; ++y)
+    pixels::blendRow(px + size_t(from.y + y - to.y) * pitch + (from.x + cut.x - to.x),
+                     surfaceRow(y) + cut.x, cut.w, tint);
+}
+
+void FrameRenderer::copyUnscaled(const rt::Runtime& rt, const rt::DrawCmd& c,
+                                 const SpriteTexture& t, int frame, int x, int y, bool plain) {
   const int cellX = (frame % t.columns) * t.cellW, cellY = (frame / t.columns) * t.cellH;
   if (plain && t.opaque) {
     // Opaque pixels blended come out as they are: a plain copy draws the same, faster.
@@ -273,9 +303,21 @@ void FrameRenderer::copyUnscaled(const SpriteTexture& t, int frame, int x, int y
     SDL_RenderCopy(renderer_, t.texture, &from, &to);
     return;
   }
+  // The frame's own pixels, when ours may blend them (every visible pixel lies within it).
+  const rt::Image* image = nullptr;
+  if (direct(c.blend)) {
+    int number = c.sprite;
+    const rt::Sprite* s = shownSprite(rt.sprites(), number);
+    if (s && frame < s->frameCount()) image = &s->frames[frame];
+  }
+  const pixels::Tint tint = tintOf(c.color, c.alpha);
   for (const SDL_Rect& r : t.visible[frame]) {
     SDL_Rect to{x + r.x, y + r.y, r.w, r.h};
     if (!intersects(to, clip_)) continue;
+    if (image && r.x + r.w <= image->w && r.y + r.h <= image->h) {
+      blendDirect(image->px.data(), image->w, r, to, tint);
+      continue;
+    }
     SDL_Rect from{cellX + r.x, cellY + r.y, r.w, r.h};
     SDL_RenderCopy(renderer_, t.texture, &from, &to);
   }
@@ -319,6 +361,11 @@ bool FrameRenderer::copyScaled(const rt::Runtime& rt, const rt::DrawCmd& c, cons
         const auto* px = static_cast<const uint32_t*>(scaled->pixels);
         if (copy.texture) SDL_UpdateTexture(copy.texture, nullptr, px, scaled->pitch);
         copy.visible = visibleRects(px, to.w, to.h, scaled->pitch / 4);
+        copy.w = to.w;
+        copy.px.resize(size_t(to.w) * to.h);
+        for (int y = 0; y < to.h; ++y)
+          std::copy_n(px + size_t(y) * (scaled->pitch / 4), to.w,
+                      copy.px.begin() + size_t(y) * to.w);
       }
     }
     if (from) SDL_FreeSurface(from);
@@ -329,9 +376,14 @@ bool FrameRenderer::copyScaled(const rt::Runtime& rt, const rt::DrawCmd& c, cons
   copy.lastUse = renders_;
   if (!copy.texture) return false;
   setTextureState(copy.texture, c.color, c.alpha, c.blend);
+  const bool ours = direct(c.blend);
   for (const SDL_Rect& r : copy.visible) {
     SDL_Rect part{to.x + r.x, to.y + r.y, r.w, r.h};
-    if (intersects(part, clip_)) SDL_RenderCopy(renderer_, copy.texture, &r, &part);
+    if (!intersects(part, clip_)) continue;
+    if (ours)
+      blendDirect(copy.px.data(), copy.w, r, part, tintOf(c.color, c.alpha));
+    else
+      SDL_RenderCopy(renderer_, copy.texture, &r, &part);
   }
   return true;
 }
@@ -365,7 +417,7 @@ void FrameRenderer::drawSprite(const rt::Runtime& rt, const Mapping& m, const rt
       if (to.w == t->cellW && to.h == t->cellH) {
         bool plain =
             c.color == rt::kWhite && alphaByte(c.alpha) == 255 && c.blend == rt::Blend::Normal;
-        copyUnscaled(*t, frame, to.x, to.y, plain);
+        copyUnscaled(rt, c, *t, frame, to.x, to.y, plain);
         return;
       }
       if (copyScaled(rt, c, *t, frame, to)) return;
@@ -403,11 +455,21 @@ void FrameRenderer::drawRect(const Mapping& m, const rt::DrawCmd& c) {
   const bool plain = shortcuts_ && c.blend == rt::Blend::Normal && alphaByte(c.alpha) == 255;
   SDL_SetRenderDrawBlendMode(renderer_, plain ? SDL_BLENDMODE_NONE : blendMode(c.blend));
   SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, alphaByte(c.alpha));
+  const bool ours = !plain && direct(c.blend);
+  const uint32_t colour = (uint32_t(alphaByte(c.alpha)) << 24) | (uint32_t(c.color.r) << 16) |
+                          (uint32_t(c.color.g) << 8) | c.color.b;
   // Both corners are included, so the rectangle spans [x, x2 + 1) in room pixels.
   auto fill = [&](double x0, double y0, double x1, double y1) {
     int l = px(m.toX(x0)), t = px(m.toY(y0));
     SDL_Rect r{l, t, std::max(1, px(m.toX(x1)) - l), std::max(1, px(m.toY(y1)) - t)};
-    SDL_RenderFillRect(renderer_, &r);
+    if (!ours) {
+      SDL_RenderFillRect(renderer_, &r);
+      return;
+    }
+    SDL_Rect cut;
+    if (!cutByClip(r, cut)) return;
+    for (int y = cut.y; y < cut.y + cut.h; ++y)
+      pixels::fillRow(colour, surfaceRow(y) + cut.x, cut.w);
   };
   double x = c.x, y = c.y, x2 = c.x2 + 1, y2 = c.y2 + 1;
   if (!c.outline || x2 - x <= 2 || y2 - y <= 2) {
@@ -511,8 +573,13 @@ void FrameRenderer::drawTileLayer(const rt::Runtime& rt, const rt::View& view, c
 void FrameRenderer::copyCache(const LayerCache& cache, const std::vector<SDL_Rect>& rects,
                               SDL_BlendMode mode) {
   SDL_SetTextureBlendMode(cache.texture, mode);
+  const bool ours = mode == SDL_BLENDMODE_BLEND && direct(rt::Blend::Normal);
   for (const SDL_Rect& r : rects) {
     SDL_Rect from{r.x - cache.port.x, r.y - cache.port.y, r.w, r.h};
+    if (ours) {
+      blendDirect(cache.px.data(), cache.port.w, from, r, pixels::Tint{});
+      continue;
+    }
     SDL_RenderCopy(renderer_, cache.texture, &from, &r);
   }
 }
@@ -626,6 +693,7 @@ bool FrameRenderer::buildLayerCache(const rt::Runtime& rt, const Mapping& m, int
   }
   if (!cache.texture) return false;
   SDL_UpdateTexture(cache.texture, nullptr, pixels.data(), port.w * 4);
+  cache.px = std::move(pixels);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/common/pixel_loops.h"
 #include "runtime/runtime.h"
 
 namespace art {
@@ -35,6 +36,10 @@ class FrameRenderer {
   // Off: every command drawn the plain way, without the shortcuts below; the pixels are the
   // same either way, which is what the tests compare.
   void setShortcuts(bool on) { shortcuts_ = on; }
+  // The surface the renderer draws on, when the caller owns it and sets no render target: the
+  // blends our own loops match (see pixel_loops.h) are then written straight into its pixels,
+  // faster than the renderer's. Null: everything through the renderer.
+  void setPixels(SDL_Surface* target) { pixels_ = target; }
 
  private:
   // One texture per sprite, its frames laid out left to right in rows of `columns`.
@@ -58,6 +63,8 @@ class FrameRenderer {
   // A sprite's frame scaled to one size (a cloud), kept while it is drawn at that size.
   struct ScaledCopy {
     SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> px;  // its pixels, row by row
+    int w = 0;
     std::vector<SDL_Rect> visible;
     uint64_t lastUse = 0;
   };
@@ -71,6 +78,7 @@ class FrameRenderer {
     double originX = 0, originY = 0;
     SDL_Rect port{0, 0, 0, 0};
     SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> px;  // the texture's pixels, port.w a row
     int textureW = 0, textureH = 0;
     std::vector<SDL_Rect> opaque, translucent, uncovered;  // surface pixels
     std::vector<uint8_t> opaqueBlocks;                     // by block, row by row
@@ -102,7 +110,18 @@ class FrameRenderer {
   void blit(const SpriteTexture& t, int frame, const SDL_Rect& src, const Mapping& m, double x,
             double y, double w, double h);
   // An unscaled copy of a frame's cell to (x, y) on the surface, with the texture's state set.
-  void copyUnscaled(const SpriteTexture& t, int frame, int x, int y, bool plain);
+  void copyUnscaled(const rt::Runtime& rt, const rt::DrawCmd& c, const SpriteTexture& t, int frame,
+                    int x, int y, bool plain);
+  // Whether our own loops may write this draw's blend into the surface: a normal blend, the
+  // surface's pixels ours. Flushes the renderer's queued draws first, so they land underneath.
+  bool direct(rt::Blend blend);
+  // The source rectangle `from` of a picture (`pitch` pixels a row) blended unscaled, with a
+  // tint, to the surface rectangle `to` (its size), cut by the view's clip.
+  void blendDirect(const uint32_t* px, int pitch, const SDL_Rect& from, const SDL_Rect& to,
+                   const pixels::Tint& tint);
+  // The part of surface rectangle r inside the view's clip and the surface; false if none.
+  bool cutByClip(const SDL_Rect& r, SDL_Rect& cut) const;
+  uint32_t* surfaceRow(int y) const;  // of pixels_
   // A scaled, unturned copy through a kept scaled picture, when that draws the same pixels.
   bool copyScaled(const rt::Runtime& rt, const rt::DrawCmd& c, const SpriteTexture& t, int frame,
                   const SDL_Rect& to);
@@ -117,6 +136,8 @@ class FrameRenderer {
   SDL_Renderer* renderer_;
   art::FontSet& fonts_;
   bool shortcuts_ = true;
+  SDL_Surface* pixels_ = nullptr;
+  bool direct_ = false;  // this render writes into pixels_
   uint64_t spriteVersion_ = 0;
   uint64_t renders_ = 0;
   int surfaceW_ = 0, surfaceH_ = 0;  // of the current render target

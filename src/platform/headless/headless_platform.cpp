@@ -54,6 +54,7 @@ bool HeadlessPlatform::draw(const rt::Runtime& rt, int w, int h) {
     }
     frames_ = std::make_unique<FrameRenderer>(renderer_, *fonts_);
     frames_->setShortcuts(shortcuts_);
+    frames_->setPixels(surface_);
   }
   frames_->render(rt);
   SDL_RenderFlush(renderer_);

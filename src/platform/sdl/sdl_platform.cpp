@@ -118,6 +118,9 @@ SdlPlatform::SdlPlatform(std::unique_ptr<rt::Audio> audio) : audio_(std::move(au
   }
   fonts_ = std::make_unique<art::FontSet>();
   if (renderer_) frames_ = std::make_unique<ScaledFrame>(renderer_, *fonts_);
+  SDL_RendererInfo info;
+  softwareRenderer_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -252,6 +255,8 @@ void SdlPlatform::present(const rt::Runtime& rt) {
   if (!mustShow_ && frames_->shows(rt, logicalW_, logicalH_, to) &&
       now - shownAt_ < kUnchangedFrameMs)
     return;
+  // Asked each frame: a resized window gets a new surface. (Only a software renderer shares it.)
+  if (softwareRenderer_) frames_->setOutput(SDL_GetWindowSurface(window_));
   frames_->draw(rt, logicalW_, logicalH_, to);
   SDL_RenderPresent(renderer_);
   shownAt_ = now;

@@ -73,6 +73,7 @@ class SdlPlatform : public rt::Platform {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<art::FontSet> fonts_;
   std::unique_ptr<ScaledFrame> frames_;
+  bool softwareRenderer_ = false;  // it draws into the window's surface
   bool videoStarted_ = false;
   int displayW_ = 1000, displayH_ = 600;
   int surfaceW_ = 0, surfaceH_ = 0;  // 0: the output size
