@@ -126,14 +126,15 @@ TEST_F(Panel, AnUnreadableOptionsFileIsKeptAndWrittenOnceItReadsAgain) {
   tocarFila(6);
   rt::Ini ini;
   ini.parse(archivo());
-  struct Clave {
+  struct ClaveGuardada {
     const char *seccion, *clave;
     double valor;
   };
-  for (const Clave& c :
-       {Clave{"opciones", "sonidoActivado", 0}, Clave{"opciones", "dificultad", 1},
-        Clave{"opcionesFX", "opcionTechos", 0}, Clave{"opcionesFX", "opcionArboles", 0},
-        Clave{"opcionesFX", "opcionPeces", 0}})
+  for (const ClaveGuardada& c :
+       {ClaveGuardada{"opciones", "sonidoActivado", 0}, ClaveGuardada{"opciones", "dificultad", 1},
+        ClaveGuardada{"opcionesFX", "opcionTechos", 0},
+        ClaveGuardada{"opcionesFX", "opcionArboles", 0},
+        ClaveGuardada{"opcionesFX", "opcionPeces", 0}})
     EXPECT_EQ(ini.readNumber(c.seccion, c.clave, -1), c.valor) << c.clave;
 }
 
