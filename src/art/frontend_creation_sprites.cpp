@@ -7,11 +7,12 @@ namespace art {
 
 void paintCreationSprites(rt::SpriteBank& bank) {
   using namespace frontend;
-  constexpr int kW = kFrontendWidth, kH = kFrontendHeight;
-  paintCreationBackground(
-      addFrontendSprite(bank, "spr_fondo_crearPJ", kSprFondoCrearPJ, kW, kH, 1, false).frames[0]);
-  paintNameBackground(
-      addFrontendSprite(bank, "spr_fondo_nombrePJ", kSprFondoNombrePJ, kW, kH, 1, false).frames[0]);
+  paintCreationBackground(addFrontendSprite(bank, "spr_fondo_crearPJ", kSprFondoCrearPJ,
+                                            kFrontendWidth, kFrontendHeight, 1, false)
+                              .frames[0]);
+  paintNameBackground(addFrontendSprite(bank, "spr_fondo_nombrePJ", kSprFondoNombrePJ,
+                                        kFrontendWidth, kFrontendHeight, 1, false)
+                          .frames[0]);
 
   struct Control {
     const char* name;

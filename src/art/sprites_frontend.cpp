@@ -13,10 +13,10 @@ rt::Sprite& addFrontendSprite(rt::SpriteBank& bank, const char* name, int number
 
 void paintFrontendSprites(rt::SpriteBank& bank) {
   using namespace frontend;
-  constexpr int kW = kFrontendWidth, kH = kFrontendHeight;
   paintLogo(addFrontendSprite(bank, "spr_Vantrel", kSprVantrel, kLogoW, kLogoH, 1, true).frames[0]);
-  paintMenuBackground(
-      addFrontendSprite(bank, "spr_fondo_menu", kSprFondoMenu, kW, kH, 1, false).frames[0]);
+  paintMenuBackground(addFrontendSprite(bank, "spr_fondo_menu", kSprFondoMenu, kFrontendWidth,
+                                        kFrontendHeight, 1, false)
+                          .frames[0]);
   paintTitle(
       addFrontendSprite(bank, "spr_titulo", kSprTitulo, kTitleW, kTitleH, 1, true).frames[0]);
 
@@ -40,8 +40,9 @@ void paintFrontendSprites(rt::SpriteBank& bank) {
     b.paint(s.frames[0], b.onFirst);
     b.paint(s.frames[1], !b.onFirst);
   }
-  paintCreditsBackground(
-      addFrontendSprite(bank, "spr_fondo_creditos", kSprFondoCreditos, kW, kH, 1, false).frames[0]);
+  paintCreditsBackground(addFrontendSprite(bank, "spr_fondo_creditos", kSprFondoCreditos,
+                                           kFrontendWidth, kFrontendHeight, 1, false)
+                             .frames[0]);
 }
 
 }  // namespace art

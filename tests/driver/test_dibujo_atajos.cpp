@@ -28,6 +28,7 @@ std::string diferencia(driver::HeadlessGame& g) {
   rt::Image llano = p.render(g.runtime());
   p.setDrawShortcuts(true);
   if (rapido.w != llano.w || rapido.h != llano.h) return "tamaños distintos";
+  if (rapido.px == llano.px) return "";  // the usual answer, at the speed of one memcmp
   for (int y = 0; y < llano.h; ++y)
     for (int x = 0; x < llano.w; ++x)
       if (rapido.at(x, y) != llano.at(x, y))
