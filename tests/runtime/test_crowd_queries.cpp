@@ -58,9 +58,7 @@ class CrowdQueriesTest : public ::testing::Test {
   rt::Runtime& r() { return env.r(); }
   template <class T>
   T* make(double x, double y) {
-    T* t = r().create<T>(x, y);
-    t->sprite_index = spr;
-    return t;
+    return env.createWithSprite<T>(x, y, spr);
   }
   // Every point of the row against a scan: the first member holding it, and all that overlap.
   void compare() {

@@ -33,9 +33,7 @@ class QueriesTest : public ::testing::Test {
   rt::Runtime& r() { return env.r(); }
   template <class T>
   T* make(double x, double y) {
-    T* t = r().create<T>(x, y);
-    t->sprite_index = spr;
-    return t;
+    return env.createWithSprite<T>(x, y, spr);
   }
 };
 

@@ -36,6 +36,13 @@ struct BareRuntime {
   rt::Runtime& r() { return *runtime; }
   // A 32 x 32 sprite whose box is [x - 16, x + 16) x [y - 16, y + 16).
   int cellSprite(int number = 9990);
+  // An instance of T at (x, y) drawn and boxed by `sprite` (a cellSprite, say).
+  template <class T>
+  T* createWithSprite(double x, double y, int sprite) {
+    T* t = r().create<T>(x, y);
+    t->sprite_index = sprite;
+    return t;
+  }
   // A room of the given size whose main view shows the whole room (or its top-left 640 x 384).
   void addRoom(int index, int w = 640, int h = 480, bool start = false);
 };
