@@ -147,7 +147,8 @@ void Canvas::resetState() {
 
 void Canvas::sprite(int sprite, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color tint, double alpha) {
-  DrawCmd c;
+  // Built in place: a busy frame records about a thousand of these.
+  DrawCmd& c = cmds_.emplace_back();
   c.type = DrawCmd::Sprite;
   c.sprite = sprite;
   c.frame = frameNumber(frame);
@@ -160,11 +161,10 @@ void Canvas::sprite(int sprite, double frame, double x, double y, double xscale,
   c.alpha = alpha;
   c.blend = blend_;
   c.owner = owner_;
-  cmds_.push_back(std::move(c));
 }
 
 void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {
-  DrawCmd c;
+  DrawCmd& c = cmds_.emplace_back();
   c.type = DrawCmd::Rect;
   // Corners may come in any order; the renderer relies on x <= x2, y <= y2.
   c.x = std::min(x1, x2);
@@ -176,7 +176,6 @@ void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {
   c.alpha = alpha_;
   c.blend = blend_;
   c.owner = owner_;
-  cmds_.push_back(std::move(c));
 }
 
 DrawCmd Canvas::textCommand() const {

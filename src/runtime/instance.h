@@ -97,39 +97,64 @@ class Instance {
   // Draws the own sprite at the current frame with scale, angle, tint and alpha.
   void drawSelf();
 
-  // --- identity (set by the runtime) -------------------------------------------------------
-  InstanceId id = kNoone;
-  Runtime* runtime = nullptr;
-  Runtime& rt() const { return *runtime; }
-
   bool alive() const { return alive_; }
   bool active() const { return active_; }
+  Runtime& rt() const { return *runtime; }
 
-  // --- built-in state ---------------------------------------------------------------------
-  double x = 0, y = 0;
-  double xstart = 0, ystart = 0;
-  double xprevious = 0, yprevious = 0;
-  double depth = 0;
+  // Order of creation (ids grow with it); used for every tie-break.
+  InstanceId creationOrder() const { return id; }
+
+  // The fields that the frame's passes over every instance read come first, so that a room of
+  // a thousand trees costs one or two cache lines per tree and pass rather than six.
+ private:
+  friend class Runtime;
+  bool alive_ = true;
+  bool active_ = true;
+  bool dying_ = false;  // inside its destroy handler
+  bool indexed_ = false;
+  bool movingIndex_ = false;  // among the moving kinds' cells rather than the obstacles'
+
+ public:
   bool visible = true;
   bool persistent = false;
 
-  int sprite_index = -1;  // sprite number, -1 none
-  int mask_index = -1;    // sprite whose mask gives the box; -1 uses sprite_index
-  double image_index = 0;
-  double image_speed = 1;
-  double image_xscale = 1, image_yscale = 1;
-  double image_angle = 0;
-  double image_alpha = 1;
-  Color image_blend = kWhite;
+ private:
+  unsigned handlers_ = ~0u;  // its kind's handlers (see Handler)
+  unsigned drawSlot_ = ~0u;  // its place in the last frame's draw order
+
+ public:
+  // --- identity (set by the runtime) -------------------------------------------------------
+  InstanceId id = kNoone;
+
+  // --- built-in state ---------------------------------------------------------------------
+  double x = 0, y = 0;
+  double xprevious = 0, yprevious = 0;
+  double depth = 0;
 
   // Motion: speed in px per frame along direction (degrees, 0 east, 90 up, counterclockwise).
   double speed = 0;
+  double image_speed = 1;
+  double path_speed = 0;  // px per frame, along path_index (see Runtime::startPath)
+  int path_index = -1;
+  int sprite_index = -1;  // sprite number, -1 none
+  int mask_index = -1;    // sprite whose mask gives the box; -1 uses sprite_index
+
+ private:
+  unsigned indexSlot_ = 0;  // its place in the runtime's list of the grid's instances
+
+ public:
+  double image_xscale = 1, image_yscale = 1;
+  double image_index = 0;
+  double image_angle = 0;
+  double image_alpha = 1;
+  Color image_blend = kWhite;
   double direction = 0;
 
-  // Path following (see Runtime::startPath).
-  int path_index = -1;
+  double xstart = 0, ystart = 0;
+  Runtime* runtime = nullptr;
+
+  // The rest of path following.
   double path_position = 0;  // 0..1
-  double path_speed = 0;     // px per frame
   double path_xoff = 0, path_yoff = 0;
   double path_angle = 0;   // rotation of the path about its start, degrees
   int path_endaction = 0;  // 0 stop, 1 restart, 2 continue from where it ended, 3 reverse
@@ -137,23 +162,11 @@ class Instance {
   // Timers: -1 off; a count above 0 loses 1 per frame and fires when it reaches 0 or less.
   Alarms alarm;
 
-  // Order of creation (ids grow with it); used for every tie-break.
-  InstanceId creationOrder() const { return id; }
-
  private:
-  friend class Runtime;
-  bool alive_ = true;
-  bool active_ = true;
-  bool dying_ = false;       // inside its destroy handler
-  unsigned handlers_ = ~0u;  // its kind's handlers (see Handler)
-  unsigned drawSlot_ = ~0u;  // its place in the last frame's draw order
   // Timer counts as they stood when the frame began: a count written since (in this frame's
   // begin step, or by a creation in it) is not decremented until the next frame.
   std::array<double, kTimerCount> alarmSeen_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   mutable unsigned queryStamp_ = 0;
-  unsigned indexSlot_ = 0;  // its place in the runtime's list of the grid's instances
-  bool indexed_ = false;
-  bool movingIndex_ = false;  // among the moving kinds' cells rather than the obstacles'
 };
 
 }  // namespace rt

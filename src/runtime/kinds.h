@@ -27,6 +27,7 @@ enum class Handler {
   GlobalRelease,
   Collision,  // names collision kinds
   AnimationEnd,
+  Draw,  // its own draw handler; without one it draws its sprite
   Count
 };
 constexpr unsigned handlerBit(Handler h) { return 1u << static_cast<unsigned>(h); }
@@ -127,7 +128,9 @@ class KindRegistry {
            ifOwn<decltype(&T::onGlobalRelease), decltype(&I::onGlobalRelease)>(
                Handler::GlobalRelease) |
            ifOwn<decltype(&T::collisionKinds), decltype(&I::collisionKinds)>(Handler::Collision) |
-           ifOwn<decltype(&T::onAnimationEnd), decltype(&I::onAnimationEnd)>(Handler::AnimationEnd);
+           ifOwn<decltype(&T::onAnimationEnd), decltype(&I::onAnimationEnd)>(
+               Handler::AnimationEnd) |
+           ifOwn<decltype(&T::onDraw), decltype(&I::onDraw)>(Handler::Draw);
   }
   void rebuild() const;
   bool refuse(std::string why);

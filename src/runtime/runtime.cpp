@@ -789,6 +789,12 @@ void Runtime::phaseDraw() {
       if (!it.inst->alive_ || !it.inst->active_) continue;
       canvas_.resetState();
       canvas_.setOwner(it.inst->id);
+      // Most of a room (trees, rocks, props) keeps the default, which records one sprite and
+      // runs no game code: it needs none of a handler's bookkeeping.
+      if (!(it.inst->handlers_ & handlerBit(Handler::Draw))) {
+        it.inst->drawSelf();
+        continue;
+      }
       dispatch(it.inst, [](Instance& i) { i.onDraw(); });
       if (cutShort()) return;
     }
@@ -1073,12 +1079,9 @@ void Runtime::unindexInstance(Instance& i) {
   i.movingIndex_ = false;
 }
 
-void Runtime::replace(Instance& i) {
+void Runtime::replaceMoved(Instance& i) {
   GridEntry& e = entryOf(i);
   int m = maskOf(i);
-  if (i.x == e.x && i.y == e.y && i.image_xscale == e.xscale && i.image_yscale == e.yscale &&
-      m == e.mask)
-    return;
   int c0, r0, c1, r1;
   grid_->range(box(i), c0, r0, c1, r1);
   if (c0 != e.left || r0 != e.top || c1 != e.right || r1 != e.bottom) {

@@ -284,7 +284,14 @@ class Runtime {
   void indexInstance(Instance& i);
   void unindexInstance(Instance& i);
   // Moves i to other cells when its box has left the ones it sits in.
-  void replace(Instance& i);
+  // Puts an indexed instance back in its cells when its box may have changed; most have not.
+  void replace(Instance& i) {
+    const GridEntry& e = entryOf(i);
+    if (i.x != e.x || i.y != e.y || i.image_xscale != e.xscale || i.image_yscale != e.yscale ||
+        (i.mask_index >= 0 ? i.mask_index : i.sprite_index) != e.mask)
+      replaceMoved(i);
+  }
+  void replaceMoved(Instance& i);
   void refreshIndex();
   void flushPendingIndex() const;
   void gridKinds(const std::vector<int>& kinds);

@@ -170,7 +170,8 @@ TEST(KindRegistry, KnowsWhichHandlersAKindHasWhereverItsClassesDeclareThem) {
       {922, rt::handlerBit(H::Step) | rt::handlerBit(H::EndStep)},
       {923, rt::handlerBit(H::Touch)},
       {924, rt::handlerBit(H::Collision)},
-      {925, rt::handlerBit(H::Alarm)},  // every instance draws, so drawing has no bit
+      // Every instance draws; the bit says it does more than draw its sprite.
+      {925, rt::handlerBit(H::Alarm) | rt::handlerBit(H::Draw)},
   };
   for (const Case& c : cases) EXPECT_EQ(k.find(c.kind)->handlers, c.handlers) << c.kind;
   // A kind given without its class is run in every phase.
