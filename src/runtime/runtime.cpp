@@ -214,7 +214,7 @@ void Runtime::forEachKind(int kind, const std::function<void(Instance&)>& fn,
   }
 }
 
-Instance* Runtime::firstOf(int kind, bool includeInactive) const {
+Instance* Runtime::firstOfLater(int kind, bool includeInactive) const {
   if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
   for (Instance* i : byKind_[kind])
     if (i->alive_ && (i->active_ || includeInactive)) return i;
@@ -483,7 +483,7 @@ void Runtime::runFrame() {
     for (const auto& up : all_) {
       Instance* i = up.get();
       if (!i->alive_) continue;
-      if (refreshInVisit && i->indexed_) replace(*i);
+      if (refreshInVisit && i->indexed_ && boxChanged(*i)) replaceMoved(*i);
       if (i->active_) {
         i->xprevious = i->x;
         i->yprevious = i->y;

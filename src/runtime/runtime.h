@@ -113,7 +113,14 @@ class Runtime {
   }
   void forEachKind(int kind, const std::function<void(Instance&)>& fn,
                    bool includeInactive = false);
-  Instance* firstOf(int kind, bool includeInactive) const;
+  Instance* firstOf(int kind, bool includeInactive) const {
+    // Most asks are for a kind whose first member is the one: the player, a controller.
+    if (kind >= 0 && kind < static_cast<int>(byKind_.size()) && !byKind_[kind].empty()) {
+      Instance* i = byKind_[kind].front();
+      if (i->alive_ && (i->active_ || includeInactive)) return i;
+    }
+    return firstOfLater(kind, includeInactive);
+  }
   Instance* lastOf(int kind) const;
   int countKind(int kind) const;
   bool isA(const Instance& i, int kind) const { return kinds_.isA(i.kindNumber(), kind); }
@@ -255,6 +262,7 @@ class Runtime {
   template <class F>
   void runPhase(Phase p, Handler h, F&& handler);
   std::vector<Instance*>& withHandler(Handler h) { return byHandler_[static_cast<size_t>(h)]; }
+  Instance* firstOfLater(int kind, bool includeInactive) const;
   bool cutShort() const { return roomChangedThisFrame_ || platform_.exitRequested(); }
   void pushRunning(Instance* inst) {
     if (runningCount_ < running_.size())
@@ -286,10 +294,12 @@ class Runtime {
   // Moves i to other cells when its box has left the ones it sits in.
   // Puts an indexed instance back in its cells when its box may have changed; most have not.
   void replace(Instance& i) {
-    const GridEntry& e = entryOf(i);
-    if (i.x != e.x || i.y != e.y || i.image_xscale != e.xscale || i.image_yscale != e.yscale ||
-        (i.mask_index >= 0 ? i.mask_index : i.sprite_index) != e.mask)
-      replaceMoved(i);
+    if (boxChanged(i)) replaceMoved(i);
+  }
+  bool boxChanged(const Instance& i) const {
+    const GridEntry& e = (i.movingIndex_ ? movingIndexed_ : staticIndexed_)[i.indexSlot_];
+    return i.x != e.x || i.y != e.y || i.image_xscale != e.xscale || i.image_yscale != e.yscale ||
+           (i.mask_index >= 0 ? i.mask_index : i.sprite_index) != e.mask;
   }
   void replaceMoved(Instance& i);
   void refreshIndex();
