@@ -3,7 +3,7 @@
 #include "art/terrain.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "art/painter.h"
 #include "art/terrain_painters.h"
@@ -90,9 +90,19 @@ constexpr Painter kRowPainters[kTerrainRowCount] = {
 
 }  // namespace
 
+namespace {
+// The atlas row of every ground character (row 0 for an unknown one), looked up once per cell of
+// every room built.
+constexpr std::array<unsigned char, 256> kTerrainRowOf = [] {
+  std::array<unsigned char, 256> rows{};
+  for (int r = 0; r < kTerrainRowCount; ++r)
+    rows[static_cast<unsigned char>(kTerrainRows[r])] = static_cast<unsigned char>(r);
+  return rows;
+}();
+}  // namespace
+
 TileCut terrainCut(char terrain, int variant) {
-  const char* at = terrain ? std::strchr(kTerrainRows, terrain) : nullptr;
-  int row = at ? static_cast<int>(at - kTerrainRows) : 0;
+  int row = kTerrainRowOf[static_cast<unsigned char>(terrain)];
   int v = ((variant % kTerrainVariants) + kTerrainVariants) % kTerrainVariants;
   return {v * kTerrainTile, row * kTerrainTile};
 }

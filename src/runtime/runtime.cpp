@@ -367,8 +367,7 @@ void Runtime::buildRoom(int index) {
   }
 
   tiles_.reset(def.width, def.height);
-  for (const auto& layer : def.tileLayers)
-    for (const auto& t : layer.tiles) tiles_.add(layer.depth, t);
+  for (const auto& layer : def.tileLayers) tiles_.add(layer.depth, layer.tiles);
   backgrounds_ = def.backgrounds;
   views_[0] =
       View{true, 0, 0, double(def.width), double(def.height), {0, 0, def.width, def.height}};

@@ -21,7 +21,10 @@ int TileLayers::layerIndex(double depth) const {
   return -1;
 }
 
-void TileLayers::add(double depth, const Tile& t) {
+void TileLayers::add(double depth, const Tile& t) { add(depth, std::span<const Tile>(&t, 1)); }
+
+void TileLayers::add(double depth, std::span<const Tile> tiles) {
+  if (tiles.empty()) return;  // a layer exists once it has a tile
   ++version_;
   int li = layerIndex(depth);
   if (li < 0) {
@@ -32,7 +35,7 @@ void TileLayers::add(double depth, const Tile& t) {
     layers_.insert(it, TileLayerDef{depth, {}});
     index_.insert(index_.begin() + li, Index{});
   }
-  layers_[li].tiles.push_back(t);
+  layers_[li].tiles.insert(layers_[li].tiles.end(), tiles.begin(), tiles.end());
   index_[li].current = false;
 }
 
@@ -48,13 +51,30 @@ void TileLayers::buildIndex(int li) const {
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c) visit(size_t(r) * cols_ + c);
   };
+  // Nearly every tile is one cell, on the grid: its cell is found once, with no rounding.
+  constexpr int kSeveral = -1;
+  std::vector<int> only(tiles.size(), kSeveral);
+  for (size_t ti = 0; ti < tiles.size(); ++ti) {
+    const Tile& t = tiles[ti];
+    if (t.w != kCell || t.h != kCell || !(t.x >= 0 && t.y >= 0 && t.x < w_ && t.y < h_)) continue;
+    int x = static_cast<int>(t.x), y = static_cast<int>(t.y);
+    if (x != t.x || y != t.y || x % kCell || y % kCell) continue;
+    only[ti] = (y / kCell) * cols_ + x / kCell;
+  }
+  auto eachCell = [&](size_t ti, auto&& visit) {
+    if (only[ti] != kSeveral)
+      visit(size_t(only[ti]));
+    else
+      cellsOf(tiles[ti], visit);
+  };
   idx.first.assign(size_t(cols_) * rows_ + 1, 0);
-  for (const Tile& t : tiles) cellsOf(t, [&](size_t cell) { ++idx.first[cell + 1]; });
+  for (size_t ti = 0; ti < tiles.size(); ++ti)
+    eachCell(ti, [&](size_t cell) { ++idx.first[cell + 1]; });
   for (size_t c = 1; c < idx.first.size(); ++c) idx.first[c] += idx.first[c - 1];
   idx.tiles.resize(size_t(idx.first.back()));
   std::vector<int> next(idx.first.begin(), idx.first.end() - 1);
   for (size_t ti = 0; ti < tiles.size(); ++ti)
-    cellsOf(tiles[ti], [&](size_t cell) { idx.tiles[size_t(next[cell]++)] = int(ti); });
+    eachCell(ti, [&](size_t cell) { idx.tiles[size_t(next[cell]++)] = int(ti); });
   idx.current = true;
 }
 

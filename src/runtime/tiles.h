@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "runtime/room.h"
@@ -12,6 +13,7 @@ class TileLayers {
  public:
   void reset(int roomW, int roomH);
   void add(double depth, const Tile& t);
+  void add(double depth, std::span<const Tile> tiles);
   // True when a tile of the layer at `depth` covers the point; false outside the room.
   bool at(double x, double y, double depth) const;
   const std::vector<TileLayerDef>& layers() const { return layers_; }

@@ -1,5 +1,7 @@
 #include "world/map_loader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <sstream>
 
@@ -29,6 +31,8 @@ bool esAgua(char t) { return t == '~' || t == '='; }  // planks lie over water
 
 bool leerFilas(std::istringstream& in, int filas, int columnas, std::string_view validos,
                std::vector<std::string>& out, int& linea, std::string& error) {
+  std::array<bool, 256> valido{};
+  for (char ch : validos) valido[static_cast<unsigned char>(ch)] = true;
   std::string row;
   for (int f = 0; f < filas; ++f) {
     if (!std::getline(in, row)) return error = "faltan filas", false;
@@ -37,7 +41,7 @@ bool leerFilas(std::istringstream& in, int filas, int columnas, std::string_view
     if (static_cast<int>(row.size()) != columnas)
       return error = "fila de largo " + std::to_string(row.size()), false;
     for (char ch : row)
-      if (validos.find(ch) == std::string_view::npos)
+      if (!valido[static_cast<unsigned char>(ch)])
         return error = std::string("carácter desconocido '") + ch + "'", false;
     out.push_back(row);
   }
@@ -63,23 +67,28 @@ void porTramos(const MapaTexto& m, int kind, Pred esDelTipo, std::vector<rt::Pla
   }
 }
 
-// The world cell of a map's cell, so the ground's variants continue across map edges.
-void celdaDelMundo(int room, int c, int f, int& wc, int& wf) {
-  int fila, columna;
-  if (data::celdaDeRoom(room, fila, columna)) {
-    wc = columna * 55 + c;
-    wf = fila * 64 + f;
-  } else {
-    wc = c + 1000 * room;
-    wf = f;
+// Where a map's cells sit among the world's, so the ground's variants continue across map edges.
+struct OrigenEnMundo {
+  int columna, fila;
+  explicit OrigenEnMundo(int room) {
+    int f, c;
+    if (data::celdaDeRoom(room, f, c)) {
+      columna = c * 55;
+      fila = f * 64;
+    } else {
+      columna = 1000 * room;
+      fila = 0;
+    }
   }
-}
+};
 
 void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
   int terreno = sprites.number("spr_terreno");
   int costa = sprites.number("spr_costa");
   int puente = sprites.number("spr_puente");
   rt::TileLayerDef suelo{kCapaSuelo, {}}, orilla{kCapaCosta, {}}, pisos{kCapaPisos, {}};
+  suelo.tiles.reserve(size_t(std::max(0, m.filas)) * size_t(std::max(0, m.columnas)));
+  const OrigenEnMundo mundo(def.index);
   for (int f = 0; f < m.filas && f < kFilaFinal; ++f) {
     for (int c = 0; c < m.columnas; ++c) {
       char t = m.terrenoEn(c, f);
@@ -92,9 +101,7 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
         continue;
       }
       if (t == '~') continue;
-      int wc, wf;
-      celdaDelMundo(def.index, c, f, wc, wf);
-      art::TileCut cut = art::terrainCut(t, art::terrainVariant(wc, wf));
+      art::TileCut cut = art::terrainCut(t, art::terrainVariant(mundo.columna + c, mundo.fila + f));
       suelo.tiles.push_back(rt::Tile{terreno, cut.sx, cut.sy, 32, 32, x, y});
       // Beyond the map's border the next map goes on: no shore is drawn there.
       auto agua = [&](int cc, int ff) {
@@ -109,7 +116,10 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
       }
     }
   }
-  def.tileLayers = {suelo, orilla, pisos};
+  def.tileLayers.clear();
+  def.tileLayers.push_back(std::move(suelo));
+  def.tileLayers.push_back(std::move(orilla));
+  def.tileLayers.push_back(std::move(pisos));
   rt::BackgroundDef agua;
   agua.picture = sprites.number("spr_agua");
   def.backgrounds = {agua};
@@ -192,16 +202,6 @@ void ponerPiezas(const MapaTexto& m, const rt::KindRegistry& kinds,
   }
 }
 }  // namespace
-
-char MapaTexto::terrenoEn(int c, int f) const {
-  if (f < 0 || f >= filas || c < 0 || c >= columnas) return '~';
-  return terreno[f][c];
-}
-
-char MapaTexto::objetoEn(int c, int f) const {
-  if (f < 0 || f >= filas || c < 0 || c >= columnas) return '.';
-  return objetos[f][c];
-}
 
 std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut) {
   MapaTexto m;

@@ -54,8 +54,15 @@ struct MapaTexto {
   std::vector<MapaCasa> casas;
   std::vector<MapaPieza> piezas;
 
-  char terrenoEn(int c, int f) const;  // '~' outside the map
-  char objetoEn(int c, int f) const;   // '.' outside the map
+  // Asked a few times for every cell of every room built, so kept inline.
+  char terrenoEn(int c, int f) const {  // '~' outside the map
+    if (f < 0 || f >= filas || c < 0 || c >= columnas) return '~';
+    return terreno[f][c];
+  }
+  char objetoEn(int c, int f) const {  // '.' outside the map
+    if (f < 0 || f >= filas || c < 0 || c >= columnas) return '.';
+    return objetos[f][c];
+  }
 };
 
 // Parses a layout; nullopt with the reason (and its line) in `error` when it is malformed.
