@@ -115,6 +115,8 @@ void layOut(const Measure& m, HAlign h, VAlign v, double x, double y, const Line
 }
 
 int frameNumber(double frame) {
+  // The usual frame, a small non-negative count, truncates to its floor.
+  if (frame >= 0 && frame < 1e9) return static_cast<int>(frame);
   if (!std::isfinite(frame)) return 0;
   constexpr double lim = std::numeric_limits<int>::max();
   return static_cast<int>(std::clamp(std::floor(frame), -lim, lim));

@@ -752,6 +752,9 @@ void Runtime::phaseDraw() {
   for (const auto& up : all_) {
     Instance* i = up.get();
     if (!i->alive_ || !i->active_ || !i->visible) continue;
+    // One that only draws its sprite, where no view shows it, would add a command that every
+    // view then skips: most of a forest's trees, each frame.
+    if (!(i->handlers_ & handlerBit(Handler::Draw)) && outsideEveryView(*i)) continue;
     DrawItem it{i->depth, 2, i->id, i};
     if (i->drawSlot_ < items.size() && items[i->drawSlot_].kind < 0)
       items[i->drawSlot_] = it;
@@ -806,6 +809,43 @@ void Runtime::phaseDraw() {
 }
 
 // --- views ---------------------------------------------------------------------------------
+
+std::pair<int, int> Runtime::cellOf(const Sprite& s) const {
+  if (cellsVersion_ != sprites_.version()) {
+    cells_.clear();
+    cellsVersion_ = sprites_.version();
+  }
+  if (s.number < 0) return {s.w, s.h};
+  if (size_t(s.number) >= cells_.size()) cells_.resize(size_t(s.number) + 1, {-1, -1});
+  auto& cell = cells_[size_t(s.number)];
+  if (cell.first < 0) {
+    cell = {s.w, s.h};  // a renderer places every frame in a cell of the largest's size
+    for (const Image& f : s.frames) cell = {std::max(cell.first, f.w), std::max(cell.second, f.h)};
+  }
+  return cell;
+}
+
+bool Runtime::outsideEveryView(const Instance& i) const {
+  if (i.sprite_index < 0) return true;  // draws nothing
+  const Sprite* s = sprites_.ifPainted(i.sprite_index);
+  if (!s || i.image_angle != 0) return false;  // not known, or turned: left to the renderer
+  auto [w, h] = cellOf(*s);
+  double ax = i.x - s->xorigin * i.image_xscale, bx = ax + w * i.image_xscale;
+  double ay = i.y - s->yorigin * i.image_yscale, by = ay + h * i.image_yscale;
+  double left = std::min(ax, bx), right = std::max(ax, bx);
+  double top = std::min(ay, by), bottom = std::max(ay, by);
+  // A margin wider than any rounding of the renderer's, shakes included.
+  constexpr double kMargin = 4;
+  for (const View& v : views_) {
+    if (!v.visible || v.port.w <= 0 || v.port.h <= 0) continue;
+    double vx = v.x + v.shakeX, vy = v.y + v.shakeY;
+    double vw = std::max(1.0, v.w + v.shakeW), vh = std::max(1.0, v.h + v.shakeH);
+    if (right > vx - kMargin && left < vx + vw + kMargin && bottom > vy - kMargin &&
+        top < vy + vh + kMargin)
+      return false;
+  }
+  return true;
+}
 
 int Runtime::surfaceLogicalWidth() const {
   int w = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/audio.h"
@@ -277,6 +278,12 @@ class Runtime {
     movingStale_ = true;
   }
   void phaseTimers();
+  // Whether the instance's own sprite, drawn where it stands, lies wholly outside every view.
+  bool outsideEveryView(const Instance& i) const;
+  // The size of the cell a sprite's frames are drawn in, worked out once per sprite.
+  std::pair<int, int> cellOf(const Sprite& s) const;
+  mutable std::vector<std::pair<int, int>> cells_;
+  mutable uint64_t cellsVersion_ = 0;
   void phaseEvents();
   void phaseMotion();
   void phaseCollisions();

@@ -81,6 +81,13 @@ class SpriteBank {
       return s.byNumber[number];
     return getSlow(number);
   }
+  // The sprite when it is painted already, else null: for a look that can do without it, and
+  // must not paint a family for it.
+  const Sprite* ifPainted(int number) const {
+    const Store& s = *store_;
+    return number >= 0 && number < static_cast<int>(s.byNumber.size()) ? s.byNumber[number]
+                                                                       : nullptr;
+  }
   // Number of the sprite with this name; an unknown name gives the placeholder (and a log line).
   int number(std::string_view name) const;
   bool has(std::string_view name) const;
