@@ -47,7 +47,8 @@ void paintInfo(rt::Image& img) {
   sunkenWell(img, cm::kTextoX - 3, 8, cm::kPanelW - cm::kTextoX - 5, 30, 0x90);
   // The close corner: a red key with a cross.
   key(img, cm::kCerrarX, 2, cm::kPanelW - cm::kCerrarX - 2, cm::kCerrarY - 1, pal::kClothRed[1]);
-  const int cx = cm::kCerrarX + (cm::kPanelW - cm::kCerrarX - 2) / 2, cy = 2 + (cm::kCerrarY - 1) / 2;
+  const int cx = cm::kCerrarX + (cm::kPanelW - cm::kCerrarX - 2) / 2,
+            cy = 2 + (cm::kCerrarY - 1) / 2;
   for (int d = -3; d <= 3; ++d) {
     setPixel(img, cx + d, cy + d, pal::kUiLight[2]);
     setPixel(img, cx + d, cy - d, pal::kUiLight[2]);
@@ -89,18 +90,23 @@ void paintPlate(rt::Image& img) {
 
 // The pad beside the plate: 1 to 9, 0, and one wide clear key over the two clear cells.
 void paintPad(rt::Image& img) {
-  roundedPlate(img, cm::kPadX1 - 3, cm::kPadY1 - 4, cm::kSpriteW - cm::kPadX1 + 3, cm::kPadY2 - cm::kPadY1 + 8, 0xE8);
+  roundedPlate(img, cm::kPadX1 - 3, cm::kPadY1 - 4, cm::kSpriteW - cm::kPadX1 + 3,
+               cm::kPadY2 - cm::kPadY1 + 8, 0xE8);
   static constexpr const char* kDigitos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int k = 0; k < 9; ++k) {
     const int x = cm::kPadX1 + cm::kPadCeldaW * (k % 3), y = cm::kPadY1 + cm::kPadCeldaH * (k / 3);
     key(img, x, y, cm::kPadCeldaW - 1, cm::kPadCeldaH - 1, pal::kUiDark[2]);
-    label(img, x + cm::kPadCeldaW / 2 - 1, y + cm::kPadCeldaH / 2 - 1, kDigitos[k], pal::kUiLight[1]);
+    label(img, x + cm::kPadCeldaW / 2 - 1, y + cm::kPadCeldaH / 2 - 1, kDigitos[k],
+          pal::kUiLight[1]);
   }
   const int y = cm::kPadY1 + 3 * cm::kPadCeldaH;
   key(img, cm::kPadX1, y, cm::kPadCeldaW - 1, cm::kPadCeldaH - 1, pal::kUiDark[2]);
-  label(img, cm::kPadX1 + cm::kPadCeldaW / 2 - 1, y + cm::kPadCeldaH / 2 - 1, "0", pal::kUiLight[1]);
-  key(img, cm::kPadX1 + cm::kPadCeldaW, y, 2 * cm::kPadCeldaW - 1, cm::kPadCeldaH - 1, pal::kClothRed[1]);
-  label(img, cm::kPadX1 + 2 * cm::kPadCeldaW - 1, y + cm::kPadCeldaH / 2 - 1, "C", pal::kUiLight[2]);
+  label(img, cm::kPadX1 + cm::kPadCeldaW / 2 - 1, y + cm::kPadCeldaH / 2 - 1, "0",
+        pal::kUiLight[1]);
+  key(img, cm::kPadX1 + cm::kPadCeldaW, y, 2 * cm::kPadCeldaW - 1, cm::kPadCeldaH - 1,
+      pal::kClothRed[1]);
+  label(img, cm::kPadX1 + 2 * cm::kPadCeldaW - 1, y + cm::kPadCeldaH / 2 - 1, "C",
+        pal::kUiLight[2]);
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ constexpr int kTiendaX1 = 8, kTiendaX2 = 137, kBolsaX1 = 150, kBolsaX2 = 279;
 constexpr int kCerrarX = 272, kCerrarY = 15;
 // The bottom row: the left button, the quantity field, the right button.
 constexpr int kBotonesY1 = 210, kBotonesY2 = 223;
-constexpr int kIzqX1 = 97, kIzqX2 = 113, kCampoX1 = 122, kCampoX2 = 167, kDerX1 = 176,
-              kDerX2 = 192;
+constexpr int kIzqX1 = 97, kIzqX2 = 113, kCampoX1 = 122, kCampoX2 = 167, kDerX1 = 176, kDerX2 = 192;
 constexpr int kCampoTextoX = 143, kCampoTextoY = 217;
 // The pad: three columns of 16 and four rows of 15 pixels.
 constexpr int kPadX1 = 288, kPadX2 = 336, kPadY1 = 74, kPadY2 = 134;

@@ -22,8 +22,8 @@ constexpr FilaComerciante fila(int kind, const char* cuerpo, const char* cabeza,
 
 constexpr int kCarpintero[] = {21, 22, 23, 29, 30, 147, 157};
 constexpr int kArmas[] = {0, 1, 2, 7, 8, 9, 10, 11, 12};
-constexpr int kArmaduras[] = {85, 72, 73, 74, 212, 213, 75, 76, 77, 214,
-                              83, 84, 215, 78, 79, 80, 81, 82, 216};
+constexpr int kArmaduras[] = {85, 72, 73,  74, 212, 213, 75, 76, 77, 214,
+                              83, 84, 215, 78, 79,  80,  81, 82, 216};
 constexpr int kCascosEscudos[] = {93, 98, 99};
 constexpr int kSastre[] = {45, 46, 47, 48, 71, 53, 51, 52, 57, 55, 58, 62, 63, 64, 65, 159};
 constexpr int kSastreTunicas[] = {39, 33, 34, 35, 36, 40, 37, 38};

@@ -11,14 +11,14 @@ namespace data {
 constexpr int kSlotsTienda = 20;
 
 struct FilaComerciante {
-  int kind;              // its kind number
-  const char* cuerpo;    // the body sprite's name
-  const char* cabeza;    // the head drawn over the body, "" for a body that paints its own
-  double dx, dy;         // where the head goes, from the feet
-  const char* saludo;    // the greeting of its bubble
-  int nroIndices;        // how many stock slots it fills
+  int kind;            // its kind number
+  const char* cuerpo;  // the body sprite's name
+  const char* cabeza;  // the head drawn over the body, "" for a body that paints its own
+  double dx, dy;       // where the head goes, from the feet
+  const char* saludo;  // the greeting of its bubble
+  int nroIndices;      // how many stock slots it fills
   std::array<int, kSlotsTienda> vecIndices;  // the stock, item indices in slot order
-  const char* casa;      // the shop word of the house that places it
+  const char* casa;                          // the shop word of the house that places it
 };
 
 // Every merchant, in kind-number order.

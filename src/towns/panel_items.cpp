@@ -138,7 +138,8 @@ void panel_items::onStep() {
 void panel_items::tocar(double px, double py, int device) {
   const int ix = static_cast<int>(std::floor(px)), iy = static_cast<int>(std::floor(py));
   const int fila = iy < cm::kFinFilasY ? (iy - cm::kFilasY) / cm::kFila : -1;
-  if (entre(iy, cm::kFilasY, cm::kFinFilasY) && (entre(ix, cm::kBolsaX1, cm::kBolsaX2) || entre(ix, cm::kTiendaX1, cm::kTiendaX2))) {
+  if (entre(iy, cm::kFilasY, cm::kFinFilasY) &&
+      (entre(ix, cm::kBolsaX1, cm::kBolsaX2) || entre(ix, cm::kTiendaX1, cm::kTiendaX2))) {
     seleccionar(entre(ix, cm::kBolsaX1, cm::kBolsaX2), fila);
   } else if (ix >= cm::kCerrarX && iy <= cm::kCerrarY) {
     mostrado = false;
@@ -147,7 +148,8 @@ void panel_items::tocar(double px, double py, int device) {
   } else if (entre(iy, cm::kBotonesY1, cm::kBotonesY2) && entre(ix, cm::kCampoX1, cm::kCampoX2)) {
     numPadMostrado = !numPadMostrado;
     campoCantidadS = "0";
-  } else if (numPadMostrado && entre(ix, cm::kPadX1, cm::kPadX2) && entre(iy, cm::kPadY1, cm::kPadY2)) {
+  } else if (numPadMostrado && entre(ix, cm::kPadX1, cm::kPadX2) &&
+             entre(iy, cm::kPadY1, cm::kPadY2)) {
     const int col = (ix - cm::kPadX1) / cm::kPadCeldaW, fil = (iy - cm::kPadY1) / cm::kPadCeldaH;
     if (col < 3 && fil < 4) teclaPad(static_cast<int>(numPad[fil][col]));
   } else if (entre(iy, cm::kBotonesY1, cm::kBotonesY2) &&
@@ -382,7 +384,8 @@ void panel_items::dibujarEnGui() {
       c.text(ox + cm::kTextoX, oy + cm::kDescY, descItem);
       c.sprite(art::kSprItems, item, ox + cm::kItemX, oy + cm::kItemY);
     }
-    const double x1 = sectorPj ? cm::kBolsaX1 : cm::kTiendaX1, x2 = sectorPj ? cm::kBolsaX2 : cm::kTiendaX2;
+    const double x1 = sectorPj ? cm::kBolsaX1 : cm::kTiendaX1,
+                 x2 = sectorPj ? cm::kBolsaX2 : cm::kTiendaX2;
     c.setColor(kGrisBarra);
     c.setAlpha(kOpacidadPanel);
     c.rect(ox + x1, oy + cm::kFilasY - 1 + cm::kFila * indiceItem, ox + x2,
