@@ -26,9 +26,9 @@ TEST(Precios, AnItemOfValue100InEachComercioBand) {
   struct Caso {
     double comercio, precio;
   };
-  const Caso casos[] = {{0, 200},   {10, 200},  {11, 173},  {20, 173}, {25, 160}, {31, 148},
-                        {45, 137},  {51, 133},  {60, 133},  {61, 121}, {75, 114}, {81, 108},
-                        {90, 108},  {91, 102},  {99, 102},  {100, 100}, {-1, 100}, {120, 100}};
+  const Caso casos[] = {{0, 200},  {10, 200}, {11, 173}, {20, 173},  {25, 160}, {31, 148},
+                        {45, 137}, {51, 133}, {60, 133}, {61, 121},  {75, 114}, {81, 108},
+                        {90, 108}, {91, 102}, {99, 102}, {100, 100}, {-1, 100}, {120, 100}};
   ASSERT_EQ(data::descripcionItem(kHacha).valorItem, 100);
   for (const Caso& c : casos)
     EXPECT_EQ(game::precioCompra(kHacha, c.comercio), c.precio) << "Comercio " << c.comercio;
@@ -115,12 +115,9 @@ TEST_F(Comercio, ThePadTakesAtMost10000AndClears) {
     std::string campo;
   };
   const Caso casos[] = {
-      {"0", {1, 0, 0, 0, 0}, "10000"},
-      {"0", {1, 0, 0, 0, 0, 7}, "10000"},
-      {"1000", {1}, "1000"},
-      {"0", {7}, "7"},
-      {"0", {0, 0, 5}, "5"},
-      {"123", {-1}, "0"},
+      {"0", {1, 0, 0, 0, 0}, "10000"}, {"0", {1, 0, 0, 0, 0, 7}, "10000"},
+      {"1000", {1}, "1000"},           {"0", {7}, "7"},
+      {"0", {0, 0, 5}, "5"},           {"123", {-1}, "0"},
   };
   for (const Caso& c : casos) {
     panel->campoCantidadS = c.inicio;

@@ -54,7 +54,8 @@ TEST_F(Pueblo, ASecondTapWithinFourteenFramesOpensAndALaterOneGreetsAgain) {
     int intervalo;  // frames from the first press to the second
     bool abre;
   };
-  for (Caso c : {Caso{1, true}, Caso{2, true}, Caso{8, true}, Caso{14, true}, Caso{15, false}, Caso{30, false}}) {
+  for (Caso c : {Caso{1, true}, Caso{2, true}, Caso{8, true}, Caso{14, true}, Caso{15, false},
+                 Caso{30, false}}) {
     SCOPED_TRACE(c.intervalo);
     s.frames(20);  // any window of the previous case is closed
     panel->cerrar(true);
@@ -98,7 +99,8 @@ TEST_F(Pueblo, ADeadPlayerIsGreetedButRefused) {
   tocarCarpintero();
   EXPECT_FALSE(panel->mostrado);
   bool refusal = false;
-  s.rt().forEach<game::INFO>([&](game::INFO& i) { refusal = refusal || i.texto == "¡Estás muerto!"; });
+  s.rt().forEach<game::INFO>(
+      [&](game::INFO& i) { refusal = refusal || i.texto == "¡Estás muerto!"; });
   EXPECT_TRUE(refusal);
 }
 
