@@ -18,6 +18,7 @@ class panel_items : public rt::Instance, public DibujadoPorGui {
   RT_KIND(panel_items, rt::Instance, kinds::panel_items)
  public:
   static constexpr int kAlarmaEsperaRepetir = 0, kAlarmaRepetir = 1;
+  static constexpr int kFilas = 20;  // rows of each column
 
   bool mostrado = false;
   bool modoBanco = false;
@@ -73,6 +74,8 @@ class panel_items : public rt::Instance, public DibujadoPorGui {
   bool boton(bool izquierdo);
   void tirada();
   double cantidad() const;
+  // A row is selected, and it is one of the twenty (a driver's `set` may write any number).
+  bool filaElegida() const { return indiceItem >= 0 && indiceItem < kFilas; }
 };
 
 // The price factor of a Comercio level, and the price the player pays for one unit.

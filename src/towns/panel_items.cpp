@@ -239,7 +239,7 @@ bool panel_items::venderItem() {
   auto* inv = r.the<inventario>();
   auto* p = r.the<pj>();
   double cant = cantidad();
-  if (!inv || !p || cant <= 0 || indiceItem < 0 || !sectorPj) return false;
+  if (!inv || !p || cant <= 0 || !filaElegida() || !sectorPj) return false;
   const int s = indiceItem;
   cant = std::min(cant, static_cast<double>(inv->cantInv[s]));
   if (inv->indiceInv[s] == -1 || !data::itemVendible(inv->indiceInv[s])) return false;
@@ -259,7 +259,7 @@ bool panel_items::comprarItem() {
   auto* p = r.the<pj>();
   SlotsTienda* t = tiendaDe(r, idPadre);
   const double cant = cantidad();
-  if (!inv || !p || !t || cant <= 0 || indiceItem < 0 || !sectorNpc) return false;
+  if (!inv || !p || !t || cant <= 0 || !filaElegida() || !sectorNpc) return false;
   const int item = data::indiceItem(t->indiceNpc[indiceItem]);
   if (item < 0 || p->oro < precioItem * cant) return false;
   if (!agarrarPila(item, cant)) return false;
@@ -276,7 +276,7 @@ bool panel_items::depositarItem() {
   auto* inv = r.the<inventario>();
   SlotsTienda* b = tiendaDe(r, idPadre);
   double cant = cantidad();
-  if (!inv || !b || cant <= 0 || indiceItem < 0 || !sectorPj) return false;
+  if (!inv || !b || cant <= 0 || !filaElegida() || !sectorPj) return false;
   const int s = indiceItem;
   cant = std::min(cant, static_cast<double>(inv->cantInv[s]));
   const int item = inv->indiceInv[s];
@@ -302,7 +302,7 @@ bool panel_items::retirarItem() {
   auto* inv = r.the<inventario>();
   SlotsTienda* b = tiendaDe(r, idPadre);
   double cant = cantidad();
-  if (!inv || !b || cant <= 0 || indiceItem < 0 || !sectorNpc) return false;
+  if (!inv || !b || cant <= 0 || !filaElegida() || !sectorNpc) return false;
   const int k = indiceItem;
   const int item = data::indiceItem(b->indiceNpc[k]);
   if (item < 0) return false;
@@ -366,7 +366,7 @@ void panel_items::dibujarEnGui() {
   c.setAlpha(1);
   c.setHAlign(rt::HAlign::Left);
   c.setVAlign(rt::VAlign::Top);
-  if (indiceItem >= 0 && indiceItem < cm::kFilas) {
+  if (filaElegida()) {
     int item = -1;
     double cuenta = 0;
     if (sectorPj && inv) {

@@ -299,6 +299,19 @@ TEST_F(Comercio, TouchesSelectRowsWhereverTheyLieAndTheLastLineSelectsNone) {
   EXPECT_EQ(panel->precioItem, 200);  // an empty or missing row keeps the texts
 }
 
+TEST_F(Comercio, ARowOrAStoreWrittenFromOutsideIsRefusedSilently) {
+  abrirComercio();
+  s.run("set panel_items indiceItem 50\nset panel_items sectorNpc 1");
+  EXPECT_FALSE(panel->comprarItem());
+  s.run("set panel_items sectorPj 1");
+  EXPECT_FALSE(panel->venderItem());
+  s.frames(1);                                                        // and it draws
+  s.run("set panel_items indiceItem 2\nset panel_items idPadre 30");  // the player is no store
+  EXPECT_FALSE(panel->comprarItem());
+  EXPECT_FALSE(panel->retirarItem());
+  s.frames(1);
+}
+
 TEST_F(Comercio, TheFieldShowsThePadAndTheCloseCornerResetsIt) {
   abrirComercio();
   tocar(130, 215);  // the quantity field
