@@ -339,6 +339,8 @@ void panel_items::onAlarm(int t) {
   alarm[kAlarmaRepetir] = kPasoRepeticion;
 }
 
+// Any finger coming up ends the hold, the holding one or another: a second finger lifted while
+// the first still holds is a release too, so a hold never outlives a hand leaving the screen.
 void panel_items::onGlobalRelease() {
   clicMantenido = false;
   deviceMantenido = -1;
