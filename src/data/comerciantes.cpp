@@ -10,9 +10,9 @@ namespace {
 
 // The stock list is written once, and its length follows from it.
 template <int N>
-constexpr FilaComerciante fila(int kind, const char* cuerpo, const char* cabeza, double dx,
-                               double dy, const char* saludo, const int (&stock)[N],
-                               const char* casa) {
+constexpr FilaComerciante filaDe(int kind, const char* cuerpo, const char* cabeza, double dx,
+                                 double dy, const char* saludo, const int (&stock)[N],
+                                 const char* casa) {
   static_assert(N <= kSlotsTienda);
   FilaComerciante f{kind, cuerpo, cabeza, dx, dy, saludo, N, {}, casa};
   f.vecIndices.fill(-1);
@@ -38,36 +38,37 @@ constexpr int kStockPociones[] = {141, 142, 143, 218, 219, 220, 221};
 constexpr int kStockHerrero[] = {154, 158};
 
 constexpr FilaComerciante kComerciantes[] = {
-    fila(kinds::npc_mago, "spr_cuerpo_mago", "spr_cabeza_19", 1, -36,
-         "¡Bienvenido, aprendíz! Tengo los mejores báculos y sombreros", kStockMago, "magia"),
-    fila(kinds::npc_hechizos, "spr_cuerpo_hechizos", "spr_cabeza_19", 1, -36,
-         "Bienvenido a mi pequeño negocio... Tengo algunos hechizos que podrían interesarte",
-         kStockHechizos, "magia"),
-    fila(kinds::npc_carpintero, "spr_cuerpo_carpintero", "spr_cabeza_comerciantes", 1, -36,
-         "¡Hola muchacho! Bienvenido a mi humilde carpintería", kStockCarpintero, "carpinteria"),
-    fila(kinds::npc_armas, "spr_cuerpo_armas", "", 0, 0,
-         "Bienvenido, tengo algunas armas que pueden ayudarte en tus viajes", kStockArmas, "armas"),
-    fila(kinds::npc_armaduras, "spr_cuerpo_armaduras", "spr_cabeza_19", 0, -35,
-         "Ofrezco resistentes armaduras por un precio justo", kStockArmaduras, "armaduras"),
-    fila(kinds::npc_cascos_escudos, "spr_cuerpo_cascos_escudos", "spr_cabeza_19", 0, -35,
-         "¡Tengo los cascos y escudos que necesitas, viajero!", kStockCascosEscudos, "armaduras"),
-    fila(kinds::npc_sastre, "spr_cuerpo_sastre", "spr_cabeza_26", 0, -36,
-         "¡Hola forastero! Confeccionamos las mejores ropas de la zona", kStockSastre, "sastre"),
-    fila(kinds::npc_sastre_tunicas, "spr_cuerpo_sastre_tunicas", "spr_cabeza_28", 0, -36,
-         "¡Bienvenido! Tenemos las mejores túnicas de la zona", kStockSastreTunicas, "sastre"),
-    fila(kinds::npc_sastre_bajos, "spr_cuerpo_sastre_bajos", "spr_cabeza_59", 1, -27,
-         "¡Ropas pequeñas al mejor precio!", kStockSastreBajos, "sastre"),
-    fila(kinds::npc_comidas, "spr_cuerpo_comidas", "spr_cabeza_16", 0, -36,
-         "¡Hola! ¡Tengo las mejores manzanas de la zona, al mejor precio!", kStockComidas,
-         "provisiones"),
-    fila(kinds::npc_bebidas, "spr_cuerpo_bebidas", "", 0, 0, "¡Bienvenido a mi taberna, viajero!",
-         kStockBebidas, "provisiones"),
-    fila(kinds::npc_pociones, "spr_cuerpo_pociones", "", 0, 0, "¡Hola, tengo las mejores pociones!",
-         kStockPociones, "pociones"),
-    fila(kinds::npc_herrero, "spr_cuerpo_herrero", "spr_cabeza_comerciantes", 1, -36,
-         "Bienvenido a mi humilde puesto de minería y herrería", kStockHerrero, "herreria"),
-    fila(kinds::npc_pescador, "spr_cuerpo_pescador", "spr_cabeza_16", 0, -36,
-         "¡Bienvenido al gremio de pescadores!", kStockPescador, "pesca"),
+    filaDe(kinds::npc_mago, "spr_cuerpo_mago", "spr_cabeza_19", 1, -36,
+           "¡Bienvenido, aprendíz! Tengo los mejores báculos y sombreros", kStockMago, "magia"),
+    filaDe(kinds::npc_hechizos, "spr_cuerpo_hechizos", "spr_cabeza_19", 1, -36,
+           "Bienvenido a mi pequeño negocio... Tengo algunos hechizos que podrían interesarte",
+           kStockHechizos, "magia"),
+    filaDe(kinds::npc_carpintero, "spr_cuerpo_carpintero", "spr_cabeza_comerciantes", 1, -36,
+           "¡Hola muchacho! Bienvenido a mi humilde carpintería", kStockCarpintero, "carpinteria"),
+    filaDe(kinds::npc_armas, "spr_cuerpo_armas", "", 0, 0,
+           "Bienvenido, tengo algunas armas que pueden ayudarte en tus viajes", kStockArmas,
+           "armas"),
+    filaDe(kinds::npc_armaduras, "spr_cuerpo_armaduras", "spr_cabeza_19", 0, -35,
+           "Ofrezco resistentes armaduras por un precio justo", kStockArmaduras, "armaduras"),
+    filaDe(kinds::npc_cascos_escudos, "spr_cuerpo_cascos_escudos", "spr_cabeza_19", 0, -35,
+           "¡Tengo los cascos y escudos que necesitas, viajero!", kStockCascosEscudos, "armaduras"),
+    filaDe(kinds::npc_sastre, "spr_cuerpo_sastre", "spr_cabeza_26", 0, -36,
+           "¡Hola forastero! Confeccionamos las mejores ropas de la zona", kStockSastre, "sastre"),
+    filaDe(kinds::npc_sastre_tunicas, "spr_cuerpo_sastre_tunicas", "spr_cabeza_28", 0, -36,
+           "¡Bienvenido! Tenemos las mejores túnicas de la zona", kStockSastreTunicas, "sastre"),
+    filaDe(kinds::npc_sastre_bajos, "spr_cuerpo_sastre_bajos", "spr_cabeza_59", 1, -27,
+           "¡Ropas pequeñas al mejor precio!", kStockSastreBajos, "sastre"),
+    filaDe(kinds::npc_comidas, "spr_cuerpo_comidas", "spr_cabeza_16", 0, -36,
+           "¡Hola! ¡Tengo las mejores manzanas de la zona, al mejor precio!", kStockComidas,
+           "provisiones"),
+    filaDe(kinds::npc_bebidas, "spr_cuerpo_bebidas", "", 0, 0, "¡Bienvenido a mi taberna, viajero!",
+           kStockBebidas, "provisiones"),
+    filaDe(kinds::npc_pociones, "spr_cuerpo_pociones", "", 0, 0,
+           "¡Hola, tengo las mejores pociones!", kStockPociones, "pociones"),
+    filaDe(kinds::npc_herrero, "spr_cuerpo_herrero", "spr_cabeza_comerciantes", 1, -36,
+           "Bienvenido a mi humilde puesto de minería y herrería", kStockHerrero, "herreria"),
+    filaDe(kinds::npc_pescador, "spr_cuerpo_pescador", "spr_cabeza_16", 0, -36,
+           "¡Bienvenido al gremio de pescadores!", kStockPescador, "pesca"),
 };
 
 }  // namespace

@@ -31,30 +31,30 @@ constexpr int kComercio = 16, kMaxSkill = 100;
 constexpr double kOpacidadPanel = 0.85;
 constexpr rt::Color kGrisBarra{128, 128, 128};
 
-bool entre(int v, int a, int b) { return v >= a && v <= b; }
+bool enRango(int v, int a, int b) { return v >= a && v <= b; }
 
-std::string entero(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+std::string cifra(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 // The panel's origin: the view's centre less the plate's offset.
-void origen(const rt::Runtime& r, double& x, double& y) {
+void origenPanel(const rt::Runtime& r, double& x, double& y) {
   centroVista(r.view(0), x, y);
   x -= cm::kOrigenX;
   y -= cm::kOrigenY;
 }
 
-bool enVista(const rt::Runtime& r, const rt::Instance& i) {
+bool abridorEnVista(const rt::Runtime& r, const rt::Instance& i) {
   const rt::View& v = r.view(0);
   return i.x >= v.x && i.x <= v.x + v.w && i.y >= v.y && i.y <= v.y + v.h;
 }
 
-SlotsTienda* tiendaDe(rt::Runtime& r, rt::InstanceId id) {
+SlotsTienda* tiendaDelPanel(rt::Runtime& r, rt::InstanceId id) {
   return dynamic_cast<SlotsTienda*>(r.get(id));
 }
 
 // The first bank slot of the item whose stack stays within the cap with n more, else the
 // first empty one; -1 when neither exists: the rule by which the bag takes units too.
 template <class Indices, class Cantidades>
-int slotParaUnidades(const Indices& indices, const Cantidades& cantidades, int item, double n) {
+int slotDelBanco(const Indices& indices, const Cantidades& cantidades, int item, double n) {
   for (size_t s = 0; s < indices.size(); ++s)
     if (indices[s] == item && cantidades[s] + n <= kMaxCantidad) return static_cast<int>(s);
   for (size_t s = 0; s < indices.size(); ++s)
@@ -102,10 +102,10 @@ void panel_items::cerrarSiSeFue() {
   rt::Runtime& r = rt();
   if (modoBanco) {
     rt::Instance* b = r.get(idBanquero);
-    if (!b || !enVista(r, *b)) mostrado = false;
+    if (!b || !abridorEnVista(r, *b)) mostrado = false;
   } else if (idPadre != rt::kNoone) {
     rt::Instance* m = r.get(idPadre);
-    if (!m || !enVista(r, *m)) mostrado = false;
+    if (!m || !abridorEnVista(r, *m)) mostrado = false;
   }
 }
 
@@ -127,7 +127,7 @@ void panel_items::onStep() {
     reiniciar();
     return;
   }
-  origen(rt(), x, y);
+  origenPanel(rt(), x, y);
   image_index = numPadMostrado ? 1 : 0;
   nuevoToque(*this, [this](const rt::TouchPoint& t, int d) {
     terminarMovimientoHechizo(rt());
@@ -138,23 +138,24 @@ void panel_items::onStep() {
 void panel_items::tocar(double px, double py, int device) {
   const int ix = static_cast<int>(std::floor(px)), iy = static_cast<int>(std::floor(py));
   const int fila = iy < cm::kFinFilasY ? (iy - cm::kFilasY) / cm::kFila : -1;
-  if (entre(iy, cm::kFilasY, cm::kFinFilasY) &&
-      (entre(ix, cm::kBolsaX1, cm::kBolsaX2) || entre(ix, cm::kTiendaX1, cm::kTiendaX2))) {
-    seleccionar(entre(ix, cm::kBolsaX1, cm::kBolsaX2), fila);
+  if (enRango(iy, cm::kFilasY, cm::kFinFilasY) &&
+      (enRango(ix, cm::kBolsaX1, cm::kBolsaX2) || enRango(ix, cm::kTiendaX1, cm::kTiendaX2))) {
+    seleccionar(enRango(ix, cm::kBolsaX1, cm::kBolsaX2), fila);
   } else if (ix >= cm::kCerrarX && iy <= cm::kCerrarY) {
     mostrado = false;
     numPadMostrado = false;
     campoCantidadS = "1";
-  } else if (entre(iy, cm::kBotonesY1, cm::kBotonesY2) && entre(ix, cm::kCampoX1, cm::kCampoX2)) {
+  } else if (enRango(iy, cm::kBotonesY1, cm::kBotonesY2) &&
+             enRango(ix, cm::kCampoX1, cm::kCampoX2)) {
     numPadMostrado = !numPadMostrado;
     campoCantidadS = "0";
-  } else if (numPadMostrado && entre(ix, cm::kPadX1, cm::kPadX2) &&
-             entre(iy, cm::kPadY1, cm::kPadY2)) {
+  } else if (numPadMostrado && enRango(ix, cm::kPadX1, cm::kPadX2) &&
+             enRango(iy, cm::kPadY1, cm::kPadY2)) {
     const int col = (ix - cm::kPadX1) / cm::kPadCeldaW, fil = (iy - cm::kPadY1) / cm::kPadCeldaH;
     if (col < 3 && fil < 4) teclaPad(static_cast<int>(numPad[fil][col]));
-  } else if (entre(iy, cm::kBotonesY1, cm::kBotonesY2) &&
-             (entre(ix, cm::kIzqX1, cm::kIzqX2) || entre(ix, cm::kDerX1, cm::kDerX2))) {
-    if (!boton(entre(ix, cm::kIzqX1, cm::kIzqX2))) return;
+  } else if (enRango(iy, cm::kBotonesY1, cm::kBotonesY2) &&
+             (enRango(ix, cm::kIzqX1, cm::kIzqX2) || enRango(ix, cm::kDerX1, cm::kDerX2))) {
+    if (!boton(enRango(ix, cm::kIzqX1, cm::kIzqX2))) return;
     clicMantenido = true;
     deviceMantenido = device;
     if (alarm[kAlarmaEsperaRepetir] < 0) alarm[kAlarmaEsperaRepetir] = kEsperaRepetir;
@@ -169,7 +170,7 @@ void panel_items::seleccionar(bool enInventario, int fila) {
   int item = -1;
   if (enInventario) {
     if (auto* inv = rt().the<inventario>()) item = inv->indiceInv[fila];
-  } else if (SlotsTienda* t = tiendaDe(rt(), idPadre)) {
+  } else if (SlotsTienda* t = tiendaDelPanel(rt(), idPadre)) {
     item = data::indiceItem(t->indiceNpc[fila]);
   }
   if (item < 0) return;  // an empty row moves the selection only
@@ -208,7 +209,7 @@ void panel_items::teclaPad(int tecla) {
     return;
   }
   const double candidato = std::floor(cantidad()) * 10 + tecla;
-  if (candidato <= kMaxCantidad) campoCantidadS = entero(candidato);
+  if (candidato <= kMaxCantidad) campoCantidadS = cifra(candidato);
 }
 
 double panel_items::cantidad() const {
@@ -257,7 +258,7 @@ bool panel_items::comprarItem() {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
   auto* p = r.the<pj>();
-  SlotsTienda* t = tiendaDe(r, idPadre);
+  SlotsTienda* t = tiendaDelPanel(r, idPadre);
   const double cant = cantidad();
   if (!inv || !p || !t || cant <= 0 || !filaElegida() || !sectorNpc) return false;
   const int item = data::indiceItem(t->indiceNpc[indiceItem]);
@@ -274,14 +275,14 @@ bool panel_items::comprarItem() {
 bool panel_items::depositarItem() {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
-  SlotsTienda* b = tiendaDe(r, idPadre);
+  SlotsTienda* b = tiendaDelPanel(r, idPadre);
   double cant = cantidad();
   if (!inv || !b || cant <= 0 || !filaElegida() || !sectorPj) return false;
   const int s = indiceItem;
   cant = std::min(cant, static_cast<double>(inv->cantInv[s]));
   const int item = inv->indiceInv[s];
   if (item == -1) return false;
-  const int k = slotParaUnidades(b->indiceNpc, b->cantNpc, item, cant);
+  const int k = slotDelBanco(b->indiceNpc, b->cantNpc, item, cant);
   if (k < 0) return false;
   if (b->indiceNpc[k] == item) {
     b->cantNpc[k] += cant;
@@ -300,7 +301,7 @@ bool panel_items::depositarItem() {
 bool panel_items::retirarItem() {
   rt::Runtime& r = rt();
   auto* inv = r.the<inventario>();
-  SlotsTienda* b = tiendaDe(r, idPadre);
+  SlotsTienda* b = tiendaDelPanel(r, idPadre);
   double cant = cantidad();
   if (!inv || !b || cant <= 0 || !filaElegida() || !sectorNpc) return false;
   const int k = indiceItem;
@@ -328,12 +329,12 @@ void panel_items::onAlarm(int t) {
   if (clicMantenido && deviceMantenido >= 0 && deviceMantenido < rt::kTouchPoints) {
     const rt::TouchPoint& tp = rt().input().touch(deviceMantenido);
     double ox, oy;
-    origen(rt(), ox, oy);
+    origenPanel(rt(), ox, oy);
     const int ix = static_cast<int>(std::floor(tp.roomX - ox)),
               iy = static_cast<int>(std::floor(tp.roomY - oy));
-    if (entre(iy, cm::kBotonesY1, cm::kBotonesY2)) {
-      if (entre(ix, cm::kIzqX1, cm::kIzqX2)) boton(true);
-      if (entre(ix, cm::kDerX1, cm::kDerX2)) boton(false);
+    if (enRango(iy, cm::kBotonesY1, cm::kBotonesY2)) {
+      if (enRango(ix, cm::kIzqX1, cm::kIzqX2)) boton(true);
+      if (enRango(ix, cm::kDerX1, cm::kDerX2)) boton(false);
     }
   }
   alarm[kAlarmaRepetir] = kPasoRepeticion;
@@ -353,7 +354,7 @@ void panel_items::dibujarEnGui() {
   rt::Runtime& r = rt();
   rt::Canvas& c = r.canvas();
   double ox, oy;
-  origen(r, ox, oy);
+  origenPanel(r, ox, oy);
   c.sprite(art::kSprPanelItems, numPadMostrado ? 1 : 0, ox, oy, 1, 1, 0, rt::kWhite,
            kOpacidadPanel);
   c.setFont(rt::Font::Bold5);
@@ -364,7 +365,7 @@ void panel_items::dibujarEnGui() {
   c.text(ox + cm::kCampoTextoX, oy + cm::kCampoTextoY, campoCantidadS);
 
   auto* inv = r.the<inventario>();
-  SlotsTienda* t = tiendaDe(r, idPadre);
+  SlotsTienda* t = tiendaDelPanel(r, idPadre);
   c.setAlpha(1);
   c.setHAlign(rt::HAlign::Left);
   c.setVAlign(rt::VAlign::Top);
@@ -380,7 +381,7 @@ void panel_items::dibujarEnGui() {
     }
     if (item >= 0) {
       const std::string linea =
-          modoBanco ? "Cantidad: " + entero(cuenta) : "Precio: " + entero(precioItem);
+          modoBanco ? "Cantidad: " + cifra(cuenta) : "Precio: " + cifra(precioItem);
       c.text(ox + cm::kTextoX, oy + cm::kPrecioY, linea);
       c.text(ox + cm::kTextoX, oy + cm::kValidoY, validoItem);
       c.text(ox + cm::kTextoX, oy + cm::kDescY, descItem);

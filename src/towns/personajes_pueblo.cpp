@@ -16,7 +16,9 @@ namespace {
 // under a placeholder.
 constexpr const char* kCabezaSustituta = "spr_cabeza_comerciantes";
 
-bool enCaja(const rt::Instance& i, double px, double py) { return i.rt().box(i).contains(px, py); }
+bool enCajaDelPersonaje(const rt::Instance& i, double px, double py) {
+  return i.rt().box(i).contains(px, py);
+}
 }  // namespace
 
 void personaje_pueblo::onCreate() {
@@ -37,7 +39,7 @@ void personaje_pueblo::fields(rt::Fields& f) {
 
 void personaje_pueblo::onStep() {
   depth = profundidadAnteJugador(*this);
-  nuevoToqueEn(*this, enCaja, [this] { toque(); });
+  nuevoToqueEn(*this, enCajaDelPersonaje, [this] { toque(); });
 }
 
 void personaje_pueblo::onAlarm(int t) {
