@@ -18,15 +18,6 @@ rt::Sprite& sprite(rt::SpriteBank& bank, const char* name, int number, int w, in
   return s;
 }
 
-// A box sunk into the plate: dark on its top and left, lit on its bottom and right.
-void well(rt::Image& img, int x, int y, int w, int h) {
-  fillRect(img, x, y, w, h, withAlpha(pal::kUiDark[0], 0xE0));
-  fillRect(img, x, y, w, 1, pal::kUiDark[0]);
-  fillRect(img, x, y, 1, h, pal::kUiDark[0]);
-  fillRect(img, x, y + h - 1, w, 1, pal::kUiDark[2]);
-  fillRect(img, x + w - 1, y, 1, h, pal::kUiDark[2]);
-}
-
 // A plus sign of arm `a` centred on (cx, cy), two pixels thick.
 void plus(rt::Image& img, int cx, int cy, int a, uint32_t c) {
   fillRect(img, cx - a, cy - 1, 2 * a + 1, 2, c);
@@ -86,7 +77,7 @@ void paintSkillsTitle(rt::Image& img) {
 
 void paintFreePoints(rt::Image& img) {
   const int right = kPanelOrigenX + kLibresX + 3, mid = kPanelOrigenY + kLibresY;
-  well(img, right - 24, mid - 6, 24, 12);
+  sunkenWell(img, right - 24, mid - 6, 24, 12);
 }
 
 void paintRows(rt::Image& img) {
@@ -98,7 +89,7 @@ void paintRows(rt::Image& img) {
     if (k % 2 == 0)
       fillRect(img, left + 1, y0, right - left - 1, y1 - y0, withAlpha(pal::kUiLight[0], 0x16));
     int cx = kPanelOrigenX + kNivelX, cy = filaY(k);
-    well(img, cx - kPozoW / 2, cy - kPozoH / 2, kPozoW, kPozoH);
+    sunkenWell(img, cx - kPozoW / 2, cy - kPozoH / 2, kPozoW, kPozoH);
     // A dotted leader from the name towards the buttons.
     for (int x = kPanelOrigenX + kMenosX - 14; x < kPanelOrigenX + kMenosX - 5; x += 2)
       setPixel(img, x, cy + 2, withAlpha(pal::kUiLight[0], 0x50));

@@ -182,6 +182,14 @@ void ellipse(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
   shadedEllipse(img, x, y, w, h, {fill, dark, dark, highlightOf(fill)});
 }
 
+void sunkenWell(rt::Image& img, int x, int y, int w, int h, uint8_t alpha) {
+  fillRect(img, x, y, w, h, withAlpha(pal::kUiDark[0], alpha));
+  fillRect(img, x, y, w, 1, pal::kUiDark[0]);
+  fillRect(img, x, y, 1, h, pal::kUiDark[0]);
+  fillRect(img, x, y + h - 1, w, 1, pal::kUiDark[2]);
+  fillRect(img, x + w - 1, y, 1, h, pal::kUiDark[2]);
+}
+
 void roundedPlate(rt::Image& img, int x, int y, int w, int h, uint8_t alpha) {
   if (w <= 0 || h <= 0) return;
   auto corner = [&](int px, int py) {

@@ -63,6 +63,8 @@ void shadedEllipse(rt::Image& img, int x, int y, int w, int h, const EllipseShad
                    bool overwrite = false);
 // A HUD panel: a framed, slightly translucent dark plate with rounded corners.
 void roundedPlate(rt::Image& img, int x, int y, int w, int h, uint8_t alpha = 0xD8);
+// A box sunk into a plate: dark on its top and left, lit on its bottom and right.
+void sunkenWell(rt::Image& img, int x, int y, int w, int h, uint8_t alpha = 0xE0);
 
 // --- dithering and noise -------------------------------------------------------------------
 // The 4 x 4 ordered-dither threshold at a pixel, 0..15.

@@ -22,6 +22,7 @@
 #include "art/hud_inventario.h"
 #include "art/items.h"
 #include "art/hud_mensajes.h"
+#include "art/hud_comercio.h"
 #include "art/hud_skills.h"
 #include "art/hud_teclas.h"
 #include "art/hud_botones.h"
@@ -252,21 +253,21 @@ void paintBaseSprites(rt::SpriteBank& bank) {
 
 std::span<const FamilyPainter> spriteFamilies() {
   static constexpr FamilyPainter kFamilies[] = {
-      paintBaseSprites,      paintMasks,
-      paintFrontendSprites,  paintCreationSprites,
-      paintPauseSprites,     paintSeleccionSprites,
-      paintTerrainSprites,   paintPropSprites,
-      paintHouseSprites,     paintFurnitureSprites,
-      paintTownsfolkSprites, paintCharacterBodies,
-      paintCharacterHeads,   paintCharacterGear,
-      paintMessageSprites,   paintKeySprites,
-      paintButtonSprites,    paintOptionsPanelSprites,
-      paintInventorySprites, paintSpellBookSprites,
-      paintSkillsSprites,    paintGuiSprites,
-      paintItemSprites,      paintEffectSprites,
-      paintClimaSprites,     paintMeditationSprites,
-      paintCreatureDummy,    paintMonsterSprites,
-      paintBeastSprites,
+      paintBaseSprites,       paintMasks,
+      paintFrontendSprites,   paintCreationSprites,
+      paintPauseSprites,      paintSeleccionSprites,
+      paintTerrainSprites,    paintPropSprites,
+      paintHouseSprites,      paintFurnitureSprites,
+      paintTownsfolkSprites,  paintCharacterBodies,
+      paintCharacterHeads,    paintCharacterGear,
+      paintMessageSprites,    paintKeySprites,
+      paintButtonSprites,     paintOptionsPanelSprites,
+      paintInventorySprites,  paintSpellBookSprites,
+      paintSkillsSprites,     paintComercioSprites,
+      paintGuiSprites,        paintItemSprites,
+      paintEffectSprites,     paintClimaSprites,
+      paintMeditationSprites, paintCreatureDummy,
+      paintMonsterSprites,    paintBeastSprites,
       paintManualSprites,  // last: its pages show the item and creature pictures
   };
   return kFamilies;

@@ -2,6 +2,7 @@
 // standing on its feet with the collision box of a character.
 #include <iterator>
 
+#include "art/character_heads.h"
 #include "art/masks.h"
 #include "art/painter.h"
 #include "art/townsfolk.h"
@@ -41,9 +42,16 @@ static_assert(kSprCuerpoPescador <= kLastTownsfolkSprite);
 void paintTownsfolkSprites(rt::SpriteBank& bank) {
   rt::Sprite& head =
       addBoxedSprite(bank, "spr_cabeza_comerciantes", kSprCabezaComerciantes, kTownsfolkHeadSize,
-                     kTownsfolkHeadSize, kTownsfolkHeadCentre, kTownsfolkHeadCentre, 1);
+                     kTownsfolkHeadSize, kTownsfolkHeadCentre, kTownsfolkHeadCentre, kHeadFrames);
   townsfolk::paintHead(head.frames[0], townsfolk::merchantHead(), kTownsfolkHeadCentre,
                        kTownsfolkHeadCentre);
+  // The back and the profiles, as a player head of the same man: brown hair and a moustache.
+  static const heads::Look kPerfil{.race = Race::Human,
+                                   .skin = townsfolk::ramps::kSkin,
+                                   .hair = townsfolk::ramps::kBrownHair,
+                                   .cut = heads::Cut::Cropped,
+                                   .beard = heads::Beard::Moustache};
+  for (int d = 1; d < kHeadFrames; ++d) heads::paintHead(head.frames[d], kPerfil, d);
 
   for (size_t i = 0; i < std::size(kBodies); ++i) {
     const int number = kSprCuerpoBanquero + static_cast<int>(i);

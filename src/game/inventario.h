@@ -49,6 +49,9 @@ class inventario : public rt::Instance {
   // Fills slot s with n units of item k, every column from the item's record.
   void llenarSlot(int s, int k, double n);
   void vaciarSlot(int s);
+  // Empties slot s as its whole stack leaves: clears the selection that pointed at it and takes
+  // off what it had equipped (a tool also closes the crafting panel); true when it was worn.
+  bool quitarSlot(int s);
   // Drops n units of slot s at the player's feet; false when refused (nothing changes).
   bool tirar(int s, double n);
 

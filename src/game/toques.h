@@ -12,9 +12,10 @@
 
 namespace game {
 
-// True when it acted. `accion` may take the touch point.
-template <class Accion>
-bool nuevoToque(const rt::Instance& control, Accion accion) {
+// True when it acted. `dentro(control, x, y)` says whether a room point lies on the control;
+// `accion` may take the touch point, and its number.
+template <class Dentro, class Accion>
+bool nuevoToqueEn(const rt::Instance& control, Dentro dentro, Accion accion) {
   rt::Runtime& r = control.rt();
   const rt::Input& in = r.input();
   bool alguno = false;
@@ -23,15 +24,25 @@ bool nuevoToque(const rt::Instance& control, Accion accion) {
   int d = elegirDeviceLibre();
   if (d < 0) return false;
   const rt::TouchPoint& tp = in.touch(d);
-  if (!tp.pressed || !sobreDibujo(control, tp.roomX, tp.roomY)) return false;
+  if (!tp.pressed || !dentro(control, tp.roomX, tp.roomY)) return false;
   auto* dev = r.the<control_devices>();
   if (dev) dev->devicesL[d] = true;
-  if constexpr (std::is_invocable_v<Accion, const rt::TouchPoint&>)
+  if constexpr (std::is_invocable_v<Accion, const rt::TouchPoint&, int>)
+    accion(tp, d);
+  else if constexpr (std::is_invocable_v<Accion, const rt::TouchPoint&>)
     accion(tp);
   else
     accion();
   if (dev) dev->devicesL[d] = false;
   return true;
+}
+
+// The same on the control's picture.
+template <class Accion>
+bool nuevoToque(const rt::Instance& control, Accion accion) {
+  return nuevoToqueEn(
+      control, [](const rt::Instance& i, double x, double y) { return sobreDibujo(i, x, y); },
+      accion);
 }
 
 // The middle of view `v` (the main view), where the panels are centred.

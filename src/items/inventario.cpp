@@ -355,19 +355,27 @@ bool inventario::tirar(int s, double n) {
     cantInv[s] -= n;
     return true;
   }
+  const bool arma = tipoInv[s] == T::Arma;
+  if (quitarSlot(s) && arma) reproducirSonido(rt(), kSndArma, false, false);
+  return true;
+}
+
+bool inventario::quitarSlot(int s) {
+  if (s < 0 || s >= kSlotsInv) return false;
   if (seleccionado == indiceInv[s]) seleccionado = -1;
   if (posSeleccionado == s) posSeleccionado = -1;
-  Equipo e = equipoDe(*p, tipoInv[s]);
-  if (e.enInv && *e.enInv == s) {
+  pj* p = rt().the<pj>();
+  Equipo e = p ? equipoDe(*p, tipoInv[s]) : Equipo{nullptr, nullptr};
+  const bool puesto = e.enInv && *e.enInv == s;
+  if (puesto) {
     *e.actual = -1;
     *e.enInv = -1;
     alQuitar(*p, tipoInv[s]);
-    if (tipoInv[s] == T::Arma) reproducirSonido(rt(), kSndArma, false, false);
     if (tipoInv[s] == T::Trabajo)
       if (auto* pt = rt().the<panel_trabajos>()) pt->mostrado = false;
   }
   vaciarSlot(s);
-  return true;
+  return puesto;
 }
 
 void inventario::onDraw() {

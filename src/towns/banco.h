@@ -1,29 +1,18 @@
-// The bank: twenty slots of stored items, the same columns a merchant's stock has.
+// The bank: twenty slots of stored items, the same columns a merchant's stock has. One store
+// serves every banker; only the trade panel in bank mode and the loader write it, so a death,
+// the death drop, a room change or the world's cleanup leave it as it was.
 #pragma once
-
-#include <array>
-#include <string>
 
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
+#include "towns/tienda.h"
 
 namespace game {
 
-constexpr int kSlotsBanco = 20;
-
-class banco : public rt::Instance {
+class banco : public rt::Instance, public SlotsTienda {
   RT_KIND(banco, rt::Instance, kinds::banco)
  public:
-  std::array<double, kSlotsBanco> indiceNpc, cantNpc;
-  std::array<std::string, kSlotsBanco> nombreNpc;
-  banco() {
-    indiceNpc.fill(-1);
-    cantNpc.fill(0);
-    nombreNpc.fill("Vacío");
-  }
-  void fields(rt::Fields& f) override {
-    f("indiceNpc", indiceNpc)("cantNpc", cantNpc)("nombreNpc", nombreNpc);
-  }
+  void fields(rt::Fields& f) override { camposTienda(f); }
 };
 
 }  // namespace game

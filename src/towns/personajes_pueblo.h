@@ -1,18 +1,30 @@
-// The town characters the houses place: the banker and the fourteen merchants. For now they
-// stand where they are put, never hostile, blocking the walk with their cell box, and sort
-// against the player; greetings, taps and stock come with the trade.
+// The town characters: the fourteen merchants and the banker. Each stands where it is put,
+// never hostile, and answers taps by one rule that every town character shares: a tap shows
+// its greeting in a bubble and opens a short window in which a further tap is its action.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "data/comerciantes.h"
 #include "game/npc_basic.h"
+#include "towns/tienda.h"
 
 namespace game {
 
-// The shared behaviour of every town character: its body and head pictures and its depth.
+// How long the double-tap window stays open after a single tap, in frames.
+constexpr double kVentanaDobleClic = 15;
+
 class personaje_pueblo : public npc_basic {
  public:
+  std::string desc;        // the greeting of its bubble
+  bool dobleClic = false;  // while a further tap is the action
+
   void onCreate() override;
   void onStep() override;
+  void onAlarm(int t) override;
   void onDraw() override;
+  void fields(rt::Fields& f) override;
 
  protected:
   // The body sprite's name, and the head drawn over it ("" for none) at its offset.
@@ -22,34 +34,69 @@ class personaje_pueblo : public npc_basic {
     double dx, dy;
   };
   virtual Figura figura() const = 0;
+  virtual std::string saludo() const = 0;
+  // What a tap in the window does for a living player (or a dead one, where allowed).
+  virtual void accion() = 0;
+  // The text of the single tap's bubble.
+  virtual std::string textoToque() const { return desc; }
+  // Whether the action also runs for a dead player, instead of the refusal.
+  virtual bool actuaConMuerto() const { return false; }
+  // The timer that closes the window.
+  virtual int timerVentana() const { return 0; }
 
  private:
   int cabeza_ = -1;
+  void toque();
 };
 
-#define REINOS_PERSONAJE_PUEBLO(Kind, Cuerpo, Cabeza, Dx, Dy)           \
-  class Kind : public personaje_pueblo {                                \
-    RT_KIND(Kind, npc_basic, kinds::Kind)                               \
-   protected:                                                           \
-    Figura figura() const override { return {Cuerpo, Cabeza, Dx, Dy}; } \
+// A merchant: its look, greeting and stock come from its row of the merchants' table. The
+// stock never changes, however much is bought or sold.
+class comerciante : public personaje_pueblo, public SlotsTienda {
+ public:
+  int nroIndices = 0;
+  std::array<int, kSlotsBanco> vecIndices{};
+
+  void onCreate() override;
+  void fields(rt::Fields& f) override;
+
+ protected:
+  Figura figura() const override;
+  std::string saludo() const override;
+  void accion() override;
+
+ private:
+  const data::FilaComerciante& fila() const;
+};
+
+#define REINOS_COMERCIANTE(Kind)          \
+  class Kind : public comerciante {       \
+    RT_KIND(Kind, npc_basic, kinds::Kind) \
   };
 
-REINOS_PERSONAJE_PUEBLO(npc_banquero, "spr_cuerpo_banquero", "", 0, 0)
-REINOS_PERSONAJE_PUEBLO(npc_mago, "spr_cuerpo_mago", "spr_cabeza_19", 1, -36)
-REINOS_PERSONAJE_PUEBLO(npc_hechizos, "spr_cuerpo_hechizos", "spr_cabeza_19", 1, -36)
-REINOS_PERSONAJE_PUEBLO(npc_carpintero, "spr_cuerpo_carpintero", "spr_cabeza_comerciantes", 1, -36)
-REINOS_PERSONAJE_PUEBLO(npc_armas, "spr_cuerpo_armas", "", 0, 0)
-REINOS_PERSONAJE_PUEBLO(npc_armaduras, "spr_cuerpo_armaduras", "spr_cabeza_19", 0, -35)
-REINOS_PERSONAJE_PUEBLO(npc_cascos_escudos, "spr_cuerpo_cascos_escudos", "spr_cabeza_19", 0, -35)
-REINOS_PERSONAJE_PUEBLO(npc_sastre, "spr_cuerpo_sastre", "spr_cabeza_26", 0, -36)
-REINOS_PERSONAJE_PUEBLO(npc_sastre_tunicas, "spr_cuerpo_sastre_tunicas", "spr_cabeza_28", 0, -36)
-REINOS_PERSONAJE_PUEBLO(npc_sastre_bajos, "spr_cuerpo_sastre_bajos", "spr_cabeza_59", 1, -27)
-REINOS_PERSONAJE_PUEBLO(npc_comidas, "spr_cuerpo_comidas", "spr_cabeza_16", 0, -36)
-REINOS_PERSONAJE_PUEBLO(npc_bebidas, "spr_cuerpo_bebidas", "", 0, 0)
-REINOS_PERSONAJE_PUEBLO(npc_pociones, "spr_cuerpo_pociones", "", 0, 0)
-REINOS_PERSONAJE_PUEBLO(npc_herrero, "spr_cuerpo_herrero", "spr_cabeza_comerciantes", 1, -36)
-REINOS_PERSONAJE_PUEBLO(npc_pescador, "spr_cuerpo_pescador", "spr_cabeza_16", 0, -36)
+REINOS_COMERCIANTE(npc_mago)
+REINOS_COMERCIANTE(npc_hechizos)
+REINOS_COMERCIANTE(npc_carpintero)
+REINOS_COMERCIANTE(npc_armas)
+REINOS_COMERCIANTE(npc_armaduras)
+REINOS_COMERCIANTE(npc_cascos_escudos)
+REINOS_COMERCIANTE(npc_sastre)
+REINOS_COMERCIANTE(npc_sastre_tunicas)
+REINOS_COMERCIANTE(npc_sastre_bajos)
+REINOS_COMERCIANTE(npc_comidas)
+REINOS_COMERCIANTE(npc_bebidas)
+REINOS_COMERCIANTE(npc_pociones)
+REINOS_COMERCIANTE(npc_herrero)
+REINOS_COMERCIANTE(npc_pescador)
 
-#undef REINOS_PERSONAJE_PUEBLO
+#undef REINOS_COMERCIANTE
+
+// The banker: every banker opens the one bank, so what is left in one town is taken in another.
+class npc_banquero : public personaje_pueblo {
+  RT_KIND(npc_banquero, npc_basic, kinds::npc_banquero)
+ protected:
+  Figura figura() const override { return {"spr_cuerpo_banquero", "", 0, 0}; }
+  std::string saludo() const override;
+  void accion() override;
+};
 
 }  // namespace game

@@ -62,7 +62,7 @@ TEST_F(Townsfolk, HaveTheirNamesNumbersSizesOriginsAndMasks) {
   EXPECT_EQ(head.h, 24);
   EXPECT_EQ(head.xorigin, 12);
   EXPECT_EQ(head.yorigin, 12);
-  ASSERT_EQ(head.frameCount(), 1);
+  ASSERT_EQ(head.frameCount(), 4);  // one a direction; the merchants stand facing down
   // Shopkeepers stand still, in the cell box of a character standing at the origin.
   for (const ExpectedFolk& e : kBodies)
     harness::expectSpriteShape(bank, {e.name, e.number, 32, 48, 16, 46, 1, 0, 14, 32, 46});

@@ -176,7 +176,7 @@ TEST(Casas, DuhmundorthKeepsTheColumnsItMarksAndLosesThePlanters) {
   enterWithPlaySet(s, 85, true);
   EXPECT_EQ(s.rt().count<game::columna>(), 25);
   EXPECT_EQ(count(s, kinds::planta), 0);
-  EXPECT_EQ(s.rt().count<game::bloqueo>(), walls - 10);
+  EXPECT_EQ(s.rt().count<game::bloqueo>(), walls - 13);  // the planters and the bank counter
   EXPECT_EQ(s.rt().count<game::techo_basic>(), 0);
 }
 
@@ -185,7 +185,7 @@ TEST(Casas, SafeZonesMarkTheirChosenPieces) {
     int room;
     int ones, zeros;
   };
-  const Case cases[] = {{28, 3, 0}, {49, 9, 0}, {83, 2, 0}, {85, 10, 25}, {164, 15, 0}};
+  const Case cases[] = {{28, 3, 0}, {49, 9, 0}, {83, 2, 0}, {85, 13, 25}, {164, 15, 0}};
   for (const Case& c : cases) {
     auto m = game::mapaDeRoom(data::roomName(c.room));
     ASSERT_TRUE(m.has_value());
