@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kSkillResistenciaMagica = 17;
 constexpr double kUmbralResistencia = 6.5, kUmbralParalisis = 8.5, kSkillTope = 100;
-constexpr double kAnchoLinea = 16;   // how far across its facing a held caster still reaches
-constexpr double kAltoNumero = 41;   // the damage number starts this far above the victim
+constexpr double kAnchoLinea = 16;  // how far across its facing a held caster still reaches
+constexpr double kAltoNumero = 41;  // the damage number starts this far above the victim
 
 // A victim that is free and loses a draw above 8.5 is held instead of hurt.
 bool paralizaAhora(rt::Random& azar, bool yaInmovilizado) {
@@ -35,9 +35,7 @@ bool paralizaAhora(rt::Random& azar, bool yaInmovilizado) {
 
 }  // namespace
 
-bool criatura::hechicera() const {
-  return fila_ && fila_->familia == data::Familia::Hechicera;
-}
+bool criatura::hechicera() const { return fila_ && fila_->familia == data::Familia::Hechicera; }
 
 bool criatura::enLinea(double vx, double vy) const {
   if (!inmovilizado) return true;
