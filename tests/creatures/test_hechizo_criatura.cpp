@@ -151,10 +151,9 @@ TEST(Hechizo, AHeldCasterCastsOnlyAlongItsFacing) {
     bool lanza;
   };
   const Caso casos[] = {
-      {0, 16, 100, true},   {0, -16, 100, true}, {0, 17, 100, false},
-      {0, 0, -64, false},   {0, 16, 0, false},   {1, 16, -64, true},
-      {1, 0, 64, false},    {2, -200, 16, true}, {2, -200, 17, false},
-      {2, 64, 0, false},    {3, 200, -16, true}, {3, 200, -17, false},
+      {0, 16, 100, true},   {0, -16, 100, true}, {0, 17, 100, false}, {0, 0, -64, false},
+      {0, 16, 0, false},    {1, 16, -64, true},  {1, 0, 64, false},   {2, -200, 16, true},
+      {2, -200, 17, false}, {2, 64, 0, false},   {3, 200, -16, true}, {3, 200, -17, false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(testing::Message() << k.direccion << " " << k.dx << " " << k.dy);
@@ -233,7 +232,7 @@ TEST(Hechizo, AnInvisiblePlayerIsStruckOnTheFacedCellOnlyAndAVisibleOneThereIsCa
     SCOPED_TRACE(k.nombre);
     Hechicero h(kinds::npc_orco_brujo);
     h.c->inmovilizado = true;
-    h.c->direccion = 0;  // facing down
+    h.c->direccion = 0;   // facing down
     h.c->evasion = 1000;  // no dodge
     h.c->x = h.p->x - k.dx;
     h.c->y = h.p->y - k.dy;
@@ -386,6 +385,45 @@ TEST(Paralizadores, ASimulatedPlayerIsHeld170And1800) {
   }
   EXPECT_GT(retenidos, 10);
   EXPECT_LT(retenidos, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The driver's dump shows what the poison, a caster and a hold leave, under their names.
+TEST(DumpCriaturas, APoisonedPlayerACasterAndAHeldPlayerShowTheirFields) {
+  Hechicero h(kinds::npc_bruja);
+  auto campo = [&](const std::string& kind, const std::string& nombre) {
+    harness::Json d = h.s.dump(kind);
+    return d["instances"][0][nombre].n;
+  };
+  EXPECT_EQ(campo("npc_bruja", "danoHechizoMin"), 63);
+  EXPECT_EQ(campo("npc_bruja", "danoHechizoMax"), 85);
+  EXPECT_EQ(campo("npc_bruja", "envenena"), 0);
+  EXPECT_EQ(campo("npc_bruja", "inmovilizado"), 1);
+  EXPECT_EQ(campo("npc_bruja", "paralizado"), 0);
+  EXPECT_EQ(campo("npc_bruja", "personaRoom"), -1);
+  h.p->clase = 6;
+  while (!h.p->inmovilizado) h.tickHacia(rt::InstanceOrPlayer::thePlayer());
+  EXPECT_EQ(campo("pj", "inmovilizado"), 1);
+  harness::Json control = h.s.dump("control_inmo_pj");
+  EXPECT_EQ(control["instances"][0]["alarm"][0].n, 600);
+
+  auto* bicho = h.poner<game::npc_escorpion>(0, 32);
+  bicho->direccion = 1;
+  bicho->inmovilizado = true;
+  bicho->evasion = 1000;
+  EXPECT_EQ(campo("npc_escorpion", "envenena"), 1);
+  EXPECT_EQ(campo("npc_escorpion", "veneno"), 2);
+  h.c->paralizado = true;
+  while (!h.p->envenenado) {
+    bicho->alarm[game::kAlarmaGolpe] = 1;
+    h.s.frames(1);
+  }
+  EXPECT_EQ(campo("pj", "envenenado"), 1);
+  EXPECT_EQ(campo("pj", "veneno"), 2);
+  EXPECT_EQ(campo("npc_bruja", "paralizado"), 1);
 }
 
 }  // namespace
