@@ -35,8 +35,7 @@ TEST(Marina, TheShoreStopsASeaCreatureAndWaterStopsOnlyALandOne) {
     SCOPED_TRACE(testing::Message() << k.kind << " " << k.obstaculo);
     Campo c;
     c.p->saludMax = c.p->salud = 1000000;
-    auto* cr =
-        static_cast<game::criatura*>(c.s.rt().createKind(k.kind, c.p->x - 96, c.p->y));
+    auto* cr = static_cast<game::criatura*>(c.s.rt().createKind(k.kind, c.p->x - 96, c.p->y));
     const double x0 = cr->x;
     // The cell between it and the player, on its right.
     rt::Instance* o = c.s.rt().createKind(k.obstaculo, x0 + 16, cr->y - 32);
@@ -94,9 +93,8 @@ TEST(Caminata, EachKindShowsItsOwnImagesOfTheRow) {
     int kind, frames, mostrados;
   };
   const Caso casos[] = {
-      {kinds::npc_reina_medusa, 9, 9}, {kinds::npc_medusa, 9, 9},
-      {kinds::npc_yeti, 8, 4},         {kinds::npc_golem_hielo, 5, 4},
-      {kinds::npc_calamar, 5, 4},      {kinds::npc_escorpion, 4, 4},
+      {kinds::npc_reina_medusa, 9, 9}, {kinds::npc_medusa, 9, 9},  {kinds::npc_yeti, 8, 4},
+      {kinds::npc_golem_hielo, 5, 4},  {kinds::npc_calamar, 5, 4}, {kinds::npc_escorpion, 4, 4},
       {kinds::npc_orco_brujo, 8, 8},
   };
   for (const Caso& k : casos) {
