@@ -33,7 +33,8 @@ TEST(CriaturasReview, AFightInRoom96AndTheGalleonsAtSea) {
     for (int i = 0; i < 400; ++i) {
       p->salud = p->saludMax;
       s.frames(1);
-      if (s.rt().firstOf(kinds::descarga_electrica, false) || s.rt().firstOf(kinds::paralizar, false))
+      if (s.rt().firstOf(kinds::descarga_electrica, false) ||
+          s.rt().firstOf(kinds::paralizar, false))
         break;
     }
     s.frames(4);
@@ -56,8 +57,8 @@ TEST(CriaturasReview, AFightInRoom96AndTheGalleonsAtSea) {
         for (double dx = -r; dx <= r && celdas.size() < 2; dx += 32) {
           if (std::max(std::abs(dx), std::abs(dy)) != r) continue;  // the ring at r only
           const double x = p->x + dx, y = p->y + dy;
-          bool lejos = celdas.empty() || std::abs(celdas[0].first - x) +
-                                                 std::abs(celdas[0].second - y) >= 128;
+          bool lejos = celdas.empty() ||
+                       std::abs(celdas[0].first - x) + std::abs(celdas[0].second - y) >= 128;
           if (lejos && abierta(x, y) && abierta(x - 32, y) && abierta(x + 32, y) &&
               abierta(x, y - 32))
             celdas.push_back({x, y});
