@@ -87,6 +87,48 @@ TEST(Marina, AKilledSeaCreatureLeavesNothingAndComesBackOnOpenWater) {
   }
 }
 
+// The block chance of a cold-land or sea creature's blow follows its evasion: against the winter
+// wolf a player with no shield skill, agility 22 and the class term 1 blocks above 7.7 (23 %);
+// against the galleon, with agility 18, never (11.43), and at shield skill 100 above 9.68 (3.2 %).
+TEST(GolpeTardio, TheBlockChanceFollowsTheCreaturesEvasion) {
+  struct Caso {
+    int kind;
+    double skill, agilidad, esperado;  // the share of blocked blows
+  };
+  const Caso casos[] = {
+      {kinds::npc_lobo_invernal, 0, 22, 0.23},
+      {kinds::npc_galeon_fantasmal, 0, 18, 0},
+      {kinds::npc_galeon_fantasmal, 100, 18, 0.032},
+      {kinds::npc_leviatan, 0, 22, 0.12},  // 9 + 1.8 - 1 - 1 = 8.8
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.kind << " " << k.skill);
+    Campo c;
+    c.p->saludMax = c.p->salud = 1e9;
+    c.p->escudoEnInv = 1;
+    c.p->escudoActual = 1;
+    c.p->modEvasionEscu = 1;
+    c.p->skills[6] = k.skill;
+    c.p->skillsNaturales.fill(0);  // no rise, so the chance stays the same
+    c.p->atributos[1] = k.agilidad;
+    c.p->dopaAgilidad = 0;
+    auto* cr = static_cast<game::criatura*>(c.s.rt().createKind(k.kind, c.p->x, c.p->y + 32));
+    cr->inmovilizado = true;
+    cr->direccion = 1;
+    c.s.frames(1);
+    int bloqueos = 0;
+    const int kGolpes = 2000;
+    for (int i = 0; i < kGolpes; ++i) {
+      c.s.rt().destroyAll<game::INFO>();
+      cr->alarm[game::kAlarmaGolpe] = 1;
+      c.s.frames(1);
+      bloqueos += c.hayTexto("¡Defendido con escudo!");
+    }
+    EXPECT_NEAR(bloqueos / double(kGolpes), k.esperado, 0.025);
+    EXPECT_EQ(c.p->skills[6], k.skill);
+  }
+}
+
 // Walking left for long enough, a kind shows exactly the first images of its row.
 TEST(Caminata, EachKindShowsItsOwnImagesOfTheRow) {
   struct Caso {

@@ -121,6 +121,9 @@ TEST(Hechizo, TheSpellLandsOnThePlayerFollowsItAndEnds) {
   EXPECT_EQ(anim->y, h.p->y);
   std::vector<double> n = h.numeros(h.p);
   ASSERT_EQ(n.size(), 1u);
+  h.p->x += 32;  // it keeps to the player
+  h.s.frames(1);
+  EXPECT_EQ(anim->x, h.p->x);
   h.s.frames(400);
   EXPECT_EQ(h.s.rt().firstOf(kinds::tormenta_de_fuego, false), nullptr) << "it ends";
 }
