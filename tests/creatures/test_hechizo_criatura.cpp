@@ -280,21 +280,23 @@ struct Blanco : Hechicero {
 TEST(Hechizo, ASimulatedPlayerWithinHalfAViewIsCastAtAndOnePixelMoreIsNot) {
   struct Caso {
     const char* nombre;
-    double dx, dy;  // the caster against the simulated player, in halves of the view
+    double iaX;     // the simulated player's x from the view's left edge
+    double dx, dy;  // the caster against the simulated player
     bool lanza;
   };
   Blanco b;
   const rt::View& v = b.s.rt().view(0);
   const double w = v.w / 2, h = v.h / 2;
   const Caso casos[] = {
-      {"half a view to the side", w, 0, true},
-      {"one pixel more", w + 1, 0, false},
-      {"half a view above", 0, -h, true},
-      {"one pixel more above", 0, -h - 1, false},
+      {"half a view to the side", w, w, 0, true},
+      {"one pixel more", w, w + 1, 0, false},
+      {"half a view above", w, 0, -h, true},
+      {"one pixel more above", w, 0, -h - 1, false},
+      {"the caster itself outside the view", 16, -w, 0, true},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
-    b.ia->x = v.x + v.w / 2;
+    b.ia->x = v.x + k.iaX;
     b.ia->y = v.y + v.h / 2;
     b.c->x = b.ia->x + k.dx;
     b.c->y = b.ia->y + k.dy;
