@@ -151,7 +151,7 @@ constexpr std::array kCatalogo = {
 constexpr int kSndHechizo = 26, kSndDescargaElectrica = 28, kSndMisilMagico = 31,
               kSndTormentaDeFuego = 34, kSndApocalipsis = 35;
 
-constexpr HechizoCriatura kHechizos[] = {
+constexpr HechizoCriatura kHechizosCriaturas[] = {
     {k::npc_duende_molesto, k::dardo_magico, kSndHechizo, false},
     {k::npc_orco_brujo, k::misil_magico, kSndMisilMagico, false},
     {k::npc_mago_malvado, k::tormenta_de_fuego, kSndTormentaDeFuego, false},
@@ -164,7 +164,7 @@ constexpr HechizoCriatura kHechizos[] = {
 }  // namespace
 
 const HechizoCriatura* hechizoCriatura(int kind) {
-  for (const HechizoCriatura& h : kHechizos)
+  for (const HechizoCriatura& h : kHechizosCriaturas)
     if (h.kind == kind) return &h;
   return nullptr;
 }
