@@ -129,20 +129,24 @@ void BM_RoomChangeAfterManyChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomChangeAfterManyChanges)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The busiest spawn room as it stands, the player still and healed every frame: frames per
-// second and the 99th percentile of a single frame's time (a frame that stalls is what shows).
-void BM_FrameBusiestRoom(benchmark::State& state) {
+// Frames of `room` as it stands, the player still and healed every frame: frames per second and
+// the 99th percentile of a single frame's time (a frame that stalls is what shows).
+template <class Preparar>
+void cuadrosEnSala(benchmark::State& state, int room, Preparar preparar) {
   driver::HeadlessGame game(driver::GameOptions{});
   rt::Runtime& r = game.runtime();
-  entrarEn(r, 67);
+  entrarEn(r, room);
   auto* p = r.the<game::pj>();
+  preparar(r, *p);
   std::vector<double> micros;
   micros.reserve(1 << 16);
+  int heridas = 0;  // frames in which the player lost health
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     r.runFrame();
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    heridas += p->salud < p->saludMax;
     p->salud = p->saludMax;
   }
   auto p99 = micros.begin() + static_cast<long>(micros.size() * 99 / 100);
@@ -152,8 +156,38 @@ void BM_FrameBusiestRoom(benchmark::State& state) {
   state.counters["p99_us"] = micros.empty() ? 0 : *p99;
   state.counters["instancias"] = static_cast<double>(r.instances().size());
   state.counters["criaturas"] = r.countKind(kinds::npc_basic);
+  state.counters["heridas"] = heridas;
+}
+
+// The busiest spawn room.
+void BM_FrameBusiestRoom(benchmark::State& state) {
+  cuadrosEnSala(state, 67, [](rt::Runtime&, game::pj&) {});
 }
 BENCHMARK(BM_FrameBusiestRoom)->Unit(benchmark::kMicrosecond);
+
+// The medusas' dungeon room: its fifteen creatures brought onto free cells in view around the
+// player, so the eleven casters cast at it every two seconds, with the spells, numbers, shakes
+// and holds they bring. The player is made hardy enough that no discharge kills it.
+void BM_FrameMedusasRoom(benchmark::State& state) {
+  cuadrosEnSala(state, 96, [&state](rt::Runtime& r, game::pj& p) {
+    p.saludMax = p.salud = 1e9;
+    std::vector<rt::Instance*> criaturas;
+    r.forEachKind(kinds::npc_basic, [&](rt::Instance& c) { criaturas.push_back(&c); });
+    const rt::View& v = r.view(0);
+    size_t n = 0;
+    for (double y = v.y + 48; y < v.y + v.h && n < criaturas.size(); y += 64)
+      for (double x = v.x + 48; x < v.x + v.w && n < criaturas.size(); x += 64) {
+        rt::Instance& c = *criaturas[n];
+        if (r.placeMeeting(c, x, y, kinds::bloque_basic) || r.placeMeeting(c, x, y, kinds::pj))
+          continue;
+        c.x = x;
+        c.y = y;
+        ++n;
+      }
+    state.counters["en_vista"] = static_cast<double>(n);
+  });
+}
+BENCHMARK(BM_FrameMedusasRoom)->Unit(benchmark::kMicrosecond);
 
 // Every sprite of the game, painted at once (a game paints each family at its first use).
 void BM_PaintAllSprites(benchmark::State& state) {

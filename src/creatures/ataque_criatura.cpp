@@ -1,6 +1,7 @@
 // A creature's blow on its clock: on the player when the player (or nothing) is its target, on
 // the nearest simulated player when that is; only a victim on the faced cell is reached. The
 // player may block with a shield and dodge, each on its skill, and each success may raise it.
+// A venomous kind's blow that lands may poison the player; the casters cast instead.
 #include <cmath>
 
 #include "creatures/criatura.h"
@@ -21,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPesoEvasion = 0.01, kUmbralSubida = 5;
+constexpr double kPesoEvasion = 0.01, kUmbralSubida = 5, kUmbralVeneno = 8;
 constexpr int kSkillTacticas = 1, kSkillEscudos = 6;
 
 double umbral(double skill, double evasion) {
@@ -31,60 +32,84 @@ double umbral(double skill, double evasion) {
 }  // namespace
 
 void criatura::golpear() {
-  auto* p = rt().first<pj>();
-  int d = static_cast<int>(direccion);
-  if (d < 0 || d > 3) d = 0;
-  auto alcanza = [&](int kind) {
-    return rt().placeMeeting(*this, x + kCelda * kDx[d], y + kCelda * kDy[d], kind);
-  };
-  rt::Random& azar = rt().random();
-  auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
+  if (hechicera()) {
+    lanzarHechizo();
+    return;
+  }
+  if (target.isNone() || target.player) golpeMeleeNPCaPJ();
+  alarm[kAlarmaGolpe] = intervaloAtaque;
+  if (!target.isNone() && !target.player) golpeMeleeNPCaIA();
+}
 
-  if ((target.isNone() || target.player) && p && !p->muerto && !paralizado && alcanza(kinds::pj)) {
-    for (int i = 0; i < 3; ++i) {
-      for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
-        if (idAliado != -1)
-          if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado)))
-            aliado->targetNPC = this->id;
-    }
-    double agilidad = obtenerAtributoAgilidadPJ(jugadorODefecto(rt())) / 22;
-    bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
-    if (conEscudo && azar.uniform(0, 10) >
-                         umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
-      mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, p);
-      reproducirSonido(rt(), kSndEscudo, false, false);
-      subirSkillPorUso(kSkillEscudos, kUmbralSubida);
-    } else if (azar.uniform(0, 10) >
-               umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
-      mostrarInfo(rt(), "¡Falla!", kColorRojo, -1, this);
-      subirSkillPorUso(kSkillTacticas, kUmbralSubida);
+bool criatura::alcanzaConGolpe(const rt::Instance& victima) const {
+  int d = direccionValida(direccion);
+  return rt().boxAt(*this, x + kCelda * kDx[d], y + kCelda * kDy[d]).overlaps(rt().box(victima));
+}
+
+void criatura::golpeMeleeNPCaPJ() {
+  auto* p = rt().first<pj>();
+  if (!p || p->muerto || paralizado) return;
+  int d = direccionValida(direccion);
+  if (!rt().placeMeeting(*this, x + kCelda * kDx[d], y + kCelda * kDy[d], kinds::pj)) return;
+  for (int i = 0; i < 3; ++i) {
+    for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
+      if (idAliado != -1)
+        if (auto* aliado = rt().get<npc_basic>(static_cast<rt::InstanceId>(idAliado)))
+          aliado->targetNPC = this->id;
+  }
+  rt::Random& azar = rt().random();
+  double agilidad = obtenerAtributoAgilidadPJ(jugadorODefecto(rt())) / 22;
+  bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
+  if (conEscudo && azar.uniform(0, 10) >
+                       umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
+    mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, p);
+    reproducirSonido(rt(), kSndEscudo, false, false);
+    subirSkillPorUso(kSkillEscudos, kUmbralSubida);
+  } else if (azar.uniform(0, 10) >
+             umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
+    mostrarInfo(rt(), "¡Falla!", kColorRojo, -1, this);
+    subirSkillPorUso(kSkillTacticas, kUmbralSubida);
+  } else {
+    double base = rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax));
+    int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, base, *this);
+    mostrarDano(danoTotal, *p);
+    reproducirSonido(rt(), kSndGolpePersona, false, false);
+    vibrarPantalla(rt());
+    if (p->salud - danoTotal >= 1) {
+      p->salud -= danoTotal;
+      envenenar(*p);
     } else {
-      int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, danoBase(), *this);
-      mostrarDano(danoTotal, *p);
-      reproducirSonido(rt(), kSndGolpePersona, false, false);
-      vibrarPantalla(rt());
-      if (p->salud - danoTotal >= 1)
-        p->salud -= danoTotal;
-      else
-        muertePJ();
+      muertePJ();
     }
   }
-  alarm[kAlarmaGolpe] = intervaloAtaque;
-  if (target.isNone() || target.player || personaRoom == rt::kNoone) return;
+}
 
-  auto* ia = rt().get<persona>(personaRoom);
-  if (!ia || ia->muerto || paralizado ||
-      !rt().boxAt(*this, x + kCelda * kDx[d], y + kCelda * kDy[d]).overlaps(rt().box(*ia)))
-    return;
+// A venomous kind's landed blow that left the player alive poisons one time in five; a player
+// already poisoned is left as they are, without a draw.
+void criatura::envenenar(pj& p) {
+  if (!envenena || p.envenenado) return;
+  if (!rt().random().chance(kUmbralVeneno)) return;
+  p.envenenado = true;
+  p.veneno = veneno;
+  p.alarm[kAlarmaEnvenenar] = 1;
+  mostrarInfo(rt(), "¡Envenenado!", kColorVerde, -1, &p);
+}
+
+void criatura::golpeMeleeNPCaIA() {
+  auto* ia = personaRoom == rt::kNoone ? nullptr : rt().get<persona>(personaRoom);
+  if (!ia || ia->muerto || paralizado || !alcanzaConGolpe(*ia)) return;
+  const pj* p = rt().first<pj>();
   double skillEscudos = p ? p->skills[kSkillEscudos] : 0,
          skillTacticas = p ? p->skills[kSkillTacticas] : 0;
+  rt::Random& azar = rt().random();
   if (ia->eqEscudo != -1 && azar.uniform(0, 10) > umbral(skillEscudos, evasion)) {
     mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, ia);
     reproducirSonido(rt(), kSndEscudo, false, false);
   } else if (azar.uniform(0, 10) > umbral(skillTacticas, evasion)) {
     mostrarInfo(rt(), "¡Falla!", kColorRojo, -1, ia);
   } else {
-    int danoTotal = calcularDanoFisicoNPCaIA(azar, danoBase(), *ia);
+    double base = rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax));
+    int danoTotal = calcularDanoFisicoNPCaIA(azar, base, *ia);
     mostrarDano(danoTotal, *ia);
     ia->salud -= danoTotal;
     reproducirSonido(rt(), kSndGolpePersona, false, false);

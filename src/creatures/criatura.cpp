@@ -24,11 +24,6 @@ constexpr double kPausa = 15.45, kAlcancePersona = 250, kTiempoRemovido = 180;
 constexpr double kPrimerGolpeMin = 120, kPrimerGolpeMax = 240, kVentanaDobleToque = 15;
 constexpr double kModOroPorDefecto = 20;
 
-int direccionValida(double d) {
-  int i = static_cast<int>(d);
-  return i >= 0 && i < 4 ? i : 0;
-}
-
 }  // namespace
 
 const data::FilaCriatura* criatura::fila() const { return fila_; }
@@ -133,7 +128,11 @@ void criatura::onAlarm(int t) {
     case kAlarmaLiberar: liberar(); break;
     case kAlarmaDobleToque: dobleClic = false; break;
     case kAlarmaBuscarPersona:
-      if (rt::Instance* ia = elegirIAObjetivoNPCs(*this)) personaRoom = ia->id;
+      // The last simulated player made in this room, in instance order; the step chooses the
+      // nearest afresh every frame.
+      rt().forEach<persona>([&](persona& ia) {
+        if (ia.roomOrigen == rt().room()) personaRoom = ia.id;
+      });
       break;
     default: break;
   }
@@ -226,7 +225,7 @@ void criatura::finDePausa() {
   puedeMoverse = true;
   siguiendo = false;
   if (!inmovilizado && !paralizado && celdaLibre(direccionValida(direccion)))
-    reproducirSonido(rt(), kSndPasoTierra, false, false);
+    reproducirSonido(rt(), marina() ? kSndPasoAgua : kSndPasoTierra, false, false);
 }
 
 void criatura::animar() {

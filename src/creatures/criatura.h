@@ -14,6 +14,9 @@ struct FilaCriatura;
 
 namespace game {
 
+class pj;
+class persona;
+
 // The creature's timers.
 enum AlarmaCriatura {
   kAlarmaPausa = 0,
@@ -63,10 +66,24 @@ class criatura : public npc_basic {
   // Whether the cell 32 pixels along direction d is free of the player, walls, teleports,
   // water (land, for a sea creature) and every other character.
   bool celdaLibre(int d) const;
+  // The attack on its clock: a spell for a casting kind, else a blow.
   void golpear();
+  // The blow on the player on the faced cell, with the shield and dodge rolls and, for a
+  // venomous kind, the poison; and the blow on the simulated player it hunts.
+  void golpeMeleeNPCaPJ();
+  void golpeMeleeNPCaIA();
+  bool hechicera() const;
 
  private:
   void aplicarFila(const data::FilaCriatura& f);
+  void envenenar(pj& p);
+  bool alcanzaConGolpe(const rt::Instance& victima) const;
+  // The casting kinds' attack: a spell at the player or the simulated player it hunts, a blow
+  // at an invisible player on the faced cell.
+  void lanzarHechizo();
+  void hechizoAlJugador(pj& p);
+  void hechizoAPersona(persona& ia);
+  bool enLinea(double vx, double vy) const;
   void finDePausa();
   void animar();
   void liberar();

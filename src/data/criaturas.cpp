@@ -148,7 +148,26 @@ constexpr std::array kCatalogo = {
 };
 // clang-format on
 
+constexpr int kSndHechizo = 26, kSndDescargaElectrica = 28, kSndMisilMagico = 31,
+              kSndTormentaDeFuego = 34, kSndApocalipsis = 35;
+
+constexpr HechizoCriatura kHechizosCriaturas[] = {
+    {k::npc_duende_molesto, k::dardo_magico, kSndHechizo, false},
+    {k::npc_orco_brujo, k::misil_magico, kSndMisilMagico, false},
+    {k::npc_mago_malvado, k::tormenta_de_fuego, kSndTormentaDeFuego, false},
+    {k::npc_ozgarth, k::apocalipsis, kSndApocalipsis, false},
+    {k::npc_bruja, k::descarga_electrica, kSndDescargaElectrica, true},
+    {k::npc_medusa, k::descarga_electrica, kSndDescargaElectrica, true},
+    {k::npc_reina_medusa, k::descarga_electrica, kSndDescargaElectrica, true},
+};
+
 }  // namespace
+
+const HechizoCriatura* hechizoCriatura(int kind) {
+  for (const HechizoCriatura& h : kHechizosCriaturas)
+    if (h.kind == kind) return &h;
+  return nullptr;
+}
 
 const FilaCriatura* filaCriatura(int kind) {
   for (const FilaCriatura& f : kCatalogo)

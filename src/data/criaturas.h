@@ -33,6 +33,18 @@ struct FilaCriatura {
 const FilaCriatura* filaCriatura(int kind);
 std::span<const FilaCriatura> catalogoCriaturas();
 
+// What a spell-casting kind casts: the animation made on its victim and the sound of the cast;
+// a paralyser casts these for its discharge and paralyses instead on some casts.
+struct HechizoCriatura {
+  int kind;
+  int animacion;  // kinds::... of the animation on the victim
+  int sonido;
+  bool paraliza;
+};
+
+// The spell of a casting kind; nullptr for every other kind.
+const HechizoCriatura* hechizoCriatura(int kind);
+
 // The melee damage bounds: ataque x 0.5 and x 0.65, an exact half going to the even neighbour.
 double danoMeleeMin(const FilaCriatura& fila);
 double danoMeleeMax(const FilaCriatura& fila);

@@ -7,4 +7,10 @@ namespace game {
 inline constexpr double kCelda = 32;
 inline constexpr double kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
 
+// A stored facing as an index into those; anything outside 0 to 3 faces down.
+inline int direccionValida(double d) {
+  int i = static_cast<int>(d);
+  return i >= 0 && i < 4 ? i : 0;
+}
+
 }  // namespace game

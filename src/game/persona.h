@@ -25,6 +25,7 @@ class persona : public npc_basic {
   double tiempoLejosPJ = 0, tiempoEnView = 0;
   bool yaHabloEnojado1 = false, yaHabloEnojado2 = false, yaHabloEnojado3 = false;
   std::string cabeza = "spr_cabeza_1";
+  int roomOrigen = -1;  // the room it was made in
 
   void onCreate() override;
   void onEndStep() override;
@@ -39,5 +40,13 @@ persona* elegirIAObjetivoNPCs(const rt::Instance& criatura);
 // Timers of a simulated player that others set.
 constexpr int kAlarmaLiberarPersona = 4, kAlarmaObjetivoPersona = 5, kAlarmaPuedeRemoverse = 7,
               kAlarmaPalabrasPersona = 9;
+
+// Held by a paralysing attack: it may try to free itself after 170 frames and is freed after
+// 1800.
+inline void paralizarPersona(persona& ia) {
+  ia.alarm[kAlarmaPuedeRemoverse] = 170;
+  ia.inmovilizado = true;
+  ia.alarm[kAlarmaLiberarPersona] = 1800;
+}
 
 }  // namespace game

@@ -35,11 +35,6 @@ constexpr int kHacha = data::item::kHachaDeTalador, kPico = data::item::kPiquete
 // The key held for each direction code, and the way it moves.
 constexpr int kTeclas[4] = {rt::key::kDown, rt::key::kUp, rt::key::kLeft, rt::key::kRight};
 
-int direccionValida(double d) {
-  int i = static_cast<int>(d);
-  return i >= 0 && i < 4 ? i : 0;
-}
-
 void avanzarOverlay(overlay_pj* o, bool caminando, int d) {
   if (!o) return;
   int f = static_cast<int>(o->frame);

@@ -33,7 +33,7 @@ namespace {
 
 constexpr double kEnergiaArco = 20, kEsquinaAncho = 56, kEsquinaAlto = 32;
 constexpr double kIntervaloArco = 35, kRelojPalabras = 180, kInvisibilidad = 1800;
-constexpr double kLiberarCriatura = 7200, kLiberarPersona = 1800, kRemoverseSolo = 170;
+constexpr double kLiberarCriatura = 7200;
 constexpr int kSkillMagia = 0, kSkillArqueria = 12;
 constexpr int kFlechaParalizante = data::item::kFlechaParalizante,
               kBaculoDelideral = data::item::kBaculoDelideral;
@@ -57,12 +57,11 @@ void animarSobre(const char* animacion, rt::Instance& objetivo) {
 }
 
 // Paralysed (or immobilised) for 7200 frames, a creature; a simulated player for 1800, and it
-// may try to free itself after 170.
+// may try to free itself after 170. Ozgarth shrugs off every hold.
 void paralizarObjetivo(npc_basic& t, bool inmovilizar) {
+  if (esOzgarth(t)) return;
   if (esPersona(t)) {
-    t.alarm[kAlarmaPuedeRemoverse] = kRemoverseSolo;
-    t.inmovilizado = true;
-    t.alarm[kAlarmaLiberarPersona] = kLiberarPersona;
+    paralizarPersona(static_cast<persona&>(t));
     return;
   }
   t.paralizado = !inmovilizar;

@@ -17,6 +17,7 @@ void persona::onCreate() {
   experiencia = 0;
   salud = saludMax = 300;
   nombre = "Bot";
+  roomOrigen = rt().room();
   image_speed = 0;
   mask_index = art::kSprMascaraPersonaje;
   if (auto* a = rt().create<arma_persona>(x, y)) a->padre = id;
@@ -76,7 +77,8 @@ void persona::fields(rt::Fields& f) {
       "nroRaza", nroRaza)("enBarca", enBarca)("xObjetivo", xObjetivo)("yObjetivo", yObjetivo)(
       "yaHablo", yaHablo)("agitando", agitando)("tiempoLejosPJ", tiempoLejosPJ)(
       "tiempoEnView", tiempoEnView)("yaHabloEnojado1", yaHabloEnojado1)(
-      "yaHabloEnojado2", yaHabloEnojado2)("yaHabloEnojado3", yaHabloEnojado3)("cabeza", cabeza);
+      "yaHabloEnojado2", yaHabloEnojado2)("yaHabloEnojado3", yaHabloEnojado3)("cabeza", cabeza)(
+      "roomOrigen", roomOrigen);
 }
 
 }  // namespace game

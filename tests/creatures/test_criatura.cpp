@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "campo.h"
 #include "creatures/catalogo.h"
 #include "data/criaturas.h"
 #include "data/kind_numbers.h"
@@ -32,28 +33,7 @@ std::map<int, int> cuentaPorKind(rt::Runtime& r) {
   return n;
 }
 
-// A game in `room` with every creature of the room taken away, so a test places its own.
-struct Campo {
-  explicit Campo(int room = 84) {
-    p = s.newGame(room);
-    vaciar();
-  }
-  void vaciar() {
-    s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) { s.rt().destroy(&c); });
-    s.rt().destroyAll<game::item_basic>();
-  }
-  template <class T>
-  T* poner(double dx, double dy) {
-    return s.rt().create<T>(p->x + dx, p->y + dy);
-  }
-  bool hayTexto(const std::string& t) {
-    bool hay = false;
-    s.rt().forEach<game::INFO>([&](game::INFO& i) { hay = hay || i.texto == t; });
-    return hay;
-  }
-  harness::Scenario s;
-  game::pj* p = nullptr;
-};
+using prueba::Campo;
 
 TEST(Spawn, EachRoomMakesItsRowOnFreeCellsOfItsTerrain) {
   harness::Scenario s;

@@ -44,9 +44,14 @@ const Muestra kMuestras[] = {
     {kinds::npc_arania,           "Araña",               1000,  150, 70,  1500,   200,  -1,  4,  4,  6.25,  Familia::Venenosa},
     {kinds::npc_viuda_negra,      "Viuda Negra",         4000,  150, 90,  6000,   1000, -1,  4,  4,  6.25,  Familia::Venenosa},
     {kinds::npc_duende_molesto,   "Duende Molesto",      310,   80,  60,  100,    80,   -1,  8,  8,  6.25,  Familia::Hechicera},
+    {kinds::npc_orco_brujo,       "Orco Brujo",          1200,  150, 160, 1500,   800,  -1,  8,  8,  6.25,  Familia::Hechicera},
+    {kinds::npc_mago_malvado,     "Mago Malvado",        3000,  200, 150, 4000,   1500, -1,  5,  5,  6.25,  Familia::Hechicera},
+    {kinds::npc_bruja,            "Bruja",               4200,  200, 250, 6000,   2200, -1,  5,  5,  6.25,  Familia::Hechicera},
+    {kinds::npc_medusa,           "Medusa",              6500,  220, 160, 15000,  2500, -1,  9,  9,  6.25,  Familia::Hechicera},
     {kinds::npc_reina_medusa,     "Reina Medusa",        10000, 300, 160, 30000,  3000, -1,  9,  9,  6.25,  Familia::Hechicera},
     {kinds::npc_ozgarth,          "Ozgarth",             50000, 400, 320, 350000, 8000, 163, 12, 12, 6.25,  Familia::Hechicera},
     {kinds::npc_lobo_invernal,    "Lobo Invernal",       6000,  150, 70,  1000,   2500, 162, 4,  4,  6.25,  Familia::Fria},
+    {kinds::npc_oso_polar,        "Oso Polar",           15000, 200, 100, 2000,   7000, 161, 8,  8,  6.25,  Familia::Fria},
     {kinds::npc_yeti,             "Yeti",                17500, 210, 125, 3200,   8000, -1,  8,  4,  6.25,  Familia::Fria},
     {kinds::npc_golem_hielo,      "Golem de Hielo",      20000, 220, 150, 4000,   10000,-1,  5,  4,  6.25,  Familia::Fria},
     {kinds::npc_calamar,          "Calamar Gigante",     1300,  100, 150, 3000,   0,    -1,  5,  4,  6.25,  Familia::Marina},
@@ -95,6 +100,10 @@ TEST(Criaturas, MeleeBoundsSendExactHalvesToTheEvenNeighbour) {
       {kinds::npc_gallo, 2, 2},          // 1.5 -> 2 and 1.95 -> 2
       {kinds::npc_yeti, 105, 136},       // 136.5 -> 136
       {kinds::npc_reina_medusa, 150, 195},
+      {kinds::npc_lobo_invernal, 75, 98},  // 97.5 -> 98
+      {kinds::npc_galeon_fantasmal, 75, 98},
+      {kinds::npc_golem_hielo, 110, 143},
+      {kinds::npc_ozgarth, 200, 260},
   };
   for (const Caso& c : casos) {
     const FilaCriatura& f = fila(c.kind);
@@ -165,6 +174,42 @@ TEST(Criaturas, EachFamilyAloneCarriesItsOwnFields) {
                                            {Familia::Hechicera, 7}, {Familia::Fria, 4},
                                            {Familia::Marina, 3},    {Familia::Animal, 10}};
   EXPECT_EQ(porFamilia, esperado);
+}
+
+// The spell a caster casts, as its own attack knows it; only the seven casters have one.
+TEST(Criaturas, EachCasterCastsItsOwnSpell) {
+  struct Caso {
+    int kind;
+    double min, max;
+    int animacion, sonido;
+    bool paraliza;
+  };
+  // clang-format off
+  const Caso casos[] = {
+      {kinds::npc_duende_molesto, 6,  12, kinds::dardo_magico,       26, false},
+      {kinds::npc_orco_brujo,     25, 35, kinds::misil_magico,       31, false},
+      {kinds::npc_mago_malvado,   40, 60, kinds::tormenta_de_fuego,  34, false},
+      {kinds::npc_ozgarth,        87, 98, kinds::apocalipsis,        35, false},
+      {kinds::npc_bruja,          63, 85, kinds::descarga_electrica, 28, true},
+      {kinds::npc_medusa,         87, 98, kinds::descarga_electrica, 28, true},
+      {kinds::npc_reina_medusa,   87, 98, kinds::descarga_electrica, 28, true},
+  };
+  // clang-format on
+  std::set<int> casters;
+  for (const Caso& c : casos) {
+    const FilaCriatura& f = fila(c.kind);
+    SCOPED_TRACE(f.objeto ? f.objeto : "?");
+    casters.insert(c.kind);
+    EXPECT_EQ(f.danoHechizoMin, c.min);
+    EXPECT_EQ(f.danoHechizoMax, c.max);
+    const data::HechizoCriatura* h = data::hechizoCriatura(c.kind);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->animacion, c.animacion);
+    EXPECT_EQ(h->sonido, c.sonido);
+    EXPECT_EQ(h->paraliza, c.paraliza);
+  }
+  for (const FilaCriatura& f : data::catalogoCriaturas())
+    EXPECT_EQ(data::hechizoCriatura(f.kind) != nullptr, casters.count(f.kind) == 1) << f.objeto;
 }
 
 TEST(Criaturas, OnlyFourKindsWearAHead) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "toque_slot.h"
 #include "harness/scenario.h"
 #include "game/inventario.h"
 #include "game/mensajes.h"
@@ -14,11 +15,7 @@
 
 namespace {
 
-// The room point of a slot's cell on the bar in the strip below the map.
-std::string toque(int slot) {
-  int x = 120 + 32 * (slot % 10) + 16, y = 2400 + 8 + 32 * (slot / 10) + 16;
-  return "touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\ntouch up 0\n";
-}
+using prueba::toque;
 
 class Inventario : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toque_slot.h"
 #include "art/hud_teclas.h"
 #include "harness/scenario.h"
 #include "game/efectos.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-// The room point of a slot's cell on the bar in the strip below the map.
-std::string toque(int slot) {
-  int x = 120 + 32 * (slot % 10) + 16, y = 2400 + 8 + 32 * (slot / 10) + 16;
-  return "touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\ntouch up 0\n";
-}
+using prueba::toque;
 
 constexpr int kSlot = 10;  // an empty slot of every starting kit
 

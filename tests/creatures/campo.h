@@ -1,0 +1,45 @@
+// A game in a room with its creatures taken away, so a creature test places its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/mensajes.h"
+#include "game/pj.h"
+#include "harness/scenario.h"
+#include "items/suelo.h"
+#include "runtime/runtime.h"
+
+namespace prueba {
+
+struct Campo {
+  explicit Campo(int room = 84) {
+    p = s.newGame(room);
+    vaciar();
+  }
+  void vaciar() {
+    s.rt().forEachKind(kinds::npc_basic, [&](rt::Instance& c) { s.rt().destroy(&c); });
+    s.rt().destroyAll<game::item_basic>();
+  }
+  template <class T>
+  T* poner(double dx, double dy) {
+    return s.rt().create<T>(p->x + dx, p->y + dy);
+  }
+  bool hayTexto(const std::string& t) {
+    bool hay = false;
+    s.rt().forEach<game::INFO>([&](game::INFO& i) { hay = hay || i.texto == t; });
+    return hay;
+  }
+  // The sounds played since the log was last cleared that creatures play, the landscape's
+  // birds and wind left out.
+  std::vector<int> sonidos() {
+    std::vector<int> n;
+    for (int k : s.rt().soundLog().sounds)
+      if (k < 50) n.push_back(k);
+    return n;
+  }
+  harness::Scenario s;
+  game::pj* p = nullptr;
+};
+
+}  // namespace prueba
