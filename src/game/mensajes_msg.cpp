@@ -16,7 +16,9 @@ constexpr int kCuentaMsg = 0, kFinMsg = 1;  // timers: start of the countdown, i
 
 // A character's new bubble replaces its old one, which stands at the very same spot.
 void msg::onCreate() {
-  depth = kProfundidadTextos;
+  // Just under the overlay, which draws at the texts' depth too: a panel opened by the same tap
+  // covers the greeting rather than the greeting its lines.
+  depth = kProfundidadTextos + 1;
   rt().forEach<msg>([&](msg& otro) {
     if (&otro != this && otro.x == x && otro.y == y) rt().destroy(&otro);
   });
