@@ -31,16 +31,26 @@ double umbral(double skill, double evasion) {
 }  // namespace
 
 void criatura::golpear() {
-  auto* p = rt().first<pj>();
-  int d = static_cast<int>(direccion);
-  if (d < 0 || d > 3) d = 0;
-  auto alcanza = [&](int kind) {
-    return rt().placeMeeting(*this, x + kCelda * kDx[d], y + kCelda * kDy[d], kind);
-  };
-  rt::Random& azar = rt().random();
-  auto danoBase = [&] { return rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax)); };
+  golpearJugador();
+  alarm[kAlarmaGolpe] = intervaloAtaque;
+  golpearPersona();
+}
 
-  if ((target.isNone() || target.player) && p && !p->muerto && !paralizado && alcanza(kinds::pj)) {
+double criatura::danoBase() {
+  return rt::roundHalfEven(rt().random().uniform(danoMeleeMin, danoMeleeMax));
+}
+
+int criatura::direccionGolpe() const {
+  int d = static_cast<int>(direccion);
+  return d < 0 || d > 3 ? 0 : d;
+}
+
+void criatura::golpearJugador() {
+  auto* p = rt().first<pj>();
+  int d = direccionGolpe();
+  rt::Random& azar = rt().random();
+  if ((target.isNone() || target.player) && p && !p->muerto && !paralizado &&
+      rt().placeMeeting(*this, x + kCelda * kDx[d], y + kCelda * kDy[d], kinds::pj)) {
     for (int i = 0; i < 3; ++i) {
       for (double idAliado : {p->criaturasHijas[i][kMascotaId], p->criaturasInvocadas[i]})
         if (idAliado != -1)
@@ -69,8 +79,13 @@ void criatura::golpear() {
         muertePJ();
     }
   }
-  alarm[kAlarmaGolpe] = intervaloAtaque;
+}
+
+void criatura::golpearPersona() {
   if (target.isNone() || target.player || personaRoom == rt::kNoone) return;
+  auto* p = rt().first<pj>();
+  int d = direccionGolpe();
+  rt::Random& azar = rt().random();
 
   auto* ia = rt().get<persona>(personaRoom);
   if (!ia || ia->muerto || paralizado ||

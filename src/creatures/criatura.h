@@ -22,6 +22,7 @@ enum AlarmaCriatura {
   kAlarmaMostrar = 3,
   kAlarmaLiberar = 4,
   kAlarmaDobleToque = 5,
+  kAlarmaUbicar = 6,  // a called pet's move onto a free cell
   kAlarmaBuscarPersona = 8,
 };
 
@@ -55,7 +56,11 @@ class criatura : public npc_basic {
   bool marina() const;
 
  protected:
-  void elegirObjetivo();
+  // The player, unless unavailable, or the nearest simulated player; the animals add the pets'
+  // own rule.
+  virtual void elegirObjetivo();
+  // What the second tap of a double tap does.
+  virtual void accionDobleToque();
   void empezarPaso();
   void seguirPaso();
   void actualizarProfundidad();
@@ -63,7 +68,16 @@ class criatura : public npc_basic {
   // Whether the cell 32 pixels along direction d is free of the player, walls, teleports,
   // water (land, for a sea creature) and every other character.
   bool celdaLibre(int d) const;
-  void golpear();
+  // The blow tick: on the player, the re-arm, then on the simulated player.
+  virtual void golpear();
+  void golpearJugador();
+  void golpearPersona();
+  // A blow's base: a draw between the melee bounds, rounded.
+  double danoBase();
+  int direccionGolpe() const;
+  // The end of a killed creature: its loot on its cell, and a new one in its home room.
+  void soltarBotin();
+  void reaparecer();
 
  private:
   void aplicarFila(const data::FilaCriatura& f);
