@@ -141,7 +141,8 @@ void morderObjetivo(npc_basic& mordedor, double danoMin, double danoMax) {
   auto* t = r.get<npc_basic>(mordedor.targetNPC);
   if (!t || r.distanceBetween(mordedor, *t) > kAlcanceMordida) return;
   rt::Random& azar = r.random();
-  if (azar.chance(kUmbralMordida - t->evasion * kPesoEvasionMordida + mordedor.evasion * kPesoEvasionMordida)) {
+  if (azar.chance(kUmbralMordida - t->evasion * kPesoEvasionMordida +
+                  mordedor.evasion * kPesoEvasionMordida)) {
     mostrarInfo(r, "¡Falla!", kColorRojo, -1, &mordedor);
     return;
   }

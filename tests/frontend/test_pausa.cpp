@@ -18,6 +18,7 @@
 #include "frontend/partidas.h"
 #include "frontend/pausa.h"
 #include "harness/scenario.h"
+#include "harness/temp_dir.h"
 #include "harness/worker_hold.h"
 #include "game/botones_hud.h"
 #include "game/controllers.h"

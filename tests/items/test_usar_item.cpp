@@ -18,15 +18,12 @@
 #include "game/pj.h"
 #include "game/persona.h"
 #include "map/obstacles.h"
+#include "items/toque_barra.h"
 #include "game/sonido_mar.h"
 
 namespace {
 
-// The room point of a slot's cell on the bar in the strip below the map.
-std::string toque(int slot) {
-  int x = 120 + 32 * (slot % 10) + 16, y = 2400 + 8 + 32 * (slot / 10) + 16;
-  return "touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\ntouch up 0\n";
-}
+using barra::toque;
 
 constexpr int kSlot = 10;  // an empty slot of every starting kit
 
