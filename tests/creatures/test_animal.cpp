@@ -150,14 +150,14 @@ TEST(Doma, ThePointsRuleAtItsEdges) {
     bool pasa;
   };
   const Case cases[] = {
-      {kinds::npc_hormiga, 18, 2, true},   {kinds::npc_hormiga, 18, 1, false},
-      {kinds::npc_rata, 18, 5, true},      {kinds::npc_rata, 18, 4, false},
-      {kinds::npc_cuervo, 18, 17, true},   {kinds::npc_cuervo, 18, 16, false},
-      {kinds::npc_aguila, 18, 29, true},   {kinds::npc_aguila, 18, 28, false},
-      {kinds::npc_gallo, 18, 10, true},    {kinds::npc_gallo, 18, 9, false},
-      {kinds::npc_lobo, 18, 54, true},     {kinds::npc_lobo, 18, 53, false},
-      {kinds::npc_tortuga, 18, 67, true},  {kinds::npc_tortuga, 18, 66, false},
-      {kinds::npc_tigre, 19, 100, false},  {kinds::npc_tigre, 20, 96, true},
+      {kinds::npc_hormiga, 18, 2, true},  {kinds::npc_hormiga, 18, 1, false},
+      {kinds::npc_rata, 18, 5, true},     {kinds::npc_rata, 18, 4, false},
+      {kinds::npc_cuervo, 18, 17, true},  {kinds::npc_cuervo, 18, 16, false},
+      {kinds::npc_aguila, 18, 29, true},  {kinds::npc_aguila, 18, 28, false},
+      {kinds::npc_gallo, 18, 10, true},   {kinds::npc_gallo, 18, 9, false},
+      {kinds::npc_lobo, 18, 54, true},    {kinds::npc_lobo, 18, 53, false},
+      {kinds::npc_tortuga, 18, 67, true}, {kinds::npc_tortuga, 18, 66, false},
+      {kinds::npc_tigre, 19, 100, false}, {kinds::npc_tigre, 20, 96, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.kind) + " at skill " + std::to_string(k.skill));
@@ -187,8 +187,7 @@ TEST(Doma, TheRefusalsInTheirOrder) {
       {true, true, true, true, true, true, "¡Estás muerto!"},
       {false, true, true, true, true, true, "¡Solo los druidas pueden domar criaturas!"},
       {false, false, true, true, true, true, "¡No podés domar criaturas en una zona segura!"},
-      {false, false, false, true, true, true,
-       "¡No podés domar criaturas habiendo invocado otras!"},
+      {false, false, false, true, true, true, "¡No podés domar criaturas habiendo invocado otras!"},
       {false, false, false, false, true, true, "¡No podés domar a más de 3 criaturas!"},
       {false, false, false, false, false, true, "¡No tenés suficientes puntos para domar!"},
   };
@@ -469,7 +468,7 @@ TEST(Mordida, ParalysisStopsTheWildBiteNotThePets) {
 // A killed wild animal leaves its item, none leaves gold, and its home room gets a wild one back.
 TEST(FinDeAnimal, AKilledWildAnimalLeavesItsItemAndComesBack) {
   const std::map<int, int> items = {
-      {kinds::npc_gallo, 107},  {kinds::npc_lobo, 28},      {kinds::npc_tortuga, 98},
+      {kinds::npc_gallo, 107},  {kinds::npc_lobo, 28},       {kinds::npc_tortuga, 98},
       {kinds::npc_jabali, 108}, {kinds::npc_oso_pardo, 160},
   };
   for (int kind = kinds::npc_hormiga; kind <= kinds::npc_tigre; ++kind) {
