@@ -15,6 +15,7 @@
 #include "data/kind_numbers.h"
 #include "driver/headless_game.h"
 #include "game/teclas.h"
+#include "game/npc_basic.h"
 #include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -100,6 +101,30 @@ void BM_FightInTheBusiestRoom(benchmark::State& state) {
       state, 67, [](rt::Runtime&, game::pj&) {}, [] {});
 }
 BENCHMARK(BM_FightInTheBusiestRoom)->Unit(benchmark::kMicrosecond);
+
+// The tigers' room, every tiger coming for the player, who fights beside two pets, a wolf and a
+// tiger, that turn on whichever tiger strikes and bite it; the pets are kept alive.
+void BM_FightTigersWithTwoPets(benchmark::State& state) {
+  std::vector<game::npc_basic*> mascotas;
+  pelear(
+      state, 41,
+      [&](rt::Runtime& r, game::pj& p) {
+        p.direccion = 0;
+        const int tipos[] = {kinds::npc_lobo, kinds::npc_tigre};
+        for (int i = 0; i < 2; ++i) {
+          auto* m = static_cast<game::npc_basic*>(r.createKind(tipos[i], p.x - 32 + 64 * i, p.y));
+          m->domado = true;
+          p.criaturasHijas[i] = {static_cast<double>(m->id), static_cast<double>(tipos[i]),
+                                 m->salud, -1};
+          m->roomInicial = -1;
+          mascotas.push_back(m);
+        }
+      },
+      [&] {
+        for (game::npc_basic* m : mascotas) m->salud = m->saludMax;
+      });
+}
+BENCHMARK(BM_FightTigersWithTwoPets)->Unit(benchmark::kMicrosecond);
 
 // Room changes in a long play: every map room in turn, each change with the frame that builds
 // the room and starts it, after `state.range(0)` changes already made (untimed). The mean and
