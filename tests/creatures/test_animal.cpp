@@ -3,6 +3,7 @@
 // of a pet with its slot and its home room's new wild animal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -14,9 +15,11 @@
 #include "game/persona.h"
 #include "game/pj.h"
 #include "game/skills_libres.h"
+#include "harness/images.h"
 #include "harness/scenario.h"
 #include "items/suelo.h"
 #include "map/mapas_mundo.h"
+#include "platform/headless/png.h"
 
 namespace {
 
@@ -553,6 +556,65 @@ TEST(Doma, TheDumpShowsATamedAndAReleasedAnimal) {
   EXPECT_EQ(slots.items[0].items[0].n, -1);
   EXPECT_EQ(slots.items[0].items[1].n, -1);
   EXPECT_EQ(slots.items[0].items[2].n, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The main view around the player, `w` x `h` room pixels at scale 1.
+rt::Image vistaAlrededor(harness::Scenario& s, const game::pj& p, int w, int h) {
+  rt::View& v = s.rt().view(0);
+  v.x = p.x - w / 2;
+  v.y = p.y - h / 2;
+  v.w = w;
+  v.h = h;
+  v.port = {0, 0, w, h};
+  s.rt().view(1).visible = false;
+  s.game().platform().setSurfaceSize(w, h);
+  s.frames(1);
+  return s.game().platform().render(s.rt());
+}
+
+// Pictures for a person to look at: the ten animals wild in a row above the player, then as
+// pets beside the player, and a rat walking in each direction, every third frame.
+TEST(AnimalesReview, WildAndTamed) {
+  Corral c;
+  std::vector<game::criatura*> animales;
+  for (int k = kinds::npc_hormiga; k <= kinds::npc_tigre; ++k)
+    animales.push_back(c.poner(k, 64.0 * (k - kinds::npc_hormiga) - 288, -96));
+  for (auto* a : animales) a->paralizado = true;
+  EXPECT_TRUE(platform::savePng(vistaAlrededor(c.s, *c.p, 704, 256),
+                                ::testing::TempDir() + "/animales_salvajes.png"));
+  // As pets, in two rows beside the player, clear of the on-screen pad on the left.
+  for (size_t i = 0; i < animales.size(); ++i) {
+    animales[i]->domado = true;
+    animales[i]->x = c.p->x + 56.0 * static_cast<double>(i % 5 + 1);
+    animales[i]->y = c.p->y + (i < 5 ? -40 : 40);
+  }
+  EXPECT_TRUE(platform::savePng(vistaAlrededor(c.s, *c.p, 704, 256),
+                                ::testing::TempDir() + "/animales_mascotas.png"));
+  for (auto* a : animales) c.s.rt().destroy(a);
+
+  // A rat three cells from the player in each direction walks up to it: every third frame of
+  // its walk, in a strip a row per direction.
+  const int pasos = 12, lado = 32, escala = 3;
+  rt::Image tira(lado * escala * pasos, lado * escala * 4, 0xFF000000);
+  const double desde[4][2] = {{0, -96}, {0, 96}, {96, 0}, {-96, 0}};  // down, up, left, right
+  for (int d = 0; d < 4; ++d) {
+    auto* rata = c.poner(kinds::npc_rata, desde[d][0], desde[d][1]);
+    rata->inmovilizado = false;
+    for (int i = 0; i < pasos; ++i) {
+      rt::Image cuadro = vistaAlrededor(c.s, *c.p, 320, 320);
+      int cx = static_cast<int>(rata->x - (c.p->x - 160)) - lado / 2;
+      int cy = static_cast<int>(rata->y - (c.p->y - 160)) - lado / 2 - 8;
+      harness::blit(tira, cuadro, std::clamp(cx, 0, 320 - lado), std::clamp(cy, 0, 320 - lado),
+                    lado, lado, lado * escala * i, lado * escala * d, escala);
+      c.s.frames(3);
+    }
+    c.s.rt().destroy(rata);
+  }
+  EXPECT_TRUE(platform::savePng(tira, ::testing::TempDir() + "/rata_caminando.png"));
 }
 
 }  // namespace
