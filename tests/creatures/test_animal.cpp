@@ -274,6 +274,10 @@ TEST(Doma, AReleaseByAnyClassAnywhere) {
   Corral c;
   auto* lobo = c.poner(kinds::npc_lobo, 0, 32);
   ASSERT_TRUE(c.domar(*lobo));
+  c.p->muerto = true;  // a dead player releases nothing
+  EXPECT_EQ(c.dobleToque(*lobo), (std::vector<std::string>{"¡Estás muerto!"}));
+  EXPECT_TRUE(lobo->domado);
+  c.p->muerto = false;
   c.p->clase = 0;
   c.zonaSegura(true);
   c.p->criaturasInvocadas[0] = 100001;
