@@ -11,10 +11,12 @@
 #include "data/room_table.h"
 #include "art/terrain.h"
 #include "entrar_en_sala.h"
+#include "creatures/criatura.h"
 #include "creatures/npc_prueba.h"
 #include "data/kind_numbers.h"
 #include "driver/headless_game.h"
 #include "game/teclas.h"
+#include "game/npc_basic.h"
 #include "game/pj.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
@@ -100,6 +102,70 @@ void BM_FightInTheBusiestRoom(benchmark::State& state) {
       state, 67, [](rt::Runtime&, game::pj&) {}, [] {});
 }
 BENCHMARK(BM_FightInTheBusiestRoom)->Unit(benchmark::kMicrosecond);
+
+// The tigers' room, every tiger brought into view and coming for the player, who fights beside
+// two pets, a wolf and a tiger two cells off (so that the tigers can reach the player); the pets
+// turn on whichever tiger strikes and bite it. Everyone is healed every frame.
+void BM_FightTigersWithTwoPets(benchmark::State& state) {
+  std::vector<rt::InstanceId> mascotas;
+  rt::Runtime* juego = nullptr;
+  double conObjetivo = 0, cuadros = 0;
+  pelear(
+      state, 41,
+      [&](rt::Runtime& r, game::pj& p) {
+        juego = &r;
+        p.direccion = 0;
+        p.saludMax = p.salud = 1e6;  // a tiger's bite would kill a new character at once
+        const int tipos[] = {kinds::npc_lobo, kinds::npc_tigre};
+        for (int i = 0; i < 2; ++i) {
+          auto* m =
+              static_cast<game::npc_basic*>(r.createKind(tipos[i], p.x - 64 + 128 * i, p.y + 64));
+          m->domado = true;
+          p.criaturasHijas[i] = {static_cast<double>(m->id), static_cast<double>(tipos[i]),
+                                 m->salud, -1};
+          m->roomInicial = -1;
+          mascotas.push_back(m->id);
+        }
+        // The tigers brought into view on free cells around the player, so all of them come.
+        std::vector<rt::Instance*> tigres;
+        r.forEachKind(kinds::npc_tigre, [&](rt::Instance& t) {
+          if (!static_cast<game::npc_basic&>(t).domado) tigres.push_back(&t);
+        });
+        size_t n = 0;
+        for (int dy = -128; dy <= 128 && n < tigres.size(); dy += 64)
+          for (int dx = -288; dx <= 288 && n < tigres.size(); dx += 64) {
+            double x = p.x + dx, y = p.y + dy;
+            bool libre = true;
+            for (int k : {kinds::bloque_basic, kinds::npc_basic, kinds::pj, kinds::telep})
+              libre = libre && !r.placeMeeting(*tigres[n], x, y, k);
+            if (!libre) continue;
+            tigres[n]->x = x;
+            tigres[n]->y = y;
+            static_cast<game::criatura*>(tigres[n])->xInicio = x;
+            static_cast<game::criatura*>(tigres[n])->yInicio = y;
+            ++n;
+          }
+      },
+      [&] {
+        // A level-up sets the maximum back to the level's; a tiger's bite must never kill.
+        auto* p = juego->the<game::pj>();
+        p->saludMax = p->salud = 1e6;
+        // The tigers are healed too, or the fight would be over in a minute of play.
+        juego->forEachKind(kinds::npc_tigre, [](rt::Instance& t) {
+          auto& tigre = static_cast<game::npc_basic&>(t);
+          tigre.salud = tigre.saludMax;
+        });
+        for (rt::InstanceId id : mascotas)
+          if (auto* m = juego->get<game::npc_basic>(id)) {
+            m->salud = m->saludMax;
+            conObjetivo += m->targetNPC != rt::kNoone;
+          }
+        ++cuadros;
+      });
+  // How much of the time the pets had a tiger to fight: 2 when both always had one.
+  state.counters["peleando"] = cuadros ? conObjetivo / cuadros : 0;
+}
+BENCHMARK(BM_FightTigersWithTwoPets)->Unit(benchmark::kMicrosecond);
 
 // Room changes in a long play: every map room in turn, each change with the frame that builds
 // the room and starts it, after `state.range(0)` changes already made (untimed). The mean and

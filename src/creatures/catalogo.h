@@ -2,6 +2,7 @@
 // (numbers, loot, walk, picture, head, terrain) is its row of the catalogue in data/criaturas.
 #pragma once
 
+#include "creatures/animal.h"
 #include "creatures/criatura.h"
 #include "data/kind_numbers.h"
 
@@ -65,9 +66,9 @@ class KindRegistry;
 
 namespace game {
 
-#define REINOS_CRIATURA(Nombre)               \
-  class Nombre : public criatura {            \
-    RT_KIND(Nombre, npc_basic, kinds::Nombre) \
+#define REINOS_CRIATURA(Nombre)                       \
+  class Nombre : public BaseCriatura<kinds::Nombre> { \
+    RT_KIND(Nombre, npc_basic, kinds::Nombre)         \
   };
 REINOS_LISTA_CRIATURAS(REINOS_CRIATURA)
 #undef REINOS_CRIATURA

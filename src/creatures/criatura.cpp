@@ -95,15 +95,16 @@ void criatura::onCreate() {
   domado = invocado = false;
 }
 
-// The later kinds look for a simulated player of the room as it starts; the first ones find it
-// with their next step.
+// The later kinds and the small animals look for a simulated player of the room as it starts;
+// the first ones and the large animals find it with their next step.
 void criatura::onRoomStart() {
   const data::FilaCriatura* f = fila();
   if (!f) return;
   int k = kindNumber();
   bool buscaAlEntrar = f->familia == data::Familia::Fria || f->familia == data::Familia::Marina ||
                        k == kinds::npc_mago_malvado || k == kinds::npc_bruja ||
-                       k == kinds::npc_medusa || k == kinds::npc_ozgarth;
+                       k == kinds::npc_medusa || k == kinds::npc_ozgarth ||
+                       (k >= kinds::npc_hormiga && k <= kinds::npc_lobo);
   if (buscaAlEntrar) alarm[kAlarmaBuscarPersona] = 1;
 }
 
@@ -246,8 +247,7 @@ void criatura::liberar() {
   mostrarInfo(rt(), "¡Removido!", kColorVioleta, kTiempoRemovido, this);
 }
 
-// A tap on the creature, and a second within the window, answers that it cannot be tamed. The
-// tameable animals answer with the taming instead.
+// A tap on the creature opens the double-tap window; a second within it runs the kind's action.
 void criatura::revisarToques() {
   int p = elegirDeviceLibre();
   if (p < 0) return;
@@ -260,18 +260,26 @@ void criatura::revisarToques() {
     dobleClic = true;
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
   } else {
-    const pj* j = rt().first<pj>();
-    if (!domable)
-      mostrarInfo(rt(), j && j->muerto ? kTextoMuerto : "¡No podés domar a esta criatura!");
+    accionDobleToque();
     dobleClic = false;
   }
   if (dev) dev->devicesL[p] = false;
+}
+
+void criatura::accionDobleToque() {
+  const pj* j = rt().first<pj>();
+  mostrarInfo(rt(), j && j->muerto ? kTextoMuerto : "¡No podés domar a esta criatura!");
 }
 
 // Killed, it leaves its loot on the cell of its last decision, or the one it was stepping into,
 // and its home room gets a new creature of its kind at once; removed alive it leaves nothing.
 void criatura::onDestroy() {
   if (salud > 0) return;
+  soltarBotin();
+  reaparecer();
+}
+
+void criatura::soltarBotin() {
   xOro = xInicio;
   yOro = yInicio;
   if (moviendose) {
@@ -286,8 +294,11 @@ void criatura::onDestroy() {
       pila->indice = itemDrop;
       pila->cantidad = 1;
     }
-  // Only the world's kinds come back; a training creature does not.
-  if (!fila() || roomInicial != rt().room() || domado || invocado) return;
+}
+
+// Only the world's kinds come back, a dead pet as a wild one; a training creature does not.
+void criatura::reaparecer() {
+  if (!fila() || roomInicial != rt().room() || invocado) return;
   double nx, ny;
   if (buscarCeldaLibreAlAzar(marina() ? VarianteCelda::Agua : VarianteCelda::Tierra, nx, ny))
     rt().createKind(kindNumber(), nx, ny);

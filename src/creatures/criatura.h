@@ -25,6 +25,7 @@ enum AlarmaCriatura {
   kAlarmaMostrar = 3,
   kAlarmaLiberar = 4,
   kAlarmaDobleToque = 5,
+  kAlarmaUbicar = 6,  // a called pet's move onto a free cell
   kAlarmaBuscarPersona = 8,
 };
 
@@ -58,7 +59,11 @@ class criatura : public npc_basic {
   bool marina() const;
 
  protected:
-  void elegirObjetivo();
+  // The player, unless unavailable, or the nearest simulated player; the animals add the pets'
+  // own rule.
+  virtual void elegirObjetivo();
+  // What the second tap of a double tap does.
+  virtual void accionDobleToque();
   void empezarPaso();
   void seguirPaso();
   void actualizarProfundidad();
@@ -66,13 +71,17 @@ class criatura : public npc_basic {
   // Whether the cell 32 pixels along direction d is free of the player, walls, teleports,
   // water (land, for a sea creature) and every other character.
   bool celdaLibre(int d) const;
-  // The attack on its clock: a spell for a casting kind, else a blow.
-  void golpear();
+  // The attack on its clock: a spell for a casting kind, else a blow; the animals add the
+  // pets' bite.
+  virtual void golpear();
   // The blow on the player on the faced cell, with the shield and dodge rolls and, for a
   // venomous kind, the poison; and the blow on the simulated player it hunts.
   void golpeMeleeNPCaPJ();
   void golpeMeleeNPCaIA();
   bool hechicera() const;
+  // The end of a killed creature: its loot on its cell, and a new one in its home room.
+  void soltarBotin();
+  void reaparecer();
 
  private:
   void aplicarFila(const data::FilaCriatura& f);

@@ -50,7 +50,7 @@ void volverseCriminal(pj& p, npc_basic& t) {
   ia->alarm[kAlarmaObjetivoPersona] = 1;
 }
 
-double experienciaDelGolpe(npc_basic& t, double dano) {
+double tomarExperiencia(npc_basic& t, double dano) {
   double ganada = t.salud > 0 ? std::floor(t.experiencia / (t.salud / dano)) : 0;
   if (t.experiencia - ganada <= 0) {
     ganada = t.experiencia;
@@ -58,6 +58,11 @@ double experienciaDelGolpe(npc_basic& t, double dano) {
   } else {
     t.experiencia -= ganada;
   }
+  return ganada;
+}
+
+double experienciaDelGolpe(npc_basic& t, double dano) {
+  double ganada = tomarExperiencia(t, dano);
   return !comoPersona(t) && (t.domado || t.invocado) ? 0 : ganada;
 }
 

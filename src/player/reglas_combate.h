@@ -15,6 +15,9 @@ bool reglaDeAtaque(pj& p, npc_basic& objetivo);
 // A citizen who attacks a citizen simulated player turns criminal with 5 to 7 points, and the
 // target speaks anew and chooses its target again.
 void volverseCriminal(pj& p, npc_basic& objetivo);
+// The share of the target's pool a blow of `dano` takes, on the health before it: none from a
+// target at 0 health or less, the whole rest when the share would empty the pool.
+double tomarExperiencia(npc_basic& objetivo, double dano);
 // The share of the target's pool a blow of `dano` takes, on the health before it; pets and
 // summons hand over nothing though their pool shrinks.
 double experienciaDelGolpe(npc_basic& objetivo, double dano);

@@ -16,6 +16,8 @@
 #include "simulated_players/personas_mundo.h"
 #include "map/memoria_mundo.h"
 #include "map/obstacles.h"
+#include "map/spawn_npcs.h"
+#include "summons/invocaciones.h"
 
 namespace game {
 
@@ -73,6 +75,23 @@ void guardarCriaturasEItems(rt::Runtime& r) {
   }
 }
 
+// Each pet tamed in the room being left gives the room a wild one of its kind, once.
+void reponerMascotasDelRoom(rt::Runtime& r, pj& p) {
+  for (auto& pet : p.criaturasHijas) {
+    if (pet[kMascotaObjeto] == -1 || pet[kMascotaRoom] != r.room()) continue;
+    double x, y;
+    if (buscarCeldaLibreAlAzar(VarianteCelda::Reemplazo, x, y))
+      r.createKind(static_cast<int>(pet[kMascotaObjeto]), x, y);
+    pet[kMascotaRoom] = -1;
+  }
+}
+
+// Without the spell that calls them, a pass forgets the pets.
+void olvidarMascotasSinHechizo(pj& p) {
+  if (puedeInvocarMascotas()) return;
+  for (auto& pet : p.criaturasHijas) pet[kMascotaObjeto] = -1;
+}
+
 }  // namespace
 
 // The rest of a step under way, at once: its remaining moves and the cut to whole pixels.
@@ -98,11 +117,11 @@ void pj::tocarTeleport(telep& t) {
   int destino = static_cast<int>(t.roomTP);
 
   if (destino != r.room()) {
-    for (auto& pet : criaturasHijas)
-      if (pet[kMascotaObjeto] != -1 && pet[kMascotaRoom] == r.room()) pet[kMascotaRoom] = -1;
+    reponerMascotasDelRoom(r, *this);
     guardarCriaturasEItems(r);
     r.goToRoom(destino);
     for (auto& pet : criaturasHijas) pet[kMascotaId] = -1;
+    olvidarMascotasSinHechizo(*this);
     criaturasInvocadas.fill(-1);
     if (!esTile) {
       switch (static_cast<int>(direccion)) {
@@ -115,6 +134,7 @@ void pj::tocarTeleport(telep& t) {
     }
   } else {
     quitarCriaturasPresentes();
+    olvidarMascotasSinHechizo(*this);
   }
   if (esTile) {
     auto& tile = static_cast<tp&>(t);
@@ -146,8 +166,7 @@ const std::vector<int>& pj::collisionKinds() const {
 void usarRuna(rt::Runtime& r) {
   auto* p = r.the<pj>();
   if (!p || p->teletransporta) return;
-  for (auto& pet : p->criaturasHijas)
-    if (pet[kMascotaObjeto] != -1 && pet[kMascotaRoom] == r.room()) pet[kMascotaRoom] = -1;
+  reponerMascotasDelRoom(r, *p);
   guardarCriaturasEItems(r);
   r.goToRoom(static_cast<int>(p->roomRuna));
   p->navega = false;

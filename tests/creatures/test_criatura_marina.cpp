@@ -176,15 +176,16 @@ TEST(BuscarPersona, TheLastSimulatedPlayerMadeInTheRoomIsTaken) {
 
 // The hook runs for a creature that is in the room as it starts (one the layout placed); the
 // ones the spawn table makes during the start come after it.
-TEST(BuscarPersona, OnlyTheLaterKindsLookAsTheRoomStarts) {
+TEST(BuscarPersona, OnlyTheLaterKindsAndTheSmallAnimalsLookAsTheRoomStarts) {
   Campo c;
   for (const data::FilaCriatura& f : data::catalogoCriaturas()) {
     SCOPED_TRACE(f.objeto);
     rt::Instance* i = c.s.rt().createKind(f.kind, c.p->x + 96, c.p->y + 96);
     ASSERT_NE(i, nullptr);
     i->onRoomStart();
-    const bool tardia = f.kind >= 196 && f.kind <= 206;
-    EXPECT_EQ(i->alarm[game::kAlarmaBuscarPersona], tardia ? 1 : -1);
+    const bool mira = (f.kind >= 196 && f.kind <= 206) ||
+                      (f.kind >= kinds::npc_hormiga && f.kind <= kinds::npc_lobo);
+    EXPECT_EQ(i->alarm[game::kAlarmaBuscarPersona], mira ? 1 : -1);
     c.s.rt().destroy(i);
   }
 }

@@ -7,6 +7,9 @@
 #include "harness/scenario.h"
 #include "game/efectos.h"
 #include "game/flechas.h"
+#include "game/hechizos.h"
+#include "game/npc_basic.h"
+#include "data/kind_numbers.h"
 #include "game/mensajes.h"
 #include "items/suelo.h"
 #include "game/pj.h"
@@ -306,6 +309,75 @@ TEST(MemoriaNPCs, ADepartureForgetsOlderRecordsAndTheDying) {
   ASSERT_EQ(fila.size(), 2u);
   EXPECT_EQ(fila[0].saludNPC, 20);
   EXPECT_EQ(fila[1].objetoNPC, -1) << "the older record is marked empty";
+}
+
+}  // namespace
+
+namespace {
+
+int cuantos(rt::Runtime& r, int kind) {
+  int n = 0;
+  r.forEachKind(kind, [&](rt::Instance&) { ++n; });
+  return n;
+}
+
+// A pet tamed in the room being left gives that room one wild animal of its kind, remembered
+// with the room; the slot's home room is then cleared. Without the pet spell in the book a pass
+// forgets the pets' kinds, with it they stay.
+TEST_F(Teleport, LeavingAPetsHomeRoomLeavesAWildOneAndThePetSpellKeepsTheKind) {
+  for (bool conHechizo : {false, true}) {
+    SCOPED_TRACE(conHechizo ? "with the pet spell" : "without it");
+    s.run("goto 83\nframes 2");
+    s.rt().the<game::hechizos>()->indiceHechizos[0] = conHechizo ? 19 : 0;
+    ASSERT_EQ(cuantos(s.rt(), kinds::npc_lobo), 0);
+    p->criaturasHijas[0] = {-1, 186, 40, 83};
+    p->criaturasHijas[1] = {-1, 185, 15, 57};  // tamed elsewhere: nothing for this room
+    p->x = 1296;
+    p->y = 32 * 65 + 16;
+    s.run("key down 40\nframes 13\nkey up 40\nframes 1");
+    ASSERT_NE(s.rt().room(), 83);
+    EXPECT_EQ(p->criaturasHijas[0], (std::array<double, 4>{-1, conHechizo ? 186.0 : -1.0, 40, -1}));
+    EXPECT_EQ(p->criaturasHijas[1][3], 57);
+    const auto& fila = s.rt().the<game::npcs_mundo>()->NPCsXRM[83];
+    ASSERT_GE(fila.size(), 1u);
+    EXPECT_EQ(fila[0].objetoNPC, kinds::npc_lobo) << "the wild one is remembered with the room";
+    EXPECT_TRUE(fila.size() == 1 || fila[1].objetoNPC == -1) << "and only it";
+  }
+}
+
+// The rune makes the same replacement, keeps the kinds whatever the book holds, and the home room
+// comes back as many wolves strong as before the taming.
+TEST(Runa, ThePetsHomeRoomGetsItsWildOneAndTheKindStays) {
+  harness::Scenario s;
+  auto* p = s.newGame(66);
+  int lobos = cuantos(s.rt(), kinds::npc_lobo);
+  ASSERT_GT(lobos, 0);
+  game::npc_basic* lobo = nullptr;
+  s.rt().forEachKind(kinds::npc_lobo, [&](rt::Instance& i) {
+    if (!lobo) lobo = static_cast<game::npc_basic*>(&i);
+  });
+  lobo->domado = true;
+  p->criaturasHijas[2] = {static_cast<double>(lobo->id), 186, 75, 66};
+  game::usarRuna(s.rt());
+  EXPECT_EQ(p->criaturasHijas[2], (std::array<double, 4>{-1, 186, 75, -1}));
+  s.run("frames 2\ngoto 66\nframes 1");
+  EXPECT_EQ(cuantos(s.rt(), kinds::npc_lobo), lobos);
+}
+
+// A trap tile into the same room removes the pets that are out and, without the pet spell,
+// forgets their kinds.
+TEST_F(Teleport, ATrapTileRemovesThePetsAndForgetsThemWithoutThePetSpell) {
+  s.run("goto 95\nframes 2");
+  game::tp* trampa = tileHacia(95);
+  ASSERT_NE(trampa, nullptr);
+  auto* lobo = s.rt().createKind(kinds::npc_lobo, trampa->x + 200, trampa->y);
+  static_cast<game::npc_basic*>(lobo)->domado = true;
+  p->criaturasHijas[0] = {static_cast<double>(lobo->id), 186, 75, -1};
+  p->x = trampa->x + 16;
+  p->y = trampa->y + 32;
+  s.frames(1);
+  EXPECT_EQ(cuantos(s.rt(), kinds::npc_lobo), 0);
+  EXPECT_EQ(p->criaturasHijas[0], (std::array<double, 4>{-1, -1, 75, -1}));
 }
 
 }  // namespace
