@@ -440,6 +440,51 @@ TEST_F(FrameTest, DrawOrderFollowsDepthThenCreationWhateverMovedSinceTheLastFram
   }
 }
 
+// An instance that only draws its own sprite records it only where some view may show it;
+// one with a draw handler of its own runs it wherever it stands.
+TEST_F(FrameTest, ASpriteNoViewShowsIsNotRecordedButEveryDrawHandlerRuns) {
+  env.kinds.add<t_drawn>();
+  const int spr = env.cellSprite();  // 32 x 32 about its centre
+  rt::View& v = r().view(0);
+  v.x = v.y = 0;
+  v.w = v.h = 100;
+  struct Case {
+    const char* what;
+    double x, y, xscale, angle;
+    bool secondView;
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"inside", 50, 50, 1, 0, false, true},
+      {"its edge a few pixels past the view's", 118, 50, 1, 0, false, true},
+      {"wholly past the right edge", 130, 50, 1, 0, false, false},
+      {"wholly above", 50, -30, 1, 0, false, false},
+      {"mirrored back into the view", 130, 50, -3, 0, false, true},
+      {"turned: left to the renderer", 300, 300, 1, 45, false, true},
+      {"shown by the second view", 300, 300, 1, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::View& second = r().view(1);
+    second = rt::View{c.secondView, 280, 280, 50, 50, {0, 0, 50, 50}};
+    auto* w = env.createWithSprite<t_wall>(c.x, c.y, spr);
+    w->image_xscale = c.xscale;
+    w->image_angle = c.angle;
+    auto* d = env.createWithSprite<t_drawn>(400, 400, spr);
+    gDrawn.clear();
+    r().runFrame();
+    const auto& cmds = r().canvas().commands();
+    bool recorded = std::any_of(cmds.begin(), cmds.end(), [&](const rt::DrawCmd& cmd) {
+      return cmd.type == rt::DrawCmd::Sprite && cmd.owner == w->id;
+    });
+    EXPECT_EQ(recorded, c.recorded);
+    EXPECT_EQ(gDrawn, std::vector<rt::InstanceId>{d->id});
+    r().destroy(w);
+    r().destroy(d);
+    r().collect();
+  }
+}
+
 TEST_F(FrameTest, RoomChangeAskedInAHandlerHappensWhenItReturns) {
   auto* c = r().create<t_changer>(0, 0);
   c->persistent = true;
