@@ -5,6 +5,7 @@
 #include "app/sprite_catalogue.h"
 
 #include "art/sprites_base.h"
+#include "animals/catalogo_animales.h"
 #include "creatures/catalogo.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
@@ -151,6 +152,8 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<npc_basic>();
   k.add<persona>();
   registerCriaturas(k);
+  registerAnimales(k);
+  registerCriaturaDePrueba(k);
   registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});
   registerPlaySetKinds(k);

@@ -9,7 +9,8 @@ void registerCriaturas(rt::KindRegistry& k) {
 #define REINOS_REGISTRAR(Nombre) k.add<Nombre>();
   REINOS_LISTA_CRIATURAS(REINOS_REGISTRAR)
 #undef REINOS_REGISTRAR
-  k.add<npc_prueba>();
 }
+
+void registerCriaturaDePrueba(rt::KindRegistry& k) { k.add<npc_prueba>(); }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // (numbers, loot, walk, picture, head, terrain) is its row of the catalogue in data/criaturas.
 #pragma once
 
-#include "creatures/animal.h"
 #include "creatures/criatura.h"
 #include "data/kind_numbers.h"
 
@@ -51,28 +50,19 @@ class KindRegistry;
   /* The sea. */                  \
   X(npc_calamar)                  \
   X(npc_galeon_fantasmal)         \
-  X(npc_leviatan)                 \
-  /* The tameable animals. */     \
-  X(npc_hormiga)                  \
-  X(npc_rata)                     \
-  X(npc_cuervo)                   \
-  X(npc_aguila)                   \
-  X(npc_gallo)                    \
-  X(npc_lobo)                     \
-  X(npc_tortuga)                  \
-  X(npc_jabali)                   \
-  X(npc_oso_pardo)                \
-  X(npc_tigre)
+  X(npc_leviatan)
 
 namespace game {
 
-#define REINOS_CRIATURA(Nombre)                       \
-  class Nombre : public BaseCriatura<kinds::Nombre> { \
-    RT_KIND(Nombre, npc_basic, kinds::Nombre)         \
+#define REINOS_CRIATURA(Nombre)               \
+  class Nombre : public criatura {            \
+    RT_KIND(Nombre, npc_basic, kinds::Nombre) \
   };
 REINOS_LISTA_CRIATURAS(REINOS_CRIATURA)
 #undef REINOS_CRIATURA
 
 void registerCriaturas(rt::KindRegistry& k);
+// The test dummy, registered after every creature and animal kind.
+void registerCriaturaDePrueba(rt::KindRegistry& k);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/criatura.h"
 #include "game/mensajes.h"
 #include "game/pj.h"
 #include "harness/scenario.h"
@@ -24,6 +25,10 @@ struct Campo {
   template <class T>
   T* poner(double dx, double dy) {
     return s.rt().create<T>(p->x + dx, p->y + dy);
+  }
+  // A creature of a kind by its number, for the kinds that live above this folder (the animals).
+  game::criatura* ponerDe(int kind, double dx, double dy) {
+    return static_cast<game::criatura*>(s.rt().createKind(kind, p->x + dx, p->y + dy));
   }
   bool hayTexto(const std::string& t) {
     bool hay = false;

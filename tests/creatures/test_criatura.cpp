@@ -132,7 +132,7 @@ TEST(Criatura, ItWalksToThePlayerACellEveryThirtyFramesAndStrikesOnItsClock) {
   c.p->x = 880;
   c.p->y = 1008;
   c.s.frames(1);
-  auto* lobo = c.poner<game::npc_lobo>(0, 32 * 4);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 0, 32 * 4);
   const double y0 = lobo->y;
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::thePlayer());
@@ -170,7 +170,7 @@ TEST(Criatura, ItWalksToThePlayerACellEveryThirtyFramesAndStrikesOnItsClock) {
 
 TEST(Criatura, AnInvisiblePlayerIsNoTargetButANearSimulatedPlayerIs) {
   Campo c;
-  auto* lobo = c.poner<game::npc_lobo>(96, 0);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 96, 0);
   c.p->invisible = true;
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::none());
@@ -204,7 +204,7 @@ TEST(Criatura, AKilledCreatureLeavesItsLootAndANewOneComes) {
 
 TEST(Criatura, AKillInMidStepDropsOnTheCellItWasEntering) {
   Campo c;
-  auto* lobo = c.poner<game::npc_lobo>(32 * 5, 0);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 32 * 5, 0);
   const double x0 = lobo->x;
   c.s.frames(3);
   ASSERT_EQ(lobo->moviendose, 1);
@@ -276,7 +276,7 @@ struct Duelo : Campo {
   game::criatura* lobo = nullptr;
   Duelo() {
     p->saludMax = p->salud = 100000;
-    lobo = poner<game::npc_lobo>(0, 32);
+    lobo = ponerDe(kinds::npc_lobo, 0, 32);
     lobo->inmovilizado = true;
     lobo->direccion = 1;  // facing up, at the player
     s.frames(1);
@@ -326,7 +326,7 @@ TEST(Golpe, EvasionDecidesTheDodgeAndAHeldCreatureStillStrikes) {
 
 TEST(Golpe, ABlowOnThePlayerSendsThePetsAgainstTheCreature) {
   Duelo d;
-  auto* mascota = d.poner<game::npc_tigre>(-160, 0);
+  auto* mascota = d.ponerDe(kinds::npc_tigre, -160, 0);
   mascota->domado = true;
   mascota->inmovilizado = true;
   d.p->criaturasHijas[0][game::kMascotaId] = mascota->id;
@@ -341,7 +341,7 @@ TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
   c.p->saludMax = c.p->salud = 1000;
   auto* ia = c.poner<game::persona>(96, 0);
   ia->saludMax = ia->salud = 100000;
-  auto* lobo = c.poner<game::npc_lobo>(96, 32);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 96, 32);
   lobo->inmovilizado = true;
   lobo->evasion = 1000;  // never blocked nor dodged
   lobo->direccion = 1;
@@ -355,7 +355,7 @@ TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
 
 TEST(Criatura, TheTargetRuleAtItsEdges) {
   Campo c;
-  auto* lobo = c.poner<game::npc_lobo>(96, 0);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 96, 0);
   lobo->inmovilizado = true;
   c.p->invisible = true;
   // A simulated player 250 pixels away (gap between the boxes) is taken; 251 is not.
@@ -378,7 +378,7 @@ TEST(Criatura, TheTargetRuleAtItsEdges) {
 
 TEST(Criatura, KilledDuringItsPauseItDropsWhereItLastDecided) {
   Campo c;
-  auto* lobo = c.poner<game::npc_lobo>(32 * 5, 0);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 32 * 5, 0);
   const double x0 = lobo->x;
   c.s.frames(18);  // one cell walked, the pause running
   ASSERT_EQ(lobo->moviendose, 0);
@@ -392,7 +392,7 @@ TEST(Criatura, KilledDuringItsPauseItDropsWhereItLastDecided) {
 
 TEST(Criatura, OnlyItsHomeRoomGetsANewOne) {
   Campo c;
-  auto* lobo = c.poner<game::npc_lobo>(32 * 5, 0);
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 32 * 5, 0);
   lobo->roomInicial = 67;
   lobo->salud = 0;
   c.s.frames(1);

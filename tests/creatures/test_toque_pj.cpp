@@ -146,7 +146,8 @@ TEST(Arco, CitizensOfTheArmadaMayNotShootCitizensAndOthersTurnCriminal) {
 
 TEST(Arco, ParalysingArrowsHoldCreaturesButNotTheBoss) {
   CampoToque c;
-  auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
+  auto* lobo =
+      static_cast<game::criatura*>(c.s.rt().createKind(kinds::npc_lobo, c.p->x + 96, c.p->y));
   auto* jefe = c.s.rt().create<game::npc_ozgarth>(c.p->x - 96, c.p->y);
   c.p->atributos[1] = 200;  // never misses
   for (int i = 0; i < 2; ++i) {
@@ -251,7 +252,8 @@ TEST(Hechizo, StateSpellsAnswerForThemselves) {
 
 TEST(Hechizo, ParalysisHoldsACreatureButNotTheBoss) {
   CampoToque c;
-  auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
+  auto* lobo =
+      static_cast<game::criatura*>(c.s.rt().createKind(kinds::npc_lobo, c.p->x + 96, c.p->y));
   auto* jefe = c.s.rt().create<game::npc_ozgarth>(c.p->x - 96, c.p->y);
   c.armarHechizo(data::hechizoParalizar);
   c.tocar(*lobo);
@@ -289,7 +291,8 @@ TEST(Hechizo, KillingACitizenWithASpellLeavesARecordThatNeverClears) {
 
 TEST(Toque, ATapShowsACreaturesNameAndHealthAndAPilesContents) {
   CampoToque c;
-  auto* lobo = c.s.rt().create<game::npc_lobo>(c.p->x + 96, c.p->y);
+  auto* lobo =
+      static_cast<game::criatura*>(c.s.rt().createKind(kinds::npc_lobo, c.p->x + 96, c.p->y));
   lobo->inmovilizado = true;
   lobo->domado = true;
   lobo->saludMax = 60;

@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-#include "creatures/animal.h"
+#include "animals/animal.h"
+#include "animals/catalogo_animales.h"
 #include "creatures/catalogo.h"
 #include "data/criaturas.h"
 #include "data/kind_numbers.h"

@@ -1,4 +1,4 @@
-#include "creatures/animal.h"
+#include "animals/animal.h"
 
 #include "game/mensajes.h"
 #include "game/persona.h"

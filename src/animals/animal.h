@@ -3,8 +3,6 @@
 // the player and bites it from afar. A second double tap sets it free again.
 #pragma once
 
-#include <type_traits>
-
 #include "creatures/criatura.h"
 #include "data/kind_numbers.h"
 
@@ -26,11 +24,6 @@ class animal : public criatura {
   void domar(pj& p);
   void abandonar(pj& p);
 };
-
-// The base of a kind of the catalogue: the animals' numbers take the animal.
-constexpr bool esAnimal(int kind) { return kind >= kinds::npc_hormiga && kind <= kinds::npc_tigre; }
-template <int Kind>
-using BaseCriatura = std::conditional_t<esAnimal(Kind), animal, criatura>;
 
 // A pet's or a summoned creature's bite on its `targetNPC`, when that creature exists and its box
 // lies within 250 pixels of the biter's: a miss roll on both evasions, then a draw between the
