@@ -569,16 +569,7 @@ namespace {
 
 // The main view around the player, `w` x `h` room pixels at scale 1.
 rt::Image vistaAlrededor(harness::Scenario& s, const game::pj& p, int w, int h) {
-  rt::View& v = s.rt().view(0);
-  v.x = p.x - w / 2;
-  v.y = p.y - h / 2;
-  v.w = w;
-  v.h = h;
-  v.port = {0, 0, w, h};
-  s.rt().view(1).visible = false;
-  s.game().platform().setSurfaceSize(w, h);
-  s.frames(1);
-  return s.game().platform().render(s.rt());
+  return s.renderRegion(p.x - w / 2, p.y - h / 2, w, h);
 }
 
 // Pictures for a person to look at: the ten animals wild in a row above the player, then as

@@ -2,6 +2,7 @@
 
 #include "frontend/objetos_basicos.h"
 #include "game/pj.h"
+#include "platform/headless/headless_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,19 @@ void crearPlaySet(int nroPartida) { game::crearObjetosBasicos(nroPartida); }
 Scenario::Scenario(std::string_view setup) {
   run(setup);
   runner_.game();
+}
+
+rt::Image Scenario::renderRegion(double x, double y, int w, int h) {
+  rt::View& v = rt().view(0);
+  v.x = x;
+  v.y = y;
+  v.w = w;
+  v.h = h;
+  v.port = {0, 0, w, h};
+  rt().view(1).visible = false;
+  game().platform().setSurfaceSize(w, h);
+  frames(1);
+  return game().platform().render(rt());
 }
 
 game::pj* Scenario::newGame(int room) {

@@ -51,6 +51,9 @@ class Scenario {
   // run, so the arrival's relocation is over; returns the player.
   game::pj* newGame(int room = 83);
   rt::Runtime& rt() { return runner_.game().runtime(); }
+  // One frame drawn with the main view on the room rectangle (x, y, w, h) at scale 1, the strip
+  // below hidden; returns its picture.
+  rt::Image renderRegion(double x, double y, int w, int h);
   driver::HeadlessGame& game() { return runner_.game(); }
   bool ended() { return runner_.game().ended(); }
 

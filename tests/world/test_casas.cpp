@@ -227,16 +227,7 @@ TEST(Casas, AnUnknownShopIsAnEmptyHouse) {
 
 // Draws the room rectangle (x, y, w, h) of the current room into a picture.
 bool saveRegion(harness::Scenario& s, int x, int y, int w, int h, const std::string& name) {
-  rt::View& v = s.rt().view(0);
-  v.x = x;
-  v.y = y;
-  v.w = w;
-  v.h = h;
-  v.port = {0, 0, w, h};
-  s.rt().view(1).visible = false;
-  s.game().platform().setSurfaceSize(w, h);
-  s.frames(1);
-  return platform::savePng(s.game().platform().render(s.rt()), ::testing::TempDir() + name);
+  return platform::savePng(s.renderRegion(x, y, w, h), ::testing::TempDir() + name);
 }
 
 // Pictures of the towns, ports and the imperial church for a human to look at.
