@@ -14,6 +14,7 @@
 #include "frontend/borrado_partida.h"
 #include "frontend/credits.h"
 #include "frontend/main_menu.h"
+#include "frontend/pantalla_opciones.h"
 #include "frontend/pausa.h"
 #include "frontend/seleccion_pj.h"
 #include "frontend/splash.h"
@@ -115,6 +116,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<volverAMenu>();
   registerCreationKinds(k);
   registerSeleccionKinds(k);
+  registerPantallaOpciones(k);
 
   const rt::KindRegistry::Options obstacle{.staticIndexed = true};
   k.add<bloque_basic>(obstacle);
@@ -237,6 +239,7 @@ void layFrontEnd(rt::Runtime& rt, rt::RoomDef& def) {
       break;
     }
     case kRmCreditos: def.instances = {rt::placeAt(kinds::control_creditos, 0, 0)}; break;
+    case kRmOpciones: layPantallaOpciones(def); break;
     case kRmCrearPJ:
     case kRmNombrePJ: layCreationRooms(rt, def); break;
     case kRmSeleccionarPJ: laySeleccionRoom(def); break;

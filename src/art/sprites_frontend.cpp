@@ -29,6 +29,7 @@ void paintFrontendSprites(rt::SpriteBank& bank) {
   };
   const Button buttons[] = {
       {"spr_boton_menu", kSprBotonMenu, 200, 36, paintMenuButton},
+      {"spr_boton_opcion", kSprBotonOpcion, 120, 36, paintMenuButton},
       {"spr_boton_donar", kSprBotonDonar, 40, 40, paintDonate},
       {"spr_opcion_sonido", kSprOpcionSonido, 40, 40, paintSoundSwitch, true},
       {"spr_opcion_musica", kSprOpcionMusica, 40, 40, paintMusicSwitch, true},

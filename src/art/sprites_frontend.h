@@ -24,6 +24,7 @@ constexpr int kSprOpcionSonido = 9105;   // "spr_opcion_sonido", 40 x 40 switch,
 constexpr int kSprOpcionMusica = 9106;   // "spr_opcion_musica", 40 x 40 switch, origin centre
 constexpr int kSprVolver = 9107;         // "spr_volver", 48 x 32 back arrow, origin centre
 constexpr int kSprFondoCreditos = 9108;  // "spr_fondo_creditos", 600 x 360 plate, origin (0, 0)
+constexpr int kSprBotonOpcion = 9109;    // "spr_boton_opcion", 120 x 36 plate, origin centre
 
 // Buttons have two frames: 0 at rest, 1 highlighted or pressed. Switches: 0 on, 1 off.
 constexpr int kFrameNormal = 0;

@@ -23,6 +23,15 @@ constexpr int opcion_musica = 407;
 constexpr int control_notificacion_torneos = 408;
 
 // Front end.
+// The options screen: its controller, the parent of its four choice buttons, the four and the
+// back button.
+constexpr int control_pantalla_opciones = 409;
+constexpr int boton_opcion = 410;
+constexpr int opciones_dif_media = 411;
+constexpr int opciones_dif_alta = 412;
+constexpr int opciones_sim_horarios = 413;
+constexpr int opciones_no_sim_horarios = 414;
+constexpr int opciones_volver = 415;
 constexpr int control_Vantrel = 420;
 constexpr int control_menu_principal = 421;
 constexpr int menu_crearPJ = 422;

@@ -40,6 +40,7 @@ const harness::SpriteShape kTable[] = {
     kWhole("spr_fondo_menu", art::kSprFondoMenu, 600, 360, 0, 0, 1),
     kWhole("spr_titulo", art::kSprTitulo, 260, 64, 130, 32, 1),
     kWhole("spr_boton_menu", art::kSprBotonMenu, 200, 36, 100, 18, 2),
+    kWhole("spr_boton_opcion", art::kSprBotonOpcion, 120, 36, 60, 18, 2),
     kWhole("spr_boton_donar", art::kSprBotonDonar, 40, 40, 20, 20, 2),
     kWhole("spr_opcion_sonido", art::kSprOpcionSonido, 40, 40, 20, 20, 2),
     kWhole("spr_opcion_musica", art::kSprOpcionMusica, 40, 40, 20, 20, 2),
@@ -65,8 +66,8 @@ TEST_F(FrontendSprites, PaintTheSamePixelsEveryTime) {
 }
 
 TEST_F(FrontendSprites, ButtonFramesDifferVisibly) {
-  for (const char* name : {"spr_boton_menu", "spr_boton_donar", "spr_opcion_sonido",
-                           "spr_opcion_musica", "spr_volver"}) {
+  for (const char* name : {"spr_boton_menu", "spr_boton_opcion", "spr_boton_donar",
+                           "spr_opcion_sonido", "spr_opcion_musica", "spr_volver"}) {
     const rt::Sprite& s = sprite(name);
     ASSERT_EQ(s.frameCount(), 2) << name;
     const auto &a = s.frames[0].px, &b = s.frames[1].px;

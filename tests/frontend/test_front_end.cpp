@@ -138,7 +138,7 @@ TEST(Credits, AnyTouchReturnsToTheMenuAndBackButtonsToo) {
   s.frames(kHastaMenu);
   s.run("tap menu_creditos\nframes 3\ntouch down 0 590 350\nframes 1\ntouch up 0");
   EXPECT_EQ(s.dump()["roomName"].s, "rm_menuPrincipal");
-  s.run("tap menu_opciones\nframes 2\ntap volverAMenu");
+  s.run("tap menu_opciones\nframes 2\ntap opciones_volver");
   EXPECT_EQ(s.dump()["roomName"].s, "rm_menuPrincipal");
 }
 
