@@ -26,7 +26,7 @@
 #include "runtime/runtime.h"
 #include "simulated_players/nombres_ia.h"
 #include "game/persona.h"
-#include "towns/control_notificacion_torneos.h"
+#include "frontend/notificacion_torneos.h"
 #include "towns/personajes_pueblo.h"
 #include "map/casas.h"
 #include "world/clima.h"

@@ -293,9 +293,28 @@ bool ScriptRunner::Impl::run(const std::vector<std::string>& w, const std::strin
     options_.seed =
         static_cast<uint64_t>(toInteger(w[1], 0, std::numeric_limits<long long>::max()));
   } else if (cmd == "clock") {
-    setupOnly();
     expectArgs(w, 2, 2);
-    if (!rt::Clock::parseIso(w[1], options_.clock)) throw ScriptError{"fecha inválida: " + w[1]};
+    if (w[1].size() > 1 && w[1][0] == '+') {
+      // Forward by whole seconds, anywhere in a script; a century at most.
+      constexpr long long kSaltoMaximo = 100LL * 366 * 86400;
+      const long long salto = toInteger(w[1].substr(1), 0, kSaltoMaximo);
+      if (started())
+        r().clock().setFixed(r().clock().now() + salto);
+      else
+        options_.clock += salto;
+    } else {
+      setupOnly();
+      if (!rt::Clock::parseIso(w[1], options_.clock)) throw ScriptError{"fecha inválida: " + w[1]};
+    }
+  } else if (cmd == "event") {
+    if (w.size() < 2) throw ScriptError{"faltan los campos del evento"};
+    rt::AsyncEvent ev;
+    for (size_t k = 1; k < w.size(); ++k) {
+      const size_t igual = w[k].find('=');
+      if (igual == std::string::npos || igual == 0) throw ScriptError{"campo inválido: " + w[k]};
+      ev.fields[w[k].substr(0, igual)] = w[k].substr(igual + 1);
+    }
+    r().postAsync(std::move(ev));
   } else if (cmd == "storage") {
     setupOnly();
     if (rest.empty()) throw ScriptError{"falta la carpeta"};

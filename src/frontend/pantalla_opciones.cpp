@@ -97,7 +97,8 @@ void registerPantallaOpciones(rt::KindRegistry& k) {
 void layPantallaOpciones(rt::RoomDef& def) {
   def.instances = {
       rt::placeAt(kinds::control_pantalla_opciones, 0, 0),
-      rt::placeAt(kinds::opciones_dif_media, centroBoton(kTickMediaX), centroFila(kFilaDificultadY)),
+      rt::placeAt(kinds::opciones_dif_media, centroBoton(kTickMediaX),
+                  centroFila(kFilaDificultadY)),
       rt::placeAt(kinds::opciones_dif_alta, centroBoton(kTickAltaX), centroFila(kFilaDificultadY)),
       rt::placeAt(kinds::opciones_sim_horarios, centroBoton(kTickSiX), centroFila(kFilaHorariosY)),
       rt::placeAt(kinds::opciones_no_sim_horarios, centroBoton(kTickNoX),

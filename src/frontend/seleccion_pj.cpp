@@ -12,7 +12,6 @@
 #include "runtime/kinds.h"
 #include "runtime/room.h"
 #include "runtime/runtime.h"
-#include "towns/control_notificacion_torneos.h"
 
 namespace game {
 
@@ -70,20 +69,6 @@ void registrarRanuras(rt::KindRegistry& k, const rt::KindRegistry::Options& o,
 }
 
 }  // namespace
-
-int aptoParaTorneo(int nroPartida) {
-  rt::Runtime& r = rt::Runtime::current();
-  if (!abrirPartida(r, archivoPartida(nroPartida))) return 1;
-  const double nivel = read(r, "obj_pj", "nivel", 1);
-  cerrarPartida(r);
-  return nivel >= kNivelTorneo ? 1 : 0;
-}
-
-void recalcularAptosParaTorneo() {
-  auto* t = torneos();
-  if (!t) return;
-  for (int n = 1; n <= kPartidas; ++n) t->PJsAptosParaTorneo[n - 1] = aptoParaTorneo(n);
-}
 
 // --- the controller ---------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/kind_numbers.h"
+#include "frontend/notificacion_torneos.h"
 #include "frontend/vista_previa.h"
 #include "runtime/instance.h"
 
@@ -26,12 +27,6 @@ inline constexpr const char* kTextoRechazarTorneo =
 // Where a character entering a tournament starts: the start town at the new-game position.
 inline constexpr int kRoomTorneo = 83;
 inline constexpr double kXTorneo = 1296, kYTorneo = 1808;
-inline constexpr double kNivelTorneo = 30;
-
-// 1 when the character in slot n may enter a tournament: an empty slot, or level 30 or more.
-int aptoParaTorneo(int nroPartida);
-// Judges all nine slots again into control_notificacion_torneos.PJsAptosParaTorneo.
-void recalcularAptosParaTorneo();
 
 class control_seleccionarPJ : public rt::Instance {
   RT_KIND(control_seleccionarPJ, rt::Instance, kinds::control_seleccionarPJ)

@@ -138,6 +138,18 @@ TEST_F(DriverTest, KeyPressIsDownForOneFrame) {
   EXPECT_FALSE(s.rt().input().isDown(37));
 }
 
+// The clock moves only when told: "clock +S" before the game starts shifts its start, and
+// during play moves it at once; frames leave it where it is.
+TEST_F(DriverTest, ClockPlusMovesTheClockForwardAnywhere) {
+  const long long inicio = s.rt().clock().now();
+  s.run("frames 5");
+  EXPECT_EQ(s.rt().clock().now(), inicio);
+  s.run("clock +43200\nframes 1");
+  EXPECT_EQ(s.rt().clock().now(), inicio + 43200);
+  s.run("clock +0");
+  EXPECT_EQ(s.rt().clock().now(), inicio + 43200);
+}
+
 TEST(DriverScript, ErrorsStopTheRunWithTheLineNumberAndStatus2) {
   struct Case {
     std::string script;
@@ -163,6 +175,13 @@ TEST(DriverScript, ErrorsStopTheRunWithTheLineNumberAndStatus2) {
       {"create npc_prueba 10 10 volar=3\n", 1},
       {"newgame 999\n", 1},
       {"newgame\nnewgame\n", 2},
+      {"frames 1\nclock 2026-02-01T00:00:00\n", 2},  // a date stays a set-up command
+      {"clock +\n", 1},
+      {"clock +-5\n", 1},
+      {"clock +1e3\n", 1},
+      {"event\n", 1},
+      {"event status\n", 1},
+      {"event =1\n", 1},
   };
   for (const auto& c : cases) {
     Result r = runText(c.script);
@@ -191,6 +210,8 @@ TEST(DriverScript, NumbersOutOfRangeOrNotFiniteAreRefused) {
       "newgame\nset pj salud NaN\n",
       "newgame\nset pj oro 1e20\n",
       "newgame\ntouch down 0 nan 10\n",
+      "clock +99999999999999999999\n",
+      "frames 1\nclock +4000000000\n",
   };
   for (const char* script : cases) {
     Result r = runText(script);

@@ -83,9 +83,8 @@ TEST_F(PantallaOpciones, BackWritesBothKeysKeepsTheOthersAndReturnsToTheMenu) {
   s->run("tap opciones_dif_alta\nframes 1\ntap opciones_volver\nframes 2");
   EXPECT_EQ(s->rt().room(), data::kRmMenuPrincipal);
   const std::string t = archivo();
-  for (const char* linea :
-       {"dificultad=\"1\"", "simularHorarios=\"0\"", "opcionTechos=\"0\"", "opcionNubes=\"1\"",
-        "sonidoActivado=\"0\"", "musicaActivada=\"1\""})
+  for (const char* linea : {"dificultad=\"1\"", "simularHorarios=\"0\"", "opcionTechos=\"0\"",
+                            "opcionNubes=\"1\"", "sonidoActivado=\"0\"", "musicaActivada=\"1\""})
     EXPECT_NE(t.find(linea), std::string::npos) << linea << " in\n" << t;
   // The next start reads them back.
   s.reset();

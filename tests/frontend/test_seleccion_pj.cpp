@@ -2,6 +2,7 @@
 // slots down, the tournament mode's refusals and its two-touch way back, and play.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "frontend/seleccion_pj.h"
 #include "harness/scenario.h"
 #include "game/pj.h"
-#include "towns/control_notificacion_torneos.h"
+#include "frontend/notificacion_torneos.h"
 
 namespace {
 
@@ -94,6 +95,36 @@ TEST_F(Seleccion, OpensWithNothingChosenAndTakesAPendingInvitation) {
   s.frames(2);
   EXPECT_EQ(control().modoTorneo, 1);
   EXPECT_EQ(game::botonRanura(2)->elegible, 0);
+}
+
+// Invitations arrive as events: slots are judged on arrival, from what they store, and left as
+// they were; a failed event and a registration change nothing.
+TEST_F(Seleccion, AnInvitationMarksEmptySlotsAndThoseOfLevelThirtyOrMore) {
+  guardar(1, "Ana", "nivel=\"29\"\n");
+  guardar(2, "Bruno", "nivel=\"30\"\n");
+  guardar(3, "Ciro");  // no level stored: counts as level 1
+  const std::string antes = bytes(game::archivoPartida(1));
+  const std::array<double, 9> ninguno{};
+  s.run("event status=0 error=x data=invitacionTorneo\nframes 1");
+  s.run("event status=1 type=register data=invitacionTorneo\nframes 1");
+  EXPECT_FALSE(torneos().recibioNotificacion);
+  EXPECT_EQ(torneos().PJsAptosParaTorneo, ninguno);
+  s.run("event status=1 type=notificacion data=otraCosa\nframes 1");
+  EXPECT_FALSE(torneos().recibioNotificacion);
+
+  s.run("event status=1 type=notificacion data=invitacionTorneo\nframes 1");
+  EXPECT_TRUE(torneos().recibioNotificacion);
+  const std::array<double, 9> aptos{0, 1, 0, 1, 1, 1, 1, 1, 1};
+  EXPECT_EQ(torneos().PJsAptosParaTorneo, aptos);
+  EXPECT_EQ(bytes(game::archivoPartida(1)), antes) << "judging a slot leaves its file as it was";
+
+  // A second one while the first is pending is ignored, even after the slots changed.
+  guardar(1, "Ana", "nivel=\"45\"\n");
+  s.run("event status=1 type=notificacion data=invitacionTorneo\nframes 1");
+  EXPECT_EQ(torneos().PJsAptosParaTorneo, aptos);
+  abrir();
+  EXPECT_EQ(control().modoTorneo, 1);
+  EXPECT_FALSE(torneos().recibioNotificacion);
 }
 
 TEST_F(Seleccion, DeletingSlotThreeOfFiveMovesTheLaterSlotsAndTheirBackupsDown) {
