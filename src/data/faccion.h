@@ -14,9 +14,14 @@ constexpr int kPrimerRango = 50, kSegundoRango = 100, kTercerRango = 200, kRango
 // outside 0 to 8.
 constexpr int baseItemFaccion(int clase) {
   switch (clase) {
-    case 0: case 6: return 176;
-    case 1: case 3: case 8: return 200;
-    case 2: case 4: case 5: return 164;
+    case 0:
+    case 6: return 176;
+    case 1:
+    case 3:
+    case 8: return 200;
+    case 2:
+    case 4:
+    case 5: return 164;
     case 7: return 188;
     default: return -1;
   }

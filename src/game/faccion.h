@@ -9,8 +9,8 @@ namespace game {
 
 // The player's garment for its current side (`pk`) and `rangoFaccion`, which is 1 to 3.
 inline int elegirItemFaccion(const pj& p) {
-  return data::itemFaccion(data::baseItemFaccion(static_cast<int>(p.clase)), p.pk,
-                           p.rangoFaccion, static_cast<int>(p.nroRaza));
+  return data::itemFaccion(data::baseItemFaccion(static_cast<int>(p.clase)), p.pk, p.rangoFaccion,
+                           static_cast<int>(p.nroRaza));
 }
 
 // A simulated player's garment, by its own class, side, rank and race.

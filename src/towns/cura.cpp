@@ -154,8 +154,8 @@ void npc_cura::golpear() {
   }
   // Only the first simulated player is looked at, even when another would qualify.
   persona* ia = r.first<persona>();
-  if (ia && !ia->muerto && ia->pk && v.contains(ia->x, ia->y) &&
-      std::abs(ia->x - x) <= v.w / 2 && std::abs(ia->y - y) <= v.h / 2) {
+  if (ia && !ia->muerto && ia->pk && v.contains(ia->x, ia->y) && std::abs(ia->x - x) <= v.w / 2 &&
+      std::abs(ia->y - y) <= v.h / 2) {
     crearAnimacion(kinds::apocalipsis, *ia);
     double base = std::floor(azar.uniform(kDanoMin, kDanoMax));
     int dano = calcularDanoMagicoNPCaIA(jugadorODefecto(r), base, *ia);

@@ -58,8 +58,8 @@ TEST_F(Cura, GreetsAtHomeInTheHomeRoomOnly) {
     double roomRuna;
     bool hogar;
   };
-  for (Caso c : {Caso{83, 83, true}, Caso{83, 28, false}, Caso{83, -1, false},
-                 Caso{28, 28, true}, Caso{28, 83, false}}) {
+  for (Caso c : {Caso{83, 83, true}, Caso{83, 28, false}, Caso{83, -1, false}, Caso{28, 28, true},
+                 Caso{28, 83, false}}) {
     SCOPED_TRACE(testing::Message() << c.room << " " << c.roomRuna);
     entrar(c.room);
     p->roomRuna = c.roomRuna;

@@ -47,7 +47,8 @@ class Faccion : public ::testing::Test {
 
 TEST_F(Faccion, ExactlyFiftyKillsEnlistWithTheRankOneGarmentUnequipped) {
   p->criminalesMatados = 49;
-  EXPECT_EQ(enlistar(), "Noble... debes matar a al menos 50 criminales para ingresar a la Armada Imperial");
+  EXPECT_EQ(enlistar(),
+            "Noble... debes matar a al menos 50 criminales para ingresar a la Armada Imperial");
   EXPECT_EQ(p->rangoFaccion, 0);
   p->criminalesMatados = 50;
   const int slot = primerVacio();
@@ -67,7 +68,8 @@ TEST_F(Faccion, ExactlyFiftyKillsEnlistWithTheRankOneGarmentUnequipped) {
 TEST_F(Faccion, AFullBagGetsTheKillsTextUnlessQualifiedAndThenKeepsTheRankBack) {
   llenar();
   p->criminalesMatados = 10;
-  EXPECT_EQ(enlistar(), "Noble... debes matar a al menos 50 criminales para ingresar a la Armada Imperial");
+  EXPECT_EQ(enlistar(),
+            "Noble... debes matar a al menos 50 criminales para ingresar a la Armada Imperial");
   p->criminalesMatados = 60;
   EXPECT_EQ(enlistar(), kSinLugar);
   EXPECT_EQ(p->rangoFaccion, 0);
