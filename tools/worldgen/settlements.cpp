@@ -154,7 +154,7 @@ void greage(Map& m) {
   counter(m, "mesa_4", 24, 27, 3, "optimizable=1");
   stand(m, "barril_2", 22, 29);
   plantLawnTrees(m, 0.06);
-  stand(m, "npc_cura", 40, 37);
+  stand(m, "npc_cura", 31, 38);  // on the square
 }
 
 void lotch(Map& m) {
@@ -256,7 +256,7 @@ void legionChurch(Map& m) {
   put(m, "organo", 32 * 13, 32 * 9 + 16);
   for (int c : {30, 39}) stand(m, "vela", c, 11);
   for (int c : {24, 46}) stand(m, "cruz", c, 10);
-  stand(m, "Lord_Thek", 35, 13);  // before the altar
+  stand(m, "Lord_Thek", 35, 16);  // before the altar, clear of the pause button
 }
 
 }  // namespace
