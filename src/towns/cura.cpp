@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/controllers.h"
 #include "game/efectos.h"
 #include "game/flechas.h"
 #include "game/formulas_dano.h"

@@ -8,6 +8,7 @@
 #include "game/mensajes.h"
 #include "game/persona.h"
 #include "game/pj.h"
+#include "data/kind_numbers.h"
 #include "harness/scenario.h"
 #include "towns/cura.h"
 
@@ -130,6 +131,36 @@ TEST_F(Cura, AHoldLiftedEarlyChoosesNothingAndALongOneChoosesOnce) {
   EXPECT_FALSE(cura->yaEligio) << "the release ends the hold";
 }
 
+TEST_F(Cura, TheChoiceWaitsWhileThePlayerMayNotMove) {
+  p->roomRuna = 28;
+  // Two direction keys at once hold the player where it stands.
+  s.run("key down 37\nkey down 39");
+  s.run("touch down 0 " + std::to_string(cura->x) + " " + std::to_string(cura->y - 16));
+  s.frames(100);
+  EXPECT_FALSE(p->puedeMoverse);
+  EXPECT_EQ(p->roomRuna, 28);
+  s.run("key up 37\nkey up 39");
+  s.frames(2);
+  EXPECT_EQ(p->roomRuna, 83);
+  EXPECT_EQ(ultimaBurbuja(), cura->desc3);
+  s.run("touch up 0");
+}
+
+TEST_F(Cura, SlidingOffAndBackDoesNotRestartTheCount) {
+  p->roomRuna = 28;
+  const std::string sobre = std::to_string(cura->x) + " " + std::to_string(cura->y - 16);
+  s.run("touch down 0 " + sobre);
+  s.frames(30);
+  s.run("touch move 0 " + std::to_string(cura->x + 200) + " " + std::to_string(cura->y - 16));
+  s.frames(10);
+  s.run("touch move 0 " + sobre);
+  s.frames(15);
+  EXPECT_EQ(p->roomRuna, 28);
+  s.frames(10);  // 60 frames after the press
+  EXPECT_EQ(p->roomRuna, 83);
+  s.run("touch up 0");
+}
+
 TEST_F(Cura, ChoosingTheHomeAgainSaysSoAndStillMovesIt) {
   p->xRuna = p->yRuna = 100;
   mantener(70);
@@ -242,6 +273,31 @@ TEST_F(GolpeDelCura, CalmsTheAgitatedWhenTheRecordIsWornOff) {
   EXPECT_FALSE(ia->yaHablo);
   EXPECT_FALSE(ia->yaHabloEnojado1);
   EXPECT_EQ(ia->tiempoLejosPJ, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each town has its priest, Duhmundorth its king and the legion's temple its lord, each
+// standing in the open where a player can walk up to him: not inside a house.
+TEST(LugaresDelCura, EachStandsInItsRoomOutOfDoors) {
+  struct Caso {
+    int room, kind;
+  };
+  harness::Scenario s;
+  s.newGame();
+  for (Caso c : {Caso{28, kinds::npc_cura}, Caso{49, kinds::npc_cura}, Caso{83, kinds::npc_cura},
+                 Caso{85, kinds::npc_cura}, Caso{85, kinds::rey}, Caso{163, kinds::Lord_Thek}}) {
+    SCOPED_TRACE(testing::Message() << c.room << " " << c.kind);
+    s.run("goto " + std::to_string(c.room));
+    int n = 0;
+    s.rt().forEachKind(c.kind, [&](rt::Instance& i) {
+      ++n;
+      EXPECT_FALSE(s.rt().instancePosition(i.x, i.y, kinds::techo_basic)) << "under a roof";
+    });
+    EXPECT_EQ(n, 1);
+  }
 }
 
 }  // namespace
