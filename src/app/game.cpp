@@ -27,6 +27,8 @@
 #include "simulated_players/nombres_ia.h"
 #include "game/persona.h"
 #include "frontend/notificacion_torneos.h"
+#include "towns/cura.h"
+#include "towns/faccion.h"
 #include "towns/personajes_pueblo.h"
 #include "map/casas.h"
 #include "world/clima.h"
@@ -87,6 +89,9 @@ void registerTownsfolk(rt::KindRegistry& k) {
   k.add<npc_pociones>();
   k.add<npc_herrero>();
   k.add<npc_pescador>();
+  k.add<npc_cura>();
+  k.add<rey>();
+  k.add<Lord_Thek>();
 }
 }  // namespace
 

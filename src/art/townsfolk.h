@@ -52,6 +52,9 @@ constexpr int kSprCuerpoBebidas = 9462;        // tavern keeper, braided hair (o
 constexpr int kSprCuerpoPociones = 9463;       // herbalist in a green hood (own head)
 constexpr int kSprCuerpoHerrero = 9464;        // miner and smith: sooty apron, hammer
 constexpr int kSprCuerpoPescador = 9465;       // fisherman: oilskin coat, boots
+constexpr int kSprCuerpoCura = 9466;           // priest: white robe, gold stole and cross
+constexpr int kSprCuerpoRey = 9467;            // king: red robe, ermine collar, sceptre
+constexpr int kSprCuerpoLordThek = 9468;       // dark lord: black plate, horned helm (own head)
 
 constexpr int kTownsfolkBodyW = 32, kTownsfolkBodyH = 48;
 constexpr int kTownsfolkBodyX = 16, kTownsfolkBodyY = 46;
@@ -181,6 +184,9 @@ void paintTavern(rt::Image& img);
 void paintPotions(rt::Image& img);
 void paintSmith(rt::Image& img);
 void paintFisherman(rt::Image& img);
+void paintPriest(rt::Image& img);
+void paintKing(rt::Image& img);
+void paintLordThek(rt::Image& img);
 
 }  // namespace townsfolk
 

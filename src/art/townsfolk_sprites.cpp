@@ -33,9 +33,12 @@ constexpr Body kBodies[] = {
     {"spr_cuerpo_pociones", townsfolk::paintPotions},
     {"spr_cuerpo_herrero", townsfolk::paintSmith},
     {"spr_cuerpo_pescador", townsfolk::paintFisherman},
+    {"spr_cuerpo_cura", townsfolk::paintPriest},
+    {"spr_cuerpo_rey", townsfolk::paintKing},
+    {"spr_cuerpo_lord_thek", townsfolk::paintLordThek},
 };
-static_assert(kSprCuerpoBanquero + std::size(kBodies) - 1 == kSprCuerpoPescador);
-static_assert(kSprCuerpoPescador <= kLastTownsfolkSprite);
+static_assert(kSprCuerpoBanquero + std::size(kBodies) - 1 == kSprCuerpoLordThek);
+static_assert(kSprCuerpoLordThek <= kLastTownsfolkSprite);
 
 }  // namespace
 

@@ -255,6 +255,10 @@ constexpr int npc_bebidas = 771;
 constexpr int npc_pociones = 772;
 constexpr int npc_herrero = 773;
 constexpr int npc_pescador = 774;
+// The priest and the two faction leaders, who stand in their rooms as room data.
+constexpr int npc_cura = 775;
+constexpr int rey = 776;
+constexpr int Lord_Thek = 777;
 // A simulated player.
 constexpr int persona = 780;
 // The summoned creatures.

@@ -24,6 +24,9 @@ class persona : public npc_basic {
   bool yaHablo = false, agitando = false;
   double tiempoLejosPJ = 0, tiempoEnView = 0;
   bool yaHabloEnojado1 = false, yaHabloEnojado2 = false, yaHabloEnojado3 = false;
+  bool gano = false;     // it killed its target: its next line is a gloat
+  bool enemigo = false;  // hostile to the player
+  int rangoFaccion = 0;  // 0 none, 1 to 3
   std::string cabeza = "spr_cabeza_1";
   int roomOrigen = -1;  // the room it was made in
 

@@ -78,7 +78,7 @@ void persona::fields(rt::Fields& f) {
       "yaHablo", yaHablo)("agitando", agitando)("tiempoLejosPJ", tiempoLejosPJ)(
       "tiempoEnView", tiempoEnView)("yaHabloEnojado1", yaHabloEnojado1)(
       "yaHabloEnojado2", yaHabloEnojado2)("yaHabloEnojado3", yaHabloEnojado3)("cabeza", cabeza)(
-      "roomOrigen", roomOrigen);
+      "roomOrigen", roomOrigen)("gano", gano)("enemigo", enemigo)("rangoFaccion", rangoFaccion);
 }
 
 }  // namespace game

@@ -16,10 +16,11 @@ namespace {
 // under a placeholder.
 constexpr const char* kCabezaSustituta = "spr_cabeza_comerciantes";
 
+}  // namespace
+
 bool enCajaDelPersonaje(const rt::Instance& i, double px, double py) {
   return i.rt().box(i).contains(px, py);
 }
-}  // namespace
 
 void personaje_pueblo::onCreate() {
   hostil = false;
@@ -39,7 +40,7 @@ void personaje_pueblo::fields(rt::Fields& f) {
 
 void personaje_pueblo::onStep() {
   depth = profundidadAnteJugador(*this);
-  nuevoToqueEn(*this, enCajaDelPersonaje, [this] { toque(); });
+  nuevoToqueEn(*this, enCajaDelPersonaje, [this](const rt::TouchPoint&, int d) { toque(d); });
 }
 
 void personaje_pueblo::onAlarm(int t) {
@@ -48,8 +49,9 @@ void personaje_pueblo::onAlarm(int t) {
 
 // The window is never restarted: it closes fifteen frames after the single tap, and every tap
 // within it is another action.
-void personaje_pueblo::toque() {
+void personaje_pueblo::toque(int device) {
   rt::Runtime& r = rt();
+  tocado(device);
   if (!dobleClic) {
     terminarMovimientoHechizo(r);
     mostrarMsg(*this, textoToque());

@@ -15,6 +15,9 @@ namespace game {
 // How long the double-tap window stays open after a single tap, in frames.
 constexpr double kVentanaDobleClic = 15;
 
+// Whether a room point lies on a town character: its body's box.
+bool enCajaDelPersonaje(const rt::Instance& i, double px, double py);
+
 class personaje_pueblo : public npc_basic {
  public:
   std::string desc;        // the greeting of its bubble
@@ -43,10 +46,12 @@ class personaje_pueblo : public npc_basic {
   virtual bool actuaConMuerto() const { return false; }
   // The timer that closes the window.
   virtual int timerVentana() const { return 0; }
+  // Told of every tap, single or double, before it is handled, with its touch point.
+  virtual void tocado(int /*device*/) {}
 
  private:
   int cabeza_ = -1;
-  void toque();
+  void toque(int device);
 };
 
 // A merchant: its look, greeting and stock come from its row of the merchants' table. The

@@ -39,6 +39,9 @@ const ExpectedFolk kBodies[] = {
     {"spr_cuerpo_pociones", 9463, true, false},
     {"spr_cuerpo_herrero", 9464, false, false},
     {"spr_cuerpo_pescador", 9465, false, false},
+    {"spr_cuerpo_cura", 9466, false, false},
+    {"spr_cuerpo_rey", 9467, false, false},
+    {"spr_cuerpo_lord_thek", 9468, true, false},
 };
 
 class Townsfolk : public ::testing::Test {

@@ -139,6 +139,7 @@ void ringville(Map& m) {
   }
   stand(m, "balde", 25, 28);
   plantLawnTrees(m, 0.05);
+  stand(m, "npc_cura", 35, 55);  // in sight of where a new game starts
 }
 
 void greage(Map& m) {
@@ -153,6 +154,7 @@ void greage(Map& m) {
   counter(m, "mesa_4", 24, 27, 3, "optimizable=1");
   stand(m, "barril_2", 22, 29);
   plantLawnTrees(m, 0.06);
+  stand(m, "npc_cura", 31, 38);  // on the square
 }
 
 void lotch(Map& m) {
@@ -171,6 +173,7 @@ void lotch(Map& m) {
   stand(m, "olla", 40, 46);
   for (int c : {13, 21, 36, 44}) stand(m, "farol", c, 31);
   plantLawnTrees(m, 0.07);
+  stand(m, "npc_cura", 40, 39);
 }
 
 void duhmundorth(Map& m) {
@@ -195,6 +198,8 @@ void duhmundorth(Map& m) {
       wall(m, c, r, "optimizable=1");
     }
   plantLawnTrees(m, 0.05);
+  stand(m, "npc_cura", 40, 31);
+  stand(m, "rey", 42, 14);  // at the head of his colonnade
 }
 
 void fishingHouse(Map& m, int c, int k, int style) {
@@ -251,6 +256,7 @@ void legionChurch(Map& m) {
   put(m, "organo", 32 * 13, 32 * 9 + 16);
   for (int c : {30, 39}) stand(m, "vela", c, 11);
   for (int c : {24, 46}) stand(m, "cruz", c, 10);
+  stand(m, "Lord_Thek", 35, 16);  // before the altar, clear of the pause button
 }
 
 }  // namespace
