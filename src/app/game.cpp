@@ -28,6 +28,7 @@
 #include "game/persona.h"
 #include "frontend/notificacion_torneos.h"
 #include "towns/cura.h"
+#include "towns/herrero_experto.h"
 #include "towns/faccion.h"
 #include "towns/personajes_pueblo.h"
 #include "map/casas.h"
@@ -92,6 +93,7 @@ void registerTownsfolk(rt::KindRegistry& k) {
   k.add<npc_cura>();
   k.add<rey>();
   k.add<Lord_Thek>();
+  k.add<npc_herrero_experto>();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "frontend/elecciones_creacion.h"
+#include "frontend/guardado.h"
 #include "frontend/manual.h"
 #include "game/hooks.h"
 #include "player/muerte_pj.h"
@@ -22,6 +23,8 @@ void installHooks() {
     h.abrirManual.set([](rt::Runtime&) { abrirManual(); });
     h.tomarEleccionesDeCreacion.set(&tomarEleccionesDeCreacion);
     h.cabezaDeCreacion.set(&cabezaDeCreacion);
+    h.guardarPartida.set(
+        [](rt::Runtime&, std::string_view nombre) { return guardarPartida(nombre); });
     return true;
   }();
   (void)hecho;

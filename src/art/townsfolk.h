@@ -37,24 +37,25 @@ constexpr int kLastTownsfolkSprite = 9479;
 constexpr int kSprCabezaComerciantes = 9450;
 // "spr_cuerpo_<role>", one per shopkeeper. Those marked (own head) paint their head; the
 // others end at the neck.
-constexpr int kSprCuerpoBanquero = 9451;       // banker, dark coat, gold chain (own head)
-constexpr int kSprCuerpoMago = 9452;           // staffs and hats: blue robe with stars
-constexpr int kSprCuerpoHechizos = 9453;       // spell scrolls: purple robe, scroll in hand
-constexpr int kSprCuerpoCarpintero = 9454;     // carpenter: leather apron, green shirt
-constexpr int kSprCuerpoArmas = 9455;          // weapons: bald strong man, red tunic (own head)
-constexpr int kSprCuerpoArmaduras = 9456;      // armour: chain mail and tabard
-constexpr int kSprCuerpoCascosEscudos = 9457;  // helmets and shields: plate breastplate
-constexpr int kSprCuerpoSastre = 9458;         // tailor: red and gold doublet
-constexpr int kSprCuerpoSastreTunicas = 9459;  // robes: long green and white robe
-constexpr int kSprCuerpoSastreBajos = 9460;    // small races' tailor: short, patchwork
-constexpr int kSprCuerpoComidas = 9461;        // food: white apron over brown clothes
-constexpr int kSprCuerpoBebidas = 9462;        // tavern keeper, braided hair (own head)
-constexpr int kSprCuerpoPociones = 9463;       // herbalist in a green hood (own head)
-constexpr int kSprCuerpoHerrero = 9464;        // miner and smith: sooty apron, hammer
-constexpr int kSprCuerpoPescador = 9465;       // fisherman: oilskin coat, boots
-constexpr int kSprCuerpoCura = 9466;           // priest: white robe, gold stole and cross
-constexpr int kSprCuerpoRey = 9467;            // king: red robe, ermine collar, sceptre
-constexpr int kSprCuerpoLordThek = 9468;       // dark lord: black plate, horned helm (own head)
+constexpr int kSprCuerpoBanquero = 9451;        // banker, dark coat, gold chain (own head)
+constexpr int kSprCuerpoMago = 9452;            // staffs and hats: blue robe with stars
+constexpr int kSprCuerpoHechizos = 9453;        // spell scrolls: purple robe, scroll in hand
+constexpr int kSprCuerpoCarpintero = 9454;      // carpenter: leather apron, green shirt
+constexpr int kSprCuerpoArmas = 9455;           // weapons: bald strong man, red tunic (own head)
+constexpr int kSprCuerpoArmaduras = 9456;       // armour: chain mail and tabard
+constexpr int kSprCuerpoCascosEscudos = 9457;   // helmets and shields: plate breastplate
+constexpr int kSprCuerpoSastre = 9458;          // tailor: red and gold doublet
+constexpr int kSprCuerpoSastreTunicas = 9459;   // robes: long green and white robe
+constexpr int kSprCuerpoSastreBajos = 9460;     // small races' tailor: short, patchwork
+constexpr int kSprCuerpoComidas = 9461;         // food: white apron over brown clothes
+constexpr int kSprCuerpoBebidas = 9462;         // tavern keeper, braided hair (own head)
+constexpr int kSprCuerpoPociones = 9463;        // herbalist in a green hood (own head)
+constexpr int kSprCuerpoHerrero = 9464;         // miner and smith: sooty apron, hammer
+constexpr int kSprCuerpoPescador = 9465;        // fisherman: oilskin coat, boots
+constexpr int kSprCuerpoCura = 9466;            // priest: white robe, gold stole and cross
+constexpr int kSprCuerpoRey = 9467;             // king: red robe, ermine collar, sceptre
+constexpr int kSprCuerpoLordThek = 9468;        // dark lord: black plate, horned helm (own head)
+constexpr int kSprCuerpoHerreroExperto = 9469;  // master smith: red shirt, gold-trimmed apron
 
 constexpr int kTownsfolkBodyW = 32, kTownsfolkBodyH = 48;
 constexpr int kTownsfolkBodyX = 16, kTownsfolkBodyY = 46;
@@ -183,6 +184,7 @@ void paintFood(rt::Image& img);
 void paintTavern(rt::Image& img);
 void paintPotions(rt::Image& img);
 void paintSmith(rt::Image& img);
+void paintMasterSmith(rt::Image& img);
 void paintFisherman(rt::Image& img);
 void paintPriest(rt::Image& img);
 void paintKing(rt::Image& img);

@@ -250,6 +250,35 @@ void paintSmith(rt::Image& img) {
   clothBox(img, 18, 28, 6, 3, kIron, 0x531Bu);
 }
 
+// The master of the forge: a red shirt under a clean apron trimmed in gold, a gold chain of his
+// guild across the bib and a hammer with a gilded head.
+void paintMasterSmith(rt::Image& img) {
+  const Outfit o{.shoes = kBoots,
+                 .legs = kWool,
+                 .coat = kRed,
+                 .sleeves = kRed,
+                 .skin = kSkin,
+                 .hem = 34,
+                 .shoulders = 8,
+                 .arms = Arms::Sides,
+                 .seed = 0x5321u};
+  paintFigure(img, o);
+  paintApron(img, {.top = 21,
+                   .waist = 29,
+                   .bottom = 40,
+                   .bibHalf = 5,
+                   .skirtHalf = 6,
+                   .ramp = kLeather,
+                   .seed = 0x5322u});
+  // The apron's gold edging, and the chain from shoulder to shoulder.
+  clothBox(img, 11, 21, 10, 1, kGold, 0x5323u);
+  for (int k = 0; k < 5; ++k)
+    clothBox(img, 12 + 2 * k, 23 + (k < 3 ? k : 4 - k), 1, 1, kGold, 0x5324u);
+  paintBelt(img, o, 30, kLeather, kGold);
+  clothBox(img, 20, 31, 2, 7, kLeather, 0x5325u);
+  clothBox(img, 18, 28, 6, 3, kGold, 0x5326u);
+}
+
 void paintFisherman(rt::Image& img) {
   const Outfit o{.shoes = kBoots,
                  .legs = kBoots,

@@ -36,9 +36,10 @@ constexpr Body kBodies[] = {
     {"spr_cuerpo_cura", townsfolk::paintPriest},
     {"spr_cuerpo_rey", townsfolk::paintKing},
     {"spr_cuerpo_lord_thek", townsfolk::paintLordThek},
+    {"spr_cuerpo_herrero_experto", townsfolk::paintMasterSmith},
 };
-static_assert(kSprCuerpoBanquero + std::size(kBodies) - 1 == kSprCuerpoLordThek);
-static_assert(kSprCuerpoLordThek <= kLastTownsfolkSprite);
+static_assert(kSprCuerpoBanquero + std::size(kBodies) - 1 == kSprCuerpoHerreroExperto);
+static_assert(kSprCuerpoHerreroExperto <= kLastTownsfolkSprite);
 
 }  // namespace
 

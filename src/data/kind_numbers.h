@@ -259,6 +259,8 @@ constexpr int npc_pescador = 774;
 constexpr int npc_cura = 775;
 constexpr int rey = 776;
 constexpr int Lord_Thek = 777;
+// The expert smith of Duhmundorth, who makes the Ozgarth armour to order.
+constexpr int npc_herrero_experto = 778;
 // A simulated player.
 constexpr int persona = 780;
 // The summoned creatures.

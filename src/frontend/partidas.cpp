@@ -30,20 +30,4 @@ std::string nombreEnArchivo(const std::string& archivo, std::string_view porDefe
   return rt::Ini::firstValue(*texto, "obj_pj", "nombre").value_or(std::string(porDefecto));
 }
 
-std::string archivoHerrero(std::string_view nombre) {
-  std::string seguro;
-  for (unsigned char c : nombre) {
-    bool queda = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == ' ' || c == '-' || c == '_';
-    if (queda) {
-      seguro += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      seguro += hex;
-    }
-  }
-  return "herrero-" + seguro + ".ini";
-}
-
 }  // namespace game

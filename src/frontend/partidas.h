@@ -24,9 +24,4 @@ std::string nombreEnPartida(int n, std::string_view porDefecto);
 // The same for any encoded slot file (a backup).
 std::string nombreEnArchivo(const std::string& archivo, std::string_view porDefecto);
 
-// The expert smith's order file of a character. The name is made safe for a file name: letters,
-// digits, blanks, '-' and '_' stay, every other byte becomes "%XX", so no name reaches outside
-// the storage folder and two names never share a file.
-std::string archivoHerrero(std::string_view nombre);
-
 }  // namespace game

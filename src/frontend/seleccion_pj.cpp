@@ -1,4 +1,5 @@
 #include "frontend/seleccion_pj.h"
+#include "towns/herrero_experto.h"
 
 #include <string>
 #include <utility>

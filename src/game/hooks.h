@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 #include <type_traits>
 
@@ -93,6 +94,9 @@ struct Hooks {
   // The head's sprite number: the picker's choice, or a random head of the player's race and
   // gender (drawn as the player) when there is no picker.
   Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{todos, "cabezaDeCreacion"};
+
+  // The whole game saved at once into the character's slot: 1 when it is safely on disk.
+  Hook<int(rt::Runtime&, std::string_view nombrePJ)> guardarPartida{todos, "guardarPartida"};
 
   const std::vector<const HookBase*>& all() const { return todos; }
 };

@@ -42,6 +42,7 @@ const ExpectedFolk kBodies[] = {
     {"spr_cuerpo_cura", 9466, false, false},
     {"spr_cuerpo_rey", 9467, false, false},
     {"spr_cuerpo_lord_thek", 9468, true, false},
+    {"spr_cuerpo_herrero_experto", 9469, false, false},
 };
 
 class Townsfolk : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "frontend/backups.h"
 #include "frontend/borrado_partida.h"
 #include "frontend/partidas.h"
+#include "towns/herrero_experto.h"
 #include "game/ini_access.h"
 #include "harness/scenario.h"
 #include "harness/temp_dir.h"

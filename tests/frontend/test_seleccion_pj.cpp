@@ -9,6 +9,7 @@
 #include "data/room_table.h"
 #include "game/ini_access.h"
 #include "frontend/partidas.h"
+#include "towns/herrero_experto.h"
 #include "frontend/seleccion_pj.h"
 #include "harness/scenario.h"
 #include "game/pj.h"
