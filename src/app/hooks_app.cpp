@@ -2,6 +2,7 @@
 #include "frontend/elecciones_creacion.h"
 #include "frontend/manual.h"
 #include "game/hooks.h"
+#include "jobs/trabajos.h"
 #include "player/muerte_pj.h"
 #include "summons/invocaciones.h"
 #include "world/teleport_pj.h"
@@ -22,6 +23,7 @@ void installHooks() {
     h.abrirManual.set([](rt::Runtime&) { abrirManual(); });
     h.tomarEleccionesDeCreacion.set(&tomarEleccionesDeCreacion);
     h.cabezaDeCreacion.set(&cabezaDeCreacion);
+    h.tickDeTrabajo.set([](rt::Runtime&, pj& p) { tickDeTrabajo(p); });
     return true;
   }();
   (void)hecho;
