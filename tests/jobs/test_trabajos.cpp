@@ -100,10 +100,9 @@ struct Banda {
   double fundicion;
 };
 const Banda kBandas[] = {
-    {0, 2, 60},   {10, 2, 60},  {11, 3, 55},  {20, 3, 55},  {21, 4, 50},  {30, 4, 50},
-    {31, 5, 45},  {40, 5, 45},  {41, 6, 40},  {50, 6, 40},  {51, 7, 35},  {60, 7, 35},
-    {61, 8, 30},  {70, 8, 30},  {71, 9, 25},  {80, 9, 25},  {81, 10, 20}, {90, 10, 20},
-    {91, 11, 15}, {99, 11, 15}, {100, 15, 10},
+    {0, 2, 60},  {10, 2, 60}, {11, 3, 55},  {20, 3, 55},  {21, 4, 50},  {30, 4, 50},  {31, 5, 45},
+    {40, 5, 45}, {41, 6, 40}, {50, 6, 40},  {51, 7, 35},  {60, 7, 35},  {61, 8, 30},  {70, 8, 30},
+    {71, 9, 25}, {80, 9, 25}, {81, 10, 20}, {90, 10, 20}, {91, 11, 15}, {99, 11, 15}, {100, 15, 10},
 };
 
 TEST(TickDeTrabajo, WoodAndOreComeByTheElevenBandsWithTheirSoundAndNextTick) {
@@ -181,9 +180,9 @@ TEST(TickDeTrabajo, AWoodStackTheYieldWouldCarryPast10000IsPassedOver) {
     int lenaEn2, lenaEn5;  // 0: no wood in that slot
     int esperado2, esperado5, esperadoVacio;
   } casos[] = {
-      {9999, 10, 9999, 12, 0},  // to the later stack with room
-      {9999, 0, 9999, 0, 2},    // to the first empty slot, never split
-      {9998, 10, 10000, 10, 0}, // exactly 10000 still fits
+      {9999, 10, 9999, 12, 0},   // to the later stack with room
+      {9999, 0, 9999, 0, 2},     // to the first empty slot, never split
+      {9998, 10, 10000, 10, 0},  // exactly 10000 still fits
   };
   for (const Caso& c : casos) {
     Trabajo t;
@@ -410,8 +409,10 @@ TEST(TickDeTrabajo, FishingOffTheCastSpotOrWithoutTheToolEquipped) {
 // --- the sites -----------------------------------------------------------------------------
 
 TEST(Sitios, ATapOnATreeFromASideStartsWoodcutting) {
-  const double lados[][2] = {
-      {kCeldaX - 32, kCeldaY}, {kCeldaX + 32, kCeldaY}, {kCeldaX, kCeldaY - 32}, {kCeldaX, kCeldaY + 32}};
+  const double lados[][2] = {{kCeldaX - 32, kCeldaY},
+                             {kCeldaX + 32, kCeldaY},
+                             {kCeldaX, kCeldaY - 32},
+                             {kCeldaX, kCeldaY + 32}};
   for (const auto& l : lados) {
     Trabajo t;
     ASSERT_NE(t.s.rt().instancePosition(kTroncoX + 8, kTroncoY + 8, kinds::bloqueo_arboles),
@@ -472,8 +473,7 @@ TEST(Sitios, ASecondSiteSwitchesTheJobAndTheSameSiteRearmsIt) {
   t.seleccionar(12);
   t.ponerEn(f->x - 16, f->y + 32);
   t.olvidarTextos();
-  t.s.run("touch down 0 " + std::to_string(f->x) + " " + std::to_string(f->y - 40) +
-          "\nframes 1");
+  t.s.run("touch down 0 " + std::to_string(f->x) + " " + std::to_string(f->y - 40) + "\nframes 1");
   EXPECT_FALSE(t.p->trabajaTala);
   EXPECT_TRUE(t.p->trabajaFragua);
   EXPECT_EQ(t.p->alarm[game::kAlarmaTrabajo], 60);
@@ -500,8 +500,8 @@ TEST(Sitios, ATallVeinIsWorkedFromBothCellsOfASideAndItsMetalNamesTheOre) {
     int room;
     const char* tipo;  // nullptr: the room's own
     int mineral;
-  } casos[] = {{87, nullptr, kHierro}, {88, nullptr, kOro}, {89, nullptr, kPlata},
-               {91, "cobre", kOro}};
+  } casos[] = {
+      {87, nullptr, kHierro}, {88, nullptr, kOro}, {89, nullptr, kPlata}, {91, "cobre", kOro}};
   for (const Caso& c : casos) {
     Trabajo t(c.room);
     t.equipar(kPico);
@@ -513,8 +513,8 @@ TEST(Sitios, ATallVeinIsWorkedFromBothCellsOfASideAndItsMetalNamesTheOre) {
     if (c.tipo) alto->tipo = c.tipo;
     const double bx = alto->x, by = alto->y;
     // The two cells on its left and the two on its right, the cell above and the one below.
-    const double celdas[][2] = {{bx - 16, by + 32},  {bx - 16, by + 64}, {bx + 48, by + 32},
-                                {bx + 48, by + 64},  {bx + 16, by},      {bx + 16, by + 96}};
+    const double celdas[][2] = {{bx - 16, by + 32}, {bx - 16, by + 64}, {bx + 48, by + 32},
+                                {bx + 48, by + 64}, {bx + 16, by},      {bx + 16, by + 96}};
     for (const auto& cel : celdas) {
       t.p->trabajando = t.p->trabajaMineria = false;
       t.p->indiceMineral = -1;
