@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/trabajos.h"
+#include "game/celda.h"
 #include "game/flechas.h"
 #include "game/inventario.h"
 #include "game/mensajes.h"
@@ -21,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kSkillTalar = 5, kSkillPesca = 7, kSkillMineria = 8;
-constexpr double kCelda = 32;
 
 bool herramientaEquipada(const pj& p, int herramienta) {
   return p.trabajoEquipado && p.trabajoActual == herramienta && p.trabajoEnInv != -1;
@@ -36,8 +36,9 @@ int seleccionActual(rt::Runtime& r) {
 
 // Beside the site: its area moved one cell to a side meets the player; never a diagonal.
 bool alLado(rt::Runtime& r, const rt::Instance& sitio) {
-  for (auto [dx, dy] : {std::pair{-kCelda, 0.0}, {kCelda, 0.0}, {0.0, -kCelda}, {0.0, kCelda}})
-    if (r.placeMeeting(sitio, sitio.x + dx, sitio.y + dy, kinds::pj)) return true;
+  for (int d = 0; d < 4; ++d)
+    if (r.placeMeeting(sitio, sitio.x + kDx[d] * kCelda, sitio.y + kDy[d] * kCelda, kinds::pj))
+      return true;
   return false;
 }
 
