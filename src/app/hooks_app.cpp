@@ -3,6 +3,7 @@
 #include "frontend/guardado.h"
 #include "frontend/manual.h"
 #include "game/hooks.h"
+#include "jobs/trabajos.h"
 #include "player/muerte_pj.h"
 #include "summons/invocaciones.h"
 #include "world/teleport_pj.h"
@@ -25,6 +26,7 @@ void installHooks() {
     h.cabezaDeCreacion.set(&cabezaDeCreacion);
     h.guardarPartida.set(
         [](rt::Runtime&, std::string_view nombre) { return guardarPartida(nombre); });
+    h.tickDeTrabajo.set([](rt::Runtime&, pj& p) { tickDeTrabajo(p); });
     return true;
   }();
   (void)hecho;

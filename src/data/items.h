@@ -184,7 +184,7 @@ constexpr int kLaud = 140;
 constexpr int kPocionRoja = 141, kPocionAzul = 142, kPocionVioleta = 143;
 constexpr int kBarca = 144, kRuna = 145, kLena = 146;
 constexpr int kMineralDeHierro = 148, kMineralDePlata = 149, kMineralDeOro = 150;
-constexpr int kLingoteDeHierro = 151;
+constexpr int kLingoteDeHierro = 151, kLingoteDePlata = 152, kLingoteDeOro = 153;
 constexpr int kHachaDeTalador = 147, kPiqueteDeMinero = 154, kCania = 155, kRed = 156;
 constexpr int kSerrucho = 157, kMartillo = 158, kCosturero = 159;
 constexpr int kPielDeOsoPardo = 160, kPielDeOsoPolar = 161, kPielDeLoboInvernal = 162,

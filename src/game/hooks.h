@@ -94,6 +94,8 @@ struct Hooks {
   // The head's sprite number: the picker's choice, or a random head of the player's race and
   // gender (drawn as the player) when there is no picker.
   Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{todos, "cabezaDeCreacion"};
+  // The player's job timer ran out: one tick of the running job.
+  Hook<void(rt::Runtime&, pj&)> tickDeTrabajo{todos, "tickDeTrabajo"};
 
   // The whole game saved at once into the character's slot: 1 when it is safely on disk.
   Hook<int(rt::Runtime&, std::string_view nombrePJ)> guardarPartida{todos, "guardarPartida"};

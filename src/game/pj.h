@@ -149,7 +149,6 @@ class pj : public rt::Instance {
   void completarPaso();
   void empezarMeditacion();
   void cortarTrabajo();
-  void pescar();
   void despertarAgitados();
   void tocarTeleport(telep& t);
   void recoger();

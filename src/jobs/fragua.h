@@ -1,5 +1,5 @@
-// The smithy's forge, beside the hearth of a "herreria" house; smelting at it comes with the
-// jobs.
+// The smithy's forge, beside the hearth of a "herreria" house: a tap on it, with an ore
+// selected, starts smelting.
 #pragma once
 
 #include "map/props.h"
@@ -10,6 +10,8 @@ class fragua : public prop_basic {
   RT_KIND(fragua, rt::Instance, kinds::fragua)
  public:
   void onCreate() override;
+  // Level with the player it draws at the player's own depth.
+  void onStep() override;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
 #include "game/pj.h"
+#include "map/capas.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -15,7 +16,8 @@ namespace {
 constexpr std::array<int, 10> kMapasPolo = {8, 9, 10, 11, 12, 13, 14, 16, 19, 21};
 constexpr std::array<int, 3> kRopaInvernal = {
     data::item::kRopaInvernal, data::item::kRopaInvernalMujer, data::item::kRopaInvernalEG};
-constexpr std::array<double, 5> kCapasAgua = {1000, 10000, 100000, 1000000, 10000000};
+constexpr std::array<double, 5> kCapasAgua = {kCapaMarcaAguaBaja, kCapaMarcaAgua, kCapaPisos,
+                                              kCapaCosta, kCapaSuelo};
 
 bool contiene(const auto& lista, double v) {
   return std::find(lista.begin(), lista.end(), v) != lista.end();

@@ -50,7 +50,7 @@ void tp::onCreate() {
 // A tile stands at its cell's top-left; a character on it has its feet 32 px lower.
 void tp::onStep() { profundidadPorY(*this, y + 32); }
 
-void profundidadPorY(rt::Instance& self, double y) {
+void profundidadPorY(rt::Instance& self, double y, double aNivel) {
   rt::Instance* pj = self.rt().firstOf(kinds::pj, false);
   if (!pj) return;
   double Y = pj->y;
@@ -59,7 +59,7 @@ void profundidadPorY(rt::Instance& self, double y) {
   else if (y > Y)
     self.depth = pj->depth - (y - Y);
   else
-    self.depth = pj->depth - 1;
+    self.depth = pj->depth + aNivel;
 }
 
 }  // namespace game

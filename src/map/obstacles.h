@@ -87,7 +87,8 @@ class bloqueo_polo_salida : public rt::Instance {
 };
 
 // Sorts a thing standing at height y against the player's feet: higher on the screen draws
-// behind, lower or level in front. Does nothing while there is no player.
-void profundidadPorY(rt::Instance& self, double y);
+// behind, lower in front, and level by `aNivel` (in front by default). Does nothing while there
+// is no player.
+void profundidadPorY(rt::Instance& self, double y, double aNivel = -1);
 
 }  // namespace game

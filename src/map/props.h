@@ -25,8 +25,11 @@ class prop_basic : public rt::Instance {
   void onStep() override { profundidadPorY(*this, y); }
 };
 
+// A tree's blocker is also where a tap starts woodcutting (its step lives with the jobs).
 class bloqueo_arboles : public bloque_basic {
   RT_KIND(bloqueo_arboles, bloque_basic, kinds::bloqueo_arboles)
+ public:
+  void onStep() override;
 };
 
 // Trees: their crowns can be walked under (only their blockers stop a walk), and they turn
@@ -99,10 +102,12 @@ class minas : public prop_basic {
   void fields(rt::Fields& f) override { f("tipo", tipo)("indice", indice); }
 };
 
+// A vein's blocker is also where a tap starts mining its ore (its step lives with the jobs).
 class bloqueo_minas : public bloque_basic {
   RT_KIND(bloqueo_minas, bloque_basic, kinds::bloqueo_minas)
  public:
   std::string tipo;
+  void onStep() override;
   void fields(rt::Fields& f) override { f("tipo", tipo); }
 };
 

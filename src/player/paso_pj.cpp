@@ -7,6 +7,7 @@
 #include "game/controllers.h"
 #include "game/efectos.h"
 #include "game/flechas.h"
+#include "game/hooks.h"
 #include "game/mensajes.h"
 #include "game/teclas.h"
 #include "player/meditacion.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr double kPeriodoAnimacion = 4, kPeriodoEnergia = 45;
 constexpr double kPeriodoVeneno = 300, kTiempoAviso = 180;
-constexpr double kTickCania = 160, kTickRed = 120;
-constexpr int kSndPesca = 46;
 constexpr int kHacha = data::item::kHachaDeTalador, kPico = data::item::kPiqueteDeMinero,
               kCania = data::item::kCania, kRed = data::item::kRed;
 
@@ -188,20 +187,6 @@ void pj::cortarTrabajo() {
   alarm[kAlarmaTrabajo] = -1;
 }
 
-// The fishing tick: while the player stays where it cast, the line goes on (the catch itself
-// comes with the jobs); having left, the job ends.
-void pj::pescar() {
-  int herramienta = trabajoActual;
-  if (!trabajaPesca || (herramienta != kCania && herramienta != kRed)) return;
-  if (x != posPescaX || y != posPescaY) {
-    trabajaMineria = trabajaTala = trabajaFragua = trabajaPesca = trabajando = false;
-    mostrarInfo(rt(), "Dejaste de trabajar");
-    return;
-  }
-  rt().runAs(this, [this] { reproducirSonido(rt(), kSndPesca, false, false); });
-  alarm[kAlarmaTrabajo] = herramienta == kCania ? kTickCania : kTickRed;
-}
-
 void pj::onAlarm(int t) {
   switch (t) {
     case kAlarmaAnimacion: {
@@ -253,7 +238,7 @@ void pj::onAlarm(int t) {
     case kAlarmaEnvenenar: alarm[kAlarmaVeneno] = kPeriodoVeneno; break;
     case kAlarmaReubicar: reubicar(); break;
     case kAlarmaEncerrado: revisarEncierro(); break;
-    case kAlarmaTrabajo: pescar(); break;
+    case kAlarmaTrabajo: hooks().tickDeTrabajo(rt(), *this); break;
     default: break;
   }
 }

@@ -18,6 +18,7 @@
 #include "game/formulas_dano.h"
 #include "player/nivel_pj.h"
 #include "player/reglas_combate.h"
+#include "data/trabajos.h"
 #include "game/hooks.h"
 #include "game/pj.h"
 #include "runtime/input.h"
@@ -148,7 +149,9 @@ bool pj::empezarPesca(double tx, double ty) {
     alcanza = r.distanceToPoint(*this, tx, ty) <= kAlcancePesca;
   } else {
     bool agua = r.instancePosition(tx, ty, kinds::bloqueo_agua) != nullptr;
-    for (auto [dx, dy] : {std::pair{0.0, 0.0}, {-32.0, 0.0}, {0.0, -32.0}, {-32.0, 32.0}})
+    // The player's cell, the cells at its four sides and the one down to the left.
+    for (auto [dx, dy] :
+         {std::pair{0.0, 0.0}, {-32.0, 0.0}, {0.0, -32.0}, {-32.0, 32.0}, {32.0, 0.0}, {0.0, 32.0}})
       agua = agua || hayAguaEn(x + dx, y + dy);
     alcanza = agua;
   }
@@ -159,7 +162,8 @@ bool pj::empezarPesca(double tx, double ty) {
   trabajaPesca = trabajando = true;
   if (auto* s = r.the<skills_libres>()) s->mostrado = false;
   mostrarInfo(rt(), "Trabajando");
-  alarm[kAlarmaTrabajo] = herramienta == data::item::kCania ? 240 : 180;
+  alarm[kAlarmaTrabajo] =
+      herramienta == data::item::kCania ? data::kPrimerTickCania : data::kPrimerTickRed;
   return true;
 }
 

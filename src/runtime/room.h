@@ -13,6 +13,7 @@ namespace rt {
 class Instance;
 
 // One tile: a w x h cut of a tile picture (a sprite's frame 0) from (sx, sy), laid at (x, y).
+// A tile without a picture (-1) draws nothing: it only marks its place for the tile look-ups.
 struct Tile {
   int picture = -1;
   int sx = 0, sy = 0, w = 32, h = 32;

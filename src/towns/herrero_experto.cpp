@@ -48,8 +48,7 @@ struct Material {
   int item;
   double cantidad;
 };
-constexpr std::array<Material, 4> kMateriales = {
-    {{151, 150}, {152, 150}, {153, 150}, {163, 5}}};
+constexpr std::array<Material, 4> kMateriales = {{{151, 150}, {152, 150}, {153, 150}, {163, 5}}};
 constexpr double kPrecioOro = 1000000;
 
 rt::Runtime& runtime() { return rt::Runtime::current(); }
@@ -146,8 +145,7 @@ void npc_herrero_experto::onCreate() {
 
 void npc_herrero_experto::fields(rt::Fields& f) {
   personaje_pueblo::fields(f);
-  f("desc1", desc1)("desc2", desc2)("desc3", desc3)("desc4", desc4)("desc5", desc5)("desc6",
-                                                                                  desc6);
+  f("desc1", desc1)("desc2", desc2)("desc3", desc3)("desc4", desc4)("desc5", desc5)("desc6", desc6);
   f("yaHizoElPedido", yaHizoElPedido)("fechaDeTerminacion", fechaDeTerminacion);
 }
 
@@ -222,9 +220,8 @@ void npc_herrero_experto::entregar() {
   pj* p = rt().the<pj>();
   inventario* inv = rt().the<inventario>();
   if (!p || !inv) return;
-  const int armadura = data::elegirArmaduraOzgarth(static_cast<int>(p->clase),
-                                                  static_cast<int>(p->nroRaza),
-                                                  static_cast<int>(p->genero));
+  const int armadura = data::elegirArmaduraOzgarth(
+      static_cast<int>(p->clase), static_cast<int>(p->nroRaza), static_cast<int>(p->genero));
   if (!tieneEspacioEnInv(armadura, 1)) {
     mostrarMsg(*this, desc2);
     return;

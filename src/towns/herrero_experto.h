@@ -37,9 +37,7 @@ class npc_herrero_experto : public personaje_pueblo {
   void fields(rt::Fields& f) override;
 
  protected:
-  Figura figura() const override {
-    return {"spr_cuerpo_herrero_experto", "spr_cabeza_5", 0, -35};
-  }
+  Figura figura() const override { return {"spr_cuerpo_herrero_experto", "spr_cabeza_5", 0, -35}; }
   std::string saludo() const override { return desc; }
   std::string textoToque() const override;
   void tocado(int device) override;

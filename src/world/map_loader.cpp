@@ -87,6 +87,9 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
   int costa = sprites.number("spr_costa");
   int puente = sprites.number("spr_puente");
   rt::TileLayerDef suelo{kCapaSuelo, {}}, orilla{kCapaCosta, {}}, pisos{kCapaPisos, {}};
+  // Where the shore meets the water every layer holds a tile, which tells the fishing start that
+  // water is at hand; above the coast's picture the marks carry none, so the shore looks the same.
+  rt::TileLayerDef marcaAlta{kCapaMarcaAgua, {}}, marcaBaja{kCapaMarcaAguaBaja, {}};
   suelo.tiles.reserve(size_t(std::max(0, m.filas)) * size_t(std::max(0, m.columnas)));
   const OrigenEnMundo mundo(def.index);
   for (int f = 0; f < m.filas && f < kFilaFinal; ++f) {
@@ -113,6 +116,10 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
       if (mascara && t != '^') {
         art::TileCut borde = art::coastCut(mascara);
         orilla.tiles.push_back(rt::Tile{costa, borde.sx, borde.sy, 32, 32, x, y});
+        const rt::Tile marca{-1, 0, 0, 32, 32, x, y};
+        pisos.tiles.push_back(marca);
+        marcaAlta.tiles.push_back(marca);
+        marcaBaja.tiles.push_back(marca);
       }
     }
   }
@@ -120,6 +127,8 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
   def.tileLayers.push_back(std::move(suelo));
   def.tileLayers.push_back(std::move(orilla));
   def.tileLayers.push_back(std::move(pisos));
+  def.tileLayers.push_back(std::move(marcaAlta));
+  def.tileLayers.push_back(std::move(marcaBaja));
   rt::BackgroundDef agua;
   agua.picture = sprites.number("spr_agua");
   def.backgrounds = {agua};

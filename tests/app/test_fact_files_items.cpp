@@ -392,11 +392,21 @@ class Sondas {
     p.posPescaX = p.x;
     p.posPescaY = p.y;
     p.trabajoActual = i;
+    p.trabajoEnInv = 0;
+    p.trabajoEquipado = true;
+    // The catch goes to the bag: it is put back as it was, so no later probe sees fish.
+    const auto indices = inv_->indiceInv;
+    const auto cantidades = inv_->cantInv;
     p.alarm[game::kAlarmaTrabajo] = -1;
     p.onAlarm(game::kAlarmaTrabajo);
     const double t = p.alarm[game::kAlarmaTrabajo];
+    for (int s = 0; s < game::kSlotsInv; ++s)
+      if (inv_->indiceInv[s] != indices[s] || inv_->cantInv[s] != cantidades[s])
+        inv_->llenarSlot(s, indices[s], cantidades[s]);
     p.alarm[game::kAlarmaTrabajo] = -1;
     p.trabajando = p.trabajaPesca = 0;
+    p.trabajoEnInv = -1;
+    p.trabajoEquipado = false;
     return t < 0 ? "" : num(t);
   }
 

@@ -17,6 +17,7 @@
 #include "items/suelo.h"
 #include "game/hechizos.h"
 #include "game/pj.h"
+#include "game/skills_libres.h"
 #include "game/persona.h"
 #include "map/spawn_npcs.h"
 
@@ -332,8 +333,15 @@ TEST(Toque, FishingWithTheNetFromABoatStarts) {
   c.p->trabajoActual = 156;
   c.p->trabajoEnInv = 3;
   c.p->trabajoEquipado = true;
+  // A job of another kind gives way, and the free-skill panel closes.
+  c.p->trabajaTala = c.p->trabajaMineria = c.p->trabajaFragua = true;
+  c.s.rt().the<game::skills_libres>()->mostrado = true;
   c.tocar(c.p->x + 20, c.p->y - 16);
   EXPECT_EQ(c.p->trabajaPesca, 1);
+  EXPECT_FALSE(c.p->trabajaTala || c.p->trabajaMineria || c.p->trabajaFragua);
+  EXPECT_FALSE(c.s.rt().the<game::skills_libres>()->mostrado);
+  EXPECT_EQ(c.p->posPescaX, c.p->x);
+  EXPECT_EQ(c.p->posPescaY, c.p->y);
   EXPECT_EQ(c.p->alarm[game::kAlarmaTrabajo] > 170, true);
   EXPECT_TRUE(c.hayTexto("Trabajando"));
   // The line goes on while the boat stays; moved away, the job ends.

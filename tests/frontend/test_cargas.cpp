@@ -1,6 +1,6 @@
 // Loading the spell book, the bag and the bank from a slot: each spell in its own slot, each
 // stack completed from the catalogue, and what an edited or damaged save cannot stand for
-// left empty.
+// left empty; a job that ran at the save does not run after the load.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,11 @@
 #include "game/hechizos.h"
 #include "game/pj.h"
 #include "towns/banco.h"
+#include "frontend/cargas.h"
+#include "frontend/guardado.h"
 #include "frontend/objetos_basicos.h"
+#include "frontend/partidas.h"
+#include "game/mensajes.h"
 
 namespace {
 
@@ -123,6 +127,38 @@ TEST_F(Carga, AGhostSavedMidDropIsFreedUnlessItsDropIsStillToCome) {
     EXPECT_EQ(otra.rt().the<game::pj>()->inmovilizado, c.inmovilizado)
         << c.muerto << " " << c.alarmaMuerte;
   }
+}
+
+TEST(CargaDeTrabajo, AJobRunningAtTheSaveIsNotRunningAfterTheLoad) {
+  harness::Scenario s;
+  game::pj* p = s.newGame();
+  auto* inv = s.rt().the<game::inventario>();
+  inv->llenarSlot(8, 147, 1);
+  inv->equipadoInv[8] = true;
+  p->trabajoActual = 147;
+  p->trabajoEnInv = 8;
+  p->trabajoEquipado = true;
+  p->trabajando = p->trabajaTala = true;
+  p->alarm[game::kAlarmaTrabajo] = 30;
+  ASSERT_EQ(game::guardarPartida(p->nombre), 1);
+  auto guardada = s.rt().storage().readAll(game::archivoPartida(1));
+  ASSERT_TRUE(guardada);
+  // Loaded as the selection screen loads it, in a game with no play set yet.
+  harness::Scenario otra;
+  ASSERT_TRUE(otra.rt().storage().writeAtomic(game::archivoPartida(1), *guardada));
+  game::cargarPartida(1);
+  otra.frames(1);
+  p = otra.rt().the<game::pj>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->trabajoActual, 147) << "the tool comes back";
+  EXPECT_FALSE(p->trabajando || p->trabajaTala || p->trabajaMineria || p->trabajaFragua ||
+               p->trabajaPesca);
+  // The saved timer comes back and runs out on no job: no wood, no text.
+  EXPECT_GT(p->alarm[game::kAlarmaTrabajo], 0);
+  otra.frames(40);
+  inv = otra.rt().the<game::inventario>();
+  for (int k = 0; k < game::kSlotsInv; ++k) EXPECT_NE(inv->indiceInv[k], 146) << k;
+  otra.rt().forEach<game::INFO>([](game::INFO& i) { EXPECT_NE(i.texto, "Dejaste de trabajar"); });
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ class Herrero : public harness::FolderTest {
     p->oro = oro;
   }
   void tocar() { s->run("tap npc_herrero_experto\nframes 1"); }
-  void dobleToque() { s->run("tap npc_herrero_experto\nframes 1\ntap npc_herrero_experto\nframes 1"); }
+  void dobleToque() {
+    s->run("tap npc_herrero_experto\nframes 1\ntap npc_herrero_experto\nframes 1");
+  }
   // Lets the double-tap window close, so the next tap is a first one.
   void esperar() { s->frames(20); }
   std::string burbuja() {

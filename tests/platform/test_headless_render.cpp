@@ -180,6 +180,8 @@ TEST_F(HeadlessRender, RectanglesIncludeBothCornersAndBlend) {
 
 TEST_F(HeadlessRender, TileLayersAndTiledBackgrounds) {
   r().tiles().add(1000, rt::Tile{kBars, 4, 0, 4, 8, 400, 200});  // the green half only
+  // A mark without a picture, next to it, draws nothing (not the missing-picture placeholder).
+  r().tiles().add(1000, rt::Tile{-1, 0, 0, 32, 32, 440, 200});
   canvas().layer(rt::DrawCmd::TileLayer, r().tiles().layerIndex(1000));
   rt::BackgroundDef bg;
   bg.picture = kBars;
@@ -193,6 +195,9 @@ TEST_F(HeadlessRender, TileLayersAndTiledBackgrounds) {
   EXPECT_EQ(img.at(400, 200), kGreen);
   EXPECT_EQ(img.at(403, 207), kGreen);
   EXPECT_EQ(img.at(404, 200), kClearPx);
+  for (auto [x, y] : {std::pair{440, 200}, {455, 215}, {471, 231}})
+    EXPECT_EQ(img.at(x, y), kClearPx) << x << " " << y;
+  EXPECT_TRUE(r().tiles().at(450, 210, 1000));
   EXPECT_EQ(img.at(0, 250), kGreen);  // the copy at x -6 shows its right half
   EXPECT_EQ(img.at(2, 250), kRed);
   EXPECT_EQ(img.at(6, 257), kGreen);

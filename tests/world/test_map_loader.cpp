@@ -1,6 +1,7 @@
 // Map layouts: reading the text, and the room built from it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -154,12 +155,26 @@ TEST(MapRoom, TeleportsWallsWaterAndMarkersStandOnTheirCells) {
       EXPECT_LE(w->x + 32 * w->xscale, 8 * 32);
     }
   }
-  // Ground tiles on land only, coast overlays on the beach, planks on the floors layer.
-  ASSERT_EQ(def.tileLayers.size(), 3u);
+  // Ground tiles on land only, coast overlays on the beach, planks on the floors layer; each
+  // coast cell also carries a mark without a picture on the floors layer and the two above.
+  ASSERT_EQ(def.tileLayers.size(), 5u);
   EXPECT_EQ(def.tileLayers[0].depth, 10000000);
   EXPECT_EQ(def.tileLayers[0].tiles.size(), 6u * 5u - 0u);  // columns 2 to 7, rows 1 to 5
-  EXPECT_FALSE(def.tileLayers[1].tiles.empty());
-  EXPECT_EQ(def.tileLayers[2].tiles.size(), 4u);
+  const std::vector<rt::Tile>& costa = def.tileLayers[1].tiles;
+  EXPECT_FALSE(costa.empty());
+  EXPECT_EQ(def.tileLayers[2].tiles.size(), 4u + costa.size());
+  constexpr std::array<double, 5> kProfundidades = {10000000, 1000000, 100000, 10000, 1000};
+  for (size_t l = 2; l < 5; ++l) {
+    EXPECT_EQ(def.tileLayers[l].depth, kProfundidades[l]);
+    std::vector<rt::Tile> marcas;
+    for (const rt::Tile& t : def.tileLayers[l].tiles)
+      if (t.picture < 0) marcas.push_back(t);
+    ASSERT_EQ(marcas.size(), costa.size()) << l;
+    for (size_t k = 0; k < marcas.size(); ++k) {
+      EXPECT_EQ(marcas[k].x, costa[k].x);
+      EXPECT_EQ(marcas[k].y, costa[k].y);
+    }
+  }
   EXPECT_EQ(def.backgrounds.size(), 1u);
 }
 

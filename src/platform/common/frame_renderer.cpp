@@ -549,8 +549,8 @@ void FrameRenderer::drawTileLayer(const rt::Runtime& rt, const rt::View& view, c
   int lastPicture = -2;
   const SpriteTexture* t = nullptr;
   for (const rt::Tile& tile : layers[layer].tiles) {
-    if (tile.x + tile.w <= area.x || tile.x >= area.x + area.w || tile.y + tile.h <= area.y ||
-        tile.y >= area.y + area.h)
+    if (tile.picture < 0 || tile.x + tile.w <= area.x || tile.x >= area.x + area.w ||
+        tile.y + tile.h <= area.y || tile.y >= area.y + area.h)
       continue;
     if (tile.picture != lastPicture) {
       lastPicture = tile.picture;
@@ -630,8 +630,8 @@ bool FrameRenderer::buildLayerCache(const rt::Runtime& rt, const Mapping& m, int
   std::vector<uint8_t> laid(pixels.size(), 0);
   RoomArea area{m.originX, m.originY, double(port.w), double(port.h)};
   for (const rt::Tile& tile : rt.tiles().layers()[layer].tiles) {
-    if (tile.x + tile.w <= area.x || tile.x >= area.x + area.w || tile.y + tile.h <= area.y ||
-        tile.y >= area.y + area.h)
+    if (tile.picture < 0 || tile.x + tile.w <= area.x || tile.x >= area.x + area.w ||
+        tile.y + tile.h <= area.y || tile.y >= area.y + area.h)
       continue;
     int number = tile.picture;
     const rt::Sprite* s = shownSprite(rt.sprites(), number);
