@@ -136,7 +136,9 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<tile_invalido>(obstacle);
   k.add<bloqueo_polo_entrada>(obstacle);
   k.add<bloqueo_polo_salida>(obstacle);
-  k.add<bloqueo_arboles>(obstacle);
+  // Trees and veins wait for a tap that starts a job.
+  const rt::KindRegistry::Options sitio{.staticIndexed = true, .stepsOnPress = true};
+  k.add<bloqueo_arboles>(sitio);
   // Trees never move either: the player finds the ones over it in the static grid.
   k.add<arbol_basic>(obstacle);
   k.add<arbol_1>(obstacle);
@@ -148,7 +150,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<vela>();
   k.add<farol>();
   k.add<minas>();
-  k.add<bloqueo_minas>(obstacle);
+  k.add<bloqueo_minas>(sitio);
   k.add<casa_p2>();
   k.add<techo_basic>();
   k.add<techo_1>();

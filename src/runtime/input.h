@@ -56,6 +56,12 @@ class Input {
   void release(int code);
   int heldArrows() const;
   const TouchPoint& touch(int p) const { return points_[p]; }
+  // Whether some touch point went down in this frame's poll.
+  bool anyPressed() const {
+    for (const TouchPoint& t : points_)
+      if (t.pressed) return true;
+    return false;
+  }
   TouchPoint& touchMutable(int p) { return points_[p]; }
   // Lowest point that is down or queued down (what a new touch would not take).
   bool pointBusy(int p) const;

@@ -42,6 +42,9 @@ struct KindInfo {
   bool singleton = false;
   // Obstacles that rarely move: kept in the grid index so queries cost a few cells.
   bool staticIndexed = false;
+  // Its step acts only on a touch point pressed in the frame: in a frame without one the step
+  // is not run at all (hundreds of trees that wait for a tap cost nothing then).
+  bool stepsOnPress = false;
   // The handlers of Handler it has (kEveryHandler when not known).
   unsigned handlers = kEveryHandler;
 };
@@ -51,6 +54,7 @@ class KindRegistry {
   struct Options {
     bool singleton = false;
     bool staticIndexed = false;
+    bool stepsOnPress = false;
   };
 
   // Two overloads rather than a default argument: some compilers refuse `= {}` for a nested
@@ -106,6 +110,7 @@ class KindRegistry {
     if constexpr (!std::is_abstract_v<T>) k.make = [] { return std::make_unique<T>(); };
     k.singleton = o.singleton;
     k.staticIndexed = o.staticIndexed;
+    k.stepsOnPress = o.stepsOnPress;
     k.handlers = ownHandlers<T>();
     return k;
   }

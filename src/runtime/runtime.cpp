@@ -164,6 +164,8 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   inst->handlers_ = info->handlers;
   for (size_t h = 0; h < byHandler_.size(); ++h)
     if (info->handlers & (1u << h)) byHandler_[h].push_back(inst);
+  if ((info->handlers & handlerBit(Handler::Step)) && !info->stepsOnPress)
+    stepEveryFrame_.push_back(inst);
   for (int a = kind, guard = 0; a >= 0 && guard < 64; ++guard) {
     ensureKindSlots(a);
     byKind_[a].push_back(inst);
@@ -255,6 +257,7 @@ void Runtime::collectGarbage() {
   for (auto& list : byKind_) std::erase_if(list, dead);
   for (auto& list : byOwnKind_) std::erase_if(list, dead);
   for (auto& list : byHandler_) std::erase_if(list, dead);
+  std::erase_if(stepEveryFrame_, dead);
   std::erase_if(all_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
   garbage_ = false;
 }
@@ -429,9 +432,13 @@ void Runtime::freeLayout(int index) {
 
 template <class F>
 void Runtime::runPhase(Phase p, Handler h, F&& handler) {
+  runPhase(p, withHandler(h), handler);
+}
+
+template <class F>
+void Runtime::runPhase(Phase p, const std::vector<Instance*>& list, F&& handler) {
   phase_ = p;
   if (phaseHook) callPhaseHook(p);
-  const std::vector<Instance*>& list = withHandler(h);
   // Instances made during the phase join the list's end and wait for the next frame.
   size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
@@ -495,7 +502,9 @@ void Runtime::runFrame() {
     if (cutShort()) return;
     phaseEvents();
     if (cutShort()) return;
-    runPhase(Phase::Step, Handler::Step, [](Instance& i) { i.onStep(); });
+    // Without a touch pressed, the steps that only answer one have nothing to do.
+    runPhase(Phase::Step, input_.anyPressed() ? withHandler(Handler::Step) : stepEveryFrame_,
+             [](Instance& i) { i.onStep(); });
     if (cutShort()) return;
     phaseMotion();
     if (cutShort()) return;
@@ -749,12 +758,13 @@ void Runtime::phaseDraw() {
   std::vector<DrawItem>& extra = drawExtra_;
   items.assign(drawnLastFrame_, DrawItem{0, -1, 0, nullptr});
   extra.clear();
+  const ShownAreas shown = shownAreas();
   for (const auto& up : all_) {
     Instance* i = up.get();
     if (!i->alive_ || !i->active_ || !i->visible) continue;
     // One that only draws its sprite, where no view shows it, would add a command that every
     // view then skips: most of a forest's trees, each frame.
-    if (!(i->handlers_ & handlerBit(Handler::Draw)) && outsideEveryView(*i)) continue;
+    if (!(i->handlers_ & handlerBit(Handler::Draw)) && outsideEveryView(*i, shown)) continue;
     DrawItem it{i->depth, 2, i->id, i};
     if (i->drawSlot_ < items.size() && items[i->drawSlot_].kind < 0)
       items[i->drawSlot_] = it;
@@ -825,7 +835,7 @@ std::pair<int, int> Runtime::cellOf(const Sprite& s) const {
   return cell;
 }
 
-bool Runtime::outsideEveryView(const Instance& i) const {
+bool Runtime::outsideEveryView(const Instance& i, const ShownAreas& shown) const {
   if (i.sprite_index < 0) return true;  // draws nothing
   const Sprite* s = sprites_.ifPainted(i.sprite_index);
   if (!s || i.image_angle != 0) return false;  // not known, or turned: left to the renderer
@@ -834,17 +844,22 @@ bool Runtime::outsideEveryView(const Instance& i) const {
   double ay = i.y - s->yorigin * i.image_yscale, by = ay + h * i.image_yscale;
   double left = std::min(ax, bx), right = std::max(ax, bx);
   double top = std::min(ay, by), bottom = std::max(ay, by);
+  for (const ShownArea& a : shown)
+    if (right > a.left && left < a.right && bottom > a.top && top < a.bottom) return false;
+  return true;
+}
+
+Runtime::ShownAreas Runtime::shownAreas() const {
+  ShownAreas out;
   // A margin wider than any rounding of the renderer's, shakes included.
   constexpr double kMargin = 4;
   for (const View& v : views_) {
     if (!v.visible || v.port.w <= 0 || v.port.h <= 0) continue;
     double vx = v.x + v.shakeX, vy = v.y + v.shakeY;
     double vw = std::max(1.0, v.w + v.shakeW), vh = std::max(1.0, v.h + v.shakeH);
-    if (right > vx - kMargin && left < vx + vw + kMargin && bottom > vy - kMargin &&
-        top < vy + vh + kMargin)
-      return false;
+    out.push_back({vx - kMargin, vy - kMargin, vx + vw + kMargin, vy + vh + kMargin});
   }
-  return true;
+  return out;
 }
 
 int Runtime::surfaceLogicalWidth() const {

@@ -262,6 +262,8 @@ class Runtime {
   // Runs handler on the instances whose kind has handler h, in creation order.
   template <class F>
   void runPhase(Phase p, Handler h, F&& handler);
+  template <class F>
+  void runPhase(Phase p, const std::vector<Instance*>& list, F&& handler);
   std::vector<Instance*>& withHandler(Handler h) { return byHandler_[static_cast<size_t>(h)]; }
   Instance* firstOfLater(int kind, bool includeInactive) const;
   bool cutShort() const { return roomChangedThisFrame_ || platform_.exitRequested(); }
@@ -278,8 +280,20 @@ class Runtime {
     movingStale_ = true;
   }
   void phaseTimers();
+  // The room rectangles the shown views draw, widened by a margin, once per frame's draw.
+  struct ShownArea {
+    double left, top, right, bottom;
+  };
+  struct ShownAreas {
+    ShownArea area[2];
+    int count = 0;
+    void push_back(const ShownArea& a) { area[count++] = a; }
+    const ShownArea* begin() const { return area; }
+    const ShownArea* end() const { return area + count; }
+  };
+  ShownAreas shownAreas() const;
   // Whether the instance's own sprite, drawn where it stands, lies wholly outside every view.
-  bool outsideEveryView(const Instance& i) const;
+  bool outsideEveryView(const Instance& i, const ShownAreas& shown) const;
   // The size of the cell a sprite's frames are drawn in, worked out once per sprite.
   std::pair<int, int> cellOf(const Sprite& s) const;
   mutable std::vector<std::pair<int, int>> cells_;
@@ -342,6 +356,8 @@ class Runtime {
   std::vector<std::vector<Instance*>> byOwnKind_;  // instances of exactly that kind
   // Instances whose kind has each handler, in creation order.
   std::array<std::vector<Instance*>, static_cast<size_t>(Handler::Count)> byHandler_;
+  // The steppers but those whose kind steps only on a press, in creation order.
+  std::vector<Instance*> stepEveryFrame_;
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unique_ptr<Grid> grid_;
   std::vector<InstanceId> pendingIndex_;  // static obstacles made since the last query

@@ -440,6 +440,39 @@ TEST_F(FrameTest, DrawOrderFollowsDepthThenCreationWhateverMovedSinceTheLastFram
   }
 }
 
+// Records its steps; its kind is registered to step only in frames with a touch pressed.
+class t_sitio : public rt::Instance {
+  RT_KIND(t_sitio, rt::Instance, 918)
+ public:
+  std::string tag = "s";
+  void onStep() override { gEvents.push_back(tag + ":step"); }
+};
+
+TEST_F(FrameTest, AStepThatWaitsForAPressRunsOnlyInFramesWithOneAndInCreationOrder) {
+  env.kinds.add<t_sitio>({.stepsOnPress = true});
+  auto* a = r().create<t_rec>(0, 0);
+  a->tag = "a";
+  r().create<t_sitio>(0, 0)->tag = "s";
+  auto* b = r().create<t_rec>(0, 0);
+  b->tag = "b";
+  auto pasos = [] {
+    std::vector<std::string> s;
+    for (const std::string& e : gEvents)
+      if (e.size() > 5 && e.compare(e.size() - 5, 5, ":step") == 0) s.push_back(e);
+    return s;
+  };
+  gEvents.clear();
+  r().runFrame();
+  EXPECT_EQ(pasos(), (std::vector<std::string>{"a:step", "b:step"}));
+  gEvents.clear();
+  r().input().queueTouchDownAt(0, 10, 10);
+  r().runFrame();
+  EXPECT_EQ(pasos(), (std::vector<std::string>{"a:step", "s:step", "b:step"}));
+  gEvents.clear();
+  r().runFrame();  // still held, but pressed in the frame before
+  EXPECT_EQ(pasos(), (std::vector<std::string>{"a:step", "b:step"}));
+}
+
 // An instance that only draws its own sprite records it only where some view may show it;
 // one with a draw handler of its own runs it wherever it stands.
 TEST_F(FrameTest, ASpriteNoViewShowsIsNotRecordedButEveryDrawHandlerRuns) {
