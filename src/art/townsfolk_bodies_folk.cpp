@@ -219,64 +219,67 @@ void paintPotions(rt::Image& img) {
             kHeadX, kHeadY);
 }
 
-void paintSmith(rt::Image& img) {
+namespace {
+
+// A smith at the forge: a bib apron from chest to knee over his shirt, and a hammer hanging from
+// the belt with its head up. What he wears and his metal set one smith apart from the other.
+struct Herrero {
+  Ramp coat, sleeves, apron, metal;
+  Arms arms;
+  uint32_t seed;
+};
+
+Outfit figuraDeHerrero(rt::Image& img, const Herrero& h) {
   const Outfit o{.shoes = kBoots,
                  .legs = kWool,
-                 .coat = kWool,
-                 .sleeves = kSkin,
+                 .coat = h.coat,
+                 .sleeves = h.sleeves,
                  .skin = kSkin,
                  .hem = 34,
                  .shoulders = 8,
-                 .arms = Arms::Bare,
-                 .seed = 0x5317u};
+                 .arms = h.arms,
+                 .seed = h.seed};
   paintFigure(img, o);
   paintApron(img, {.top = 21,
                    .waist = 29,
                    .bottom = 40,
                    .bibHalf = 5,
                    .skirtHalf = 6,
-                   .ramp = kDarkLeather,
-                   .seed = 0x5318u});
+                   .ramp = h.apron,
+                   .seed = h.seed + 1});
+  return o;
+}
+
+void martilloAlCinto(rt::Image& img, const Outfit& o, const Herrero& h) {
+  paintBelt(img, o, 30, kLeather, h.metal);
+  clothBox(img, 20, 31, 2, 7, kLeather, h.seed + 3);
+  clothBox(img, 18, 28, 6, 3, h.metal, h.seed + 4);
+}
+
+}  // namespace
+
+void paintSmith(rt::Image& img) {
+  const Herrero h{kWool, kSkin, kDarkLeather, kIron, Arms::Bare, 0x5317u};
+  const Outfit o = figuraDeHerrero(img, h);
   // Soot on the apron and the arms, thickest low down where the sparks fall.
   for (int y = 20; y < 42; ++y)
     for (int x = 0; x < img.w; ++x) {
-      uint32_t h = hash2(x, y, 0x5319u) % 100;
-      if (h < static_cast<uint32_t>(y - 20) / 2) shiftShade(img, x, y, kDarkLeather, -1);
-      if (h < 6) shiftShade(img, x, y, kSkin, -1);
+      uint32_t hh = hash2(x, y, 0x5319u) % 100;
+      if (hh < static_cast<uint32_t>(y - 20) / 2) shiftShade(img, x, y, kDarkLeather, -1);
+      if (hh < 6) shiftShade(img, x, y, kSkin, -1);
     }
-  // A hammer hanging from the belt, its iron head up.
-  paintBelt(img, o, 30, kLeather, kIron);
-  clothBox(img, 20, 31, 2, 7, kLeather, 0x531Au);
-  clothBox(img, 18, 28, 6, 3, kIron, 0x531Bu);
+  martilloAlCinto(img, o, h);
 }
 
 // The master of the forge: a red shirt under a clean apron trimmed in gold, a gold chain of his
 // guild across the bib and a hammer with a gilded head.
 void paintMasterSmith(rt::Image& img) {
-  const Outfit o{.shoes = kBoots,
-                 .legs = kWool,
-                 .coat = kRed,
-                 .sleeves = kRed,
-                 .skin = kSkin,
-                 .hem = 34,
-                 .shoulders = 8,
-                 .arms = Arms::Sides,
-                 .seed = 0x5321u};
-  paintFigure(img, o);
-  paintApron(img, {.top = 21,
-                   .waist = 29,
-                   .bottom = 40,
-                   .bibHalf = 5,
-                   .skirtHalf = 6,
-                   .ramp = kLeather,
-                   .seed = 0x5322u});
-  // The apron's gold edging, and the chain from shoulder to shoulder.
-  clothBox(img, 11, 21, 10, 1, kGold, 0x5323u);
+  const Herrero h{kRed, kRed, kLeather, kGold, Arms::Sides, 0x5321u};
+  const Outfit o = figuraDeHerrero(img, h);
+  clothBox(img, 11, 21, 10, 1, kGold, 0x5325u);
   for (int k = 0; k < 5; ++k)
-    clothBox(img, 12 + 2 * k, 23 + (k < 3 ? k : 4 - k), 1, 1, kGold, 0x5324u);
-  paintBelt(img, o, 30, kLeather, kGold);
-  clothBox(img, 20, 31, 2, 7, kLeather, 0x5325u);
-  clothBox(img, 18, 28, 6, 3, kGold, 0x5326u);
+    clothBox(img, 12 + 2 * k, 23 + (k < 3 ? k : 4 - k), 1, 1, kGold, 0x5326u);
+  martilloAlCinto(img, o, h);
 }
 
 void paintFisherman(rt::Image& img) {

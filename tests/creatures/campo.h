@@ -30,11 +30,7 @@ struct Campo {
   game::criatura* ponerDe(int kind, double dx, double dy) {
     return static_cast<game::criatura*>(s.rt().createKind(kind, p->x + dx, p->y + dy));
   }
-  bool hayTexto(const std::string& t) {
-    bool hay = false;
-    s.rt().forEach<game::INFO>([&](game::INFO& i) { hay = hay || i.texto == t; });
-    return hay;
-  }
+  bool hayTexto(const std::string& t) { return s.showsFloatingText(t); }
   // The sounds played since the log was last cleared that creatures play, the landscape's
   // birds and wind left out.
   std::vector<int> sonidos() {

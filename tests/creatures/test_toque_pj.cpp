@@ -60,15 +60,8 @@ struct CampoToque {
     p->atacaConHechizo = true;
     p->puedeAtacar = true;
   }
-  std::vector<std::string> textos() {
-    std::vector<std::string> t;
-    s.rt().forEach<game::INFO>([&](game::INFO& i) { t.push_back(i.texto); });
-    return t;
-  }
-  bool hayTexto(const std::string& t) {
-    auto v = textos();
-    return std::find(v.begin(), v.end(), t) != v.end();
-  }
+  std::vector<std::string> textos() { return s.floatingTexts(); }
+  bool hayTexto(const std::string& t) { return s.showsFloatingText(t); }
   harness::Scenario s;
   game::pj* p = nullptr;
   game::inventario* inv = nullptr;

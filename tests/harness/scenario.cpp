@@ -1,6 +1,9 @@
 #include "harness/scenario.h"
 
+#include <algorithm>
+
 #include "frontend/objetos_basicos.h"
+#include "game/mensajes.h"
 #include "game/pj.h"
 #include "platform/headless/headless_platform.h"
 
@@ -13,6 +16,17 @@ void crearPlaySet(int nroPartida) { game::crearObjetosBasicos(nroPartida); }
 Scenario::Scenario(std::string_view setup) {
   run(setup);
   runner_.game();
+}
+
+std::vector<std::string> Scenario::floatingTexts() {
+  std::vector<std::string> t;
+  rt().forEach<game::INFO>([&](game::INFO& i) { t.push_back(i.texto); });
+  return t;
+}
+
+bool Scenario::showsFloatingText(const std::string& texto) {
+  auto t = floatingTexts();
+  return std::find(t.begin(), t.end(), texto) != t.end();
 }
 
 rt::Image Scenario::renderRegion(double x, double y, int w, int h) {

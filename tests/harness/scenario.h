@@ -51,6 +51,9 @@ class Scenario {
   // run, so the arrival's relocation is over; returns the player.
   game::pj* newGame(int room = 83);
   rt::Runtime& rt() { return runner_.game().runtime(); }
+  // The floating texts over the characters now, oldest first, and whether one reads `texto`.
+  std::vector<std::string> floatingTexts();
+  bool showsFloatingText(const std::string& texto);
   // One frame drawn with the main view on the room rectangle (x, y, w, h) at scale 1, the strip
   // below hidden; returns its picture.
   rt::Image renderRegion(double x, double y, int w, int h);

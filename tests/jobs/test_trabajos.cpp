@@ -65,15 +65,8 @@ struct Trabajo {
       if (inv->indiceInv[k] == item) n += inv->cantInv[k];
     return n;
   }
-  std::vector<std::string> textos() {
-    std::vector<std::string> t;
-    s.rt().forEach<game::INFO>([&](game::INFO& i) { t.push_back(i.texto); });
-    return t;
-  }
-  bool hayTexto(const std::string& t) {
-    auto v = textos();
-    return std::find(v.begin(), v.end(), t) != v.end();
-  }
+  std::vector<std::string> textos() { return s.floatingTexts(); }
+  bool hayTexto(const std::string& t) { return s.showsFloatingText(t); }
   const std::vector<int>& sonidos() { return s.rt().soundLog().sounds; }
   void tocar(double x, double y) {
     s.run("touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1");
