@@ -169,6 +169,23 @@ void npc_herrero_experto::accion() {
   // Still at work: a double tap says nothing.
 }
 
+// The goods have changed hands: the game is saved, and only then the order written. When either
+// fails, `deshacer` puts the goods back; a save already made is made again without them, so the
+// saved game and the order file never disagree.
+template <class Deshacer>
+bool npc_herrero_experto::guardarYAnotar(pj& p, bool pedido, double fecha, Deshacer deshacer) {
+  if (!hooks().guardarPartida(rt(), p.nombre)) {
+    deshacer();
+    return false;
+  }
+  if (!guardarPedidoHerrero(pedido, fecha)) {
+    deshacer();
+    hooks().guardarPartida(rt(), p.nombre);
+    return false;
+  }
+  return true;
+}
+
 // The price is taken and the game saved with it gone; only then is the order written. A save
 // that fails puts every unit and coin back where it was.
 void npc_herrero_experto::encargar() {
@@ -199,16 +216,7 @@ void npc_herrero_experto::encargar() {
     p->oro += kPrecioOro;
     mostrarMsg(*this, kNoSeGuardo);
   };
-  if (!hooks().guardarPartida(rt(), p->nombre)) {
-    devolver();
-    return;
-  }
-  if (!guardarPedidoHerrero(true, fin)) {
-    // Saved without the price but with no order: the save must hold the price again.
-    devolver();
-    hooks().guardarPartida(rt(), p->nombre);
-    return;
-  }
+  if (!guardarYAnotar(*p, true, fin, devolver)) return;
   yaHizoElPedido = true;
   fechaDeTerminacion = fin;
   mostrarMsg(*this, desc4);
@@ -241,16 +249,7 @@ void npc_herrero_experto::entregar() {
     }
     mostrarMsg(*this, kNoSeGuardo);
   };
-  if (!hooks().guardarPartida(rt(), p->nombre)) {
-    quitar();
-    return;
-  }
-  if (!guardarPedidoHerrero(false, kSinFecha)) {
-    // Saved with the armour while the order still stands: the save must go without it again.
-    quitar();
-    hooks().guardarPartida(rt(), p->nombre);
-    return;
-  }
+  if (!guardarYAnotar(*p, false, kSinFecha, quitar)) return;
   yaHizoElPedido = false;
   fechaDeTerminacion = kSinFecha;
 }

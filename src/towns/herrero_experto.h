@@ -10,6 +10,8 @@
 
 namespace game {
 
+class pj;
+
 // The order file of a character. The name is made safe for a file name: letters, digits,
 // blanks, '-' and '_' stay, every other byte becomes "%XX", so no name reaches outside the
 // storage folder and two names never share a file.
@@ -46,6 +48,8 @@ class npc_herrero_experto : public personaje_pueblo {
  private:
   void encargar();
   void entregar();
+  template <class Deshacer>
+  bool guardarYAnotar(pj& p, bool pedido, double fecha, Deshacer deshacer);
 };
 
 }  // namespace game
