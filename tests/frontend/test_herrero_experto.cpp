@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/claves_partida.h"
 #include "frontend/partidas.h"
+#include "game/ini_access.h"
 #include "game/inventario.h"
 #include "game/mensajes.h"
 #include "game/pj.h"
@@ -146,6 +148,11 @@ TEST_F(Herrero, AfterTheDayAFullBagIsToldSoAndAFreedSlotTakesTheArmour) {
   dobleToque();
   EXPECT_EQ(burbuja(), h->desc5);
   EXPECT_EQ(inv->indiceInv[15], 222);
+  const auto guardada = game::dec(s->rt(), game::archivoPartida(1));
+  ASSERT_TRUE(guardada);
+  EXPECT_EQ(rt::Ini::firstValue(*guardada, "obj_inventario", game::claveIndexada("indiceInv", 15)),
+            "222")
+      << "the saved game holds the armour";
   EXPECT_EQ(rt::Ini::firstValue(*pedido(), "herrero", "yaHizoElPedido"), "0");
   EXPECT_EQ(rt::Ini::firstValue(*pedido(), "herrero", "fechaDeTerminacion"), "-1");
 }
