@@ -6,6 +6,8 @@
 namespace data {
 
 constexpr int kSkills = 18;
+// The highest value a skill reaches.
+constexpr int kSkillMaximo = 100;
 
 inline constexpr std::array<const char*, 5> kNombresAtributo = {
     "Fuerza", "Agilidad", "Inteligencia", "Carisma", "Constitución"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/habilidades.h"
 #include "data/ganancias_nivel.h"
 #include "game/efectos.h"
 #include "game/mensajes.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kModDanoPorNivel = 0.0053;
 constexpr double kSkillsLibresPorNivel = 5, kEnergiaPorNivel = 9;
-constexpr int kSkillMax = 100;
 
 int acotado(double v, int n) {
   int i = static_cast<int>(v);
@@ -100,7 +100,7 @@ void subirNivelMaxGM() {
   auto* p = r.the<pj>();
   if (!p) return;
   while (p->nivel < p->nivelMax) subirNivel();
-  p->skills.fill(kSkillMax);
+  p->skills.fill(data::kSkillMaximo);
   p->oro = p->oroMax;
   if (auto* inv = r.the<inventario>()) {
     inv->llenarSlot(14, 163, 100);

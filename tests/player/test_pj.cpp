@@ -9,7 +9,7 @@
 
 namespace {
 
-game::pj& nuevaPartida(harness::Scenario& s) {
+game::pj& partidaDePrueba(harness::Scenario& s) {
   harness::crearPlaySet(-1);
   auto* p = s.rt().the<game::pj>();
   EXPECT_NE(p, nullptr);
@@ -18,7 +18,7 @@ game::pj& nuevaPartida(harness::Scenario& s) {
 
 TEST(PJ, WithoutTheCreationScreensTheDefaultsMakeAHumanDruid) {
   harness::Scenario s;
-  game::pj& p = nuevaPartida(s);
+  game::pj& p = partidaDePrueba(s);
   EXPECT_EQ(p.nombre, "Talvenor");
   EXPECT_EQ(p.raza, "Humano");
   EXPECT_EQ(p.genero, 0);
@@ -73,7 +73,7 @@ TEST(PJ, StartingHealthFollowsConstitution) {
 
 TEST(PJ, LevelTables) {
   harness::Scenario s;
-  game::pj& p = nuevaPartida(s);
+  game::pj& p = partidaDePrueba(s);
   const std::pair<int, double> caps[] = {{1, 3},  {2, 5},   {3, 7},    {4, 10},
                                          {5, 13}, {39, 97}, {40, 100}, {47, 100}};
   for (auto [nivel, cap] : caps) EXPECT_EQ(p.skillsNaturales[nivel], cap) << nivel;
