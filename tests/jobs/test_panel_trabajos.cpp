@@ -47,7 +47,8 @@ class PanelTrabajos : public ::testing::Test {
   }
   std::string punto(double dx, double dy) {
     const rt::View& v = s.rt().view(0);
-    return std::to_string(v.x + v.w / 2 - 144 + dx) + " " + std::to_string(v.y + v.h / 2 - 113 + dy);
+    return std::to_string(v.x + v.w / 2 - 144 + dx) + " " +
+           std::to_string(v.y + v.h / 2 - 113 + dy);
   }
   // A tap at (dx, dy) from the panel's origin, and one frame after it.
   void tocar(double dx, double dy) {
@@ -79,9 +80,11 @@ TEST_F(PanelTrabajos, EachRecipeFillsItsOwnRowFromItsLevel) {
       {0, kSkillCarp, 55, {"Flecha", "Barca", "Flecha +2"}},
       {0, kSkillCarp, 79, {"Flecha", "Barca", "Flecha +2", "Flecha Incendiaria"}},
       {1, kSkillHerr, 45, {"Daga", "Cimitarra"}},
-      {1, kSkillHerr, 80, {"Daga", "Cimitarra", "Daga +3", "Hacha Doble Filo",
-                          "Armadura de la Ciénaga", "Trampa Visual (M-E/H)",
-                          "Armadura de Placas +1", "Casco de Hierro Completo"}},
+      {1,
+       kSkillHerr,
+       80,
+       {"Daga", "Cimitarra", "Daga +3", "Hacha Doble Filo", "Armadura de la Ciénaga",
+        "Trampa Visual (M-E/H)", "Armadura de Placas +1", "Casco de Hierro Completo"}},
       {2, kSkillSast, 64, {"Ropa Común", "Vestido de Bruja (M-H/E)", "Vestido de Bruja (M-EO)"}},
   };
   for (const Caso& c : casos) {
