@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "art/hud_comercio.h"
+#include "art/items.h"
 #include "data/items.h"
+#include "game/hechizos.h"
 #include "game/inventario.h"
 #include "game/panel_items.h"
 #include "game/panel_trabajos.h"
@@ -303,6 +306,77 @@ TEST_F(PanelTrabajos, ClosersTheCornerAnUnwornToolAndTheTradePanel) {
   EXPECT_FALSE(comercio->mostrado);
   comercio->abrir(p->id, rt::kNoone, false);
   EXPECT_FALSE(panel->mostrado);
+}
+
+// Every press the panel takes first ends a spell move in the book.
+TEST_F(PanelTrabajos, APressOnThePanelEndsASpellMove) {
+  abrir(0);
+  auto* libro = s.rt().the<game::hechizos>();
+  ASSERT_NE(libro, nullptr);
+  libro->moviendoHechizo = true;
+  elegir(7);
+  EXPECT_FALSE(libro->moviendoHechizo);
+}
+
+// The picture at 0.85, the texts in the 5-point bold at their places, and the grey bar behind
+// the selected row's text.
+TEST_F(PanelTrabajos, TheDrawingPutsEachPartAtItsPlace) {
+  abrir(0);
+  elegir(0);
+  s.frames(1);
+  const rt::View& v = s.rt().view(0);
+  const double ox = v.x + v.w / 2 - 144, oy = v.y + v.h / 2 - 113;
+  std::vector<rt::DrawCmd> cmds;
+  for (const rt::DrawCmd& c : s.rt().canvas().commands())
+    if (c.owner == panel->id) cmds.push_back(c);
+  ASSERT_FALSE(cmds.empty());
+  EXPECT_EQ(cmds[0].sprite, art::kSprPanelTrabajos);
+  EXPECT_EQ(cmds[0].x, ox);
+  EXPECT_EQ(cmds[0].y, oy);
+  EXPECT_DOUBLE_EQ(cmds[0].alpha, 0.85);
+  size_t barra = cmds.size(), fila0 = cmds.size();
+  bool producto = false;
+  for (size_t i = 0; i < cmds.size(); ++i) {
+    const rt::DrawCmd& c = cmds[i];
+    if (c.type == rt::DrawCmd::Rect) {
+      barra = i;
+      EXPECT_EQ(c.color, (rt::Color{128, 128, 128}));
+      EXPECT_DOUBLE_EQ(c.alpha, 0.85);
+      EXPECT_EQ(c.x, ox + 8);
+      EXPECT_EQ(c.y, oy + 46);
+      EXPECT_EQ(c.x2, ox + 279);
+      EXPECT_EQ(c.y2, oy + 54);
+    }
+    if (c.type == rt::DrawCmd::Sprite && c.sprite == art::kSprItems) {
+      producto = true;
+      EXPECT_EQ(c.frame, 29);
+      EXPECT_EQ(c.x, ox + 24);
+      EXPECT_EQ(c.y, oy + 41);
+    }
+    if (c.type != rt::DrawCmd::Text) continue;
+    EXPECT_EQ(c.font, rt::Font::Bold5) << c.text;
+    EXPECT_EQ(c.alpha, 1) << c.text;
+    if (c.text == "Flecha" && c.x == ox + 8 && c.y == oy + 46) fila0 = i;
+    if (c.text == panel->validoItem) {
+      EXPECT_EQ(c.x, ox + 47);
+      EXPECT_EQ(c.y, oy + 12);
+    }
+    if (c.text == panel->descItem) {
+      EXPECT_EQ(c.x, ox + 47);
+      EXPECT_EQ(c.y, oy + 20);
+    }
+    if (c.text == panel->elementosItem) {
+      EXPECT_EQ(c.x, ox + 47);
+      EXPECT_EQ(c.y, oy + 28);
+    }
+  }
+  EXPECT_TRUE(producto);
+  ASSERT_LT(fila0, cmds.size());
+  EXPECT_LT(barra, fila0) << "the bar lies behind the row's text";
+  int filas = 0;
+  for (const rt::DrawCmd& c : cmds)
+    if (c.type == rt::DrawCmd::Text && c.x == ox + 8) ++filas;
+  EXPECT_EQ(filas, 20);
 }
 
 }  // namespace
