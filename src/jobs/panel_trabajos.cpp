@@ -171,7 +171,9 @@ bool panel_trabajos::fabricar(bool presion, int device) {
   const int item = productoElegido();
   auto* inv = r.the<inventario>();
   auto* p = r.the<pj>();
-  if (item < 0 || !inv || !p) return false;
+  // A hold that outlives the panel makes nothing, even before the hidden panel's step clears
+  // its selection.
+  if (!mostrado || item < 0 || !inv || !p) return false;
   const data::DatosTrabajo d = data::datosTrabajo(item);
   const auto mats = materiales(d);
   for (const Material& m : mats)

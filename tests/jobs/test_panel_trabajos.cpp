@@ -282,6 +282,9 @@ TEST_F(PanelTrabajos, AHeldButtonRepeatsWhileThePointStaysOnIt) {
   EXPECT_EQ(cuenta(29), 3);
   s.run("touch move 0 " + punto(kBotonX, kBotonY) + "\nframes 4");
   EXPECT_EQ(cuenta(29), 5);
+  panel->mostrado = false;  // closed from elsewhere while held: the hold makes nothing more
+  s.frames(4);
+  EXPECT_EQ(cuenta(29), 5);
   s.run("touch up 0\nframes 10");
   EXPECT_FALSE(panel->clicMantenido);
   EXPECT_EQ(panel->deviceMantenido, -1);
