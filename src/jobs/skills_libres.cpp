@@ -18,7 +18,7 @@ namespace {
 
 namespace laySkills = art::skills;
 
-constexpr double kSkillMax = 100;
+constexpr double kTopeSkill = 100;
 constexpr rt::Color kNombres{224, 216, 196};
 constexpr rt::Color kTitulo{240, 200, 72};
 
@@ -147,7 +147,7 @@ int boton_panel_skills_izq::dibujo() const { return art::kSprBotonSkillsIzq; }
 
 bool boton_panel_skills_der::puedeActuar() const {
   const pj* p = rt::the<pj>();
-  return p && p->skillsLibres > 0 && p->skills[fila()] < kSkillMax;
+  return p && p->skillsLibres > 0 && p->skills[fila()] < kTopeSkill;
 }
 
 void boton_panel_skills_der::actuar() {
