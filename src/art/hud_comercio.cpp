@@ -73,20 +73,35 @@ void paintButtonRow(rt::Image& img) {
   sunkenWell(img, cm::kCampoX1, cm::kBotonesY1, cm::kCampoX2 - cm::kCampoX1 + 1, h);
 }
 
-void paintTradePlate(rt::Image& img) {
+// The frame both panels share: the plate, a gold rule under the item's lines, as the other
+// panels' titles have, the item's well, the close corner and the gilded corners.
+void paintPanelFrame(rt::Image& img) {
   roundedPlate(img, 0, 0, cm::kPanelW, cm::kPanelH, 0xE8);
-  // A gold rule under the item's lines, as the other panels' titles have.
   fillRect(img, 4, cm::kFilasY - 5, cm::kPanelW - 8, 1, pal::kGold[1]);
   fillRect(img, 4, cm::kFilasY - 4, cm::kPanelW - 8, 1, pal::kGold[0]);
   paintItemInfo(img);
+  for (int cx : {3, cm::kPanelW - 4})
+    for (int cy : {3, cm::kPanelH - 4}) setPixel(img, cx, cy, pal::kGold[2]);
+}
+
+void paintTradePlate(rt::Image& img) {
+  paintPanelFrame(img);
   paintStoreList(img, cm::kTiendaX1, cm::kTiendaX2);
   paintStoreList(img, cm::kBolsaX1, cm::kBolsaX2);
   // Two small arrows between the lists, the way the buttons move items.
   panelArrow(img, (cm::kTiendaX2 + cm::kBolsaX1) / 2, cm::kFilasY + 70, true, pal::kGold[0]);
   panelArrow(img, (cm::kTiendaX2 + cm::kBolsaX1) / 2, cm::kFilasY + 90, false, pal::kGold[0]);
   paintButtonRow(img);
-  for (int cx : {3, cm::kPanelW - 4})
-    for (int cy : {3, cm::kPanelH - 4}) setPixel(img, cx, cy, pal::kGold[2]);
+}
+
+void paintCraftPlate(rt::Image& img) {
+  namespace tb = trabajos;
+  paintPanelFrame(img);
+  paintStoreList(img, tb::kListaX1, tb::kListaX2);
+  raisedKey(img, tb::kBotonX1, tb::kBotonY1, tb::kBotonX2 - tb::kBotonX1 + 1,
+            tb::kBotonY2 - tb::kBotonY1 + 1, pal::kGold[1]);
+  padLabel(img, (tb::kBotonX1 + tb::kBotonX2) / 2, (tb::kBotonY1 + tb::kBotonY2) / 2, "CREAR",
+           pal::kUiDark[1]);
 }
 
 // The pad beside the plate: 1 to 9, 0, and one wide clear key over the two clear cells.
@@ -118,6 +133,9 @@ void paintComercioSprites(rt::SpriteBank& bank) {
   paintTradePlate(s.frames[0]);
   paintTradePlate(s.frames[1]);
   paintDigitPad(s.frames[1]);
+  rt::Sprite& t = bank.add("spr_panel_trabajos", kSprPanelTrabajos, cm::kPanelW, cm::kPanelH, 0, 0);
+  t.frames.assign(1, rt::Image(cm::kPanelW, cm::kPanelH, pal::kTransparent));
+  paintCraftPlate(t.frames[0]);
 }
 
 }  // namespace art

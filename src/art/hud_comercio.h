@@ -17,6 +17,9 @@ constexpr int kLastComercioSprite = 10299;
 // "spr_panel_items", origin (0, 0): frame 0 the plate alone, frame 1 with the pad at its right.
 // Opaque wherever it takes touches, so its picture is its touch area.
 constexpr int kSprPanelItems = 10290;
+// "spr_panel_trabajos", origin (0, 0): the crafting panel's plate, the trade panel's frame with
+// one wide list and the craft button.
+constexpr int kSprPanelTrabajos = 10291;
 
 namespace comercio {
 constexpr int kOrigenX = 144, kOrigenY = 113;
@@ -40,6 +43,15 @@ constexpr int kPadCeldaW = 16, kPadCeldaH = 15;
 constexpr int kTextoX = 47, kPrecioY = 12, kValidoY = 20, kDescY = 28;
 constexpr int kItemX = 24, kItemY = 41;
 }  // namespace comercio
+
+// The crafting panel shares the frame, the rows, the close corner and the item's well above;
+// its list spans both columns, and its three lines are the usability, the description and
+// the materials.
+namespace trabajos {
+constexpr int kListaX1 = 8, kListaX2 = 279;
+constexpr int kBotonX1 = 122, kBotonX2 = 178, kBotonY1 = 211, kBotonY2 = 221;
+constexpr int kValidoY = 12, kDescY = 20, kMaterialesY = 28;
+}  // namespace trabajos
 
 // Paints every sprite above into the bank.
 void paintComercioSprites(rt::SpriteBank& bank);

@@ -69,7 +69,7 @@ class panel_items : public rt::Instance, public DibujadoPorGui {
  private:
   void cerrarSiSeFue();
   void reiniciar();
-  void tocar(double px, double py, int device);
+  void tocar(int ix, int iy, int device);
   void seleccionar(bool enInventario, int fila);
   bool boton(bool izquierdo);
   void tirada();
@@ -77,6 +77,10 @@ class panel_items : public rt::Instance, public DibujadoPorGui {
   // A row is selected, and it is one of the twenty (a driver's `set` may write any number).
   bool filaElegida() const { return indiceItem >= 0 && indiceItem < kFilas; }
 };
+
+// The usability text of an item for the player: the first failing test, else that it can be
+// used; the skill's wording in the bank's and the crafting panel's voice, or the merchant's.
+std::string textoValidoItem(int item, bool skillDeVos);
 
 // The price factor of a Comercio level, and the price the player pays for one unit.
 double modPrecio(double comercio);

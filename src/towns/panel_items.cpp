@@ -8,6 +8,7 @@
 #include "data/items.h"
 #include "game/hechizos.h"
 #include "game/inventario.h"
+#include "game/marco_panel.h"
 #include "game/mensajes.h"
 #include "game/panel_trabajos.h"
 #include "game/pj.h"
@@ -28,19 +29,10 @@ constexpr double kMaxCantidad = 10000;
 constexpr double kEsperaRepetir = 60, kPrimeraRepeticion = 1, kPasoRepeticion = 2;
 constexpr double kUmbralComercio = 6.5;
 constexpr int kComercio = 16, kMaxSkill = 100;
-constexpr double kOpacidadPanel = 0.85;
-constexpr rt::Color kGrisBarra{128, 128, 128};
 
 bool enRango(int v, int a, int b) { return v >= a && v <= b; }
 
 std::string cifra(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
-
-// The panel's origin: the view's centre less the plate's offset.
-void origenPanel(const rt::Runtime& r, double& x, double& y) {
-  centroVista(r.view(0), x, y);
-  x -= cm::kOrigenX;
-  y -= cm::kOrigenY;
-}
 
 bool abridorEnVista(const rt::Runtime& r, const rt::Instance& i) {
   const rt::View& v = r.view(0);
@@ -129,19 +121,15 @@ void panel_items::onStep() {
   }
   origenPanel(rt(), x, y);
   image_index = numPadMostrado ? 1 : 0;
-  nuevoToque(*this, [this](const rt::TouchPoint& t, int d) {
-    terminarMovimientoHechizo(rt());
-    tocar(t.roomX - x, t.roomY - y, d);
-  });
+  toqueEnPanel(*this, [this](int ix, int iy, int d) { tocar(ix, iy, d); });
 }
 
-void panel_items::tocar(double px, double py, int device) {
-  const int ix = static_cast<int>(std::floor(px)), iy = static_cast<int>(std::floor(py));
-  const int fila = iy < cm::kFinFilasY ? (iy - cm::kFilasY) / cm::kFila : -1;
+void panel_items::tocar(int ix, int iy, int device) {
+  const int fila = filaBajo(iy);
   if (enRango(iy, cm::kFilasY, cm::kFinFilasY) &&
       (enRango(ix, cm::kBolsaX1, cm::kBolsaX2) || enRango(ix, cm::kTiendaX1, cm::kTiendaX2))) {
     seleccionar(enRango(ix, cm::kBolsaX1, cm::kBolsaX2), fila);
-  } else if (ix >= cm::kCerrarX && iy <= cm::kCerrarY) {
+  } else if (enEsquinaCerrar(ix, iy)) {
     mostrado = false;
     numPadMostrado = false;
     campoCantidadS = "1";
@@ -185,7 +173,11 @@ void panel_items::seleccionar(bool enInventario, int fila) {
 }
 
 std::string panel_items::calcularValidoItem(int item) const {
-  auto* p = rt().the<pj>();
+  return textoValidoItem(item, modoBanco);
+}
+
+std::string textoValidoItem(int item, bool skillDeVos) {
+  auto* p = rt::Runtime::current().the<pj>();
   if (!p) return "";
   switch (data::puedeUsarItem(data::configurarItem(item), static_cast<int>(p->nroRaza),
                               static_cast<int>(p->genero), static_cast<int>(p->clase), p->skills)) {
@@ -193,8 +185,8 @@ std::string panel_items::calcularValidoItem(int item) const {
     case data::Usabilidad::Genero: return "Tu género no puede usar este ítem";
     case data::Usabilidad::Clase: return "Tu clase no puede usar este ítem";
     case data::Usabilidad::Skill:
-      return modoBanco ? "No tenés suficientes skillpoints para usar este ítem"
-                       : "No tienes suficientes skillpoints para usar este ítem";
+      return skillDeVos ? "No tenés suficientes skillpoints para usar este ítem"
+                        : "No tienes suficientes skillpoints para usar este ítem";
     case data::Usabilidad::Usable: break;
   }
   if (item == data::item::kBarca) return "Podés usar este ítem (Ver manual para mas info.)";
@@ -328,10 +320,8 @@ void panel_items::onAlarm(int t) {
   if (t != kAlarmaRepetir) return;
   if (clicMantenido && deviceMantenido >= 0 && deviceMantenido < rt::kTouchPoints) {
     const rt::TouchPoint& tp = rt().input().touch(deviceMantenido);
-    double ox, oy;
-    origenPanel(rt(), ox, oy);
-    const int ix = static_cast<int>(std::floor(tp.roomX - ox)),
-              iy = static_cast<int>(std::floor(tp.roomY - oy));
+    int ix, iy;
+    puntoEnPanel(rt(), tp.roomX, tp.roomY, ix, iy);
     if (enRango(iy, cm::kBotonesY1, cm::kBotonesY2)) {
       if (enRango(ix, cm::kIzqX1, cm::kIzqX2)) boton(true);
       if (enRango(ix, cm::kDerX1, cm::kDerX2)) boton(false);
@@ -355,11 +345,10 @@ void panel_items::dibujarEnGui() {
   rt::Canvas& c = r.canvas();
   double ox, oy;
   origenPanel(r, ox, oy);
-  c.sprite(art::kSprPanelItems, numPadMostrado ? 1 : 0, ox, oy, 1, 1, 0, rt::kWhite,
-           kOpacidadPanel);
+  dibujarMarcoPanel(c, art::kSprPanelItems, numPadMostrado ? 1 : 0, ox, oy);
   c.setFont(rt::Font::Bold5);
   c.setColor(rt::kWhite);
-  c.setAlpha(kOpacidadPanel);
+  c.setAlpha(kOpacidadPanelCentral);
   c.setHAlign(rt::HAlign::Center);
   c.setVAlign(rt::VAlign::Middle);
   c.text(ox + cm::kCampoTextoX, oy + cm::kCampoTextoY, campoCantidadS);
@@ -389,12 +378,7 @@ void panel_items::dibujarEnGui() {
     }
     const double x1 = sectorPj ? cm::kBolsaX1 : cm::kTiendaX1,
                  x2 = sectorPj ? cm::kBolsaX2 : cm::kTiendaX2;
-    c.setColor(kGrisBarra);
-    c.setAlpha(kOpacidadPanel);
-    c.rect(ox + x1, oy + cm::kFilasY - 1 + cm::kFila * indiceItem, ox + x2,
-           oy + cm::kFilasY - 1 + cm::kFila * (indiceItem + 1));
-    c.setColor(rt::kWhite);
-    c.setAlpha(1);
+    dibujarBarraFila(c, ox, oy, static_cast<int>(x1), static_cast<int>(x2), indiceItem);
   }
   for (int k = 0; k < cm::kFilas; ++k) {
     const double fy = oy + cm::kFilasY - 1 + cm::kFila * k;
