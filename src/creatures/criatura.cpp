@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/masks.h"
+#include "creatures/reubicar.h"
 #include "data/criaturas.h"
 #include "game/celda.h"
 #include "game/controllers.h"
@@ -128,6 +129,7 @@ void criatura::onAlarm(int t) {
     case kAlarmaMostrar: visible = true; break;
     case kAlarmaLiberar: liberar(); break;
     case kAlarmaDobleToque: dobleClic = false; break;
+    case kAlarmaUbicar: reubicarEnCeldaLibre(*this); break;
     case kAlarmaBuscarPersona:
       // The last simulated player made in this room, in instance order; the step chooses the
       // nearest afresh every frame.
