@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPausa = 15.45, kAlcancePersona = 250, kTiempoRemovido = 180;
+constexpr double kAlcancePersona = 250, kTiempoRemovido = 180;
 constexpr double kPrimerGolpeMin = 120, kPrimerGolpeMax = 240, kVentanaDobleToque = 15;
 constexpr double kModOroPorDefecto = 20;
 
@@ -201,7 +201,7 @@ void criatura::seguirPaso() {
   } else {
     moviendose = false;
     puedeMoverse = false;
-    alarm[kAlarmaPausa] = kPausa;
+    alarm[kAlarmaPausa] = kPausaPaso;
   }
 }
 
@@ -240,8 +240,12 @@ void criatura::animar() {
   } else {
     image_index = index[d][0];
   }
-  const data::FilaCriatura* fil = fila();
-  alarm[kAlarmaAnimacionNPC] = fil ? fil->periodo : 6.25;
+  alarm[kAlarmaAnimacionNPC] = periodoCaminata();
+}
+
+double criatura::periodoCaminata() const {
+  const data::FilaCriatura* f = fila();
+  return f ? f->periodo : 6.25;
 }
 
 void criatura::liberar() {
@@ -263,7 +267,7 @@ void criatura::revisarToques() {
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
   } else {
     accionDobleToque();
-    dobleClic = false;
+    if (segundoToqueCierraVentana()) dobleClic = false;
   }
   if (dev) dev->devicesL[p] = false;
 }

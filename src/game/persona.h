@@ -13,8 +13,9 @@ namespace game {
 class persona : public npc_basic {
   RT_KIND(persona, npc_basic, kinds::persona)
  public:
-  bool muerto = false;  // while dying: no longer a target
-  bool pk = false;      // a criminal, else a citizen
+  bool muerto = false;   // while dying: no longer a target
+  bool pk = false;       // a criminal, else a citizen
+  bool enemigo = false;  // hostile to the player; set from outside until it decides for itself
   bool sigue = false;
   double clase = 0;  // 0 fighter, 1 caster, 2 archer
   int eqArma = 8, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;

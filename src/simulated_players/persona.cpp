@@ -72,13 +72,13 @@ persona* elegirIAObjetivoNPCs(const rt::Instance& criatura) {
 
 void persona::fields(rt::Fields& f) {
   npc_basic::fields(f);
-  f("muerto", muerto)("pk", pk)("sigue", sigue)("clase", clase)("eqArma", eqArma)(
-      "eqFlechas", eqFlechas)("eqRopa", eqRopa)("eqCascoGorro", eqCascoGorro)("eqEscudo", eqEscudo)(
-      "nroRaza", nroRaza)("enBarca", enBarca)("xObjetivo", xObjetivo)("yObjetivo", yObjetivo)(
-      "yaHablo", yaHablo)("agitando", agitando)("tiempoLejosPJ", tiempoLejosPJ)(
-      "tiempoEnView", tiempoEnView)("yaHabloEnojado1", yaHabloEnojado1)(
-      "yaHabloEnojado2", yaHabloEnojado2)("yaHabloEnojado3", yaHabloEnojado3)("cabeza", cabeza)(
-      "roomOrigen", roomOrigen);
+  f("muerto", muerto)("pk", pk)("enemigo", enemigo)("sigue", sigue)("clase", clase)(
+      "eqArma", eqArma)("eqFlechas", eqFlechas)("eqRopa", eqRopa)("eqCascoGorro", eqCascoGorro)(
+      "eqEscudo", eqEscudo)("nroRaza", nroRaza)("enBarca", enBarca)("xObjetivo", xObjetivo)(
+      "yObjetivo", yObjetivo)("yaHablo", yaHablo)("agitando", agitando)(
+      "tiempoLejosPJ", tiempoLejosPJ)("tiempoEnView", tiempoEnView)(
+      "yaHabloEnojado1", yaHabloEnojado1)("yaHabloEnojado2", yaHabloEnojado2)(
+      "yaHabloEnojado3", yaHabloEnojado3)("cabeza", cabeza)("roomOrigen", roomOrigen);
 }
 
 }  // namespace game

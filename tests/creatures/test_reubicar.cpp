@@ -26,14 +26,28 @@ using Celdas = std::vector<std::pair<int, int>>;
 TEST(Reubicar, RingsOneToFourAreTriedInTheirOrderEachCellOnce) {
   const Celdas esperadas[] = {
       {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}},
-      {{-2, -2}, {-1, -2}, {0, -2}, {-2, -1}, {-2, 0}, {1, -2}, {2, -2}, {2, -1},
-       {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {-1, 2}, {-2, 2}, {-2, 1}},
+      {{-2, -2},
+       {-1, -2},
+       {0, -2},
+       {-2, -1},
+       {-2, 0},
+       {1, -2},
+       {2, -2},
+       {2, -1},
+       {2, 0},
+       {2, 1},
+       {2, 2},
+       {1, 2},
+       {0, 2},
+       {-1, 2},
+       {-2, 2},
+       {-2, 1}},
       {{-3, -3}, {-2, -3}, {-1, -3}, {-3, -2}, {-3, -1}, {0, -3}, {1, -3}, {2, -3},
-       {3, -3}, {3, -2}, {3, -1}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3},
-       {1, 3}, {0, 3}, {-1, 3}, {-2, 3}, {-3, 3}, {-3, 2}, {-3, 1}, {-3, 0}},
+       {3, -3},  {3, -2},  {3, -1},  {3, 0},   {3, 1},   {3, 2},  {3, 3},  {2, 3},
+       {1, 3},   {0, 3},   {-1, 3},  {-2, 3},  {-3, 3},  {-3, 2}, {-3, 1}, {-3, 0}},
       {{-4, -4}, {-3, -4}, {-2, -4}, {-4, -3}, {-4, -2}, {0, -4}, {1, -4}, {2, -4}, {3, -4},
-       {4, -4}, {4, -3}, {4, -2}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {3, 4},
-       {2, 4}, {0, 4}, {-1, 4}, {-2, 4}, {-3, 4}, {-4, 4}, {-4, 3}, {-4, 2}, {-4, 0}},
+       {4, -4},  {4, -3},  {4, -2},  {4, 0},   {4, 1},   {4, 2},  {4, 3},  {4, 4},  {3, 4},
+       {2, 4},   {0, 4},   {-1, 4},  {-2, 4},  {-3, 4},  {-4, 4}, {-4, 3}, {-4, 2}, {-4, 0}},
   };
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(game::celdasDeAnillo(i), esperadas[i - 1]) << i;
   // Every ring stays on its frame, and from ring 4 on 5 x (i - 3) of its cells are left out.
@@ -134,12 +148,8 @@ TEST(Reubicar, WhatBlocksACellAndWhatCountsAsGround) {
            if (std::make_pair(dx, dy) != std::make_pair(-1, 0)) l.ocupar(dx, dy);
        },
        {-1, 0}},
-      {"a coast tile only",
-       [](Llano& l) { l.suelo(1, 1, game::kCapaCosta); },
-       {1, 1}},
-      {"a floor tile only",
-       [](Llano& l) { l.suelo(2, -1, game::kCapaPisos); },
-       {2, -1}},
+      {"a coast tile only", [](Llano& l) { l.suelo(1, 1, game::kCapaCosta); }, {1, 1}},
+      {"a floor tile only", [](Llano& l) { l.suelo(2, -1, game::kCapaPisos); }, {2, -1}},
       {"a water blocker on a coast tile",
        [](Llano& l) {
          l.suelo(1, 1, game::kCapaCosta);
@@ -170,9 +180,7 @@ TEST(Reubicar, WhatBlocksACellAndWhatCountsAsGround) {
          l.suelo(0, 16);
        },
        {0, -15}},
-      {"nothing nearer than ring 16",
-       [](Llano& l) { l.suelo(0, 16); },
-       {99, 99}},
+      {"nothing nearer than ring 16", [](Llano& l) { l.suelo(0, 16); }, {99, 99}},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
