@@ -8,12 +8,12 @@ struct FilaInvocado {
   const char* objeto;  // the kind's name
   const char* nombre;  // the display name
   double saludMax, danoMeleeMin, danoMeleeMax, evasion, experiencia;
-  double intervaloAtaque;            // the attack clock's re-arm
+  double intervaloAtaque;                   // the attack clock's re-arm
   double primerAtaqueMin, primerAtaqueMax;  // the first attack's draw
-  int frames;                        // walk frames per direction
-  double periodo;                    // walk-frame timer re-arm count
-  double danoHechizoMin, danoHechizoMax;  // the firestorm's draw; 0 for the rest
-  bool lanza;                        // casts at simulated players instead of biting
+  int frames;                               // walk frames per direction
+  double periodo;                           // walk-frame timer re-arm count
+  double danoHechizoMin, danoHechizoMax;    // the firestorm's draw; 0 for the rest
+  bool lanza;                               // casts at simulated players instead of biting
 };
 
 // The row of a summoned kind; nullptr for any other kind.
@@ -25,7 +25,7 @@ struct FilaLordZombie {
   double salud, danoMeleeMin, danoMeleeMax, evasion, experiencia;
   const char* sprite;
 };
-inline constexpr FilaLordZombie kLordZombie{"Lord Zombie", 350, 45, 60, 80, 350,
+inline constexpr FilaLordZombie kLordZombie{"Lord Zombie",        350, 45, 60, 80, 350,
                                             "spr_npc_lord_zombie"};
 
 }  // namespace data

@@ -122,9 +122,8 @@ void invocado_basic::golpear() {
     return;
   }
   lanzarAPersona();
-  alarm[kAlarmaGolpe] =
-      std::floor(rt().random().uniform((1 - kVariacionAtaque) * intervaloAtaque,
-                                       (1 + kVariacionAtaque) * intervaloAtaque));
+  alarm[kAlarmaGolpe] = std::floor(rt().random().uniform((1 - kVariacionAtaque) * intervaloAtaque,
+                                                         (1 + kVariacionAtaque) * intervaloAtaque));
 }
 
 // Only the nearest simulated player: hostile, alive, in view and within half the view each way.

@@ -138,7 +138,8 @@ TEST(Invocados, TheRefusalsInTheirOrderChargeNothing) {
   v.p->mana = 1000;
   v.s.rt().the<game::mapas_mundo>()->mapas[static_cast<size_t>(v.s.rt().room())] = true;
   EXPECT_EQ(v.invocar(k::npc_lobo_invocado), 0);
-  EXPECT_EQ(v.textos(), std::vector<std::string>{"¡No podés invocar criaturas en una zona segura!"});
+  EXPECT_EQ(v.textos(),
+            std::vector<std::string>{"¡No podés invocar criaturas en una zona segura!"});
   v.s.rt().the<game::mapas_mundo>()->mapas[static_cast<size_t>(v.s.rt().room())] = false;
   v.sinSuelo();
   EXPECT_EQ(v.invocar(k::npc_lobo_invocado), 0);
@@ -156,15 +157,9 @@ TEST(Invocados, WhatANewSummonsReplaces) {
     std::vector<int> ranuras;
   };
   const Caso casos[] = {
-      {{A, A, A}, L, 1, {L, L, L}},
-      {{L}, A, 1, {A, -1, -1}},
-      {{L}, Z, 1, {Z, Z, Z}},
-      {{T, T, F}, T, 0, {T, T, F}},
-      {{T, T, F}, F, 0, {T, T, F}},
-      {{T, T, F}, A, 0, {T, T, F}},
-      {{T, F}, F, 0, {T, F, -1}},
-      {{A, A}, A, 1, {A, A, A}},
-      {{T}, T, 1, {T, T, -1}},
+      {{A, A, A}, L, 1, {L, L, L}}, {{L}, A, 1, {A, -1, -1}},     {{L}, Z, 1, {Z, Z, Z}},
+      {{T, T, F}, T, 0, {T, T, F}}, {{T, T, F}, F, 0, {T, T, F}}, {{T, T, F}, A, 0, {T, T, F}},
+      {{T, F}, F, 0, {T, F, -1}},   {{A, A}, A, 1, {A, A, A}},    {{T}, T, 1, {T, T, -1}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.antes.size() << " out, casting " << c.nuevo);
@@ -229,8 +224,8 @@ TEST(PetSpell, OneOutAndTwoStoredSendsBackThenCallsThree) {
   EXPECT_EQ(game::invocarGuardarMascotas(0), 1);
   EXPECT_EQ(v.p->mana, 1000) << "sending back is free";
   for (const auto& m : v.p->criaturasHijas) EXPECT_EQ(m[0], -1);
-  EXPECT_EQ(v.tiposEnRanuras(), (std::vector<int>{k::npc_lobo_invocado, k::npc_lobo_invocado,
-                                                  k::npc_lobo_invocado}))
+  EXPECT_EQ(v.tiposEnRanuras(),
+            (std::vector<int>{k::npc_lobo_invocado, k::npc_lobo_invocado, k::npc_lobo_invocado}))
       << "sending back leaves the summons";
 
   EXPECT_EQ(game::invocarGuardarMascotas(0), 1);
