@@ -21,7 +21,6 @@ namespace {
 // Following the player it keeps this close before it takes another step.
 constexpr double kCercaVertical = 64, kCercaHorizontal = 96;
 constexpr double kTiempoPalabras = 180, kVariacionAtaque = 0.15;
-const rt::Color kColorPalabras{19, 215, 209};
 
 }  // namespace
 
@@ -209,14 +208,8 @@ void invocado_basic::onDraw() {
   drawSelf();
   if (!dicePalabrasMagicas || salud <= 0) return;
   rt::Canvas& c = rt().canvas();
-  c.setFont(rt::Font::Bold7);
   c.setHAlign(rt::HAlign::Center);
-  c.setColor(rt::kBlack);
-  c.text(x + 1, y - 66, palabrasMagicas);
-  c.setColor(kColorPalabras);
-  c.setAlpha(0.75);
-  c.text(x, y - 65, palabrasMagicas);
-  c.setAlpha(1);
+  dibujarPalabrasMagicas(c, x, y, palabrasMagicas);
   c.setHAlign(rt::HAlign::Left);
 }
 
