@@ -25,7 +25,7 @@ enum AlarmaCriatura {
   kAlarmaMostrar = 3,
   kAlarmaLiberar = 4,
   kAlarmaDobleToque = 5,
-  kAlarmaUbicar = 6,  // a called pet's move onto a free cell
+  kAlarmaUbicar = 6,  // a called pet's or a summon's move onto a free cell
   kAlarmaBuscarPersona = 8,
 };
 

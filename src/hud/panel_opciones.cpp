@@ -14,7 +14,7 @@ namespace {
 constexpr double kAnclaDesdeDerecha = 26, kAnclaBajada = 36, kTickDesdeDerecha = 119,
                  kTickBajada = 11;
 constexpr double kFila = 16, kFinPrimeraFila = 20;
-constexpr int kFilaCiudades = 7, kFilas = 9;
+constexpr int kFilaCiudades = 7, kFilasPanel = 9;
 
 bool mostrado(rt::Runtime& r) {
   auto* c = r.the<configuracion>();
@@ -30,9 +30,9 @@ void panel_opciones::onCreate() {
 
 int panel_opciones::filaBajo(double ty) const {
   double vy = rt().view(0).y;
-  for (int k = 0; k < kFilas; ++k)
+  for (int k = 0; k < kFilasPanel; ++k)
     if (ty <= vy + kFinPrimeraFila + kFila * k) return k;
-  return kFilas;
+  return kFilasPanel;
 }
 
 void panel_opciones::onStep() {
@@ -44,7 +44,7 @@ void panel_opciones::onStep() {
   nuevoToque(*this, [&](const rt::TouchPoint& t) {
     int fila = filaBajo(t.roomY);
     auto* o = r.the<opciones>();
-    if (double* valor = o && fila < kFilas ? o->opcion(fila) : nullptr) {
+    if (double* valor = o && fila < kFilasPanel ? o->opcion(fila) : nullptr) {
       *valor = *valor > 0.5 ? 0 : 1;
       aplicarOpcion(fila);
       if (fila == kFilaCiudades && esZonaSegura())
@@ -63,7 +63,7 @@ void panel_opciones::dibujarEnGui() {
   c.setFont(rt::Font::Bold7);
   c.setHAlign(rt::HAlign::Left);
   c.setVAlign(rt::VAlign::Middle);
-  for (int k = 0; k < kFilas; ++k) {
+  for (int k = 0; k < kFilasPanel; ++k) {
     double fy = v.y + kTickBajada + kFila * k;
     double* valor = o ? o->opcion(k) : nullptr;
     if (valor && *valor > 0.5)

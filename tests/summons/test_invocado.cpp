@@ -352,6 +352,25 @@ TEST(Vida, ADoubleTapDismissesAKillSaysItDied) {
   EXPECT_EQ(v.cuenta("¡Tu mascota murió!"), 1);
 }
 
+// The player's paralysis holds a summon still and lets it go without a word.
+TEST(Vida, AParalysedSummonIsFreedSilently) {
+  Invocador v;
+  ASSERT_EQ(v.invocar(k::npc_ele_agua_invocado), 1);
+  v.s.frames(40);
+  game::invocado_basic* e = v.ranura(0);
+  v.p->x += 320;  // far enough that it would walk
+  e->paralizado = true;
+  e->alarm[game::kAlarmaLiberar] = 100;
+  v.s.frames(20);  // the step under way ends
+  double x = e->x, y = e->y;
+  v.s.rt().destroyAll<game::INFO>();
+  v.s.frames(79);
+  EXPECT_EQ(std::make_pair(e->x, e->y), std::make_pair(x, y));
+  v.s.frames(1);
+  EXPECT_FALSE(e->paralizado);
+  EXPECT_EQ(v.cuenta("¡Removido!"), 0);
+}
+
 // The fighters bite with the pets' bite on their attack clock, paralysed or not.
 TEST(Mordida, TheFightersBiteOnTheirClock) {
   for (double hueco : {250.0, 251.0}) {
