@@ -13,11 +13,13 @@
 #include "entrar_en_sala.h"
 #include "creatures/criatura.h"
 #include "creatures/npc_prueba.h"
+#include "creatures/reubicar.h"
 #include "data/kind_numbers.h"
 #include "driver/headless_game.h"
 #include "game/teclas.h"
 #include "game/npc_basic.h"
 #include "game/pj.h"
+#include "summons/invocado.h"
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "app/game.h"
@@ -166,6 +168,82 @@ void BM_FightTigersWithTwoPets(benchmark::State& state) {
   state.counters["peleando"] = cuadros ? conObjetivo / cuadros : 0;
 }
 BENCHMARK(BM_FightTigersWithTwoPets)->Unit(benchmark::kMicrosecond);
+
+// The busiest spawn room, its creatures coming for the player, who fights beside three helpers
+// two cells off, of the kinds `tipos`, set up by `unirse` (pets and summons exclude each other);
+// they turn on whoever strikes and bite it. The player and the helpers are healed every frame.
+template <class Unirse>
+void pelearConAyudantes(benchmark::State& state, std::vector<int> tipos, Unirse unirse) {
+  std::vector<rt::InstanceId> ayudantes;
+  rt::Runtime* juego = nullptr;
+  pelear(
+      state, 67,
+      [&](rt::Runtime& r, game::pj& p) {
+        juego = &r;
+        p.direccion = 0;
+        p.saludMax = p.salud = 1e6;
+        for (size_t i = 0; i < tipos.size(); ++i) {
+          auto* m = static_cast<game::npc_basic*>(
+              r.createKind(tipos[i], p.x - 64 + 64 * static_cast<double>(i), p.y + 64));
+          unirse(p, *m, i);
+          ayudantes.push_back(m->id);
+        }
+      },
+      [&] {
+        auto* p = juego->the<game::pj>();
+        p->saludMax = p->salud = 1e6;
+        for (rt::InstanceId id : ayudantes)
+          if (auto* m = juego->get<game::npc_basic>(id)) m->salud = m->saludMax;
+      });
+}
+
+void BM_FightWithThreeSummons(benchmark::State& state) {
+  pelearConAyudantes(
+      state, {kinds::npc_lobo_invocado, kinds::npc_zombie_invocado, kinds::npc_ele_agua_invocado},
+      [](game::pj& p, game::npc_basic& m, size_t i) {
+        m.invocado = true;
+        m.alarm[game::kAlarmaVida] = 1e9;  // they stay for the whole run
+        p.criaturasInvocadas[i] = m.id;
+      });
+}
+BENCHMARK(BM_FightWithThreeSummons)->Unit(benchmark::kMicrosecond);
+
+void BM_FightWithThreeCalledPets(benchmark::State& state) {
+  pelearConAyudantes(state, {kinds::npc_lobo, kinds::npc_tigre, kinds::npc_oso_pardo},
+                     [](game::pj& p, game::npc_basic& m, size_t i) {
+                       m.domado = true;
+                       m.roomInicial = -1;
+                       p.criaturasHijas[i] = {static_cast<double>(m.id),
+                                              static_cast<double>(m.kindNumber()), m.salud, -1};
+                     });
+}
+BENCHMARK(BM_FightWithThreeCalledPets)->Unit(benchmark::kMicrosecond);
+
+// The free-cell search at its worst: a called creature in Ringville with every cell of the
+// fifteen rings around it taken by a character, so it tries every cell and gives up.
+void BM_RingSearchAllBlocked(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  entrarEn(r, 84);
+  auto* p = r.the<game::pj>();
+  const double x0 = p->x, y0 = p->y - 32 * 20;
+  const int n = game::anillosProbados(r.view(0).w);
+  for (int dy = -n; dy <= n; ++dy)
+    for (int dx = -n; dx <= n; ++dx)
+      static_cast<game::criatura*>(r.createKind(kinds::npc_rata, x0 + 32 * dx, y0 + 32 * dy))
+          ->inmovilizado = true;
+  int abandonos = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    r.collect();  // the last one given up leaves the world
+    auto* c = static_cast<game::criatura*>(r.createKind(kinds::npc_lobo_invocado, x0, y0));
+    state.ResumeTiming();
+    abandonos += !game::reubicarEnCeldaLibre(*c);
+  }
+  state.counters["anillos"] = n;
+  state.counters["abandonos"] = abandonos;
+}
+BENCHMARK(BM_RingSearchAllBlocked)->Unit(benchmark::kMicrosecond);
 
 // Room changes in a long play: every map room in turn, each change with the frame that builds
 // the room and starts it, after `state.range(0)` changes already made (untimed). The mean and

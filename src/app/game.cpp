@@ -6,6 +6,7 @@
 
 #include "art/sprites_base.h"
 #include "animals/catalogo_animales.h"
+#include "summons/invocado.h"
 #include "creatures/catalogo.h"
 #include "data/kind_numbers.h"
 #include "data/room_table.h"
@@ -164,6 +165,7 @@ void registerKinds(rt::KindRegistry& k) {
   k.add<persona>();
   registerCriaturas(k);
   registerAnimales(k);
+  registerInvocados(k);
   registerCriaturaDePrueba(k);
   registerTownsfolk(k);
   k.add<mapas_mundo>({.singleton = true});

@@ -4,6 +4,7 @@
 
 #include "art/creature_dummy.h"
 #include "art/creatures_beasts.h"
+#include "art/creatures_summons.h"
 #include "art/creatures_monsters.h"
 #include "art/painter.h"
 #include "art/palette.h"
@@ -268,6 +269,7 @@ std::span<const FamilyPainter> spriteFamilies() {
       paintEffectSprites,     paintClimaSprites,
       paintMeditationSprites, paintCreatureDummy,
       paintMonsterSprites,    paintBeastSprites,
+      paintSummonSprites,
       paintManualSprites,  // last: its pages show the item and creature pictures
   };
   return kFamilies;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/masks.h"
+#include "creatures/reubicar.h"
 #include "data/criaturas.h"
 #include "game/celda.h"
 #include "game/controllers.h"
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPausa = 15.45, kAlcancePersona = 250, kTiempoRemovido = 180;
+constexpr double kAlcancePersona = 250, kTiempoRemovido = 180;
 constexpr double kPrimerGolpeMin = 120, kPrimerGolpeMax = 240, kVentanaDobleToque = 15;
 constexpr double kModOroPorDefecto = 20;
 
@@ -128,6 +129,7 @@ void criatura::onAlarm(int t) {
     case kAlarmaMostrar: visible = true; break;
     case kAlarmaLiberar: liberar(); break;
     case kAlarmaDobleToque: dobleClic = false; break;
+    case kAlarmaUbicar: reubicarEnCeldaLibre(*this); break;
     case kAlarmaBuscarPersona:
       // The last simulated player made in this room, in instance order; the step chooses the
       // nearest afresh every frame.
@@ -199,7 +201,7 @@ void criatura::seguirPaso() {
   } else {
     moviendose = false;
     puedeMoverse = false;
-    alarm[kAlarmaPausa] = kPausa;
+    alarm[kAlarmaPausa] = kPausaPaso;
   }
 }
 
@@ -238,8 +240,12 @@ void criatura::animar() {
   } else {
     image_index = index[d][0];
   }
-  const data::FilaCriatura* fil = fila();
-  alarm[kAlarmaAnimacionNPC] = fil ? fil->periodo : 6.25;
+  alarm[kAlarmaAnimacionNPC] = periodoCaminata();
+}
+
+double criatura::periodoCaminata() const {
+  const data::FilaCriatura* f = fila();
+  return f ? f->periodo : 6.25;
 }
 
 void criatura::liberar() {
@@ -261,7 +267,7 @@ void criatura::revisarToques() {
     if (alarm[kAlarmaDobleToque] < 0) alarm[kAlarmaDobleToque] = kVentanaDobleToque;
   } else {
     accionDobleToque();
-    dobleClic = false;
+    if (segundoToqueCierraVentana()) dobleClic = false;
   }
   if (dev) dev->devicesL[p] = false;
 }

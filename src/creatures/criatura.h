@@ -25,9 +25,12 @@ enum AlarmaCriatura {
   kAlarmaMostrar = 3,
   kAlarmaLiberar = 4,
   kAlarmaDobleToque = 5,
-  kAlarmaUbicar = 6,  // a called pet's move onto a free cell
+  kAlarmaUbicar = 6,  // a called pet's or a summon's move onto a free cell
   kAlarmaBuscarPersona = 8,
 };
+
+// The pause after each step, in frames.
+inline constexpr double kPausaPaso = 15.45;
 
 class criatura : public npc_basic {
  public:
@@ -82,6 +85,16 @@ class criatura : public npc_basic {
   // The end of a killed creature: its loot on its cell, and a new one in its home room.
   void soltarBotin();
   void reaparecer();
+  // The end of the pause after a step: the next may start.
+  virtual void finDePausa();
+  // Timer 4: free again.
+  virtual void liberar();
+  virtual int cuadrosCaminata() const;
+  virtual double periodoCaminata() const;
+  // Whether a point lies along its facing, within 16 pixels of its line; anywhere while free.
+  bool enLinea(double vx, double vy) const;
+  // Whether the second tap of a double tap closes the window at once.
+  virtual bool segundoToqueCierraVentana() const { return true; }
 
  private:
   void aplicarFila(const data::FilaCriatura& f);
@@ -92,11 +105,7 @@ class criatura : public npc_basic {
   void lanzarHechizo();
   void hechizoAlJugador(pj& p);
   void hechizoAPersona(persona& ia);
-  bool enLinea(double vx, double vy) const;
-  void finDePausa();
   void animar();
-  void liberar();
-  int cuadrosCaminata() const;
   const data::FilaCriatura* fila_ = nullptr;  // looked up once, at creation
   int cabeza_ = -1;
   double altoCabeza_ = 36;

@@ -155,4 +155,15 @@ INFO* mostrarInfo(rt::Runtime& r, const std::string& texto, double color, double
   return info;
 }
 
+void dibujarPalabrasMagicas(rt::Canvas& c, double x, double y, const std::string& palabras) {
+  static constexpr rt::Color kPalabras{19, 215, 209};
+  c.setFont(rt::Font::Bold7);
+  c.setColor(rt::kBlack);
+  c.text(x + 1, y - 66, palabras);
+  c.setColor(kPalabras);
+  c.setAlpha(0.75);
+  c.text(x, y - 65, palabras);
+  c.setAlpha(1);
+}
+
 }  // namespace game

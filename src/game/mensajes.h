@@ -196,6 +196,9 @@ efecto_subir_skill* mostrarSubirSkill(rt::Runtime& r, int indice);
 efecto_falta_skill* mostrarFaltaSkill(rt::Runtime& r, int nroSkill, double skillRequerido);
 // A damage number over `padre`; `apunala` for a stab, `cura` for a heal.
 efecto_dano* mostrarDano(double dano, rt::Instance& padre, bool apunala = false, bool cura = false);
+// The words of a spell above a caster standing at (x, y), with their shadow, in the alignment
+// the caller set; the opacity is back at 1 afterwards.
+void dibujarPalabrasMagicas(rt::Canvas& c, double x, double y, const std::string& palabras);
 // A bubble at the speaker's position.
 msg* mostrarMsg(const rt::Instance& quien, const std::string& desc, double tiempo = 300);
 

@@ -13,8 +13,9 @@ namespace game {
 class persona : public npc_basic {
   RT_KIND(persona, npc_basic, kinds::persona)
  public:
-  bool muerto = false;  // while dying: no longer a target
-  bool pk = false;      // a criminal, else a citizen
+  bool muerto = false;   // while dying: no longer a target
+  bool pk = false;       // a criminal, else a citizen
+  bool enemigo = false;  // hostile to the player; set from outside until it decides for itself
   bool sigue = false;
   double clase = 0;  // 0 fighter, 1 caster, 2 archer
   int eqArma = 8, eqFlechas = -1, eqRopa = -1, eqCascoGorro = -1, eqEscudo = -1;
@@ -25,7 +26,6 @@ class persona : public npc_basic {
   double tiempoLejosPJ = 0, tiempoEnView = 0;
   bool yaHabloEnojado1 = false, yaHabloEnojado2 = false, yaHabloEnojado3 = false;
   bool gano = false;     // it killed its target: its next line is a gloat
-  bool enemigo = false;  // hostile to the player
   int rangoFaccion = 0;  // 0 none, 1 to 3
   std::string cabeza = "spr_cabeza_1";
   int roomOrigen = -1;  // the room it was made in

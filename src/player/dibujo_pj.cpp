@@ -7,14 +7,13 @@
 #include "game/colores.h"
 #include "game/controllers.h"
 #include "game/inventario.h"
+#include "game/mensajes.h"
 #include "game/pj.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
-
-constexpr rt::Color kPalabras{19, 215, 209};
 
 rt::Color colorDelNombre(const pj& p) {
   if (p.invisible) return {255, 255, 0};
@@ -106,14 +105,7 @@ void pj::onDraw() {
   std::string etiqueta = esLegion ? "<Legión Oscura>" : esArmada ? "<Armada Imperial>" : "";
   if (!etiqueta.empty()) conSombra(c, x, y + 13, -1, etiqueta, color);
 
-  if (dicePalabrasMagicas) {
-    c.setFont(rt::Font::Bold7);
-    c.setColor(kNegro);
-    c.text(x + 1, y - 66, palabrasMagicas);
-    c.setColor(kPalabras);
-    c.setAlpha(0.75);
-    c.text(x, y - 65, palabrasMagicas);
-  }
+  if (dicePalabrasMagicas) dibujarPalabrasMagicas(c, x, y, palabrasMagicas);
   c.setAlpha(1);
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kFlechas = 29;
+constexpr int kItemFlechas = 29;
 
 struct CampoToque {
   explicit CampoToque(int room = 84) {
@@ -42,9 +42,9 @@ struct CampoToque {
   }
   void tocar(const rt::Instance& c) { tocar(c.x, c.y - 16); }
   void armarArco(double energia = 250) {
-    inv->llenarSlot(5, kFlechas, 10);
+    inv->llenarSlot(5, kItemFlechas, 10);
     p->flechaEnInv = 5;
-    p->flechaActual = kFlechas;
+    p->flechaActual = kItemFlechas;
     p->armaActual = 21;
     p->energia = energia;
     p->atacaConArco = true;
