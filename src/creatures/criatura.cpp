@@ -250,7 +250,7 @@ double criatura::periodoCaminata() const {
 
 void criatura::liberar() {
   inmovilizado = paralizado = false;
-  mostrarInfo(rt(), "¡Removido!", kColorVioleta, kTiempoRemovido, this);
+  mostrarInfo(rt(), kTextoRemovido, kColorVioleta, kTiempoRemovido, this);
 }
 
 // A tap on the creature opens the double-tap window; a second within it runs the kind's action.

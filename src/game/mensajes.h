@@ -28,6 +28,8 @@ constexpr double colorRGB(int r, int g, int b) { return r * 65536 + g * 256 + b;
 // The floating texts' colours that several handlers raise.
 constexpr double kColorRojo = colorRGB(255, 0, 0), kColorVerde = colorRGB(0, 255, 0);
 constexpr double kColorVioleta = colorRGB(211, 90, 211);
+// Over a character freed of paralysis or immobilisation, in violet.
+inline constexpr const char* kTextoRemovido = "¡Removido!";
 // A packed 0xRRGGBB number as a colour; anything out of range is clamped into it.
 rt::Color colorDeNumero(double packed);
 

@@ -60,7 +60,6 @@ constexpr double kEnergiaArco = 20;
 
 const char* const kTextoClase = "¡Tu clase no puede usar este ítem!";
 const char* const kTextoNoInmovilizado = "¡No estás inmovilizado ni paralizado!";
-const char* const kTextoRemovido = "¡Removido!";
 const char* const kTextoNivelBarca = "¡Nivel menor a 25!";
 const char* const kTextoNavegacion = "¡Navegación menor a 70!";
 const char* const kTextoRunaVivo = "¡Tenés que estar muerto para usar este ítem!";

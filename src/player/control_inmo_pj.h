@@ -17,7 +17,6 @@ class control_inmo_pj : public rt::Instance {
 constexpr int kAlarmaFinInmovilizado = 0;
 // How long an enemy's paralysis holds: warriors shake it off sooner.
 constexpr double kInmovilizadoGuerrero = 600, kInmovilizadoOtros = 1800;
-inline constexpr const char* kTextoRemovido = "¡Removido!";
 
 // What an enemy that paralyses or immobilises the player does: the player is held, and the
 // release is set anew, replacing any count still running.
