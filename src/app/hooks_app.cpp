@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "frontend/cabeza_pj.h"
 #include "frontend/elecciones_creacion.h"
 #include "frontend/manual.h"
 #include "game/hooks.h"
@@ -22,6 +23,8 @@ void installHooks() {
     h.abrirManual.set([](rt::Runtime&) { abrirManual(); });
     h.tomarEleccionesDeCreacion.set(&tomarEleccionesDeCreacion);
     h.cabezaDeCreacion.set(&cabezaDeCreacion);
+    h.cabezaRandom.set(
+        [](rt::Runtime&, int nroRaza, int genero) { return elegirCabezaRandom(nroRaza, genero); });
     return true;
   }();
   (void)hecho;

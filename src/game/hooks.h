@@ -93,6 +93,9 @@ struct Hooks {
   // The head's sprite number: the picker's choice, or a random head of the player's race and
   // gender (drawn as the player) when there is no picker.
   Hook<double(rt::Runtime&, pj&)> cabezaDeCreacion{todos, "cabezaDeCreacion"};
+  // A random head of the race and gender (0 man, 1 woman) for a character other than the
+  // player: its sprite number, 402 + the head.
+  Hook<int(rt::Runtime&, int nroRaza, int genero)> cabezaRandom{todos, "cabezaRandom"};
 
   const std::vector<const HookBase*>& all() const { return todos; }
 };
