@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/npc_basic.h"
 #include "data/kind_numbers.h"
@@ -65,6 +66,8 @@ class persona : public npc_basic {
   void onCreate() override;
   void onEndStep() override;
   void onDraw() override;
+  void onCollision(rt::Instance& otro) override;  // ground loot goes into the bag
+  const std::vector<int>& collisionKinds() const override;
   void fields(rt::Fields& f) override;
 };
 

@@ -211,8 +211,8 @@ void crearPersona(persona& ia) {
   ia.danoMeleeMin = danoMin * rnd.uniform(0.8, 0.85);
   ia.danoMeleeMax = danoMax * rnd.uniform(0.8, 0.85);
   const double base = rnd.uniform(25, 30);
-  ia.evasion = std::nearbyint(
-      (base + bonoEvasion(static_cast<int>(ia.nroRaza)) * nivel / 3.0) * 1.45);
+  ia.evasion =
+      std::nearbyint((base + bonoEvasion(static_cast<int>(ia.nroRaza)) * nivel / 3.0) * 1.45);
 
   elegirEquipoIA(ia);
   ia.vecItems[7] = static_cast<double>(rnd.integer(101, 115));

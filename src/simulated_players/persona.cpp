@@ -5,7 +5,9 @@
 #include "game/colores.h"
 #include "player/arma_escudo.h"
 #include "runtime/runtime.h"
+#include "simulated_players/bolsa_ia.h"
 #include "simulated_players/creacion_persona.h"
+#include "items/suelo.h"
 
 namespace game {
 
@@ -91,6 +93,15 @@ void persona::onDraw() {
     c.text(x, y - 65, palabrasMagicas);
   }
   c.setAlpha(1);
+}
+
+void persona::onCollision(rt::Instance& otro) {
+  if (!muerto) IAAgarraItem(static_cast<item_basic&>(otro), *this);
+}
+
+const std::vector<int>& persona::collisionKinds() const {
+  static const std::vector<int> k = {kinds::item_basic};
+  return k;
 }
 
 persona* elegirIAObjetivoNPCs(const rt::Instance& criatura) {

@@ -162,8 +162,7 @@ TEST(NombresIA, ADamagedFileEndsTheSearchWithTheBuiltInRowAndIsLeftAsItIs) {
   game::pj* p = s.newGame();
   // Every row is there, but each name is the default one that is never accepted.
   std::string texto = "[nombresIA]\n";
-  for (int i = 0; i < 90; ++i)
-    texto += "nombresIA[" + std::to_string(i) + ", 0]=\"Bot\"\n";
+  for (int i = 0; i < 90; ++i) texto += "nombresIA[" + std::to_string(i) + ", 0]=\"Bot\"\n";
   ASSERT_TRUE(s.rt().storage().writeAtomic(game::kArchivoNombresIA, texto));
   for (int nivel : {1, 30}) {
     p->nivel = nivel;
