@@ -96,11 +96,11 @@ int bonoEvasion(int raza) {
   }
 }
 
-bool hayTierra(const rt::Runtime& r, double x, double y) {
+}  // namespace
+
+bool hayTierraIA(const rt::Runtime& r, double x, double y) {
   return r.tileAt(x, y, kCapaSuelo) || r.tileAt(x, y, kCapaCosta) || r.tileAt(x, y, kCapaPisos);
 }
-
-}  // namespace
 
 int razaDeCabezaIA(int cabeza) {
   if (cabeza >= 51) return kRazaGnomoIA;
@@ -223,7 +223,7 @@ void crearPersona(persona& ia) {
   r.forEachKind(kinds::npc_basic, [&](rt::Instance& i) {
     if (auto* c = dynamic_cast<criatura*>(&i); c && c->hostil) c->personaRoom = ia.id;
   });
-  ia.enBarca = nivel >= 25 && !hayTierra(r, ia.x, ia.y) && !r.tileAt(ia.x, ia.y, 10000);
+  ia.enBarca = nivel >= 25 && !hayTierraIA(r, ia.x, ia.y) && !r.tileAt(ia.x, ia.y, 10000);
 
   ia.alarm[kAlarmaAtaquePersona] = ia.intervaloAtaque;
   ia.alarm[kAlarmaHechizoPersona] = ia.intervaloAtaque;

@@ -16,6 +16,9 @@ inline constexpr int kSpriteCabezaIA = 402;  // head h is sprite 402 + h
 int razaDeCabezaIA(int cabeza);
 int generoDeCabezaIA(int cabeza);
 
+// Ground, coast or a floor lies at the point.
+bool hayTierraIA(const rt::Runtime& r, double x, double y);
+
 // The player's level, 1 without a player.
 int leerNivelPJ(rt::Runtime& r);
 

@@ -63,11 +63,15 @@ void copiarCampos(const persona& ia, std::vector<double>& d) {
 }  // namespace
 
 void guardarDatosIAEnGlobalIA(persona& ia) {
+  auto* m = ia.rt().the<personas_mundo>();
+  const int slot = m ? m->ranuraLibre() : -1;
+  if (slot >= 0) guardarDatosIAEnGlobalIA(ia, slot);
+}
+
+void guardarDatosIAEnGlobalIA(persona& ia, int slot) {
   rt::Runtime& r = ia.rt();
   auto* m = r.the<personas_mundo>();
-  if (!m) return;
-  const int slot = m->ranuraLibre();
-  if (slot < 0) return;
+  if (!m || slot < 0 || slot >= kTotalMultiIA) return;
   std::vector<double> d(kCamposDatosIA, -1);
   copiarCampos(ia, d);
   d[kVisibleTPIA] = 0;

@@ -46,6 +46,7 @@ class personas_mundo : public rt::Instance {
   // The lowest free slot, -1 when all five are taken.
   int ranuraLibre() const;
   void onCreate() override;
+  void onRoomStart() override;  // the records of this room come back
   void fields(rt::Fields& f) override {
     f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("totalMultiIA", totalMultiIA)(
         "globalIA", globalIA)("nombresGlobalIA", nombresGlobalIA)("itemsGlobalIA", itemsGlobalIA)(
@@ -70,5 +71,7 @@ class respawn_personas : public rt::Instance {
 // Stores the simulated player just made into the lowest free slot; the caller makes sure one
 // is free.
 void guardarDatosIAEnGlobalIA(persona& ia);
+// Writes its record into the given slot, as at its creation.
+void guardarDatosIAEnGlobalIA(persona& ia, int slot);
 
 }  // namespace game

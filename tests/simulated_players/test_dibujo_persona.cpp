@@ -78,11 +78,12 @@ TEST(DibujoPersona, TheBodyPictureByClothesBoatAndDeath) {
     bool barca, muerto;
     const char* cuerpo;
   };
-  const Caso casos[] = {{33, false, false, "spr_tunica_1"},   {44, false, false, "spr_tunica_12"},
-                        {83, false, false, "spr_armadura_12"}, {70, false, false, "spr_ropa_26"},
-                        {165, false, false, "spr_armada_13"},  {200, false, false, "spr_armada_10"},
-                        {211, false, false, "spr_legion_24"},  {33, true, false, "spr_barca"},
-                        {33, false, true, "spr_muerto"},       {33, true, true, "spr_barca_muerto"}};
+  const Caso casos[] = {
+      {33, false, false, "spr_tunica_1"},    {44, false, false, "spr_tunica_12"},
+      {83, false, false, "spr_armadura_12"}, {70, false, false, "spr_ropa_26"},
+      {165, false, false, "spr_armada_13"},  {200, false, false, "spr_armada_10"},
+      {211, false, false, "spr_legion_24"},  {33, true, false, "spr_barca"},
+      {33, false, true, "spr_muerto"},       {33, true, true, "spr_barca_muerto"}};
   for (const Caso& c : casos) {
     ia->eqRopa = c.ropa;
     ia->enBarca = c.barca;
