@@ -55,18 +55,33 @@ class personas_mundo : public rt::Instance {
   }
 };
 
-// Notes, when it is made, whether the players keep their hours and the room that asked for the
-// play set.
+// The spawner: two timers that, on running out, log in a small group of new simulated players
+// on random free cells of the player's room. Timer 0 is the main wave (2 to 4), timer 1 the
+// smaller one (1 to 3). Notes, when it is made, whether the players keep their hours and the
+// room that asked for the play set.
 class respawn_personas : public rt::Instance {
   RT_KIND(respawn_personas, rt::Instance, kinds::respawn_personas)
  public:
   bool simularHorarios = false;
   double roomCreacion = -1;
+  double intervaloMin = 0, intervaloMax = 0;
   void onCreate() override;
+  void onAlarm(int t) override;
+  // The bounds of the wait for the room current now.
+  void setearIntervalos();
   void fields(rt::Fields& f) override {
-    f("simularHorarios", simularHorarios)("roomCreacion", roomCreacion);
+    f("simularHorarios", simularHorarios)("roomCreacion", roomCreacion)(
+        "intervaloMin", intervaloMin)("intervaloMax", intervaloMax);
   }
 };
+inline constexpr int kAlarmaOleada = 0, kAlarmaOleadaMenor = 1;
+
+// A random free cell for a newcomer in the current room; false when none was found.
+bool celdaParaIA(rt::Runtime& r, double& x, double& y);
+
+// What a newcomer's arrival shows: the login effect on it, its record, and sound 30 played as
+// it, so that one logging in far beyond the view is silent.
+void anunciarIngresoIA(persona& ia);
 
 // Stores the simulated player just made into the lowest free slot; the caller makes sure one
 // is free.

@@ -157,7 +157,8 @@ void actualizarIAs(rt::Runtime& r) {
     std::vector<double>& d = m->globalIA[static_cast<size_t>(slot)];
     for (int i = kTPCercaIA; i <= kVisibleTPIA; ++i) d[static_cast<size_t>(i)] = -1;
     if (jugador) {
-      if (auto* t = static_cast<tp*>(r.instancePlace(*jugador, jugador->x, jugador->y, kinds::tp))) {
+      if (auto* t =
+              static_cast<tp*>(r.instancePlace(*jugador, jugador->x, jugador->y, kinds::tp))) {
         d[kTPCercaIA] = t->id;
         d[kDistanciaTPIA] = r.distanceBetween(*ia, *t);
         d[kXTPCercaIA] = t->x;
