@@ -24,11 +24,10 @@ TEST(RespawnPersonas, TheWaitsByHourAndRoom) {
     double min;
   };
   const Caso casos[] = {
-      {83, false, "12", 9000},          {98, false, "12", 9000 / 0.85},
-      {8, false, "12", 9000 / 1.65},    {97, true, "17", 3600 / 1.85},
-      {83, true, "00", 10800},          {83, true, "05", 18000},
-      {83, true, "08", 14400},          {83, true, "16", 3600},
-      {83, true, "19", 7200},           {88, false, "12", 9000 / 1.35},
+      {83, false, "12", 9000},        {98, false, "12", 9000 / 0.85}, {8, false, "12", 9000 / 1.65},
+      {97, true, "17", 3600 / 1.85},  {83, true, "00", 10800},        {83, true, "05", 18000},
+      {83, true, "08", 14400},        {83, true, "16", 3600},         {83, true, "19", 7200},
+      {88, false, "12", 9000 / 1.35},
   };
   for (const Caso& c : casos) {
     harness::Scenario s(std::string("clock 2026-01-01T") + c.hora + ":00:00");
@@ -81,7 +80,8 @@ TEST(RespawnPersonas, GroupSizesAndTheThreeInFourDraw) {
   const int n = 240;
   for (int i = 0; i < n; ++i) ++principal[disparar(s, 0)];
   for (int i = 0; i < n; ++i) ++menor[disparar(s, 1)];
-  for (const auto& [tamano, veces] : principal) EXPECT_TRUE(std::set<int>({0, 2, 3, 4}).count(tamano));
+  for (const auto& [tamano, veces] : principal)
+    EXPECT_TRUE(std::set<int>({0, 2, 3, 4}).count(tamano));
   for (const auto& [tamano, veces] : menor) EXPECT_TRUE(std::set<int>({0, 1, 2, 3}).count(tamano));
   EXPECT_NEAR(principal[0] / double(n), 0.25, 0.08);
   EXPECT_NEAR(menor[0] / double(n), 0.25, 0.08);
