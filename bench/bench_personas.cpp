@@ -73,7 +73,8 @@ void BM_FrameBusiestRoomConCincoPersonas(benchmark::State& state) {
     ++cuadros;
   }
   state.counters["personas"] = n;
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(cuadros), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(cuadros), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameBusiestRoomConCincoPersonas)->Unit(benchmark::kMicrosecond);
 

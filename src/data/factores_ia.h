@@ -30,8 +30,8 @@ struct FactorSubterraneo {
 };
 // The mines, dungeons and temples.
 inline constexpr FactorSubterraneo kFactoresSubterraneos[] = {
-    {87, 0.95}, {88, 1.35}, {89, 1.15}, {90, 1.15}, {91, 0.95},  {92, 1.55}, {93, 1.35},
-    {94, 1.4},  {95, 1.75}, {96, 1.75}, {97, 1.85}, {163, 1},    {164, 1}};
+    {87, 0.95}, {88, 1.35}, {89, 1.15}, {90, 1.15}, {91, 0.95}, {92, 1.55}, {93, 1.35},
+    {94, 1.4},  {95, 1.75}, {96, 1.75}, {97, 1.85}, {163, 1},   {164, 1}};
 
 // The factor of a map room (8 to 164); 1 for a room in neither table.
 constexpr double setearIntervaloCreacionIA(int indiceRoom) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "creatures/npc_prueba.h"
+#include "game/control_opciones.h"
 #include "game/persona.h"
 #include "game/pj.h"
 #include "harness/scenario.h"
@@ -166,6 +167,45 @@ TEST(CreacionPersona, TheWeaponTableByLevelAndTheShieldOdds) {
       EXPECT_NEAR(cuenta[99] / double(n), 0.25, 0.04);
     }
   }
+}
+
+// The clothes: the faction garment by race size, class, rank and alignment, and winter clothes
+// on a polar map whatever the rank.
+TEST(CreacionPersona, FactionGarmentsAndWinterClothes) {
+  struct Caso {
+    int room, clase, raza, genero;
+    double rango;
+    bool pk;
+    int ropa;
+  };
+  const Caso casos[] = {
+      {83, 0, 0, 0, 1, false, 164}, {83, 0, 0, 0, 1, true, 170}, {83, 1, 4, 0, 2, false, 191},
+      {83, 2, 1, 1, 3, true, 210},  {8, 0, 0, 0, 1, false, 68},  {8, 0, 2, 1, 2, true, 69},
+      {8, 1, 4, 0, 0, false, 70},
+  };
+  for (const Caso& c : casos) {
+    harness::Scenario s;
+    game::pj* p = s.newGame(c.room);
+    auto* ia = s.rt().create<game::persona>(p->x + 64, p->y);
+    ia->clase = c.clase;
+    ia->nroRaza = c.raza;
+    ia->genero = c.genero;
+    ia->rangoFaccion = c.rango;
+    ia->pk = c.pk;
+    game::elegirEquipoIA(*ia);
+    EXPECT_EQ(ia->eqRopa, c.ropa) << c.room << " " << c.clase << " " << c.raza;
+    EXPECT_EQ(ia->vecItems[1], c.ropa);
+  }
+}
+
+TEST(CreacionPersona, TheHardSettingQuickensItsReactions) {
+  harness::Scenario s;
+  game::pj* p = s.newGame();
+  auto* opciones = s.rt().the<game::control_opciones>();
+  ASSERT_NE(opciones, nullptr);
+  opciones->dificultad = true;
+  auto* ia = s.rt().create<game::persona>(p->x + 64, p->y);
+  EXPECT_DOUBLE_EQ(ia->gradoIA, 0.75);
 }
 
 }  // namespace
