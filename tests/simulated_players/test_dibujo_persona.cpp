@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dibujos_personaje.h"
 #include "game/persona.h"
 #include "game/pj.h"
 #include "harness/scenario.h"
@@ -114,6 +115,74 @@ TEST(DibujoPersona, TheDeadSayNoMagicWords) {
   ia->muerto = true;
   s.frames(1);
   EXPECT_TRUE(harness::drawnTextBoxes(s.rt(), "Palabras De Prueba").empty());
+}
+
+// The sprites the simulated player's draw handler drew in the last frame.
+std::vector<rt::DrawCmd> spritesDe(harness::Scenario& s, const game::persona& ia) {
+  std::vector<rt::DrawCmd> out;
+  for (const rt::DrawCmd& c : s.rt().canvas().commands())
+    if (c.owner == ia.id && c.type == rt::DrawCmd::Sprite) out.push_back(c);
+  return out;
+}
+
+TEST(DibujoPersona, TheHeadAndHelmetStandByRaceAndTurnWithTheFacing) {
+  struct Caso {
+    int raza;
+    bool muerto;
+    int casco;
+    double cuadro;
+    double dy;  // the head's offset, 0 when none
+    int frameCabeza;
+    const char* encima;  // "" when no helmet or hat is drawn over the head
+  };
+  const Caso casos[] = {
+      {0, false, -1, 0, -36, 0, ""},
+      {4, false, 93, 12, -28, 2, "casco"},
+      {1, false, 96, 17, -36, 3, "gorro"},
+      {4, true, -1, 7, -27, 1, ""},
+  };
+  for (const Caso& c : casos) {
+    harness::Scenario s;
+    game::pj* p = s.newGame();
+    auto* ia = s.rt().create<game::persona>(p->x + 64, p->y);
+    ia->nroRaza = c.raza;
+    ia->muerto = c.muerto;
+    ia->image_alpha = 0.5;
+    ia->eqCascoGorro = c.casco;
+    ia->image_index = c.cuadro;
+    s.frames(1);
+    const std::vector<rt::DrawCmd> d = spritesDe(s, *ia);
+    ASSERT_GE(d.size(), 2u) << c.raza;
+    const rt::DrawCmd& cabeza = d[1];
+    EXPECT_EQ(cabeza.y - ia->y, c.dy) << c.raza;
+    EXPECT_EQ(cabeza.frame, c.frameCabeza) << c.raza;
+    EXPECT_EQ(cabeza.sprite, c.muerto ? s.rt().sprites().number("spr_cabeza_muerto")
+                                      : static_cast<int>(ia->sprCabeza));
+    EXPECT_EQ(cabeza.alpha, c.muerto ? 0.5 : 1) << c.raza;
+    const std::string encima = c.encima;
+    if (encima.empty()) {
+      EXPECT_EQ(d.size(), 2u) << c.raza;
+    } else {
+      ASSERT_EQ(d.size(), 3u) << c.raza;
+      EXPECT_EQ(d[2].y, cabeza.y);
+      EXPECT_EQ(d[2].frame, cabeza.frame);
+      // The player's own helmet or hat picture.
+      EXPECT_EQ(d[2].sprite, s.rt().sprites().number(data::dibujoDeCasco(c.casco)));
+      EXPECT_NE(d[2].sprite, cabeza.sprite);
+    }
+  }
+}
+
+TEST(DibujoPersona, InABoatNoHeadIsDrawn) {
+  harness::Scenario s;
+  game::pj* p = s.newGame();
+  auto* ia = s.rt().create<game::persona>(p->x + 64, p->y);
+  ia->enBarca = true;
+  ia->eqCascoGorro = 93;
+  s.frames(1);
+  const std::vector<rt::DrawCmd> d = spritesDe(s, *ia);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].sprite, s.rt().sprites().number("spr_barca"));
 }
 
 }  // namespace
