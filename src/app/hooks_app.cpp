@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "frontend/cabeza_pj.h"
 #include "frontend/elecciones_creacion.h"
 #include "frontend/guardado.h"
 #include "frontend/manual.h"
@@ -27,6 +28,8 @@ void installHooks() {
     h.guardarPartida.set(
         [](rt::Runtime&, std::string_view nombre) { return guardarPartida(nombre); });
     h.tickDeTrabajo.set([](rt::Runtime&, pj& p) { tickDeTrabajo(p); });
+    h.cabezaRandom.set(
+        [](rt::Runtime&, int nroRaza, int genero) { return elegirCabezaRandom(nroRaza, genero); });
     return true;
   }();
   (void)hecho;

@@ -99,6 +99,9 @@ struct Hooks {
 
   // The whole game saved at once into the character's slot: 1 when it is safely on disk.
   Hook<int(rt::Runtime&, std::string_view nombrePJ)> guardarPartida{todos, "guardarPartida"};
+  // A random head of the race and gender (0 man, 1 woman) for a character other than the
+  // player: its sprite number, 402 + the head.
+  Hook<int(rt::Runtime&, int nroRaza, int genero)> cabezaRandom{todos, "cabezaRandom"};
 
   const std::vector<const HookBase*>& all() const { return todos; }
 };

@@ -2,34 +2,91 @@
 // clock that brings them back.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "data/kind_numbers.h"
+#include "game/persona.h"
 #include "runtime/instance.h"
 
 namespace game {
+
+inline constexpr int kTotalMultiIA = 5;
+inline constexpr int kCamposDatosIA = 46;
+// Record fields by number.
+inline constexpr int kXIA = 0, kYIA = 1, kNombreIA = 14, kTPCercaIA = 33, kVisibleTPIA = 39,
+                     kRoomIA = 40, kIndiceGlobalIA = 41, kTiempoRemoverIA = 42, kCreaIA = 43,
+                     kSigueIA = 44, kRangoFaccionIA = 45;
 
 class personas_mundo : public rt::Instance {
   RT_KIND(personas_mundo, rt::Instance, kinds::personas_mundo)
  public:
   double totalRooms = 0, primerRoomDeMapa = 0;
+  double totalMultiIA = kTotalMultiIA;
+  // The five records; a free one is the single field -1. Field 14, the name, is a text and is
+  // kept beside the numbers in nombresGlobalIA (its number stays 0).
+  std::array<std::vector<double>, kTotalMultiIA> globalIA;
+  std::array<std::string, kTotalMultiIA> nombresGlobalIA;
+  std::array<std::array<double, kRanurasBolsaIA>, kTotalMultiIA> itemsGlobalIA{},
+      cantItemsGlobalIA{};
   double roomAnterior = -1, direccionPJ = 0, PJInvi = 0;
+  bool crea = false;
+
+  personas_mundo() {
+    for (auto& r : globalIA) r = {-1};
+  }
+  bool libre(int slot) const { return globalIA[slot].empty() || globalIA[slot][kXIA] == -1; }
+  void liberar(int slot) {
+    globalIA[slot] = {-1};
+    nombresGlobalIA[slot].clear();
+  }
+  // Whether an occupied record bears the name.
+  bool nombreEnUso(const std::string& nombre) const;
+  // The lowest free slot, -1 when all five are taken.
+  int ranuraLibre() const;
   void onCreate() override;
+  void onRoomStart() override;  // the records of this room come back
   void fields(rt::Fields& f) override {
-    f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("roomAnterior", roomAnterior)(
-        "direccionPJ", direccionPJ)("PJInvi", PJInvi);
+    f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("totalMultiIA", totalMultiIA)(
+        "globalIA", globalIA)("nombresGlobalIA", nombresGlobalIA)("itemsGlobalIA", itemsGlobalIA)(
+        "cantItemsGlobalIA", cantItemsGlobalIA)("roomAnterior", roomAnterior)(
+        "direccionPJ", direccionPJ)("PJInvi", PJInvi)("crea", crea);
   }
 };
 
-// Notes, when it is made, whether the players keep their hours and the room that asked for the
-// play set.
+// The spawner: two timers that, on running out, log in a small group of new simulated players
+// on random free cells of the player's room. Timer 0 is the main wave (2 to 4), timer 1 the
+// smaller one (1 to 3). Notes, when it is made, whether the players keep their hours and the
+// room that asked for the play set.
 class respawn_personas : public rt::Instance {
   RT_KIND(respawn_personas, rt::Instance, kinds::respawn_personas)
  public:
   bool simularHorarios = false;
   double roomCreacion = -1;
+  double intervaloMin = 0, intervaloMax = 0;
   void onCreate() override;
+  void onAlarm(int t) override;
+  // The bounds of the wait for the room current now.
+  void setearIntervalos();
   void fields(rt::Fields& f) override {
-    f("simularHorarios", simularHorarios)("roomCreacion", roomCreacion);
+    f("simularHorarios", simularHorarios)("roomCreacion", roomCreacion)(
+        "intervaloMin", intervaloMin)("intervaloMax", intervaloMax);
   }
 };
+inline constexpr int kAlarmaOleada = 0, kAlarmaOleadaMenor = 1;
+
+// A random free cell for a newcomer in the current room; false when none was found.
+bool celdaParaIA(rt::Runtime& r, double& x, double& y);
+
+// What a newcomer's arrival shows: the login effect on it, its record, and sound 30 played as
+// it, so that one logging in far beyond the view is silent.
+void anunciarIngresoIA(persona& ia);
+
+// Stores the simulated player just made into the lowest free slot; the caller makes sure one
+// is free.
+void guardarDatosIAEnGlobalIA(persona& ia);
+// Writes its record into the given slot, as at its creation.
+void guardarDatosIAEnGlobalIA(persona& ia, int slot);
 
 }  // namespace game

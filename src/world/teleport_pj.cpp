@@ -10,10 +10,12 @@
 #include "items/suelo.h"
 #include "player/alinear_pj.h"
 #include "game/pj.h"
+#include "game/persona.h"
 #include "world/teleport_pj.h"
 #include "game/npc_basic.h"
 #include "runtime/runtime.h"
 #include "simulated_players/personas_mundo.h"
+#include "simulated_players/registros_ia.h"
 #include "map/memoria_mundo.h"
 #include "map/obstacles.h"
 #include "map/spawn_npcs.h"
@@ -75,6 +77,15 @@ void guardarCriaturasEItems(rt::Runtime& r) {
   }
 }
 
+// The simulated players present: who follows, then the living ones to their records.
+void guardarSimuladosAlSalir(rt::Runtime& r) {
+  bool hay = false;
+  r.forEach<persona>([&](persona&) { hay = true; });
+  if (!hay) return;
+  IAsSiguenAlOtroMapa(r);
+  guardarIAsAlSalir(r);
+}
+
 // Each pet tamed in the room being left gives the room a wild one of its kind, once.
 void reponerMascotasDelRoom(rt::Runtime& r, pj& p) {
   for (auto& pet : p.criaturasHijas) {
@@ -119,6 +130,7 @@ void pj::tocarTeleport(telep& t) {
   if (destino != r.room()) {
     reponerMascotasDelRoom(r, *this);
     guardarCriaturasEItems(r);
+    guardarSimuladosAlSalir(r);
     r.goToRoom(destino);
     for (auto& pet : criaturasHijas) pet[kMascotaId] = -1;
     olvidarMascotasSinHechizo(*this);
@@ -135,6 +147,7 @@ void pj::tocarTeleport(telep& t) {
   } else {
     quitarCriaturasPresentes();
     olvidarMascotasSinHechizo(*this);
+    guardarSimuladosAlSalir(r);
   }
   if (esTile) {
     auto& tile = static_cast<tp&>(t);
@@ -168,6 +181,7 @@ void usarRuna(rt::Runtime& r) {
   if (!p || p->teletransporta) return;
   reponerMascotasDelRoom(r, *p);
   guardarCriaturasEItems(r);
+  guardarIAsPorRuna(r);
   r.goToRoom(static_cast<int>(p->roomRuna));
   p->navega = false;
   for (auto& pet : p->criaturasHijas) pet[kMascotaId] = -1;

@@ -17,6 +17,7 @@
 #include "harness/temp_dir.h"
 #include "runtime/ini.h"
 #include "runtime/storage.h"
+#include "simulated_players/nombres_ia.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ Carpeta leer(const std::string& carpeta) {
   Carpeta out;
   for (const auto& e : fs::directory_iterator(carpeta)) {
     const std::string archivo = e.path().filename().string();
+    if (archivo == game::kArchivoNombresIA) continue;  // written by every start, no save
     rt::Ini ini;
     rt::Storage st(carpeta);
     if (archivo.rfind("partida", 0) == 0)

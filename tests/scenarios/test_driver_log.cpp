@@ -29,25 +29,28 @@ LogRun runDriverForLog(const harness::TempDir& dir, const std::string& script) {
   return r;
 }
 
-// A simulated player drawn with a head that no sprite has: the drawing logs the name.
-constexpr const char* kCabezaDesconocida =
-    "newgame\n"
-    "create persona 1296 1840 cabeza=spr_nada\n"
-    "frames 2\n";
+// A names file whose rows name heads that no sprite has: the name choice logs each of them.
+std::string conCabezasDesconocidas(const harness::TempDir& dir) {
+  std::ofstream(dir.path() + "/nombresIA.ini")
+      << "[nombresIA]\nnombresIA[0, 0]=\"Uno Dos\"\nnombresIA[0, 1]=\"spr_nada\"\n"
+         "nombresIA[1, 0]=\"Tres Cuatro\"\nnombresIA[1, 1]=\"spr_tampoco\"\n";
+  return "storage " + dir.path() + "\nnewgame\ncreate persona 1296 1840\nframes 2\n";
+}
 
 TEST(DriverLog, LogLinesComeBeforeTheErrorLine) {
   harness::TempDir dir;
-  LogRun r = runDriverForLog(dir, std::string(kCabezaDesconocida) + "create nadie 0 0\ndump\n");
+  LogRun r = runDriverForLog(dir, conCabezasDesconocidas(dir) + "create nadie 0 0\ndump\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, (std::vector<std::string>{"log: sprite desconocido: spr_nada",
-                                             "línea 4: tipo de objeto desconocido: nadie"}));
+                                             "log: sprite desconocido: spr_tampoco",
+                                             "línea 5: tipo de objeto desconocido: nadie"}));
 }
 
 TEST(DriverLog, EachLineIsShownOnceInTheOrderItWasLogged) {
   harness::TempDir dir;
-  LogRun r = runDriverForLog(dir, std::string(kCabezaDesconocida) +
+  LogRun r = runDriverForLog(dir, conCabezasDesconocidas(dir) +
                                       "frames 3\n"
-                                      "set persona cabeza spr_tampoco\n"
+                                      "create persona 1360 1840\n"
                                       "frames 2\n"
                                       "dump\n");
   EXPECT_EQ(r.status, 0);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/nombres_ia_tabla.h"
 #include "harness/command.h"
 #include "harness/json.h"
 #include "harness/temp_dir.h"
@@ -397,6 +398,60 @@ TEST(DriverProgram, AGameSavedFromThePauseIsTheGamePlayedFromTheSelectionScreen)
           << kind << "." << campo;
   EXPECT_EQ(despues["objects"]["banco"]["nombreNpc"][2].s, "Manzanas");
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/seleccion.png"));
+}
+
+}  // namespace
+
+namespace {
+
+const data::FilaNombreIA* filaDelNombre(const std::string& nombre) {
+  for (const auto& f : data::kNombresIA)
+    if (nombre == f.nombre) return &f;
+  return nullptr;
+}
+
+TEST(DriverProgram, TheSpawnersMainFiringLogsInPlayersWhoStayInTheirRecordsWhileThePlayerIsAway) {
+  harness::TempDir dir;
+  std::vector<harness::Json> d = runScript("ingreso_de_personas.txt", dir);
+  ASSERT_EQ(d.size(), 7u);
+  EXPECT_FALSE(d[1]["counts"].has("persona")) << "the first firing lost its draw";
+  const double nuevas = d[2]["counts"]["persona"].n;
+  EXPECT_GE(nuevas, 2);
+  EXPECT_LE(nuevas, 4);
+  const harness::Json& personas = d[3]["instances"];
+  ASSERT_EQ(static_cast<double>(personas.items.size()), nuevas);
+  const harness::Json& vista = d[2]["view"];
+  const double vx = vista[0].n, vy = vista[1].n, vw = vista[2].n, vh = vista[3].n;
+  int cercanas = 0;
+  std::vector<std::string> nombres;
+  for (const harness::Json& ia : personas.items) {
+    const data::FilaNombreIA* f = filaDelNombre(ia["nombre"].s);
+    ASSERT_NE(f, nullptr) << ia["nombre"].s;
+    nombres.push_back(ia["nombre"].s);
+    EXPECT_EQ(ia["pk"].n, 0);
+    EXPECT_EQ(ia["sprCabeza"].n, 402 + f->cabeza);
+    bool conEfecto = false;
+    for (const harness::Json& e : d[4]["instances"].items)
+      conEfecto = conEfecto || e["padre"].n == ia["id"].n;
+    EXPECT_TRUE(conEfecto) << ia["nombre"].s;
+    const double x = ia["x"].n, y = ia["y"].n;
+    cercanas +=
+        x >= vx - vw / 4 && x <= vx + vw + vw / 4 && y >= vy - vh / 4 && y <= vy + vh + vh / 4;
+  }
+  int logins = 0;
+  for (const harness::Json& snd : d[2]["sounds"].items) logins += snd.n == 30;
+  EXPECT_EQ(logins, cercanas);
+  // Away: nobody in the next room, their records kept.
+  EXPECT_NE(d[5]["room"].n, 83);
+  EXPECT_FALSE(d[5]["counts"].has("persona"));
+  int guardadas = 0;
+  for (const harness::Json& r : d[5]["objects"]["personas_mundo"]["globalIA"].items)
+    guardadas += r[0].n != -1;
+  EXPECT_EQ(guardadas, nuevas);
+  // Back in Ringville, the same players.
+  std::vector<std::string> vuelta;
+  for (const harness::Json& ia : d[6]["instances"].items) vuelta.push_back(ia["nombre"].s);
+  EXPECT_EQ(vuelta, nombres);
 }
 
 }  // namespace
