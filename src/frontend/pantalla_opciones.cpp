@@ -69,11 +69,6 @@ void opciones_no_sim_horarios::accion() {
   if (auto* o = valores()) o->simularHorarios = false;
 }
 
-void opciones_volver::onCreate() {
-  image_speed = 0;
-  sprite_index = rt().sprites().number("spr_volver");
-}
-
 void opciones_volver::onTouchPressed() {
   if (const control_opciones* o = valores()) {
     abrirIni(rt(), "opciones.ini");
@@ -81,7 +76,7 @@ void opciones_volver::onTouchPressed() {
     write(rt(), "opciones", "simularHorarios", o->simularHorarios ? 1 : 0);
     cerrarIni(rt());
   }
-  rt().goToRoom(data::kRmMenuPrincipal);
+  volverAMenu::onTouchPressed();
 }
 
 void registerPantallaOpciones(rt::KindRegistry& k) {

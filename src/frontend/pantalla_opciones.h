@@ -47,10 +47,9 @@ REINOS_BOTON_OPCION(opciones_no_sim_horarios, "No")
 #undef REINOS_BOTON_OPCION
 
 // Writes both values to "opciones.ini", keeping its other keys, and goes back to the main menu.
-class opciones_volver : public rt::Instance {
-  RT_KIND(opciones_volver, rt::Instance, kinds::opciones_volver)
+class opciones_volver : public volverAMenu {
+  RT_KIND(opciones_volver, volverAMenu, kinds::opciones_volver)
  public:
-  void onCreate() override;
   void onTouchPressed() override;
 };
 

@@ -20,12 +20,16 @@ int slotVacio(const inventario& inv) {
 }
 }  // namespace
 
-int tieneItemEnInv(int indiceItem, double cantidadItem) {
+int slotConItem(int indiceItem, double cantidadItem) {
   inventario* inv = bolsa();
-  if (!inv) return 0;
+  if (!inv) return -1;
   for (int s = 0; s < kSlotsInv; ++s)
-    if (inv->indiceInv[s] == indiceItem && inv->cantInv[s] >= cantidadItem) return 1;
-  return 0;
+    if (inv->indiceInv[s] == indiceItem && inv->cantInv[s] >= cantidadItem) return s;
+  return -1;
+}
+
+int tieneItemEnInv(int indiceItem, double cantidadItem) {
+  return slotConItem(indiceItem, cantidadItem) >= 0 ? 1 : 0;
 }
 
 int tieneEspacioEnInv(int indiceItem, double cantidadItem) {
@@ -36,16 +40,13 @@ int tieneEspacioEnInv(int indiceItem, double cantidadItem) {
 
 void descontarItemInv(int indiceItem, double cantidadItem) {
   inventario* inv = bolsa();
-  if (!inv) return;
-  for (int s = 0; s < kSlotsInv; ++s) {
-    if (inv->indiceInv[s] != indiceItem || inv->cantInv[s] < cantidadItem) continue;
-    inv->cantInv[s] -= cantidadItem;
-    if (inv->cantInv[s] > 0) return;
-    if (inv->seleccionado == indiceItem) inv->seleccionado = -1;
-    if (inv->posSeleccionado == s) inv->posSeleccionado = -1;
-    inv->vaciarSlot(s);
-    return;
-  }
+  const int s = slotConItem(indiceItem, cantidadItem);
+  if (!inv || s < 0) return;
+  inv->cantInv[s] -= cantidadItem;
+  if (inv->cantInv[s] > 0) return;
+  if (inv->seleccionado == indiceItem) inv->seleccionado = -1;
+  if (inv->posSeleccionado == s) inv->posSeleccionado = -1;
+  inv->vaciarSlot(s);
 }
 
 bool agarrarPila(int indiceItem, double cantidad) {

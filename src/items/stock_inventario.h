@@ -5,6 +5,8 @@
 
 namespace game {
 
+// The first slot holding the item with at least that many units, -1 when none.
+int slotConItem(int indiceItem, double cantidadItem);
 // 1 when one slot holds the item with at least that many units.
 int tieneItemEnInv(int indiceItem, double cantidadItem);
 // 1 when a slot of the item stays within 10000 with that many more, or a slot is empty.

@@ -58,14 +58,20 @@ std::string archivoDelJugador() {
   return archivoHerrero(p ? p->nombre : "");
 }
 
-double leerClave(const char* clave, double porDefecto) {
+// Both keys of the player's order file in one reading; a missing file is no order.
+struct Pedido {
+  bool hecho = false;
+  double fecha = kSinFecha;
+};
+Pedido leerPedido() {
   rt::Runtime& r = runtime();
   const std::string archivo = archivoDelJugador();
-  if (!r.storage().exists(archivo)) return porDefecto;
+  if (!r.storage().exists(archivo)) return {};
   abrirIni(r, archivo);
-  const double v = read(r, kSeccion, clave, porDefecto);
+  Pedido p{read(r, kSeccion, "yaHizoElPedido", 0) > 0.5,
+           read(r, kSeccion, "fechaDeTerminacion", kSinFecha)};
   cerrarIni(r);
-  return v;
+  return p;
 }
 
 double ahora() { return static_cast<double>(runtime().clock().now()); }
@@ -75,12 +81,6 @@ struct Toma {
   int slot = -1;
   bool vaciado = false;
 };
-
-int slotConAlMenos(const inventario& inv, int item, double cantidad) {
-  for (int s = 0; s < kSlotsInv; ++s)
-    if (inv.indiceInv[s] == item && inv.cantInv[s] >= cantidad) return s;
-  return -1;
-}
 
 }  // namespace
 
@@ -100,9 +100,9 @@ std::string archivoHerrero(std::string_view nombre) {
   return "herrero-" + seguro + ".ini";
 }
 
-bool yaHizoPedidoHerrero() { return leerClave("yaHizoElPedido", 0) > 0.5; }
+bool yaHizoPedidoHerrero() { return leerPedido().hecho; }
 
-double fechaDeTerminacionHerrero() { return leerClave("fechaDeTerminacion", kSinFecha); }
+double fechaDeTerminacionHerrero() { return leerPedido().fecha; }
 
 bool guardarPedidoHerrero(bool yaHizoElPedido, double fechaDeTerminacion) {
   rt::Runtime& r = runtime();
@@ -150,8 +150,9 @@ void npc_herrero_experto::fields(rt::Fields& f) {
 }
 
 void npc_herrero_experto::tocado(int /*device*/) {
-  yaHizoElPedido = yaHizoPedidoHerrero();
-  fechaDeTerminacion = fechaDeTerminacionHerrero();
+  const Pedido p = leerPedido();
+  yaHizoElPedido = p.hecho;
+  fechaDeTerminacion = p.fecha;
 }
 
 std::string npc_herrero_experto::textoToque() const {
@@ -197,7 +198,7 @@ void npc_herrero_experto::encargar() {
   }
   std::array<Toma, kMateriales.size()> tomas;
   for (size_t k = 0; k < kMateriales.size(); ++k) {
-    tomas[k].slot = slotConAlMenos(*inv, kMateriales[k].item, kMateriales[k].cantidad);
+    tomas[k].slot = slotConItem(kMateriales[k].item, kMateriales[k].cantidad);
     tomas[k].vaciado = inv->cantInv[tomas[k].slot] == kMateriales[k].cantidad;
   }
   const int seleccionado = inv->seleccionado, posSeleccionado = inv->posSeleccionado;
