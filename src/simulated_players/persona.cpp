@@ -104,20 +104,6 @@ const std::vector<int>& persona::collisionKinds() const {
   return k;
 }
 
-persona* elegirIAObjetivoNPCs(const rt::Instance& criatura) {
-  rt::Runtime& r = criatura.rt();
-  persona* mejor = nullptr;
-  double menor = 0;
-  r.forEach<persona>([&](persona& ia) {
-    double d = r.distanceBetween(criatura, ia);
-    if (!mejor || d < menor) {
-      mejor = &ia;
-      menor = d;
-    }
-  });
-  return mejor;
-}
-
 void persona::fields(rt::Fields& f) {
   npc_basic::fields(f);
   f("genero", genero)("clase", clase)("nroRaza", nroRaza)("sprCabeza", sprCabeza)("frame", frame)(
