@@ -157,6 +157,8 @@ class efecto_dano : public TextoFlotante {
   bool apunala = false;
   bool cura = false;
   double colorApu = colorRGB(230, 211, 128);
+  // Stays where it was made, rising there, instead of following `padre`.
+  bool fijo = false;
 
   void onCreate() override;
   void onAlarm(int timer) override;
@@ -164,7 +166,7 @@ class efecto_dano : public TextoFlotante {
   void onDraw() override;
   void fields(rt::Fields& f) override {
     f("dano", dano)("padre", padre)("apunala", apunala)("cura", cura)("colorApu", colorApu)(
-        "modY", modY)("limite", limite);
+        "modY", modY)("limite", limite)("fijo", fijo);
   }
   bool asentado() const { return asentado_; }
 
@@ -198,6 +200,8 @@ efecto_subir_skill* mostrarSubirSkill(rt::Runtime& r, int indice);
 efecto_falta_skill* mostrarFaltaSkill(rt::Runtime& r, int nroSkill, double skillRequerido);
 // A damage number over `padre`; `apunala` for a stab, `cura` for a heal.
 efecto_dano* mostrarDano(double dano, rt::Instance& padre, bool apunala = false, bool cura = false);
+// A damage number that stays at (x, y), whatever moves there afterwards.
+efecto_dano* mostrarDanoEn(rt::Runtime& r, double dano, double x, double y);
 // The words of a spell above a caster standing at (x, y), with their shadow, in the alignment
 // the caller set; the opacity is back at 1 afterwards.
 void dibujarPalabrasMagicas(rt::Canvas& c, double x, double y, const std::string& palabras);

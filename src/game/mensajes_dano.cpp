@@ -20,6 +20,7 @@ void efecto_dano::onCreate() {
 void efecto_dano::onAlarm(int timer) {
   if (timer != 0 || asentado_) return;
   asentado_ = true;
+  if (fijo) return;
   rt::Runtime& r = rt();
   rt::Instance* e = entidad(false);
   if (!e) {
@@ -35,13 +36,13 @@ void efecto_dano::onAlarm(int timer) {
 }
 
 void efecto_dano::onEndStep() {
-  if (!asentado_ || !seguir(false, false)) return;
+  if (!asentado_ || (!fijo && !seguir(false, false))) return;
   subir();
   desvanecer(kDesvanecerDano);
 }
 
 void efecto_dano::onDraw() {
-  if (!asentado_ || !entidad(false)) return;
+  if (!asentado_ || (!fijo && !entidad(false))) return;
   rt::Color color = cura ? kBlanco : apunala ? colorDeNumero(colorApu) : kRojo;
   rt::Canvas& c = rt().canvas();
   c.setFont(rt::Font::Bold8);
@@ -57,6 +58,14 @@ efecto_dano* mostrarDano(double dano, rt::Instance& padre, bool apunala, bool cu
   d->padre = rt::InstanceOrPlayer::instance(padre.id);
   d->apunala = apunala;
   d->cura = cura;
+  return d;
+}
+
+efecto_dano* mostrarDanoEn(rt::Runtime& r, double dano, double x, double y) {
+  auto* d = r.create<efecto_dano>(x, y);
+  if (!d) return nullptr;
+  d->dano = dano;
+  d->fijo = true;
   return d;
 }
 

@@ -64,6 +64,7 @@ class persona : public npc_basic {
     inmovilizados.fill(-1);
   }
   void onCreate() override;
+  void onAlarm(int t) override;
   void onEndStep() override;
   void onDraw() override;
   void onCollision(rt::Instance& otro) override;  // ground loot goes into the bag

@@ -38,7 +38,6 @@ constexpr double kLiberarCriatura = 7200;
 constexpr int kSkillMagia = 0, kSkillArqueria = 12;
 constexpr int kFlechaParalizante = data::item::kFlechaParalizante,
               kBaculoDelideral = data::item::kBaculoDelideral;
-constexpr int kSndGolpe = 41;
 const double kNaranja = colorRGB(255, 160, 64);
 constexpr double kAlcancePesca = 32;
 

@@ -7,6 +7,7 @@
 #include "runtime/runtime.h"
 #include "simulated_players/bolsa_ia.h"
 #include "simulated_players/creacion_persona.h"
+#include "simulated_players/hechizos_persona.h"
 #include "items/suelo.h"
 
 namespace game {
@@ -47,6 +48,13 @@ void persona::onCreate() {
   mask_index = art::kSprMascaraPersonaje;
   crearPersona(*this);
   dibujarIA(*this);
+}
+
+void persona::onAlarm(int t) {
+  switch (t) {
+    case kAlarmaHechizoPersona: alarmaHechizoIA(*this); break;
+    default: break;
+  }
 }
 
 void persona::onEndStep() {
