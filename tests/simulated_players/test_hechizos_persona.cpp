@@ -48,6 +48,17 @@ class HechizosIA : public ::testing::Test {
   }
 };
 
+TEST(HechizosIATabla, EachSpellShowsThePlayersAnimationForIt) {
+  for (const data::FilaHechizoIA* f :
+       {&data::kInmovilizarIA, &data::kAtaquesHechizoIA[0], &data::kAtaquesHechizoIA[1],
+        &data::kAtaquesHechizoIA[2], &data::kAtaquesHechizoIA[3]}) {
+    const game::DatosAnimacion* anim = game::datosAnimacion(f->animacion);
+    ASSERT_NE(anim, nullptr) << f->hechizo;
+    EXPECT_EQ(std::string(anim->nombre),
+              data::kTablaHechizos[static_cast<size_t>(f->hechizo)].animacion);
+  }
+}
+
 TEST_F(HechizosIA, ADyingPersonaOrOneInATownNeverCastsAndTheTimerReArms) {
   struct Caso {
     int room;
@@ -341,7 +352,8 @@ TEST_F(HechizosIA, TheMissileOnACreatureNeedsASmallManaPoolAndItsNumberStaysWher
     a->manaMax = c.manaMax;
     a->mana = c.mana;
     auto* bicho = f.criatura(-96, -64);
-    bicho->salud = 60;
+    // Too much health to die of it, too little mana to hold it instead.
+    bicho->salud = 1000;
     bicho->target = rt::InstanceOrPlayer::instance(a->id);
     const double x0 = bicho->x, y0 = bicho->y;
     disparar(*a);
@@ -351,7 +363,7 @@ TEST_F(HechizosIA, TheMissileOnACreatureNeedsASmallManaPoolAndItsNumberStaysWher
       EXPECT_EQ(n.begin()->first, c.hechizo);
       game::efecto_dano* d = r.first<game::efecto_dano>();
       ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->dano, 60 - bicho->salud);
+      EXPECT_EQ(d->dano, 1000 - bicho->salud);
       bicho->x += 64;
       f.s.frames(3);
       EXPECT_EQ(d->x, x0);
