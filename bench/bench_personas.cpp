@@ -2,12 +2,17 @@
 // frame of the busiest spawn room with five of them present.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "driver/headless_game.h"
 #include "entrar_en_sala.h"
 #include "game/persona.h"
 #include "game/pj.h"
+#include "simulated_players/creacion_persona.h"
+#include "game/teclas.h"
+#include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "simulated_players/nombres_ia.h"
 #include "simulated_players/personas_mundo.h"
@@ -77,5 +82,81 @@ void BM_FrameBusiestRoomConCincoPersonas(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(cuadros), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameBusiestRoomConCincoPersonas)->Unit(benchmark::kMicrosecond);
+
+// --- Spells and arrows ---------------------------------------------------------------------------
+
+// The busiest spawn room with five simulated players around the player, all agitated at player
+// level 40: two criminal casters and a criminal archer against the player, a citizen fighter and
+// a citizen archer against them, each on its own spell timer, while the player swings whenever it
+// may. Everyone's health and mana are refilled every frame so the fight goes on. Frames per
+// second and the 99th percentile of one frame's time.
+void BM_FightBusiestRoomConCincoPersonasLanzando(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  bench::entrarEn(r, kSalaMasPoblada);
+  auto* p = r.the<game::pj>();
+  auto* tecla = r.the<game::tecla_ctrl>();
+  p->nivel = 40;
+  p->saludMax = p->salud = 1e7;
+  struct Papel {
+    int clase;
+    bool pk;
+  };
+  const Papel papeles[] = {{1, true}, {1, true}, {2, true}, {0, false}, {2, false}};
+  std::vector<game::persona*> personas;
+  for (int dy = -96; dy <= 96 && personas.size() < 5; dy += 64)
+    for (int dx = -224; dx <= 224 && personas.size() < 5; dx += 64) {
+      const double x = p->x + dx, y = p->y + dy;
+      if (dx == 0 && dy == 0) continue;
+      auto* ia = r.create<game::persona>(x, y);
+      bool libre = true;
+      for (int k : {kinds::bloque_basic, kinds::pj, kinds::telep})
+        libre = libre && !r.placeMeeting(*ia, x, y, k);
+      if (!libre) {
+        r.destroy(ia);
+        continue;
+      }
+      const Papel& papel = papeles[personas.size()];
+      ia->clase = papel.clase;
+      game::elegirEquipoIA(*ia);  // the gear of its new class
+      ia->pk = ia->enemigo = papel.pk;
+      ia->agitando = true;
+      ia->manaMax = 3000;
+      ia->saludMax = 1e7;
+      ia->alarm[game::kAlarmaHechizoPersona] = 1 + 40 * static_cast<double>(personas.size());
+      personas.push_back(ia);
+    }
+  std::vector<double> micros;
+  micros.reserve(1 << 16);
+  int hechizos = 0, heridas = 0;  // mana spent by one of them; health taken off the player
+  for (auto _ : state) {
+    if (p->puedeAtacar) {
+      tecla->teclaApretada = true;
+      r.input().press(rt::key::kCtrl);
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    r.runFrame();
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    heridas += p->salud < p->saludMax;
+    p->salud = p->saludMax;
+    p->energia = p->energiaMax;
+    for (game::persona* ia : personas) {
+      hechizos += ia->mana < ia->manaMax;
+      ia->salud = ia->saludMax;
+      ia->mana = ia->manaMax;
+      ia->agitando = true;
+    }
+  }
+  auto p99 = micros.begin() + static_cast<long>(micros.size() * 99 / 100);
+  std::nth_element(micros.begin(), p99, micros.end());
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(micros.size()), benchmark::Counter::kIsRate);
+  state.counters["p99_us"] = micros.empty() ? 0 : *p99;
+  state.counters["personas"] = static_cast<double>(personas.size());
+  state.counters["hechizos"] = hechizos;
+  state.counters["heridas"] = heridas;
+}
+BENCHMARK(BM_FightBusiestRoomConCincoPersonasLanzando)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
