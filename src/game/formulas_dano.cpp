@@ -111,15 +111,6 @@ double hechizoHostil(const pj& p, double dano, double modGorro, double factor) {
   return rt::roundHalfEven(base * rm * factor);
 }
 
-// Staff factors; `conBaculosMayores` is whether the two greater staffs count.
-double modBaculo(int arma, bool conBaculosMayores) {
-  if (arma == data::item::kVaraDeFresno) return 1.058;
-  if (arma == data::item::kBastonNudoso) return 1.085;
-  const bool mayor = arma == data::item::kBaculoEngarzado || arma == data::item::kBaculoDelideral;
-  if (conBaculosMayores && mayor) return 1.15;
-  return 1;
-}
-
 double conGorroIA(double danoTotal, rt::Instance& iaObjetivo) {
   return equipoDe(iaObjetivo).casco == data::item::kSombreroDePrincipiante
              ? std::floor(danoTotal * 0.9)
@@ -146,6 +137,14 @@ double golpePJ(const pj& p, rt::Random& azar, double dano) {
 }
 
 }  // namespace
+
+double modBaculo(int arma, bool conBaculosMayores, double otraArma) {
+  if (arma == data::item::kVaraDeFresno) return 1.058;
+  if (arma == data::item::kBastonNudoso) return 1.085;
+  const bool mayor = arma == data::item::kBaculoEngarzado || arma == data::item::kBaculoDelideral;
+  if (conBaculosMayores && mayor) return 1.15;
+  return otraArma;
+}
 
 const pj& jugadorODefecto(rt::Runtime& r) {
   if (const pj* p = r.the<pj>()) return *p;

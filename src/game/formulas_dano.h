@@ -47,6 +47,10 @@ int calcularDanoMagicoIAaIA(double dano, rt::Instance& iaAtacante, rt::Instance&
 int calcularDanoFisicoIAaIA(rt::Random& azar, double dano, rt::Instance& iaAtacante,
                             rt::Instance& iaObjetivo);
 
+// The share a staff adds to a spell: the two lesser staffs always, the two greater ones only
+// `conBaculosMayores`; any other weapon gives `otraArma`.
+double modBaculo(int arma, bool conBaculosMayores, double otraArma = 1);
+
 // The player's Fuerza and Agilidad with the potion boosts.
 double obtenerAtributoFuerzaPJ(const pj& p);
 double obtenerAtributoAgilidadPJ(const pj& p);

@@ -7,7 +7,6 @@
 #include "creatures/criatura.h"
 #include "data/habilidades.h"
 #include "data/hechizos_ia.h"
-#include "data/items.h"
 #include "game/efectos.h"
 #include "game/formulas_dano.h"
 #include "game/mensajes.h"
@@ -79,12 +78,8 @@ double sortearBase(rt::Random& azar, const data::BaseHechizoIA& b) {
       azar.integer(static_cast<long long>(b.desde), static_cast<long long>(b.hasta)));
 }
 
-// The staffs' share of a spell on a rival or the player; `otraArma` for any other weapon.
-double modBaculoIA(int arma, double otraArma) {
-  if (arma == data::item::kVaraDeFresno) return 1.058;
-  if (arma == data::item::kBastonNudoso) return 1.085;
-  return otraArma;
-}
+// A spell on a rival or the player takes the lesser staffs' share once more, and on a rival a
+// little more with any other weapon.
 constexpr double kBaculoContraRival = 1.031, kBaculoContraJugador = 1;
 
 bool puedeInmovilizar(const persona& ia, int nivel) {
@@ -240,7 +235,7 @@ void ramaRival(persona& ia, persona& rival, int nivel) {
   lanzarSobre(ia, f, rival, ia);
   const double base = sortearBase(r.random(), f.rival);
   const int total = static_cast<int>(std::floor(calcularDanoMagicoIAaIA(base, ia, rival) *
-                                                modBaculoIA(ia.eqArma, kBaculoContraRival)));
+                                                modBaculo(ia.eqArma, false, kBaculoContraRival)));
   mostrarDano(total, rival);
   rival.salud -= total;
   if (rival.salud <= 0) celebrarMuerteIA(ia);
@@ -271,8 +266,8 @@ void ramaJugador(persona& ia, pj& p, int nivel) {
   const data::FilaHechizoIA& f = data::kAtaquesHechizoIA[static_cast<size_t>(s)];
   lanzarSobre(ia, f, p, ia);
   const double base = sortearBase(r.random(), f.jugador);
-  const int total = static_cast<int>(
-      std::floor(calcularDanoMagicoNPC(p, base) * modBaculoIA(ia.eqArma, kBaculoContraJugador)));
+  const int total = static_cast<int>(std::floor(calcularDanoMagicoNPC(p, base) *
+                                                modBaculo(ia.eqArma, false, kBaculoContraJugador)));
   mostrarDano(total, p);
   vibrarPantalla(r);
   if (p.salud - total > 0) {

@@ -121,6 +121,8 @@ TEST_F(ArqueriaIA, ThePlayersThresholdsTakeTheArchersEvasionAgilityAndClassModif
     EXPECT_NEAR(bloqueos / double(kVeces), c.bloqueo, 0.03) << c.evasion << " " << c.agilidad;
     EXPECT_NEAR(esquivas / double(kVeces - bloqueos), c.esquiva, 0.03) << c.evasion;
   }
+  // The level's cap is 0 here: thousands of blocks and dodges teach nothing.
+  EXPECT_EQ(p->skills[1] + p->skills[6], 0);
 }
 
 TEST_F(ArqueriaIA, OneHitPointLeftIsNoKillAndTheKillerGloats) {
