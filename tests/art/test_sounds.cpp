@@ -1,5 +1,6 @@
 // Every sound of the default bank: present, named, deterministic, unclipped, click-free at its
-// ends and seams, and of a sensible length. Plus the WAV export a developer uses to listen.
+// ends and seams, of a sensible length, at one loudness with its kind and without long silences.
+// Plus the WAV export a developer uses to listen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +16,31 @@
 #include "art/music_tracks.h"
 #include "art/sound_bank.h"
 #include "art/sound_effects.h"
+#include "art/sound_measure.h"
 
 namespace {
 
 constexpr int kFirst = 0, kLast = 55;
 
 bool isLoop(int n) { return n == 0 || n == 55 || (n >= 2 && n <= 22); }
+bool isMusic(int n) { return n >= 1 && n <= 22; }
+
+// The loudness bands the README gives, in LUFS: music within kMusicSpread of the tracks'
+// median, effects and ambient loops between their bounds.
+constexpr double kMusicSpread = 2;
+struct Band {
+  const char* kind;
+  std::vector<int> numbers;
+  double low, high;
+};
+const Band kBands[] = {
+    {"effect",
+     {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+      39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54},
+     -18.5,
+     -15.5},
+    {"ambient loop", {0, 55}, -21.5, -19.5},
+};
 
 class Sounds : public ::testing::Test {
  protected:
@@ -80,8 +100,8 @@ TEST_F(Sounds, RenderingIsDeterministic) {
   // A second bank renders the same samples; the pinned sums catch a changed recipe or synth.
   art::SoundBank again = art::makeDefaultBank();
   for (int n : {0, 1, 20, 41, 55}) EXPECT_EQ(again.get(n)->samples, sound(n).samples) << n;
-  EXPECT_EQ(checksum(sound(41).samples), 14650349010013081885ull) << "impact";
-  EXPECT_EQ(checksum(sound(20).samples), 17678386681658673643ull) << "Ringville";
+  EXPECT_EQ(checksum(sound(41).samples), 6242887359779710704ull) << "impact";
+  EXPECT_EQ(checksum(sound(20).samples), 11912950303893715718ull) << "Ringville";
 }
 
 TEST_F(Sounds, RegisteredLengthIsTheRenderedLength) {
@@ -119,11 +139,45 @@ TEST_F(Sounds, NothingIsSilentOrClipped) {
   }
 }
 
-TEST_F(Sounds, EffectsPeakNearMinusThreeDecibels) {
-  for (const art::EffectRecipe& e : art::effectRecipes()) {
-    int p = peak(sound(e.number).samples, 0, SIZE_MAX);
-    EXPECT_NEAR(p / 32767.0, art::kEffectPeak, 0.01) << e.name;
+TEST_F(Sounds, NoSampleReachesFullScale) {
+  const int ceiling = int(std::lround(art::kPeakCeiling * 32767));
+  for (int n = kFirst; n <= kLast; ++n) {
+    const auto& s = sound(n).samples;
+    EXPECT_LE(peak(s, 0, SIZE_MAX), ceiling) << n << " " << sound(n).name;
   }
+}
+
+TEST_F(Sounds, MusicTracksShareOneLoudness) {
+  std::vector<double> lufs;
+  for (int n = kFirst; n <= kLast; ++n)
+    if (isMusic(n)) lufs.push_back(art::integratedLoudness(sound(n).samples));
+  ASSERT_EQ(lufs.size(), 22u);
+  std::vector<double> sorted = lufs;
+  std::sort(sorted.begin(), sorted.end());
+  double median = (sorted[10] + sorted[11]) / 2;
+  EXPECT_NEAR(median, art::kMusicLoudness, 0.5);
+  for (size_t i = 0; i < lufs.size(); ++i)
+    EXPECT_NEAR(lufs[i], median, kMusicSpread) << sound(int(i) + 1).name;
+}
+
+TEST_F(Sounds, EffectsAndAmbientLoopsSitInTheirBands) {
+  size_t counted = 0;
+  for (const Band& b : kBands)
+    for (int n : b.numbers) {
+      double lufs = art::integratedLoudness(sound(n).samples);
+      EXPECT_GE(lufs, b.low) << b.kind << " " << sound(n).name;
+      EXPECT_LE(lufs, b.high) << b.kind << " " << sound(n).name;
+      ++counted;
+    }
+  EXPECT_EQ(counted + 22, size_t(kLast - kFirst + 1)) << "a sound in no band";
+  EXPECT_LT(kBands[1].high, art::kMusicLoudness) << "the loops play under the music";
+  EXPECT_GT(kBands[0].high, art::kMusicLoudness) << "the effects over it";
+}
+
+TEST_F(Sounds, NoSilenceLongerThanASecond) {
+  // Inside a sound, and for a loop round its seam too: a track must not drop out.
+  for (int n = kFirst; n <= kLast; ++n)
+    EXPECT_LE(art::longestSilence(sound(n).samples, isLoop(n)), 1.0) << sound(n).name;
 }
 
 TEST_F(Sounds, SoundsPlayedOnceStartAndEndInSilence) {
@@ -146,11 +200,10 @@ TEST_F(Sounds, LoopsMeetAtTheSeamLikeAnywhereElse) {
     SCOPED_TRACE(n);
     const auto& s = sound(n).samples;
     ASSERT_GT(s.size(), 1000u);
-    std::vector<int> steps;
-    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-    int usual = steps[steps.size() * 999 / 1000];
+    int usual = art::stepPercentile(s, 0.999);
     EXPECT_LE(std::abs(s.front() - s.back()), std::max(usual, 600));
+    // And the stricter reading: at most twice the 99th percentile of the steps.
+    EXPECT_LE(art::seamJump(s), 2 * art::stepPercentile(s, 0.99));
   }
 }
 
