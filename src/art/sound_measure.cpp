@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -154,11 +155,9 @@ std::vector<int16_t> scaledToLoudness(std::vector<int16_t> samples, double lufs,
   int loudest = 0;
   for (int16_t v : samples) loudest = std::max(loudest, std::abs(int(v)));
   if (now <= kSilentLufs || loudest == 0) return samples;
-  double gain = std::min(std::pow(10.0, (lufs - now) / 20),
-                         std::clamp(peakCeiling, 0.0, 1.0) * 32767 / loudest);
-  for (int16_t& v : samples)
-    v = static_cast<int16_t>(std::clamp(std::lround(v * gain), -32767L, 32767L));
-  return samples;
+  // Where the loudest sample lands at the target, as a fraction of full scale.
+  double peak = loudest / 32767.0 * std::pow(10.0, (lufs - now) / 20);
+  return scaledToPeak(std::move(samples), std::min(peak, peakCeiling));
 }
 
 }  // namespace art

@@ -18,7 +18,8 @@ using Samples = std::vector<int16_t>;
 Samples sine(double hz, double amplitude, double seconds, int rate = art::kSampleRate) {
   Samples out(size_t(std::lround(seconds * rate)));
   for (size_t i = 0; i < out.size(); ++i)
-    out[i] = int16_t(std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * i / rate)));
+    out[i] =
+        int16_t(std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * i / rate)));
   return out;
 }
 
@@ -34,8 +35,8 @@ double dB(double amplitude) { return 20 * std::log10(amplitude); }
 
 TEST(SoundMeasure, KWeightingAt48kHzIsThePublishedFilter) {
   art::KWeighting w = art::kWeighting(48000);
-  const double shelf[] = {1.53512485958697, -2.69169618940638, 1.19839281085285,
-                          -1.69065929318241, 0.73248077421585};
+  const double shelf[] = {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
+                          0.73248077421585};
   const double highPass[] = {1, -2, 1, -1.99004745483398, 0.99007225036621};
   const art::Biquad* got[] = {&w.shelf, &w.highPass};
   const double* want[] = {shelf, highPass};
@@ -91,8 +92,8 @@ TEST(SoundMeasure, GatesLeaveOutSilenceAndFarQuieterStretches) {
 TEST(SoundMeasure, ShortAndSilentSounds) {
   // Shorter than a block: one block of its own length, so a 60 ms blip reads like a long tone.
   EXPECT_NEAR(art::integratedLoudness(sine(1000, 0.1, 0.06)), dB(0.1) - 3.01, 0.2);
-  EXPECT_NEAR(art::integratedLoudness(join({sine(1000, 0.1, 0.06), silence(0.5)})),
-              dB(0.1) - 3.01, 0.2);
+  EXPECT_NEAR(art::integratedLoudness(join({sine(1000, 0.1, 0.06), silence(0.5)})), dB(0.1) - 3.01,
+              0.2);
   EXPECT_EQ(art::integratedLoudness(silence(1)), art::kSilentLufs);
   EXPECT_EQ(art::integratedLoudness({}), art::kSilentLufs);
   EXPECT_EQ(art::integratedLoudness(sine(1000, 0.0003, 1)), art::kSilentLufs) << "under -60 dBFS";
