@@ -2,7 +2,10 @@
 // meter against the broadcast figures, the seam, the steps and the silences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
