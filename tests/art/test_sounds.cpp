@@ -487,7 +487,48 @@ rt::Image soundPlot(const art::Sound& s) {
   return img;
 }
 
-// Every sound as the game plays it, as a WAV to listen to and a PNG to look at, in sounds/.
+// Every sound's loudness as a bar from -30 to -10 LUFS, its kind's band shaded behind it and its
+// peak as a tick on a -30 to 0 dBFS scale to the right: the levels side by side at a glance.
+rt::Image loudnessOverview(const art::SoundBank& bank) {
+  constexpr int kRowH = 14, kNameW = 260, kBarW = 600, kPeakW = 300;
+  const std::vector<int> numbers = bank.numbers();
+  rt::Image img(kNameW + kBarW + kPeakW + 4 * kGap, kGap * 2 + kRowH * int(numbers.size() + 1),
+                kBackdrop);
+  auto xOf = [&](double lufs) {
+    return kNameW + 2 * kGap + int(std::lround((std::clamp(lufs, -30.0, -10.0) + 30) / 20 * kBarW));
+  };
+  int peakX = kNameW + kBarW + 3 * kGap;
+  label(img, "loudness -30 to -10 LUFS, a line every 5", kNameW + 2 * kGap, kGap, 1, 0xFFB0B0C0);
+  label(img, "peak -30 to 0 dBFS", peakX, kGap, 1, 0xFFB0B0C0);
+  for (size_t row = 0; row < numbers.size(); ++row) {
+    const art::Sound& s = *bank.get(numbers[row]);
+    int y = kGap + kRowH * int(row + 1);
+    std::string name = std::to_string(s.number) + " " + s.name;
+    std::replace(name.begin(), name.end(), '_', ' ');
+    label(img, name, kGap, y + 3, 1, 0xFFE0E0E0);
+    double low = art::kMusicLoudness - kMusicSpread, high = art::kMusicLoudness + kMusicSpread;
+    for (const Band& b : kBands)
+      if (std::find(b.numbers.begin(), b.numbers.end(), s.number) != b.numbers.end()) {
+        low = b.low;
+        high = b.high;
+      }
+    fill(img, xOf(low), y, xOf(high) - xOf(low), kRowH - 2, 0xFF2C3A2C);
+    double lufs = art::integratedLoudness(s.samples);
+    fill(img, xOf(-30), y + 3, xOf(lufs) - xOf(-30), kRowH - 8, 0xFF4F8FC0);
+    for (double v = -25; v < -10.5; v += 5) fill(img, xOf(v), y, 1, kRowH - 2, 0xFF9090A0);
+    fill(img, peakX, y + kRowH / 2 - 1, kPeakW, 1, 0xFF404050);
+    double peakDb = 20 * std::log10(std::max(peak(s.samples, 0, SIZE_MAX), 1) / 32768.0);
+    int px = peakX + int(std::lround((std::clamp(peakDb, -30.0, 0.0) + 30) / 30 * (kPeakW - 1)));
+    fill(img, px - 1, y + 1, 3, kRowH - 4, 0xFFF0F0A0);
+    int ceiling =
+        peakX + int(std::lround((20 * std::log10(art::kPeakCeiling) + 30) / 30 * (kPeakW - 1)));
+    fill(img, ceiling, y, 1, kRowH - 2, 0xFF803030);
+  }
+  return img;
+}
+
+// Every sound as the game plays it, as a WAV to listen to and a PNG to look at, in sounds/,
+// and the levels of all of them on one sheet.
 TEST(SoundPlotsReview, WavsWaveformsAndSpectrograms) {
   std::filesystem::create_directories("sounds");
   art::SoundBank bank = art::makeDefaultBank();
@@ -499,6 +540,7 @@ TEST(SoundPlotsReview, WavsWaveformsAndSpectrograms) {
     EXPECT_TRUE(writeWav(base + ".wav", s->samples)) << base;
     EXPECT_TRUE(harness::saveAndReload(soundPlot(*s), base + ".png")) << base;
   }
+  EXPECT_TRUE(harness::saveAndReload(loudnessOverview(bank), "sounds/loudness.png"));
 }
 
 }  // namespace
