@@ -3,6 +3,7 @@
 #include "art/masks.h"
 #include "data/dibujos_personaje.h"
 #include "game/colores.h"
+#include "game/mensajes.h"
 #include "player/arma_escudo.h"
 #include "runtime/runtime.h"
 #include "simulated_players/bolsa_ia.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 constexpr rt::Color kNombreCiudadanoIA{65, 134, 175}, kNombreArmadaIA{42, 187, 192},
-    kNombreCriminalIA{199, 16, 26}, kNombreLegionIA{202, 87, 97}, kColorPalabrasIA{19, 215, 209};
+    kNombreCriminalIA{199, 16, 26}, kNombreLegionIA{202, 87, 97};
 
 rt::Color colorDelNombreIA(const persona& ia) {
   if (!ia.pk) return ia.rangoFaccion > 0 ? kNombreArmadaIA : kNombreCiudadanoIA;
@@ -91,15 +92,7 @@ void persona::onDraw() {
   conSombraIA(c, x, y + 2, -1, nombre, color, alpha);
   if (rangoFaccion > 0)
     conSombraIA(c, x, y + 13, -1, pk ? "<Legión Oscura>" : "<Armada Imperial>", color, alpha);
-  if (dicePalabrasMagicas && !muerto) {
-    c.setFont(rt::Font::Bold7);
-    c.setColor(kNegro);
-    c.setAlpha(1);
-    c.text(x + 1, y - 66, palabrasMagicas);
-    c.setColor(kColorPalabrasIA);
-    c.setAlpha(0.75);
-    c.text(x, y - 65, palabrasMagicas);
-  }
+  if (dicePalabrasMagicas && !muerto) dibujarPalabrasMagicas(c, x, y, palabrasMagicas);
   c.setAlpha(1);
 }
 
