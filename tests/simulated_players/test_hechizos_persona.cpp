@@ -219,6 +219,23 @@ TEST_F(HechizosIA, NoPlayerBranchFromOutsideTheView) {
   EXPECT_LT(p->salud, p->saludMax);
 }
 
+// An agitated persona outside the view still fights a rival near it.
+TEST_F(HechizosIA, OutsideTheViewARivalIsStillFought) {
+  const rt::View& v = r.view(0);
+  persona* a = f.ia(0, 0, 1);
+  a->pk = a->enemigo = false;
+  a->agitando = true;
+  a->x = v.x - 96;
+  persona* rival = f.ia(0, 0, 0);
+  rival->x = a->x - 64;
+  rival->pasos = 4;
+  for (int i = 0; i < 10; ++i) {
+    a->mana = 5000;
+    disparar(*a);
+  }
+  EXPECT_LT(rival->salud, rival->saludMax);
+}
+
 TEST_F(HechizosIA, AHeldPersonaAsksForItsReleaseWithMoreThan300ManaFromLevel16) {
   struct Caso {
     int nivel;
@@ -262,6 +279,8 @@ TEST_F(HechizosIA, WhoHoldsACreatureAndWhoBurnsItInstead) {
     int clase;
     bool agitando;
     int hechizo;  // the animation made, -1 none
+    int nivel = 30;
+    double mana = 5000;
   };
   const int ozgarth = kinds::npc_ozgarth, prueba = kinds::npc_prueba;
   const Caso casos[] = {
@@ -273,11 +292,17 @@ TEST_F(HechizosIA, WhoHoldsACreatureAndWhoBurnsItInstead) {
       {ozgarth, 50000, 1, false, kinds::tormenta_de_fuego},
       {ozgarth, 50000, 1, true, -1},
       {ozgarth, 50000, 2, false, -1},  // arrows, no spell
+      {prueba, 61, 1, false, kinds::inmovilizar, 24, 300},
+      {prueba, 61, 1, false, kinds::tormenta_de_fuego, 24, 299},
+      {prueba, 61, 0, true, -1, 23, 5000},
+      {prueba, 61, 1, false, -1, 23, 5000},  // its mana pool is too large for the missile
   };
   const rt::View& v = r.view(0);
   for (const Caso& c : casos) {
+    p->nivel = c.nivel;
     persona* a = f.ia(0, 0, c.clase);
     a->agitando = c.agitando;
+    a->mana = c.mana;
     if (c.agitando) a->x = v.x - 64;
     auto* bicho = static_cast<game::criatura*>(r.createKind(c.kind, a->x - 96, a->y));
     bicho->hostil = true;
@@ -294,12 +319,12 @@ TEST_F(HechizosIA, WhoHoldsACreatureAndWhoBurnsItInstead) {
     EXPECT_EQ(a->yaTiroHechizo, c.hechizo != -1 || c.clase == 2);
     if (bicho->inmovilizado) {
       EXPECT_EQ(bicho->alarm[game::kAlarmaLiberar], 7200);
-      EXPECT_EQ(a->mana, 5000 - 300);
+      EXPECT_EQ(a->mana, c.mana - 300);
       EXPECT_EQ(a->palabrasMagicas, "Är Prop s'uo");
     } else if (c.hechizo == kinds::tormenta_de_fuego) {
       EXPECT_LT(bicho->salud, c.salud);
       EXPECT_EQ(bicho->alarm[game::kAlarmaDobleToque], 1);
-      EXPECT_EQ(a->mana, 5000 - 210);
+      EXPECT_EQ(a->mana, c.mana - 210);
       EXPECT_EQ(a->palabrasMagicas, "EN VAX ON TAR");
       EXPECT_EQ(a->alarm[game::kAlarmaPalabrasPersona], 180);
     }
