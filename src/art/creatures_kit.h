@@ -62,13 +62,21 @@ void creatureEyes(Pen& pen, double cx, int y, int gap, uint32_t colour, bool glo
 void creatureShadow(rt::Image& img, const CreaturePose& pose, double cx, double cy, double rx,
                     double ry, uint8_t alpha);
 
-// A kind's sprite, "spr_" and its name, with every frame painted by its painter; `cycle` is how
-// many of each facing's frames are its walk.
+// Inks the rim of a painted creature: every solid pixel (alpha from kSolidAlpha) with a side on
+// a see-through one or on the picture's edge takes the deep shadow, keeping its alpha. A
+// creature's own outline is a shade of its fill, which vanishes into grounds of that colour (a
+// green snake on the jungle floor); the dark rim stands out from every ground but the darkest.
+constexpr uint8_t kSolidAlpha = 0x80;
+void inkCreatureRim(rt::Image& img);
+
+// A kind's sprite, "spr_" and its name, with every frame painted by its painter and its rim
+// inked; `cycle` is how many of each facing's frames are its walk.
 template <class Kind>
 void addCreatureKind(rt::SpriteBank& bank, const Kind& k, int cycle) {
   addFourWaySprite(bank, std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo, k.n,
                    [&](rt::Image& img, int d, int f) {
                      k.paint(img, CreaturePose{d, f, k.n, cycle});
+                     inkCreatureRim(img);
                    });
 }
 
