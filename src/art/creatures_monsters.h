@@ -55,9 +55,9 @@ constexpr int kMonsterTallNeckRow = 17, kMonsterLowNeckRow = 26;
 
 // The heads those bodies wear, as the creatures draw them: copies of the character heads with
 // their rim inked like every creature's (art/creatures_kit.h), so that an outlaw reads on the
-// ground like a beast does. They take the fixed numbers 10750 to 10769.
+// ground like a beast does. They take the fixed numbers 10750 to 10759.
 constexpr int kFirstCreatureHeadSprite = 10750;
-constexpr int kLastCreatureHeadSprite = 10769;
+constexpr int kLastCreatureHeadSprite = 10759;
 // The inked copy's name for a character head's: "spr_cabeza_33" gives "spr_cabeza_33_criatura".
 std::string cabezaDeCriatura(std::string_view cabeza);
 

@@ -70,8 +70,8 @@ TEST(CreatureRim, EveryCreatureFrameAndCreatureHeadIsInked) {
           }
   }
   EXPECT_GE(sprites, 28 + 17 + 4);
-  for (const char* cabeza : {"spr_cabeza_comerciantes", "spr_cabeza_33", "spr_cabeza_53",
-                             "spr_cabeza_47"}) {
+  for (const char* cabeza :
+       {"spr_cabeza_comerciantes", "spr_cabeza_33", "spr_cabeza_53", "spr_cabeza_47"}) {
     SCOPED_TRACE(cabeza);
     ASSERT_TRUE(bank.has(art::cabezaDeCriatura(cabeza)));
     const rt::Sprite& plain = *bank.get(bank.number(cabeza));
@@ -87,8 +87,8 @@ TEST(Luminance, RelativeLuminanceAndContrastRatio) {
     uint32_t colour;
     double luminance;
   } cases[] = {
-      {0xFF000000, 0},        {0xFFFFFFFF, 1},       {0x00FFFFFF, 1},  // alpha ignored
-      {0xFFFF0000, 0.2126},   {0xFF00FF00, 0.7152},  {0xFF0000FF, 0.0722},
+      {0xFF000000, 0},        {0xFFFFFFFF, 1},        {0x00FFFFFF, 1},  // alpha ignored
+      {0xFFFF0000, 0.2126},   {0xFF00FF00, 0.7152},   {0xFF0000FF, 0.0722},
       {0xFF808080, 0.215861}, {0xFF0A0A0A, 0.003035},  // the linear toe below 0.04045
   };
   for (const auto& c : cases)

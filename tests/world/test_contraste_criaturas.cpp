@@ -132,9 +132,8 @@ TEST(ContrasteCriaturas, EveryCreatureStandsOutFromEveryGroundOfItsSpawnRooms) {
       for (const Suelo& s : suelos) {
         ++pares;
         const double c = harness::contrastRatio(contorno[e.kind], s.luminancia);
-        EXPECT_GE(c, kContrasteMinimo)
-            << f->objeto << " (outline " << contorno[e.kind] << ") on " << s.nombre << " ("
-            << s.luminancia << ") of " << nombre;
+        EXPECT_GE(c, kContrasteMinimo) << f->objeto << " (outline " << contorno[e.kind] << ") on "
+                                       << s.nombre << " (" << s.luminancia << ") of " << nombre;
       }
     }
   }

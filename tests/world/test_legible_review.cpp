@@ -59,4 +59,32 @@ TEST(LegibleReview, SnakesInTheJungleAndARoosterUnderTheName) {
                                      ::testing::TempDir() + "legible_gallo_y_serpientes.png"));
 }
 
+// The player under a jungle tree, which fades, and under the wide jungle tree: their feet and
+// blocked cells stay outlined.
+TEST(LegibleReview, FadedTrees) {
+  harness::Scenario s;
+  game::pj* p = s.newGame(53);
+  s.frames(120);
+  int n = 0;
+  for (int kind : {kinds::arbol_1, kinds::arbol_20}) {
+    // The first tree with a free cell above its foot, away from the room's edges.
+    rt::Instance* arbol = nullptr;
+    s.rt().forEachKind(kind, [&](rt::Instance& a) {
+      if (!arbol && a.y > 400 && a.x > 400 && a.x < s.rt().roomWidth() - 400 &&
+          !s.rt().placeMeeting(*p, a.x + (kind == kinds::arbol_20 ? 16 : 0), a.y - 32,
+                               kinds::bloque_basic))
+        arbol = &a;
+    });
+    if (!arbol) continue;
+    p->x = arbol->x + (kind == kinds::arbol_20 ? 16 : 0);
+    p->y = arbol->y - 32;
+    s.frames(2);
+    EXPECT_LT(arbol->image_alpha, 1);
+    EXPECT_TRUE(harness::saveAndReload(
+        alrededor(s, p->x, p->y, 224, 160, 3),
+        ::testing::TempDir() + "legible_arbol_velado_" + std::to_string(n++) + ".png"));
+  }
+  EXPECT_EQ(n, 2);
+}
+
 }  // namespace
