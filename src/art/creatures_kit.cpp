@@ -12,16 +12,11 @@ void creatureShadow(rt::Image& img, const CreaturePose& pose, double cx, double 
 }
 
 void inkCreatureRim(rt::Image& img) {
-  auto solid = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < img.w && y < img.h && alphaOf(img.at(x, y)) >= kSolidAlpha;
-  };
   // Decided on the painted picture before any pixel changes, so the rim stays one pixel wide.
   std::vector<size_t> rim;
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x)
-      if (solid(x, y) &&
-          !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)))
-        rim.push_back(size_t(y) * img.w + x);
+      if (onRim(img, x, y, kSolidAlpha)) rim.push_back(size_t(y) * img.w + x);
   for (size_t i : rim) img.px[i] = withAlpha(pal::kUiDark[0], alphaOf(img.px[i]));
 }
 

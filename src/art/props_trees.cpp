@@ -511,9 +511,6 @@ void paintTree(rt::Image& img, int look) {
 void paintWideTree(rt::Image& img, int look) { wideTree(img, look == 1); }
 
 void paintTreeOutline(rt::Image& out, const rt::Image& tree, int x0, int y0, int x1, int y1) {
-  auto solid = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < tree.w && y < tree.h && alphaOf(tree.at(x, y)) >= 0x80;
-  };
   x0 = std::max(x0, 0), y0 = std::max(y0, 0);
   x1 = std::min(x1, tree.w), y1 = std::min(y1, tree.h);
   // The cells' edge: a dark line with a light one inside it, so it reads on any ground.
@@ -526,9 +523,7 @@ void paintTreeOutline(rt::Image& out, const rt::Image& tree, int x0, int y0, int
   // What stands on the cells, outlined in the deep shadow where it meets see-through pixels.
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      if (solid(x, y) &&
-          !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)))
-        out.at(x, y) = pal::kUiDark[0];
+      if (onRim(tree, x, y)) out.at(x, y) = pal::kUiDark[0];
 }
 
 }  // namespace art::props

@@ -15,15 +15,7 @@
 
 namespace {
 
-// Whether (x, y) is a solid pixel with a side on a see-through one or on the edge.
-bool enElBorde(const rt::Image& img, int x, int y) {
-  auto solido = [&](int px, int py) {
-    return px >= 0 && py >= 0 && px < img.w && py < img.h &&
-           art::alphaOf(img.at(px, py)) >= art::kSolidAlpha;
-  };
-  return solido(x, y) &&
-         !(solido(x - 1, y) && solido(x + 1, y) && solido(x, y - 1) && solido(x, y + 1));
-}
+using harness::onOutline;
 
 TEST(CreatureRim, InksOnlyTheSolidPixelsOnTheEdgeAndKeepsTheirAlpha) {
   // A 6 x 5 picture: a 4 x 3 block touching the right edge, a half-seen corner, a shadow.
@@ -39,7 +31,7 @@ TEST(CreatureRim, InksOnlyTheSolidPixelsOnTheEdgeAndKeepsTheirAlpha) {
     for (int x = 0; x < img.w; ++x) {
       SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
       const uint32_t era = antes.at(x, y);
-      if (enElBorde(antes, x, y))
+      if (onOutline(antes, x, y))
         EXPECT_EQ(img.at(x, y), art::withAlpha(art::pal::kUiDark[0], art::alphaOf(era)));
       else
         EXPECT_EQ(img.at(x, y), era);
@@ -64,7 +56,7 @@ TEST(CreatureRim, EveryCreatureFrameAndCreatureHeadIsInked) {
     for (size_t f = 0; f < s.frames.size(); ++f)
       for (int y = 0; y < s.h; ++y)
         for (int x = 0; x < s.w; ++x)
-          if (enElBorde(s.frames[f], x, y)) {
+          if (onOutline(s.frames[f], x, y)) {
             ASSERT_EQ(s.frames[f].at(x, y) & 0xFFFFFF, art::pal::kUiDark[0] & 0xFFFFFF)
                 << s.name << " frame " << f << " at " << x << "," << y;
           }

@@ -89,9 +89,6 @@ TEST_F(PropsSprites, TreeOutlinesRingTheBlockedCellsAndWhatStandsOnThem) {
     for (int f = 0; f < t.frameCount(); ++f) {
       SCOPED_TRACE(o.name + " frame " + std::to_string(f));
       const rt::Image &tree = t.frames[f], &out = o.frames[f];
-      auto solido = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < tree.w && y < tree.h && (tree.at(x, y) >> 24) >= 0x80;
-      };
       int borde = 0;
       for (int y = 0; y < out.h; ++y)
         for (int x = 0; x < out.w; ++x) {
@@ -102,8 +99,7 @@ TEST_F(PropsSprites, TreeOutlinesRingTheBlockedCellsAndWhatStandsOnThem) {
             ASSERT_EQ(p >> 24, 0u) << x << "," << y;
             continue;
           }
-          const bool filo = solido(x, y) && !(solido(x - 1, y) && solido(x + 1, y) &&
-                                              solido(x, y - 1) && solido(x, y + 1));
+          const bool filo = harness::onOutline(tree, x, y);
           const int hondo =
               std::min({x - t.maskLeft, t.maskRight - 1 - x, y - t.maskTop, t.maskBottom - 1 - y});
           if (filo) {

@@ -73,21 +73,24 @@ double meanLuminance(const rt::Image& img, uint8_t minAlpha) {
   return n ? sum / n : 0;
 }
 
+bool onOutline(const rt::Image& img, int x, int y) {
+  auto solido = [&](int px, int py) {
+    return px >= 0 && py >= 0 && px < img.w && py < img.h && (img.at(px, py) >> 24) >= 0x80;
+  };
+  return solido(x, y) &&
+         !(solido(x - 1, y) && solido(x + 1, y) && solido(x, y - 1) && solido(x, y + 1));
+}
+
 double outlineLuminance(std::span<const rt::Image> frames) {
   double sum = 0;
   long n = 0;
-  for (const rt::Image& img : frames) {
-    auto solido = [&](int x, int y) {
-      return x >= 0 && y >= 0 && x < img.w && y < img.h && (img.at(x, y) >> 24) >= 0x80;
-    };
+  for (const rt::Image& img : frames)
     for (int y = 0; y < img.h; ++y)
       for (int x = 0; x < img.w; ++x)
-        if (solido(x, y) &&
-            !(solido(x - 1, y) && solido(x + 1, y) && solido(x, y - 1) && solido(x, y + 1))) {
+        if (onOutline(img, x, y)) {
           sum += relativeLuminance(img.at(x, y));
           ++n;
         }
-  }
   return n ? sum / double(n) : 0;
 }
 

@@ -63,6 +63,9 @@ double contrastRatio(double a, double b);
 // The mean relative luminance of a picture's pixels whose alpha is at least `minAlpha`; 0 when
 // it has none.
 double meanLuminance(const rt::Image& img, uint8_t minAlpha = 1);
+// Whether (x, y) is on a picture's outline: solid (alpha of 128 or more) with a side on a
+// see-through pixel or on the picture's edge.
+bool onOutline(const rt::Image& img, int x, int y);
 // The mean relative luminance of the outlines of all the pictures together: their solid pixels
 // (alpha of 128 or more) with a side on a see-through pixel or on the picture's edge; 0 when
 // there are none.

@@ -56,19 +56,21 @@ rt::Image recorte(const rt::Image& src, int sx, int sy, int w, int h) {
 }
 
 // The ground pictures a creature walks on in a built room: each cut of the ground layer, or for
-// a sea creature the open water under the tiles.
+// a sea creature the open water under the tiles, in each of its frames.
 std::vector<Suelo> suelosDe(const rt::RoomDef& def, bool marina) {
   const rt::SpriteBank& bank = banco();
   std::vector<Suelo> out;
   if (marina) {
     for (const rt::BackgroundDef& b : def.backgrounds)
       if (const rt::Sprite* s = bank.get(b.picture))
-        out.push_back({s->name, harness::meanLuminance(s->frames.at(0))});
+        for (size_t f = 0; f < s->frames.size(); ++f)  // each picture of the water's swell
+          out.push_back(
+              {s->name + " frame " + std::to_string(f), harness::meanLuminance(s->frames[f])});
     return out;
   }
   std::set<std::tuple<int, int, int>> vistos;
   for (const rt::TileLayerDef& capa : def.tileLayers) {
-    if (capa.depth != game::kCapaSuelo) continue;
+    if (capa.depth < game::kCapaSuelo) continue;  // the ground, and anything laid under it
     for (const rt::Tile& t : capa.tiles) {
       const rt::Sprite* s = bank.get(t.picture);
       if (!s || !vistos.insert({t.picture, t.sx, t.sy}).second) continue;
