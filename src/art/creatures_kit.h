@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "art/masks.h"
 #include "art/painter.h"
@@ -68,6 +69,11 @@ void creatureShadow(rt::Image& img, const CreaturePose& pose, double cx, double 
 // green snake on the jungle floor); the dark rim stands out from every ground but the darkest.
 constexpr uint8_t kSolidAlpha = 0x80;
 void inkCreatureRim(rt::Image& img);
+
+// Adds the inked copy (creatures_monsters.h) of the head `name` that this bank holds painted,
+// under its number; nothing for another name. Called by the family that paints the head, right
+// after it: a family may be painted on a bank of its own, where no other family's pictures are.
+void addCreatureHeadCopy(rt::SpriteBank& bank, std::string_view name);
 
 // A kind's sprite, "spr_" and its name, with every frame painted by its painter and its rim
 // inked; `cycle` is how many of each facing's frames are its walk.

@@ -58,6 +58,9 @@ constexpr int kMonsterTallNeckRow = 17, kMonsterLowNeckRow = 26;
 // ground like a beast does. They take the fixed numbers 10750 to 10759.
 constexpr int kFirstCreatureHeadSprite = 10750;
 constexpr int kLastCreatureHeadSprite = 10759;
+// The heads, in the order of their copies' numbers.
+inline constexpr const char* kCreatureHeads[] = {"spr_cabeza_comerciantes", "spr_cabeza_33",
+                                                 "spr_cabeza_53", "spr_cabeza_47"};
 // The inked copy's name for a character head's: "spr_cabeza_33" gives "spr_cabeza_33_criatura".
 std::string cabezaDeCriatura(std::string_view cabeza);
 

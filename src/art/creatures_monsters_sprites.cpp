@@ -2,8 +2,6 @@
 #include "art/creatures_monsters.h"
 #include "art/creatures_monsters_kit.h"
 
-#include <iterator>
-
 namespace art {
 
 namespace {
@@ -42,34 +40,12 @@ constexpr Kind kMonsterKinds[] = {
     {"npc_ozgarth", kSprOzgarth, 80, 96, 40, 94, 12, paintDemonLord},
 };
 
-// The character heads the bodies that end at the neck wear, in their inked copies' order.
-constexpr const char* kCreatureHeads[] = {"spr_cabeza_comerciantes", "spr_cabeza_33",
-                                          "spr_cabeza_53", "spr_cabeza_47"};
-static_assert(kFirstCreatureHeadSprite + int(std::size(kCreatureHeads)) - 1 <=
-              kLastCreatureHeadSprite);
-
-void addCreatureHeads(rt::SpriteBank& bank) {
-  int number = kFirstCreatureHeadSprite;
-  for (const char* name : kCreatureHeads) {
-    const rt::Sprite* head = bank.has(name) ? bank.get(bank.number(name)) : nullptr;
-    if (!head) continue;
-    const rt::Sprite copy = *head;
-    rt::Sprite& s =
-        bank.add(cabezaDeCriatura(name), number++, copy.w, copy.h, copy.xorigin, copy.yorigin);
-    s.maskLeft = copy.maskLeft, s.maskTop = copy.maskTop;
-    s.maskRight = copy.maskRight, s.maskBottom = copy.maskBottom;
-    s.frames = copy.frames;
-    for (rt::Image& f : s.frames) inkCreatureRim(f);
-  }
-}
-
 }  // namespace
 
 std::string cabezaDeCriatura(std::string_view cabeza) { return std::string(cabeza) + "_criatura"; }
 
 void paintMonsterSprites(rt::SpriteBank& bank) {
   for (const Kind& k : kMonsterKinds) addKind(bank, k);
-  addCreatureHeads(bank);
 }
 
 }  // namespace art
