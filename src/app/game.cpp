@@ -140,10 +140,13 @@ void registerKinds(rt::KindRegistry& k) {
   // Trees and veins wait for a tap that starts a job.
   const rt::KindRegistry::Options sitio{.staticIndexed = true, .stepsOnPress = true};
   k.add<bloqueo_arboles>(sitio);
-  // Trees never move either: the player finds the ones over it in the static grid.
-  k.add<arbol_basic>(obstacle);
-  k.add<arbol_1>(obstacle);
-  k.add<arbol_20>(obstacle);
+  // Trees never move either: the player finds the ones over it in the static grid. A faded
+  // tree draws its outline inside its own picture, so trees out of sight still cost nothing.
+  rt::KindRegistry::Options arbol = obstacle;
+  arbol.drawsInsideSprite = true;
+  k.add<arbol_basic>(arbol);
+  k.add<arbol_1>(arbol);
+  k.add<arbol_20>(arbol);
   k.add<cartel_Ringville>();
   k.add<casa_p1>();
   k.add<columna>();

@@ -1,10 +1,12 @@
 // Registers the player heads, the ghost's head, the helmets and hats and the pioneer badge,
-// and composes a head from its layers: hair behind, skin, beard, hair, ears, face.
+// the inked copies of the heads creatures wear, and composes a head from its layers: hair
+// behind, skin, beard, hair, ears, face.
 #include "art/character_heads.h"
 
 #include <algorithm>
 #include <string>
 
+#include "art/creatures_kit.h"
 #include "art/painter.h"
 #include "art/palette.h"
 
@@ -78,6 +80,8 @@ void paintCharacterHeads(rt::SpriteBank& bank) {
                               kHeadOrigin, kHeadOrigin, kHeadFrames);
     for (int d = 0; d < kHeadFrames; ++d) heads::paintHead(s.frames[d], heads::lookOf(i), d);
   }
+  for (const char* h : {"spr_cabeza_33", "spr_cabeza_53", "spr_cabeza_47"})
+    addCreatureHeadCopy(bank, h);
   rt::Sprite& ghost = addSprite(bank, "spr_cabeza_muerto", kSprCabezaMuerto, kHeadSize, kHeadOrigin,
                                 kHeadOrigin, kHeadFrames);
   for (int d = 0; d < kHeadFrames; ++d) heads::paintGhostHead(ghost.frames[d], d);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "art/masks.h"
 #include "art/painter.h"
@@ -62,13 +63,26 @@ void creatureEyes(Pen& pen, double cx, int y, int gap, uint32_t colour, bool glo
 void creatureShadow(rt::Image& img, const CreaturePose& pose, double cx, double cy, double rx,
                     double ry, uint8_t alpha);
 
-// A kind's sprite, "spr_" and its name, with every frame painted by its painter; `cycle` is how
-// many of each facing's frames are its walk.
+// Inks the rim of a painted creature: every solid pixel (alpha from kSolidAlpha) with a side on
+// a see-through one or on the picture's edge takes the deep shadow, keeping its alpha. A
+// creature's own outline is a shade of its fill, which vanishes into grounds of that colour (a
+// green snake on the jungle floor); the dark rim stands out from every ground but the darkest.
+constexpr uint8_t kSolidAlpha = 0x80;
+void inkCreatureRim(rt::Image& img);
+
+// Adds the inked copy (creatures_monsters.h) of the head `name` that this bank holds painted,
+// under its number; nothing for another name. Called by the family that paints the head, right
+// after it: a family may be painted on a bank of its own, where no other family's pictures are.
+void addCreatureHeadCopy(rt::SpriteBank& bank, std::string_view name);
+
+// A kind's sprite, "spr_" and its name, with every frame painted by its painter and its rim
+// inked; `cycle` is how many of each facing's frames are its walk.
 template <class Kind>
 void addCreatureKind(rt::SpriteBank& bank, const Kind& k, int cycle) {
   addFourWaySprite(bank, std::string("spr_") + k.name, k.number, k.w, k.h, k.xo, k.yo, k.n,
                    [&](rt::Image& img, int d, int f) {
                      k.paint(img, CreaturePose{d, f, k.n, cycle});
+                     inkCreatureRim(img);
                    });
 }
 

@@ -10,6 +10,9 @@
 // These sprites take the fixed numbers 10000 to 10099.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "runtime/sprites.h"
 
 namespace art {
@@ -49,6 +52,17 @@ constexpr int kSprOzgarth = 10027;
 // The top picture row of the bodies that end at the neck: the tall ones under a head drawn
 // 36 pixels above the feet, the evil mage's under one drawn 27 above.
 constexpr int kMonsterTallNeckRow = 17, kMonsterLowNeckRow = 26;
+
+// The heads those bodies wear, as the creatures draw them: copies of the character heads with
+// their rim inked like every creature's (art/creatures_kit.h), so that an outlaw reads on the
+// ground like a beast does. They take the fixed numbers 10750 to 10759.
+constexpr int kFirstCreatureHeadSprite = 10750;
+constexpr int kLastCreatureHeadSprite = 10759;
+// The heads, in the order of their copies' numbers.
+inline constexpr const char* kCreatureHeads[] = {"spr_cabeza_comerciantes", "spr_cabeza_33",
+                                                 "spr_cabeza_53", "spr_cabeza_47"};
+// The inked copy's name for a character head's: "spr_cabeza_33" gives "spr_cabeza_33_criatura".
+std::string cabezaDeCriatura(std::string_view cabeza);
 
 void paintMonsterSprites(rt::SpriteBank& bank);
 

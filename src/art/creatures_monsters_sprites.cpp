@@ -42,6 +42,8 @@ constexpr Kind kMonsterKinds[] = {
 
 }  // namespace
 
+std::string cabezaDeCriatura(std::string_view cabeza) { return std::string(cabeza) + "_criatura"; }
+
 void paintMonsterSprites(rt::SpriteBank& bank) {
   for (const Kind& k : kMonsterKinds) addKind(bank, k);
 }

@@ -133,6 +133,13 @@ void shadedBox(rt::Image& img, int x, int y, int w, int h, uint32_t fill) {
   fillRect(img, x + w - 2, y + 2, 1, h - 4, dark);  // right edge
 }
 
+bool onRim(const rt::Image& img, int x, int y, uint8_t solidAlpha) {
+  auto solid = [&](int px, int py) {
+    return px >= 0 && py >= 0 && px < img.w && py < img.h && alphaOf(img.at(px, py)) >= solidAlpha;
+  };
+  return solid(x, y) && !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1));
+}
+
 bool insideEllipse(int x, int y, int w, int h, int px, int py) {
   if (w <= 0 || h <= 0) return false;
   // Compare pixel centres in doubled coordinates so that every term stays an integer.

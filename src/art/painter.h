@@ -40,6 +40,10 @@ void fillRect(rt::Image& img, int x, int y, int w, int h, uint32_t colour);
 // Both end points included.
 void line(rt::Image& img, int x0, int y0, int x1, int y1, uint32_t colour);
 
+// Whether (x, y) is on a shape's rim: solid (alpha from `solidAlpha`) with a side on a pixel that
+// is not, or on the picture's edge.
+bool onRim(const rt::Image& img, int x, int y, uint8_t solidAlpha = 0x80);
+
 // --- shapes --------------------------------------------------------------------------------
 // A box lit from the top left: one-pixel outline one shade darker than the fill, the inner top
 // and left edges one shade lighter, the inner bottom and right edges one shade darker.

@@ -56,6 +56,15 @@ constexpr int kTreeMystic = 6;     // violet leaves of the mystic woods
 constexpr int kTreeLooks = 7;
 
 constexpr int kWideTreeLooks = 2;
+
+// "spr_arbol_1_contorno" and "spr_arbol_20_contorno", of the trees' sizes and origins, frame
+// for frame with their looks: what a faded tree keeps whole, so the player still sees what
+// blocks the way: the outline of what stands on its blocked cells (the trunk's foot, the
+// roots) and the outline of those cells. They take numbers from 10760 to 10769.
+constexpr int kSprArbol1Contorno = 10760;
+constexpr int kSprArbol20Contorno = 10761;
+// The outline picture of a tree's sprite; -1 for a sprite that has none.
+int treeOutlineSprite(int treeSprite);
 constexpr int kRockLooks = 4;
 constexpr int kHearthFrames = 4;
 constexpr int kLanternFrames = 4;
@@ -119,6 +128,9 @@ void glow(rt::Image& img, double cx, double cy, double radius, uint32_t colour, 
 // props_trees.cpp
 void paintTree(rt::Image& img, int look);
 void paintWideTree(rt::Image& img, int look);
+// Into `out` (blank, of the tree's size): the outline of a painted tree frame's solid pixels
+// inside the box of its blocked cells [x0, x1) x [y0, y1), and the box's own edge.
+void paintTreeOutline(rt::Image& out, const rt::Image& tree, int x0, int y0, int x1, int y1);
 // props_town.cpp
 void paintRock(rt::Image& img, int look);
 void paintSign(rt::Image& img);

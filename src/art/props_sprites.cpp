@@ -1,6 +1,8 @@
 // Registers the prop sprites with their origins at their feet and their masks on the grid,
 // and picks the look of a tree from where it stands. The painters live in props_trees.cpp,
 // props_town.cpp and props_lights.cpp.
+#include <tuple>
+
 #include "art/masks.h"
 #include "art/props.h"
 
@@ -25,6 +27,16 @@ void paintPropSprites(rt::SpriteBank& bank) {
   rt::Sprite& wide =
       addProp(bank, "spr_arbol_20", kSprArbol20, 160, 112, 80, 106, kWideTreeLooks, 4);
   for (int f = 0; f < kWideTreeLooks; ++f) props::paintWideTree(wide.frames[f], f);
+  for (auto [number, name, of] :
+       {std::tuple{kSprArbol1Contorno, "spr_arbol_1_contorno", &tree},
+        std::tuple{kSprArbol20Contorno, "spr_arbol_20_contorno", &wide}}) {
+    const rt::Sprite& t = *of;
+    rt::Sprite& s = addProp(bank, name, number, t.w, t.h, t.xorigin, t.yorigin, t.frameCount(),
+                            (t.maskRight - t.maskLeft) / 32);
+    for (int f = 0; f < t.frameCount(); ++f)
+      props::paintTreeOutline(s.frames[f], t.frames[f], t.maskLeft, t.maskTop, t.maskRight,
+                              t.maskBottom);
+  }
   rt::Sprite& rock = addProp(bank, "spr_roca", kSprRoca, 32, 32, 16, 32, kRockLooks, 1);
   for (int f = 0; f < kRockLooks; ++f) props::paintRock(rock.frames[f], f);
   props::paintSign(
@@ -35,6 +47,12 @@ void paintPropSprites(rt::SpriteBank& bank) {
   props::paintCandle(addProp(bank, "spr_vela", kSprVela, 16, 24, 8, 24, 1, 1).frames[0]);
   rt::Sprite& lantern = addProp(bank, "spr_farol", kSprFarol, 24, 64, 12, 64, kLanternFrames, 1);
   for (int f = 0; f < kLanternFrames; ++f) props::paintLantern(lantern.frames[f], f);
+}
+
+int treeOutlineSprite(int treeSprite) {
+  return treeSprite == kSprArbol1    ? kSprArbol1Contorno
+         : treeSprite == kSprArbol20 ? kSprArbol20Contorno
+                                     : -1;
 }
 
 int treeFrameForTerrain(char terrain, std::string_view regionName) {

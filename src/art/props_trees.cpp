@@ -510,4 +510,20 @@ void paintTree(rt::Image& img, int look) {
 
 void paintWideTree(rt::Image& img, int look) { wideTree(img, look == 1); }
 
+void paintTreeOutline(rt::Image& out, const rt::Image& tree, int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, tree.w), y1 = std::min(y1, tree.h);
+  // The cells' edge: a dark line with a light one inside it, so it reads on any ground.
+  for (int x = x0; x < x1; ++x)
+    for (int y = y0; y < y1; ++y) {
+      const int in = std::min({x - x0, x1 - 1 - x, y - y0, y1 - 1 - y});
+      if (in == 0) out.at(x, y) = withAlpha(pal::kUiDark[0], 0xC0);
+      if (in == 1) out.at(x, y) = withAlpha(pal::kUiLight[1], 0x90);
+    }
+  // What stands on the cells, outlined in the deep shadow where it meets see-through pixels.
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (onRim(tree, x, y)) out.at(x, y) = pal::kUiDark[0];
+}
+
 }  // namespace art::props

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "art/character_heads.h"
+#include "art/creatures_kit.h"
 #include "art/masks.h"
 #include "art/painter.h"
 #include "art/townsfolk.h"
@@ -56,6 +57,7 @@ void paintTownsfolkSprites(rt::SpriteBank& bank) {
                                    .cut = heads::Cut::Cropped,
                                    .beard = heads::Beard::Moustache};
   for (int d = 1; d < kHeadFrames; ++d) heads::paintHead(head.frames[d], kPerfil, d);
+  addCreatureHeadCopy(bank, "spr_cabeza_comerciantes");
 
   for (size_t i = 0; i < std::size(kBodies); ++i) {
     const int number = kSprCuerpoBanquero + static_cast<int>(i);

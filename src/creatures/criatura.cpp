@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/creatures_monsters.h"
 #include "art/masks.h"
 #include "creatures/reubicar.h"
 #include "data/criaturas.h"
@@ -57,7 +58,12 @@ void criatura::aplicarFila(const data::FilaCriatura& f) {
   danoHechizoMax = f.danoHechizoMax;
   std::string sprite = std::string("spr_") + f.objeto;
   if (rt().sprites().has(sprite)) sprite_index = rt().sprites().number(sprite);
-  if (f.cabeza && rt().sprites().has(f.cabeza)) {
+  // The head as creatures wear it, inked like their bodies; the plain one if it is missing.
+  const std::string entintada = f.cabeza ? art::cabezaDeCriatura(f.cabeza) : "";
+  if (f.cabeza && rt().sprites().has(entintada)) {
+    cabeza_ = rt().sprites().number(entintada);
+    altoCabeza_ = f.altoCabeza;
+  } else if (f.cabeza && rt().sprites().has(f.cabeza)) {
     cabeza_ = rt().sprites().number(f.cabeza);
     altoCabeza_ = f.altoCabeza;
   }

@@ -66,6 +66,15 @@ void velarArboles(const rt::Instance& jugador, std::vector<rt::InstanceId>& vela
   }
 }
 
+void arbol_basic::onDraw() {
+  drawSelf();
+  if (image_alpha >= 1) return;
+  const int contorno = art::treeOutlineSprite(sprite_index);
+  if (contorno >= 0)
+    rt().canvas().sprite(contorno, image_index, x, y, image_xscale, image_yscale, image_angle,
+                         rt::kWhite, 1);
+}
+
 void arbol_1::onCreate() {
   alinearObjeto(*this);
   sprite(*this, "spr_arbol_1", 0);

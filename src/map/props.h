@@ -36,6 +36,9 @@ class bloqueo_arboles : public bloque_basic {
 // half transparent while the player is under them when the tree option is on (velarArboles).
 class arbol_basic : public prop_basic {
   RT_KIND(arbol_basic, rt::Instance, kinds::arbol_basic)
+ public:
+  // Faded, a tree keeps the outline of its foot and of its blocked cells drawn whole.
+  void onDraw() override;
 };
 
 class arbol_1 : public arbol_basic {

@@ -112,7 +112,8 @@ class Instance {
   bool active_ = true;
   bool dying_ = false;  // inside its destroy handler
   bool indexed_ = false;
-  bool movingIndex_ = false;  // among the moving kinds' cells rather than the obstacles'
+  bool movingIndex_ = false;        // among the moving kinds' cells rather than the obstacles'
+  bool drawsInsideSprite_ = false;  // its kind's option (KindInfo)
 
  public:
   bool visible = true;

@@ -45,6 +45,9 @@ struct KindInfo {
   // Its step acts only on a touch point pressed in the frame: in a frame without one the step
   // is not run at all (hundreds of trees that wait for a tap cost nothing then).
   bool stepsOnPress = false;
+  // Its draw handler draws only inside its own sprite's box: where no view shows that box, the
+  // handler is not run (a forest of trees that draw more than their sprite when faded).
+  bool drawsInsideSprite = false;
   // The handlers of Handler it has (kEveryHandler when not known).
   unsigned handlers = kEveryHandler;
 };
@@ -55,6 +58,7 @@ class KindRegistry {
     bool singleton = false;
     bool staticIndexed = false;
     bool stepsOnPress = false;
+    bool drawsInsideSprite = false;
   };
 
   // Two overloads rather than a default argument: some compilers refuse `= {}` for a nested
@@ -111,6 +115,7 @@ class KindRegistry {
     k.singleton = o.singleton;
     k.staticIndexed = o.staticIndexed;
     k.stepsOnPress = o.stepsOnPress;
+    k.drawsInsideSprite = o.drawsInsideSprite;
     k.handlers = ownHandlers<T>();
     return k;
   }

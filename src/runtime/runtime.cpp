@@ -162,6 +162,7 @@ Instance* Runtime::createKind(int kind, double x, double y) {
   ensureKindSlots(kind);
   byOwnKind_[kind].push_back(inst);
   inst->handlers_ = info->handlers;
+  inst->drawsInsideSprite_ = info->drawsInsideSprite;
   for (size_t h = 0; h < byHandler_.size(); ++h)
     if (info->handlers & (1u << h)) byHandler_[h].push_back(inst);
   if ((info->handlers & handlerBit(Handler::Step)) && !info->stepsOnPress)
@@ -763,8 +764,10 @@ void Runtime::phaseDraw() {
     Instance* i = up.get();
     if (!i->alive_ || !i->active_ || !i->visible) continue;
     // One that only draws its sprite, where no view shows it, would add a command that every
-    // view then skips: most of a forest's trees, each frame.
-    if (!(i->handlers_ & handlerBit(Handler::Draw)) && outsideEveryView(*i, shown)) continue;
+    // view then skips: most of a forest's trees, each frame. So would one whose own draw
+    // handler keeps inside its sprite's box.
+    const bool onlyItsBox = !(i->handlers_ & handlerBit(Handler::Draw)) || i->drawsInsideSprite_;
+    if (onlyItsBox && outsideEveryView(*i, shown)) continue;
     DrawItem it{i->depth, 2, i->id, i};
     if (i->drawSlot_ < items.size() && items[i->drawSlot_].kind < 0)
       items[i->drawSlot_] = it;

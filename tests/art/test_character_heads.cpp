@@ -9,6 +9,7 @@
 
 #include "art/bitmap_font.h"
 #include "art/character_heads.h"
+#include "art/creatures_monsters.h"
 #include "art/palette.h"
 #include "art/sprites_base.h"
 #include "harness/images.h"
@@ -57,6 +58,10 @@ TEST_F(CharacterHeads, HaveTheirNamesNumbersSizesOriginsAndFrames) {
   for (int n = 1; n <= 5; ++n)
     table.push_back({"spr_casco_" + std::to_string(n), art::kSprCasco1 + n - 1, 32, 16, 18, 4});
   table.push_back({"spr_insignia", art::kSprInsignia, 10, 0, 0, 1});
+  // The inked copies of the heads that creatures wear, under the creatures' numbers.
+  table.push_back({"spr_cabeza_33_criatura", art::kFirstCreatureHeadSprite + 1, 24, 12, 12, 4});
+  table.push_back({"spr_cabeza_53_criatura", art::kFirstCreatureHeadSprite + 2, 24, 12, 12, 4});
+  table.push_back({"spr_cabeza_47_criatura", art::kFirstCreatureHeadSprite + 3, 24, 12, 12, 4});
   ASSERT_EQ(bank.numbers().size(), table.size());
   EXPECT_EQ(art::headSprite(1), 403);
   EXPECT_EQ(art::headSprite(65), 467);
@@ -67,7 +72,7 @@ TEST_F(CharacterHeads, HaveTheirNamesNumbersSizesOriginsAndFrames) {
         {e.name.c_str(), e.number, e.size, e.size, e.ox, e.oy, e.frames, 0, 0, e.size, e.size});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->name, e.name);
-    if (e.number > 467) {
+    if (e.number > 467 && e.number < art::kFirstCreatureHeadSprite) {
       EXPECT_GE(e.number, art::kFirstCharacterHeadSprite);
       EXPECT_LE(e.number, art::kLastCharacterHeadSprite);
     }

@@ -50,8 +50,20 @@ const SpriteShape kPropTable[] = {
     {"spr_minas", art::kSprMinas, 32, 64, 16, 64, 12, 0, 32, 32, 64},
 };
 
+// What a faded tree keeps whole: pictures of the trees' own shapes, under their own numbers.
+const SpriteShape kTreeOutlines[] = {
+    {"spr_arbol_1_contorno", art::kSprArbol1Contorno, 48, 80, 24, 76, 7, 8, 44, 40, 76},
+    {"spr_arbol_20_contorno", art::kSprArbol20Contorno, 160, 112, 80, 106, 2, 16, 74, 144, 106},
+};
+
 TEST_F(PropsSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
-  ASSERT_EQ(bank.numbers().size(), std::size(kPropTable));
+  ASSERT_EQ(bank.numbers().size(), std::size(kPropTable) + std::size(kTreeOutlines));
+  for (const SpriteShape& e : kTreeOutlines) {
+    SCOPED_TRACE(e.name);
+    ASSERT_NE(harness::expectSpriteShape(bank, e), nullptr);
+    EXPECT_GE(e.number, 10760);
+    EXPECT_LE(e.number, 10769);
+  }
   for (const SpriteShape& e : kPropTable) {
     SCOPED_TRACE(e.name);
     const rt::Sprite* s = harness::expectSpriteShape(bank, e);
@@ -61,6 +73,48 @@ TEST_F(PropsSprites, HaveTheirNumbersSizesOriginsFramesAndMasks) {
     // Standing on the origin: its bottom is the feet's row.
     EXPECT_EQ(s->maskBottom, s->yorigin);
     EXPECT_EQ(s->maskLeft + s->maskRight, 2 * s->xorigin) << "centred on the feet";
+  }
+}
+
+// A tree's outline picture holds, for each look, the edge of the blocked cells (a dark line and
+// a light one inside it) and, in the deep shadow, the rim of what the tree stands on them with;
+// nothing outside those cells.
+TEST_F(PropsSprites, TreeOutlinesRingTheBlockedCellsAndWhatStandsOnThem) {
+  for (auto [arbol, contorno] : {std::pair{art::kSprArbol1, art::kSprArbol1Contorno},
+                                 std::pair{art::kSprArbol20, art::kSprArbol20Contorno}}) {
+    const rt::Sprite& t = sprite(arbol);
+    ASSERT_EQ(art::treeOutlineSprite(arbol), contorno);
+    const rt::Sprite& o = sprite(contorno);
+    ASSERT_EQ(o.frameCount(), t.frameCount());
+    for (int f = 0; f < t.frameCount(); ++f) {
+      SCOPED_TRACE(o.name + " frame " + std::to_string(f));
+      const rt::Image &tree = t.frames[f], &out = o.frames[f];
+      int borde = 0;
+      for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+          const uint32_t p = out.at(x, y);
+          const bool dentro =
+              x >= t.maskLeft && x < t.maskRight && y >= t.maskTop && y < t.maskBottom;
+          if (!dentro) {
+            ASSERT_EQ(p >> 24, 0u) << x << "," << y;
+            continue;
+          }
+          const bool filo = harness::onOutline(tree, x, y);
+          const int hondo =
+              std::min({x - t.maskLeft, t.maskRight - 1 - x, y - t.maskTop, t.maskBottom - 1 - y});
+          if (filo) {
+            ++borde;
+            EXPECT_EQ(p, art::pal::kUiDark[0]) << x << "," << y;
+          } else if (hondo == 0) {
+            EXPECT_EQ(p, art::withAlpha(art::pal::kUiDark[0], 0xC0)) << x << "," << y;
+          } else if (hondo == 1) {
+            EXPECT_EQ(p, art::withAlpha(art::pal::kUiLight[1], 0x90)) << x << "," << y;
+          } else {
+            EXPECT_EQ(p >> 24, 0u) << x << "," << y;
+          }
+        }
+      EXPECT_GE(borde, 12) << "the foot of the trunk at least";
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/creatures_monsters.h"
 #include "art/palette.h"
 #include "art/terrain.h"
 #include "art/townsfolk.h"
@@ -53,8 +54,11 @@ class Townsfolk : public ::testing::Test {
 };
 
 TEST_F(Townsfolk, HaveTheirNamesNumbersSizesOriginsAndMasks) {
-  ASSERT_EQ(bank.numbers().size(), std::size(kBodies) + 1);
+  ASSERT_EQ(bank.numbers().size(), std::size(kBodies) + 2);
+  // The merchants' head in the inked copy the bandits wear.
+  EXPECT_EQ(bank.number("spr_cabeza_comerciantes_criatura"), art::kFirstCreatureHeadSprite);
   for (int n : bank.numbers()) {
+    if (n == art::kFirstCreatureHeadSprite) continue;
     EXPECT_GE(n, art::kFirstTownsfolkSprite);
     EXPECT_LE(n, art::kLastTownsfolkSprite);
   }

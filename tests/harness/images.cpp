@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/palette.h"
 #include "art/terrain.h"
 #include "platform/headless/png.h"
@@ -47,6 +50,48 @@ void blit(rt::Image& target, const rt::Image& src, int sx, int sy, int w, int h,
       if (tx < 0 || ty < 0 || tx >= target.w || ty >= target.h) continue;
       target.at(tx, ty) = over(src.at(sx + px / scale, sy + py / scale), target.at(tx, ty));
     }
+}
+
+double relativeLuminance(uint32_t colour) {
+  auto lineal = [](uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lineal((colour >> 16) & 0xFF) + 0.7152 * lineal((colour >> 8) & 0xFF) +
+         0.0722 * lineal(colour & 0xFF);
+}
+
+double contrastRatio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double meanLuminance(const rt::Image& img, uint8_t minAlpha) {
+  double sum = 0;
+  int n = 0;
+  for (uint32_t p : img.px)
+    if ((p >> 24) >= minAlpha) sum += relativeLuminance(p), ++n;
+  return n ? sum / n : 0;
+}
+
+bool onOutline(const rt::Image& img, int x, int y) {
+  auto solido = [&](int px, int py) {
+    return px >= 0 && py >= 0 && px < img.w && py < img.h && (img.at(px, py) >> 24) >= 0x80;
+  };
+  return solido(x, y) &&
+         !(solido(x - 1, y) && solido(x + 1, y) && solido(x, y - 1) && solido(x, y + 1));
+}
+
+double outlineLuminance(std::span<const rt::Image> frames) {
+  double sum = 0;
+  long n = 0;
+  for (const rt::Image& img : frames)
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x)
+        if (onOutline(img, x, y)) {
+          sum += relativeLuminance(img.at(x, y));
+          ++n;
+        }
+  return n ? sum / double(n) : 0;
 }
 
 int paletteStrays(const rt::Image& img, bool whiteAllowed) {

@@ -55,6 +55,22 @@ void expectSamePixels(const rt::SpriteBank& first, const rt::SpriteBank& again);
 void paintGround(rt::Image& target, const rt::SpriteBank& bank, char terrain, int x, int y, int w,
                  int h, int scale = 1);
 
+// The relative luminance of a colour (alpha ignored), 0 for black to 1 for white: the sRGB
+// channels made linear and weighted by how bright each looks.
+double relativeLuminance(uint32_t colour);
+// How far apart two relative luminances stand, from 1 (the same) to 21 (black and white).
+double contrastRatio(double a, double b);
+// The mean relative luminance of a picture's pixels whose alpha is at least `minAlpha`; 0 when
+// it has none.
+double meanLuminance(const rt::Image& img, uint8_t minAlpha = 1);
+// Whether (x, y) is on a picture's outline: solid (alpha of 128 or more) with a side on a
+// see-through pixel or on the picture's edge.
+bool onOutline(const rt::Image& img, int x, int y);
+// The mean relative luminance of the outlines of all the pictures together: their solid pixels
+// (alpha of 128 or more) with a side on a see-through pixel or on the picture's edge; 0 when
+// there are none.
+double outlineLuminance(std::span<const rt::Image> frames);
+
 // Writes a review picture and reads it back; false unless it comes back at its size.
 bool saveAndReload(const rt::Image& img, const std::string& path);
 // Writes the image as a PNG file, whole or not at all.

@@ -473,10 +473,19 @@ TEST_F(FrameTest, AStepThatWaitsForAPressRunsOnlyInFramesWithOneAndInCreationOrd
   EXPECT_EQ(pasos(), (std::vector<std::string>{"a:step", "b:step"}));
 }
 
-// An instance that only draws its own sprite records it only where some view may show it;
-// one with a draw handler of its own runs it wherever it stands.
+// Its kind's draw handler draws only inside its sprite's box.
+class t_drawn_in_box : public rt::Instance {
+  RT_KIND(t_drawn_in_box, rt::Instance, 919)
+ public:
+  void onDraw() override { gDrawn.push_back(id); }
+};
+
+// An instance that only draws its own sprite records it only where some view may show it, and
+// so does a kind whose draw handler keeps inside its sprite; any other draw handler runs
+// wherever its instance stands.
 TEST_F(FrameTest, ASpriteNoViewShowsIsNotRecordedButEveryDrawHandlerRuns) {
   env.kinds.add<t_drawn>();
+  env.kinds.add<t_drawn_in_box>({.drawsInsideSprite = true});
   const int spr = env.cellSprite();  // 32 x 32 about its centre
   rt::View& v = r().view(0);
   v.x = v.y = 0;
@@ -504,6 +513,9 @@ TEST_F(FrameTest, ASpriteNoViewShowsIsNotRecordedButEveryDrawHandlerRuns) {
     w->image_xscale = c.xscale;
     w->image_angle = c.angle;
     auto* d = env.createWithSprite<t_drawn>(400, 400, spr);
+    auto* b = env.createWithSprite<t_drawn_in_box>(c.x, c.y, spr);
+    b->image_xscale = c.xscale;
+    b->image_angle = c.angle;
     gDrawn.clear();
     r().runFrame();
     const auto& cmds = r().canvas().commands();
@@ -511,9 +523,13 @@ TEST_F(FrameTest, ASpriteNoViewShowsIsNotRecordedButEveryDrawHandlerRuns) {
       return cmd.type == rt::DrawCmd::Sprite && cmd.owner == w->id;
     });
     EXPECT_EQ(recorded, c.recorded);
+    const bool enCaja = std::find(gDrawn.begin(), gDrawn.end(), b->id) != gDrawn.end();
+    EXPECT_EQ(enCaja, c.recorded);
+    std::erase(gDrawn, b->id);
     EXPECT_EQ(gDrawn, std::vector<rt::InstanceId>{d->id});
     r().destroy(w);
     r().destroy(d);
+    r().destroy(b);
     r().collect();
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/masks.h"
+#include "art/props.h"
 #include "harness/scenario.h"
 #include "game/controllers.h"
 #include "game/pj.h"
@@ -74,6 +75,50 @@ TEST_F(PropsInPlay, TreesBlockWithTheirBlockersAndFadeOverThePlayer) {
   tree->image_alpha = 1;
   s.frames(1);
   EXPECT_EQ(tree->image_alpha, 1);  // the option off leaves it alone
+}
+
+// Faded over the player a tree draws its outline picture whole, right over itself, in the same
+// place and look; whole again, only itself.
+TEST_F(PropsInPlay, AFadedTreeDrawsItsOutlineWholeOverItself) {
+  rt::View& v = s.rt().view(0);
+  v.x = 80, v.y = 160, v.w = 640, v.h = 304;
+  struct Arbol {
+    int kind;
+    double x, y;
+    int look, outline;
+  };
+  for (const Arbol& a : {Arbol{kinds::arbol_1, 400, 432, art::kTreeJungle, art::kSprArbol1Contorno},
+                         Arbol{kinds::arbol_20, 416, 432, 1, art::kSprArbol20Contorno}}) {
+    SCOPED_TRACE(a.kind);
+    rt::Instance* tree = s.rt().createKind(a.kind, a.x, a.y);
+    tree->image_index = a.look;
+    auto suyos = [&] {
+      std::vector<rt::DrawCmd> out;
+      for (const rt::DrawCmd& c : s.rt().canvas().commands())
+        if (c.owner == tree->id) out.push_back(c);
+      return out;
+    };
+    pj->y = 400;
+    s.frames(1);
+    ASSERT_EQ(tree->image_alpha, 0.5);
+    std::vector<rt::DrawCmd> cmds = suyos();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].sprite, tree->sprite_index);
+    EXPECT_EQ(cmds[0].alpha, 0.5);
+    EXPECT_EQ(cmds[1].sprite, a.outline);
+    EXPECT_EQ(cmds[1].alpha, 1);
+    EXPECT_EQ(cmds[1].frame, a.look);
+    EXPECT_EQ(cmds[1].x, tree->x);
+    EXPECT_EQ(cmds[1].y, tree->y);
+    pj->y = 600;
+    s.frames(1);
+    cmds = suyos();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].sprite, tree->sprite_index);
+    EXPECT_EQ(cmds[0].alpha, 1);
+    s.rt().destroy(tree);
+    s.rt().forEachKind(kinds::bloqueo_arboles, [&](rt::Instance& b) { s.rt().destroy(&b); });
+  }
 }
 
 TEST_F(PropsInPlay, AWideTreeStandsOverFourBlockersInItsRow) {
