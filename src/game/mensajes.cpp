@@ -6,6 +6,7 @@
 #include "game/colores.h"
 #include "game/pj.h"
 #include "game/jugador.h"
+#include "game/persona.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 
@@ -78,8 +79,17 @@ double tomarLugar(std::vector<TextoFlotante*> otros) {
 }
 
 bool dicePalabras(rt::Instance& entidad) {
-  const auto* p = dynamic_cast<const pj*>(&entidad);
-  return p && p->dicePalabrasMagicas && !p->palabrasMagicas.empty();
+  if (const auto* p = dynamic_cast<const pj*>(&entidad))
+    return p->dicePalabrasMagicas && !p->palabrasMagicas.empty();
+  const auto* ia = dynamic_cast<const persona*>(&entidad);
+  return ia && ia->dicePalabrasMagicas && !ia->palabrasMagicas.empty();
+}
+
+void quitarTextosDe(const rt::Instance& entidad) {
+  rt::Runtime& r = entidad.rt();
+  r.forEach<INFO>([&](INFO& m) {
+    if (m.entidad(false) == &entidad) r.destroy(&m);
+  });
 }
 
 void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color) {

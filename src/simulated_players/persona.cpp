@@ -6,7 +6,11 @@
 #include "player/arma_escudo.h"
 #include "runtime/runtime.h"
 #include "simulated_players/bolsa_ia.h"
+#include "simulated_players/charla_persona.h"
 #include "simulated_players/creacion_persona.h"
+#include "simulated_players/muerte_persona.h"
+#include "simulated_players/pelea_persona.h"
+#include "simulated_players/pociones_persona.h"
 #include "items/suelo.h"
 
 namespace game {
@@ -47,6 +51,24 @@ void persona::onCreate() {
   mask_index = art::kSprMascaraPersonaje;
   crearPersona(*this);
   dibujarIA(*this);
+}
+
+// The talk while it stands in the player's view.
+void persona::onStep() {
+  if (rt().view(0).contains(x, y)) charlaPersona(*this);
+}
+
+void persona::onAlarm(int t) {
+  switch (t) {
+    case kAlarmaAtaquePersona: golpeMeleePersona(*this); break;
+    case kAlarmaLiberarPersona: liberarPersona(*this); break;
+    case kAlarmaPocionPersona: pocionPersona(*this); break;
+    case kAlarmaPuedeRemoverse: puedeRemoversePersona(*this); break;
+    case kAlarmaPalabrasPersona: finPalabrasPersona(*this); break;
+    case kAlarmaMuertePersona: muertePersona(*this); break;
+    case kAlarmaTirarItemsPersona: tirarItemPersona(*this); break;
+    default: break;
+  }
 }
 
 void persona::onEndStep() {
