@@ -38,7 +38,8 @@ bool bloqueaConEscudo(pj& p, double evasionAtacante) {
 
 bool esquivaGolpe(pj& p, rt::Instance& atacante, double evasionAtacante) {
   rt::Runtime& r = p.rt();
-  if (!(r.random().uniform(0, 10) > umbralDefensa(p, kSkillTacticasDefensa, evasionAtacante) - p.modEvasion))
+  if (!(r.random().uniform(0, 10) >
+        umbralDefensa(p, kSkillTacticasDefensa, evasionAtacante) - p.modEvasion))
     return false;
   mostrarInfo(r, "¡Falla!", kColorRojo, -1, &atacante);
   subirSkillPorUso(kSkillTacticasDefensa, kUmbralSubidaDefensa);

@@ -46,9 +46,9 @@ void golpearIA(persona& ia, const pj& p) {
   rt::Random& azar = r.random();
   const double banda = data::kChancesNivelIA[data::bandaDeNivelIA(p.nivel)];
   // The shield's roll is on 0 to 20 and reads the player's agility, not the target's own.
-  if (t->eqEscudo != -1 &&
-      azar.uniform(0, 20) < banda + ia.evasion * kPesoEvasionIA -
-                                obtenerAtributoAgilidadPJ(p) / 22 - p.modEvasionEscu) {
+  if (t->eqEscudo != -1 && azar.uniform(0, 20) < banda + ia.evasion * kPesoEvasionIA -
+                                                     obtenerAtributoAgilidadPJ(p) / 22 -
+                                                     p.modEvasionEscu) {
     mostrarInfo(r, "¡Defendido con escudo!", kColorRojo, -1, t);
     sonar(ia, kSndEscudo);
     return;
