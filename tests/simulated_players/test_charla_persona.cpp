@@ -278,8 +278,8 @@ TEST_F(Charla, TheLastStageFacingAnInvisiblePlayer) {
     EXPECT_TRUE(ia->yaHabloEnojado3);
     EXPECT_EQ(ia->pk, rango == 0);
     EXPECT_EQ(ia->alarm[game::kAlarmaObjetivoPersona], rango == 0 ? 1 : -1);
-    EXPECT_TRUE(entre(linea(), columna(rango == 0 ? &data::LineasEnojoIA::enojado
-                                                   : &data::LineasEnojoIA::leal)))
+    EXPECT_TRUE(entre(
+        linea(), columna(rango == 0 ? &data::LineasEnojoIA::enojado : &data::LineasEnojoIA::leal)))
         << linea();
   }
 }

@@ -64,9 +64,8 @@ class Melee : public ::testing::Test {
   }
   int textos(const std::string& texto, const rt::Instance& sobre) {
     int n = 0;
-    s.rt().forEach<game::INFO>([&](game::INFO& i) {
-      n += i.texto == texto && i.entidad(true) == &sobre;
-    });
+    s.rt().forEach<game::INFO>(
+        [&](game::INFO& i) { n += i.texto == texto && i.entidad(true) == &sobre; });
     return n;
   }
   void limpiar() {
@@ -80,8 +79,8 @@ TEST(BandasNivelIA, ByThePlayersLevel) {
     int nivel;
     double valor;
   };
-  const Caso casos[] = {{1, 9},      {4, 9},     {5, 8.925}, {9, 8.925}, {10, 8.85},
-                        {24, 8.7},   {25, 8.625}, {44, 8.4},  {45, 8.325}, {47, 8.325}};
+  const Caso casos[] = {{1, 9},    {4, 9},      {5, 8.925}, {9, 8.925},  {10, 8.85},
+                        {24, 8.7}, {25, 8.625}, {44, 8.4},  {45, 8.325}, {47, 8.325}};
   for (const Caso& c : casos)
     EXPECT_EQ(data::kChancesNivelIA[data::bandaDeNivelIA(c.nivel)], c.valor) << c.nivel;
 }
@@ -153,7 +152,8 @@ TEST_F(Melee, TheDamageOfAHit) {
     bool alJugador;
     std::vector<double> valores;  // a sword's roll is 7 or 8
   };
-  for (const Caso& c : {Caso{"on a rival", false, {66, 76}}, Caso{"on the player", true, {73, 84}}}) {
+  for (const Caso& c :
+       {Caso{"on a rival", false, {66, 76}}, Caso{"on the player", true, {73, 84}}}) {
     SCOPED_TRACE(c.que);
     persona* blanco = nullptr;
     if (c.alJugador) {
@@ -327,8 +327,8 @@ TEST_F(Melee, TheTimerFiresEvery240Frames) {
   // Both held where they stand, and nothing but the blows takes or gives health.
   for (persona* a : {ia, blanco}) {
     a->inmovilizado = true;
-    for (int t : {game::kAlarmaLiberarPersona, game::kAlarmaPocionPersona,
-                  game::kAlarmaHechizoPersona})
+    for (int t :
+         {game::kAlarmaLiberarPersona, game::kAlarmaPocionPersona, game::kAlarmaHechizoPersona})
       a->alarm[t] = -1;
   }
   ia->alarm[game::kAlarmaAtaquePersona] = 240;
