@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "escena_ia.h"
 #include "data/charla_ia.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
@@ -37,15 +38,10 @@ bool entre(const std::string& s, const std::vector<std::string>& v) {
 
 // A citizen simulated player three cells right of a citizen player, in a room cleared of every
 // other character; the room's safe-zone flag is the test's to set.
-class Charla : public ::testing::Test {
+class Charla : public harness::EscenaIA {
  protected:
-  harness::Scenario s;
-  game::pj* p = nullptr;
-  persona* ia = nullptr;
-
   void SetUp() override {
-    p = s.newGame();
-    s.rt().forEach<game::npc_basic>([&](game::npc_basic& c) { s.rt().destroy(&c); });
+    EscenaIA::SetUp();
     ia = nueva(p->x + 96, p->y);
     zonaSegura(false);
   }
@@ -55,7 +51,6 @@ class Charla : public ::testing::Test {
     a->rangoFaccion = 0;
     return a;
   }
-  void zonaSegura(bool segura) { s.rt().the<game::mapas_mundo>()->mapas[83] = segura; }
   // The step keeps the foe flag; the tests stand in for it.
   void alinear(bool pkIA, bool pkPJ) {
     ia->pk = pkIA;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "escena_ia.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
 #include "game/pj.h"
@@ -18,17 +19,13 @@ namespace {
 
 using game::persona;
 
-class MuerteIA : public ::testing::Test {
+class MuerteIA : public harness::EscenaIA {
  protected:
-  harness::Scenario s;
-  game::pj* p = nullptr;
   game::personas_mundo* m = nullptr;
   game::respawn_personas* sp = nullptr;
-  persona* ia = nullptr;
 
   void SetUp() override {
-    p = s.newGame();
-    s.rt().forEach<game::npc_basic>([&](game::npc_basic& c) { s.rt().destroy(&c); });
+    EscenaIA::SetUp();
     s.rt().destroyAll<game::item_basic>();
     m = s.rt().the<game::personas_mundo>();
     sp = s.rt().the<game::respawn_personas>();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "escena_ia.h"
 #include "data/tablas_golpe.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
@@ -21,16 +22,12 @@ using game::persona;
 
 // A fighter in the middle of a room cleared of every other character, the player far away
 // unless a test brings it next to the fighter; the room is no safe zone unless a test says so.
-class Melee : public ::testing::Test {
+class Melee : public harness::EscenaIA {
  protected:
   static constexpr double kX = 720, kY = 1104;
-  harness::Scenario s;
-  game::pj* p = nullptr;
-  persona* ia = nullptr;
 
   void SetUp() override {
-    p = s.newGame();
-    s.rt().forEach<game::npc_basic>([&](game::npc_basic& c) { s.rt().destroy(&c); });
+    EscenaIA::SetUp();
     p->x = 1296;
     p->y = 1808;
     zonaSegura(false);
@@ -39,7 +36,6 @@ class Melee : public ::testing::Test {
     ia->eqArma = 8;  // a fighter's sword: the class drawn at its creation may have left a bow
     ia->direccion = 1;
   }
-  void zonaSegura(bool segura) { s.rt().the<game::mapas_mundo>()->mapas[83] = segura; }
   persona* nueva(double x, double y, bool pk) {
     auto* a = s.rt().create<persona>(x, y);
     a->pk = pk;

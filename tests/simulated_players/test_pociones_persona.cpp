@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "escena_ia.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
 #include "game/pj.h"
@@ -16,15 +17,10 @@ namespace {
 
 using game::persona;
 
-class Sostener : public ::testing::Test {
+class Sostener : public harness::EscenaIA {
  protected:
-  harness::Scenario s;
-  game::pj* p = nullptr;
-  persona* ia = nullptr;
-
   void SetUp() override {
-    p = s.newGame();
-    s.rt().forEach<game::npc_basic>([&](game::npc_basic& c) { s.rt().destroy(&c); });
+    EscenaIA::SetUp();
     ia = s.rt().create<persona>(p->x + 96, p->y);
     ia->pk = ia->enemigo = ia->agitando = false;
     ia->yaHablo = true;  // its greeting said, it stays quiet
