@@ -42,13 +42,12 @@ const char* ultimoEnojo(persona& ia, int b) {
   return data::kEnojoIA[static_cast<size_t>(b)].enojado;
 }
 
-int sortearB(rt::Random& azar) { return static_cast<int>(azar.integer(0, 2)); }
+int sortearLineaEnojo(rt::Random& azar) { return static_cast<int>(azar.integer(0, 2)); }
 
-}  // namespace
-
-const char* elegirLineaIA(persona& ia, int a) {
+// What it says now to the player `p`, the draw a of 0 to 4 made. May turn an annoyed citizen
+// without a faction criminal. An empty line says nothing.
+const char* elegirLineaIA(persona& ia, const pj& p, int a) {
   rt::Runtime& r = ia.rt();
-  const pj& p = *r.the<pj>();
   const bool segura = esZonaSegura(), vivo = !p.muerto;
   const persona* rival = elegirIAObjetivoIA(ia, false);
   const data::LineasCharlaIA& t = data::kCharlaIA[static_cast<size_t>(a)];
@@ -62,16 +61,19 @@ const char* elegirLineaIA(persona& ia, int a) {
     if (p.pk || ia.pk || !algunEnojo(ia)) return linea;
     if (ia.tiempoEnView < data::kEnojo3) return data::kCharlaQuienquiera;
     // Turned against a player it cannot see, it looks for a new goal at once.
-    const char* enojo = ultimoEnojo(ia, sortearB(r.random()));
-    if (ia.pk) ia.alarm[kAlarmaObjetivoPersona] = 1;
+    const bool seVuelveCriminal = ia.rangoFaccion <= 0;
+    const char* enojo = ultimoEnojo(ia, sortearLineaEnojo(r.random()));
+    if (seVuelveCriminal) ia.alarm[kAlarmaObjetivoPersona] = 1;
     return enojo;
   }
-  const int b = sortearB(r.random());
+  const int b = sortearLineaEnojo(r.random());
   if (ia.tiempoEnView >= data::kEnojo3) return ultimoEnojo(ia, b);
   if (ia.tiempoEnView >= data::kEnojo2) return data::kEnojoIA[static_cast<size_t>(b)].vete;
   if (ia.tiempoEnView >= data::kEnojo1) return data::kEnojoIA[static_cast<size_t>(b)].dejame;
   return segura ? t.pueblo : t.saludo;
 }
+
+}  // namespace
 
 void charlaPersona(persona& ia) {
   rt::Runtime& r = ia.rt();
@@ -86,7 +88,7 @@ void charlaPersona(persona& ia) {
     ia.gano = false;
     ia.yaHablo = true;
     const char* linea =
-        festeja ? data::kCharlaIA[static_cast<size_t>(a)].festejo : elegirLineaIA(ia, a);
+        festeja ? data::kCharlaIA[static_cast<size_t>(a)].festejo : elegirLineaIA(ia, *p, a);
     if (*linea) mostrarInfo(r, linea, colorRGB(255, 255, 255), kTiempoLineaIA, &ia);
   }
   if (p->pk) {

@@ -10,8 +10,4 @@ class persona;
 // One frame of the talk, for a simulated player inside the view.
 void charlaPersona(persona& ia);
 
-// What a simulated player says now, with a the draw of 0 to 4 already made. May turn an
-// annoyed citizen without a faction criminal. An empty line says nothing.
-const char* elegirLineaIA(persona& ia, int a);
-
 }  // namespace game

@@ -22,25 +22,25 @@ namespace {
 
 constexpr double kPesoEvasionIA = 0.01, kFactorGolpeIAaIA = 0.85;
 
-void celdaEnfrente(const persona& ia, double& x, double& y) {
+void celdaEnfrenteIA(const persona& ia, double& x, double& y) {
   const int d = direccionValida(ia.direccion);
   x = ia.x + kCelda * kDx[d];
   y = ia.y + kCelda * kDy[d];
 }
 
-void blandirArma(persona& ia) {
+void blandirArmaIA(persona& ia) {
   if (auto* a = ia.rt().get<arma_persona>(ia.graficoArma)) a->alarm[0] = 1;
 }
 
-double baseDelGolpe(persona& ia) {
+double baseGolpeIA(persona& ia) {
   return rt::roundHalfEven(ia.rt().random().uniform(ia.danoMeleeMin, ia.danoMeleeMax));
 }
 
 // A rival on the faced cell, when either of the two is a criminal.
-void golpearIA(persona& ia, const pj& p) {
+void golpearRivalCuerpoACuerpo(persona& ia, const pj& p) {
   rt::Runtime& r = ia.rt();
   double fx, fy;
-  celdaEnfrente(ia, fx, fy);
+  celdaEnfrenteIA(ia, fx, fy);
   auto* t = static_cast<persona*>(r.instancePlace(ia, fx, fy, kinds::persona));
   if (!t || t->muerto || (!t->pk && !ia.pk)) return;
   rt::Random& azar = r.random();
@@ -53,12 +53,12 @@ void golpearIA(persona& ia, const pj& p) {
     sonar(ia, kSndEscudo);
     return;
   }
-  blandirArma(ia);
+  blandirArmaIA(ia);
   if (azar.uniform(0, 10) > banda) {
     mostrarInfo(r, "¡Falla!", kColorRojo, -1, &ia);
     return;
   }
-  const double base = baseDelGolpe(ia) * p.modDanoLvl;
+  const double base = baseGolpeIA(ia) * p.modDanoLvl;
   const int dano =
       static_cast<int>(std::floor(kFactorGolpeIAaIA * calcularDanoFisicoIAaIA(azar, base, ia, *t)));
   mostrarDano(dano, *t);
@@ -68,16 +68,16 @@ void golpearIA(persona& ia, const pj& p) {
 }
 
 // The player on the faced cell, when this fighter is the player's foe; invisible or not.
-void golpearPJ(persona& ia, pj& p) {
+void golpearPJCuerpoACuerpo(persona& ia, pj& p) {
   rt::Runtime& r = ia.rt();
   double fx, fy;
-  celdaEnfrente(ia, fx, fy);
+  celdaEnfrenteIA(ia, fx, fy);
   if (!ia.enemigo || p.muerto || !r.placeMeeting(ia, fx, fy, kinds::pj)) return;
   if (bloqueaConEscudo(p, ia.evasion)) return;
-  blandirArma(ia);
+  blandirArmaIA(ia);
   if (esquivaGolpe(p, ia, ia.evasion)) return;
   const int dano =
-      calcularDanoFisicoNPC(p, r.random(), std::floor(baseDelGolpe(ia) * p.modDanoLvl), ia);
+      calcularDanoFisicoNPC(p, r.random(), std::floor(baseGolpeIA(ia) * p.modDanoLvl), ia);
   if (recibirGolpePJ(p, dano, false)) festejarMuerte(ia);
 }
 
@@ -92,8 +92,8 @@ void festejarMuerte(persona& ia) {
 void golpeMeleePersona(persona& ia) {
   pj* p = ia.rt().the<pj>();
   if (p && !ia.muerto && ia.clase == kGuerreroIA && !esZonaSegura()) {
-    golpearIA(ia, *p);
-    golpearPJ(ia, *p);
+    golpearRivalCuerpoACuerpo(ia, *p);
+    golpearPJCuerpoACuerpo(ia, *p);
   }
   ia.alarm[kAlarmaAtaquePersona] = ia.intervaloAtaque;
 }

@@ -13,13 +13,13 @@ namespace game {
 
 namespace {
 
-constexpr int kSndPocion = 32;
-constexpr double kPalabrasIA = 180;
+constexpr int kSndPocionIA = 32;
+constexpr double kTiempoPalabrasRemoverIA = 180;
 
 // Raises `valor` by a share of its maximum, never past it.
-void beber(persona& ia, double& valor, double maximo, double porciento) {
+void beberPocionIA(persona& ia, double& valor, double maximo, double porciento) {
   valor = std::min(maximo, valor + std::floor(porciento * maximo / 100));
-  sonar(ia, kSndPocion);
+  sonar(ia, kSndPocionIA);
   ia.poteando = true;
 }
 
@@ -35,9 +35,9 @@ void pocionPersona(persona& ia) {
   ia.poteando = false;
   if (!ia.muerto) {
     if (ia.salud < ia.saludMax)
-      beber(ia, ia.salud, ia.saludMax, 10);
+      beberPocionIA(ia, ia.salud, ia.saludMax, 10);
     else if (ia.mana < ia.manaMax)
-      beber(ia, ia.mana, ia.manaMax, 15);
+      beberPocionIA(ia, ia.mana, ia.manaMax, 15);
   }
   ia.alarm[kAlarmaPocionPersona] = std::floor((ia.poteando ? 15 : 100) / ia.gradoIA);
 }
@@ -58,7 +58,7 @@ void liberarPersona(persona& ia) {
     ia.mana -= kManaRemoverIA;
     ia.dicePalabrasMagicas = true;
     ia.palabrasMagicas = kPalabrasRemoverIA;
-    ia.alarm[kAlarmaPalabrasPersona] = kPalabrasIA;
+    ia.alarm[kAlarmaPalabrasPersona] = kTiempoPalabrasRemoverIA;
     ia.puedeRemoverse = false;
   }
   ia.alarm[kAlarmaObjetivoPersona] = 1;
