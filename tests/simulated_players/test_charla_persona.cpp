@@ -198,10 +198,15 @@ TEST_F(Charla, WhenTheCountGrowsAndWhenItIsCleared) {
     hablar(100);
     EXPECT_EQ(ia->tiempoEnView, c.cuenta);
   }
-  // Annoyed and near the next stage, it forgets it all while the player is a criminal.
+  // Annoyed and near the next stage, it forgets it all while the player is a criminal, and the
+  // stage does not come: it says nothing new.
   ia->tiempoEnView = 3599;
   ia->yaHabloEnojado1 = ia->yaHabloEnojado2 = true;
+  ia->yaHablo = true;
+  s.rt().destroyAll<game::INFO>();
   hablar();
+  EXPECT_TRUE(lineas(*ia).empty());
+  EXPECT_TRUE(ia->yaHablo);
   EXPECT_EQ(ia->tiempoEnView, 0);
   EXPECT_FALSE(ia->yaHabloEnojado1 || ia->yaHabloEnojado2 || ia->yaHabloEnojado3);
   EXPECT_FALSE(ia->pk);

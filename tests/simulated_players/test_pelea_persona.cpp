@@ -7,6 +7,7 @@
 
 #include "escena_ia.h"
 #include "data/tablas_golpe.h"
+#include "game/efectos.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
 #include "game/pj.h"
@@ -246,6 +247,7 @@ TEST_F(Melee, ThePlayerOnTheFacedCell) {
     for (int i = 0; i < 20; ++i) alguna = golpe() || alguna;
     EXPECT_EQ(alguna, c.golpea);
     EXPECT_EQ(p->salud < 100000, c.golpea);
+    EXPECT_FALSE(s.rt().exists<game::vibracion>()) << "its blows never shake the view";
   }
 }
 
