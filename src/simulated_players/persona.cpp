@@ -76,6 +76,7 @@ void persona::onEndStep() {
     salud = 0;
     muerto = true;
     agitando = false;
+    alarm[kAlarmaMuertePersona] = 1;  // its death comes on the next frame
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "escena_ia.h"
+#include "data/charla_ia.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
 #include "game/pj.h"
@@ -157,6 +158,45 @@ TEST_F(MuerteIA, NothingFallsInABoatAndTheDropWaitsForTheCell) {
   s.frames(1);
   ASSERT_EQ(pilas().size(), 1u);
   EXPECT_EQ(pilas()[0]->indice, 33);
+}
+
+// The whole way on the clocks: a fighter's blow leaves its rival at 0, the rival's death follows
+// on the next frame with its slot freed and its bag on the ground, and the fighter, in view,
+// gloats.
+TEST_F(MuerteIA, AKillOnTheClockEndsInADeathADropAndAGloat) {
+  zonaSegura(false);
+  s.rt().moveTo(*ia, p->x + 160, p->y - 32);
+  persona* guerrera = nueva(ia->x, ia->y + 32);
+  guerrera->clase = game::kGuerreroIA;
+  guerrera->eqArma = 8;
+  guerrera->direccion = 1;
+  guerrera->pk = guerrera->enemigo = true;
+  guerrera->danoMeleeMin = guerrera->danoMeleeMax = 500;
+  for (persona* a : {ia, guerrera}) {
+    a->inmovilizado = true;
+    a->alarm[game::kAlarmaLiberarPersona] = -1;
+    a->alarm[game::kAlarmaHechizoPersona] = -1;
+  }
+  ia->salud = ia->saludMax = 1;
+  ia->eqEscudo = -1;
+  bolsa({{141, 300}});
+  const int ranura = m->ranuraDeNombre(ia->nombre);
+  for (int i = 0; i < 20 * 240 && !ia->muerto; ++i) {
+    guerrera->salud = guerrera->saludMax;
+    s.frames(1);
+  }
+  ASSERT_TRUE(ia->muerto);
+  s.frames(1);
+  EXPECT_TRUE(m->libre(ranura));
+  s.frames(21);
+  ASSERT_EQ(pilas().size(), 1u);
+  EXPECT_EQ(pilas()[0]->cantidad, 300);
+  bool festejo = false;
+  s.rt().forEach<game::INFO>([&](game::INFO& i) {
+    for (const auto& fila : data::kCharlaIA)
+      festejo = festejo || (i.padre.id == guerrera->id && i.texto == fila.festejo);
+  });
+  EXPECT_TRUE(festejo);
 }
 
 }  // namespace
