@@ -82,7 +82,7 @@ BENCHMARK(BM_FrameBusiestRoomConCincoPersonas)->Unit(benchmark::kMicrosecond);
 // --- The fight ------------------------------------------------------------------------------
 
 // A frame of the busiest spawn room in which five simulated players, held in a row beside the
-// player, strike one another and the player on their clocks, talk in view and drink; nobody
+// player, strike one another and the player on their clocks and talk in view; nobody
 // can die, so every frame is the same fight.
 void BM_FramePeleaDeCincoPersonas(benchmark::State& state) {
   driver::HeadlessGame game(driver::GameOptions{});
