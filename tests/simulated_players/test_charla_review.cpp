@@ -1,6 +1,6 @@
 // A review picture of simulated players talking and fighting beside the player on the road
-// outside Ringville: a greeting, a taunt, the words of a removal, a block, a damage number and a
-// fading body.
+// outside Ringville: a greeting, a taunt, the words of a removal, a blow's damage number, and a
+// fading body whose bag lies beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +31,7 @@ TEST(PersonasReview, TalkWordsAndBlowsOnTheRoad) {
     a->alarm[game::kAlarmaLiberarPersona] = -1;
     return a;
   };
-  game::persona* amiga = nueva(-160, 0, false);
+  game::persona* amiga = nueva(-256, 0, false);  // beyond the criminal's reach: it greets
   game::persona* criminal = nueva(160, 0, true);
   game::persona* guerrera = nueva(160, 32, false);
   guerrera->clase = game::kGuerreroIA;
