@@ -159,4 +159,53 @@ void BM_FightBusiestRoomConCincoPersonasLanzando(benchmark::State& state) {
 }
 BENCHMARK(BM_FightBusiestRoomConCincoPersonasLanzando)->Unit(benchmark::kMicrosecond);
 
+// --- The fight ------------------------------------------------------------------------------
+
+// A frame of the busiest spawn room in which five simulated players, held in a row beside the
+// player, strike one another and the player on their clocks and talk in view; nobody
+// can die, so every frame is the same fight.
+void BM_FramePeleaDeCincoPersonas(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  bench::entrarEn(r, kSalaMasPoblada);
+  vaciarRegistros(r);
+  auto* p = r.the<game::pj>();
+  p->saludMax = p->salud = 1e12;
+  struct Puesto {
+    double dx, dy, direccion;
+    bool pk;
+  };
+  // Each faces the next one along the row, the first faces the player.
+  const Puesto puestos[] = {
+      {0, 32, 1, true}, {32, 32, 2, false}, {64, 32, 2, true}, {64, 0, 0, false}, {96, 0, 2, true}};
+  std::vector<game::persona*> ias;
+  for (const Puesto& u : puestos) {
+    auto* ia = r.create<game::persona>(p->x + u.dx, p->y + u.dy);
+    game::guardarDatosIAEnGlobalIA(*ia);
+    ia->clase = game::kGuerreroIA;
+    ia->eqArma = 8;
+    ia->pk = ia->enemigo = u.pk;
+    ia->direccion = u.direccion;
+    ia->inmovilizado = true;
+    ia->alarm[game::kAlarmaLiberarPersona] = -1;
+    ias.push_back(ia);
+  }
+  long long cuadros = 0, golpeados = 0;
+  for (auto _ : state) {
+    for (game::persona* ia : ias) {
+      golpeados += ia->salud < 1e12;
+      ia->salud = ia->saludMax = 1e12;
+    }
+    golpeados += p->salud < 1e12;
+    p->salud = 1e12;
+    r.runFrame();
+    ++cuadros;
+  }
+  // Blows that landed per 240 frames, the melee clock: up to five.
+  state.counters["golpes240"] = static_cast<double>(golpeados) * 240 / static_cast<double>(cuadros);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(cuadros), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FramePeleaDeCincoPersonas)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -10,8 +10,7 @@
 #include "game/efectos.h"
 #include "game/mensajes.h"
 #include "game/formulas_dano.h"
-#include "player/muerte_pj.h"
-#include "player/nivel_pj.h"
+#include "player/defensa_pj.h"
 #include "game/pj.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime.h"
@@ -22,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPesoEvasion = 0.01, kUmbralSubida = 5, kUmbralVeneno = 8;
+constexpr double kPesoEvasion = 0.01, kUmbralVeneno = 8;
 constexpr int kSkillTacticas = 1, kSkillEscudos = 6;
 
 double umbral(double skill, double evasion) {
@@ -58,30 +57,10 @@ void criatura::golpeMeleeNPCaPJ() {
           aliado->targetNPC = this->id;
   }
   rt::Random& azar = rt().random();
-  double agilidad = obtenerAtributoAgilidadPJ(jugadorODefecto(rt())) / 22;
-  bool conEscudo = p->escudoEnInv != -1 && p->escudoActual != -1;
-  if (conEscudo && azar.uniform(0, 10) >
-                       umbral(p->skills[kSkillEscudos], evasion) - agilidad - p->modEvasionEscu) {
-    mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, p);
-    reproducirSonido(rt(), kSndEscudo, false, false);
-    subirSkillPorUso(kSkillEscudos, kUmbralSubida);
-  } else if (azar.uniform(0, 10) >
-             umbral(p->skills[kSkillTacticas], evasion) - agilidad - p->modEvasion) {
-    mostrarInfo(rt(), "¡Falla!", kColorRojo, -1, this);
-    subirSkillPorUso(kSkillTacticas, kUmbralSubida);
-  } else {
-    double base = rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax));
-    int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, base, *this);
-    mostrarDano(danoTotal, *p);
-    reproducirSonido(rt(), kSndGolpePersona, false, false);
-    vibrarPantalla(rt());
-    if (p->salud - danoTotal >= 1) {
-      p->salud -= danoTotal;
-      envenenar(*p);
-    } else {
-      muertePJ();
-    }
-  }
+  if (bloqueaConEscudo(*p, evasion) || esquivaGolpe(*p, *this, evasion)) return;
+  double base = rt::roundHalfEven(azar.uniform(danoMeleeMin, danoMeleeMax));
+  int danoTotal = calcularDanoFisicoNPC(jugadorODefecto(rt()), azar, base, *this);
+  if (!recibirGolpePJ(*p, danoTotal, true)) envenenar(*p);
 }
 
 // A venomous kind's landed blow that left the player alive poisons one time in five; a player

@@ -20,4 +20,10 @@ inline int bandaDeSkill(double skill) {
   return std::min(9, static_cast<int>(std::ceil(skill / 10)) - 1);
 }
 
+// A simulated player's blow on another: the shield and dodge thresholds by band of the player's
+// level (1 to 4, 5 to 9, then every five levels, 45 and above the last).
+inline constexpr double kChancesNivelIA[10] = {9,     8.925, 8.85,  8.775, 8.7,
+                                               8.625, 8.55,  8.475, 8.4,   8.325};
+inline int bandaDeNivelIA(int nivel) { return std::clamp(nivel / 5, 0, 9); }
+
 }  // namespace data

@@ -5,8 +5,8 @@
 
 #include "game/colores.h"
 #include "game/pj.h"
-#include "game/persona.h"
 #include "game/jugador.h"
+#include "game/persona.h"
 #include "runtime/kinds.h"
 #include "runtime/runtime.h"
 
@@ -83,6 +83,13 @@ bool dicePalabras(rt::Instance& entidad) {
     return p->dicePalabrasMagicas && !p->palabrasMagicas.empty();
   const auto* ia = dynamic_cast<const persona*>(&entidad);
   return ia && ia->dicePalabrasMagicas && !ia->palabrasMagicas.empty();
+}
+
+void quitarTextosDe(const rt::Instance& entidad) {
+  rt::Runtime& r = entidad.rt();
+  r.forEach<INFO>([&](INFO& m) {
+    if (m.entidad(false) == &entidad) r.destroy(&m);
+  });
 }
 
 void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color) {

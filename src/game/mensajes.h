@@ -73,6 +73,8 @@ double tomarLugar(std::vector<TextoFlotante*> otros);
 
 // Whether the entity is saying the words of a spell (the player, a simulated player).
 bool dicePalabras(rt::Instance& entidad);
+// Removes every message that follows the entity.
+void quitarTextosDe(const rt::Instance& entidad);
 // A text centred on x with its black shadow one pixel to its right and one above it.
 void textoConSombra(rt::Canvas& c, double x, double y, const std::string& texto, rt::Color color);
 

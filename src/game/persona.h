@@ -12,6 +12,8 @@
 
 namespace game {
 
+// Its classes: only the fighter strikes in melee, only the archer shoots.
+inline constexpr int kGuerreroIA = 0, kMagoIA = 1, kArqueroIA = 2;
 inline constexpr int kRanurasBolsaIA = 20;    // bag slots
 inline constexpr double kTopePilaIA = 10000;  // units a bag slot holds at most
 
@@ -64,6 +66,7 @@ class persona : public npc_basic {
     inmovilizados.fill(-1);
   }
   void onCreate() override;
+  void onStep() override;
   void onAlarm(int t) override;
   void onEndStep() override;
   void onDraw() override;
@@ -79,7 +82,7 @@ persona* elegirIAObjetivoNPCs(const rt::Instance& criatura);
 // Timers of a simulated player that others set.
 constexpr int kAlarmaAtaquePersona = 2, kAlarmaLiberarPersona = 4, kAlarmaObjetivoPersona = 5,
               kAlarmaPocionPersona = 6, kAlarmaPuedeRemoverse = 7, kAlarmaHechizoPersona = 8,
-              kAlarmaPalabrasPersona = 9;
+              kAlarmaPalabrasPersona = 9, kAlarmaMuertePersona = 10, kAlarmaTirarItemsPersona = 11;
 
 // Held by a paralysing attack: it may try to free itself after 170 frames and is freed after
 // 1800.

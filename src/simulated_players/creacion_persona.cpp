@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 constexpr int kRazaHumanoIA = 0, kRazaElfoIA = 1, kRazaElfoOscuroIA = 2, kRazaGnomoIA = 4;
-constexpr int kGuerreroIA = 0, kMagoIA = 1, kArqueroIA = 2;
 constexpr int kPocionRojaIA = 141, kPocionAzulIA = 142;
 
 int elegirRopa(rt::Random& rnd, const persona& ia, int nivel) {

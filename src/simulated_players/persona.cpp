@@ -7,8 +7,12 @@
 #include "player/arma_escudo.h"
 #include "runtime/runtime.h"
 #include "simulated_players/bolsa_ia.h"
+#include "simulated_players/charla_persona.h"
 #include "simulated_players/creacion_persona.h"
 #include "simulated_players/hechizos_persona.h"
+#include "simulated_players/muerte_persona.h"
+#include "simulated_players/pelea_persona.h"
+#include "simulated_players/pociones_persona.h"
 #include "items/suelo.h"
 
 namespace game {
@@ -51,9 +55,21 @@ void persona::onCreate() {
   dibujarIA(*this);
 }
 
+// The talk while it stands in the player's view.
+void persona::onStep() {
+  if (rt().view(0).contains(x, y)) charlaPersona(*this);
+}
+
 void persona::onAlarm(int t) {
   switch (t) {
     case kAlarmaHechizoPersona: alarmaHechizoIA(*this); break;
+    case kAlarmaAtaquePersona: golpeMeleePersona(*this); break;
+    case kAlarmaLiberarPersona: liberarPersona(*this); break;
+    case kAlarmaPocionPersona: pocionPersona(*this); break;
+    case kAlarmaPuedeRemoverse: puedeRemoversePersona(*this); break;
+    case kAlarmaPalabrasPersona: finPalabrasPersona(*this); break;
+    case kAlarmaMuertePersona: muertePersona(*this); break;
+    case kAlarmaTirarItemsPersona: tirarItemPersona(*this); break;
     default: break;
   }
 }
@@ -63,6 +79,7 @@ void persona::onEndStep() {
     salud = 0;
     muerto = true;
     agitando = false;
+    alarm[kAlarmaMuertePersona] = 1;  // its death comes on the next frame
   }
 }
 

@@ -17,10 +17,10 @@ namespace game {
 
 void personas_mundo::onCreate() { copiarCuentasDeRooms(*this, totalRooms, primerRoomDeMapa); }
 
-bool personas_mundo::nombreEnUso(const std::string& nombre) const {
+int personas_mundo::ranuraDeNombre(const std::string& nombre) const {
   for (int i = 0; i < kTotalMultiIA; ++i)
-    if (!libre(i) && nombresGlobalIA[static_cast<size_t>(i)] == nombre) return true;
-  return false;
+    if (!libre(i) && nombresGlobalIA[static_cast<size_t>(i)] == nombre) return i;
+  return -1;
 }
 
 int personas_mundo::ranuraLibre() const {

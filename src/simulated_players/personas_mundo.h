@@ -41,8 +41,13 @@ class personas_mundo : public rt::Instance {
     globalIA[slot] = {-1};
     nombresGlobalIA[slot].clear();
   }
-  // Whether an occupied record bears the name.
-  bool nombreEnUso(const std::string& nombre) const;
+  // The first occupied record that bears the name, -1 none.
+  int ranuraDeNombre(const std::string& nombre) const;
+  bool nombreEnUso(const std::string& nombre) const { return ranuraDeNombre(nombre) >= 0; }
+  // Frees the first occupied record that bears the name; when none bears it nothing changes.
+  void liberarNombre(const std::string& nombre) {
+    if (int i = ranuraDeNombre(nombre); i >= 0) liberar(i);
+  }
   // The lowest free slot, -1 when all five are taken.
   int ranuraLibre() const;
   void onCreate() override;

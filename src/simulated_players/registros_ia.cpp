@@ -67,12 +67,6 @@ bool buscarCeldaLibreIA(rt::Runtime& r, double& x, double& y, int d) {
   return false;
 }
 
-int ranuraDeNombreIA(const personas_mundo& m, const std::string& nombre) {
-  for (int i = 0; i < kTotalMultiIA; ++i)
-    if (!m.libre(i) && m.nombresGlobalIA[static_cast<size_t>(i)] == nombre) return i;
-  return -1;
-}
-
 void restaurarDeRegistro(persona& ia, const std::vector<double>& d) {
   auto b = [&](int i) { return d[static_cast<size_t>(i)] > 0.5; };
   auto n = [&](int i) { return d[static_cast<size_t>(i)]; };
@@ -145,7 +139,7 @@ void actualizarIAs(rt::Runtime& r) {
     if (!ia.muerto) vivas.push_back(&ia);
   });
   for (persona* ia : vivas) {
-    const int slot = m ? ranuraDeNombreIA(*m, ia->nombre) : -1;
+    const int slot = m ? m->ranuraDeNombre(ia->nombre) : -1;
     if (slot < 0) {
       r.destroy(ia);  // no record bears its name: it goes unstored
       continue;

@@ -59,6 +59,12 @@ struct Partida {
     auto t = textos();
     return std::find(t.begin(), t.end(), texto) != t.end();
   }
+  // Whether a line shows over the simulated player.
+  bool hablo(const game::persona& ia) {
+    bool si = false;
+    s.rt().forEach<game::INFO>([&](game::INFO& i) { si = si || i.padre.id == ia.id; });
+    return si;
+  }
   bool sono(int sonido) {
     const auto& v = s.rt().soundLog().sounds;
     return std::find(v.begin(), v.end(), sonido) != v.end();
@@ -228,7 +234,7 @@ TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
       EXPECT_EQ(g.p->pk, 1);
       EXPECT_GE(g.p->puntosPK, 5);
       EXPECT_LE(g.p->puntosPK, 7);
-      EXPECT_EQ(ia->yaHablo, 0);
+      EXPECT_TRUE(g.hablo(*ia)) << "it speaks anew, in view, on that frame";
       EXPECT_EQ(ia->alarm[game::kAlarmaObjetivoPersona], 1) << "it chooses anew";
     } else {
       EXPECT_EQ(g.p->pk, c.pkJugador);
@@ -377,6 +383,7 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
   ia->pk = true;
   ia->eqEscudo = 98;
   ia->salud = ia->saludMax = 1e6;
+  ia->alarm[game::kAlarmaPocionPersona] = -1;  // no potion heals it between two swings
   g.p->modProbCuerpoACuerpo = 0.8;
   int bloqueos = 0;
   for (int i = 0; i < 60; ++i) {

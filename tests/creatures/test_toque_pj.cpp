@@ -277,6 +277,7 @@ TEST(Hechizo, KillingACitizenWithASpellLeavesARecordThatNeverClears) {
   c.s.rt().the<game::seguro>()->activo = 0;
   auto* ia = c.s.rt().create<game::persona>(c.p->x + 96, c.p->y);
   ia->salud = 1;
+  ia->alarm[game::kAlarmaPocionPersona] = -1;  // it stays at 1 until the dart
   c.armarHechizo(data::hechizoDardoMagico);
   c.tocar(*ia);
   EXPECT_EQ(c.p->puntosPK, -1);

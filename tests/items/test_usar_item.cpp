@@ -208,7 +208,8 @@ TEST_F(UsarItem, WarriorPotionsWorkForWarriorsAndAreRefusedToOthers) {
       {"mage and the white potion", 7, 221, 30, 0, kClase, 30, false, {}},
       {"druid and the white potion", 5, 221, 30, 0, kClase, 30, false, {}},
   };
-  auto* ia = s.rt().create<game::persona>(p->x + 320, p->y);
+  // Beyond the view, so that it says nothing over the player's texts.
+  auto* ia = s.rt().create<game::persona>(p->x + 416, p->y);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caso);
     p->clase = c.clase;

@@ -590,6 +590,7 @@ TEST_F(HechizosIA, SpellsOnThePlayerRaiseResistenciaMagicaUpToTheLevelsCap) {
 
 TEST_F(HechizosIA, TheWordsSilenceTheCastersFloatingTexts) {
   persona* a = f.ia(64, 0, 1);
+  a->yaHablo = true;  // its own first line would clear the text too
   game::mostrarInfo(r, "hola", game::kColorVioleta, -1, a);
   f.s.frames(1);
   EXPECT_EQ(f.textos(*a, "hola"), 1);

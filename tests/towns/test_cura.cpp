@@ -270,7 +270,9 @@ TEST_F(GolpeDelCura, CalmsTheAgitatedWhenTheRecordIsWornOff) {
   EXPECT_FALSE(p->pk);
   EXPECT_FALSE(ia->agitando);
   EXPECT_FALSE(ia->enemigo);
-  EXPECT_FALSE(ia->yaHablo);
+  bool hablo = false;  // cleared, it speaks anew at once, being in view
+  s.rt().forEach<game::INFO>([&](game::INFO& i) { hablo = hablo || i.padre.id == ia->id; });
+  EXPECT_TRUE(hablo);
   EXPECT_FALSE(ia->yaHabloEnojado1);
   EXPECT_EQ(ia->tiempoLejosPJ, 0);
 }
