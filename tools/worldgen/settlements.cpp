@@ -216,6 +216,12 @@ void duhmundorth(Map& m) {
   stand(m, "cofre_cerrado", 13, 24);
   stand(m, "npc_cura", 40, 31);
   stand(m, "rey", 42, 14);  // at the head of his colonnade
+  // Four statues of the realm's captains at the corners of the square.
+  for (int r : {29, 37})
+    for (int c : {23, 33}) {
+      stand(m, "estatua", c, r);
+      wall(m, c, r);
+    }
 }
 
 void fishingHouse(Map& m, int c, int k, int style) {
