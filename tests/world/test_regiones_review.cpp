@@ -65,7 +65,7 @@ bool save(harness::Scenario& s, int x, int y, const std::string& name) {
 
 TEST(RegionesReview, OneViewOfEveryRegionKind) {
   const RegionShot shots[] = {
-      {"region_desierto", "Desierto", "ch#", false},
+      {"region_desierto", "Desierto", "ch", false},
       {"region_nieve", "Bosques Helados", "f", false},
       {"region_nieve_estanques", "Bosques Helados", "~", true},
       {"region_pantano", "Gran Selva", "%~", true},

@@ -707,9 +707,9 @@ void placeRegionProps(World& w) {
         case Biome::Desert: {
           // Dune crests run across the wind; the plants keep to the hollows between them.
           double crest = std::sin(x * 0.55 + y * 0.2 + 6 * fbm(x, y, 12, kSeed + 95));
-          if (p < (crest < -0.3 ? 0.05 : 0.008))
+          if (p < (crest < -0.3 ? 0.07 : 0.01))
             prop = 'c';
-          else if (p > 0.994)
+          else if (p > 0.992)
             prop = 'h';
           break;
         }
