@@ -41,7 +41,7 @@ bool clear(const rt::Runtime& r, const rt::Instance& i) {
 }
 
 TEST(PartidasDeAntes, EverySlotLoadsWithThePlayerAndCreaturesOnFreeCells) {
-  int slots = 0, creatures = 0;
+  int slots = 0, creatures = 0, moved = 0;
   for (const auto& e : fs::directory_iterator(kSlots)) {
     if (e.path().extension() != ".ini") continue;
     ++slots;
@@ -61,6 +61,17 @@ TEST(PartidasDeAntes, EverySlotLoadsWithThePlayerAndCreaturesOnFreeCells) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(r.room(), room);
     EXPECT_TRUE(clear(r, *p)) << "player at " << p->x << "," << p->y;
+    // Where the saved cell is taken now, the load moved the player off it.
+    const double x1 = p->x, y1 = p->y;
+    p->x = x0;
+    p->y = y0;
+    const bool taken = !clear(r, *p);
+    p->x = x1;
+    p->y = y1;
+    if (taken) {
+      ++moved;
+      EXPECT_TRUE(x1 != x0 || y1 != y0);
+    }
     // The relocation searches rings out to three quarters of the view: the player is found
     // within them, never thrown across the map.
     const double reach = std::sqrt(2.0) * (0.75 * r.view(0).w + 32);
@@ -76,6 +87,7 @@ TEST(PartidasDeAntes, EverySlotLoadsWithThePlayerAndCreaturesOnFreeCells) {
   }
   EXPECT_GE(slots, 100);
   EXPECT_GT(creatures, 0);  // the rooms did place their creatures
+  EXPECT_GE(moved, 50);     // most slots stand where a prop, a pool or a landmark is now
 }
 
 }  // namespace
