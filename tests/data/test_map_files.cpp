@@ -469,8 +469,10 @@ TEST(MapFiles, EveryFreeCellIsReachedAndNoForestPocketIsADeadEnd) {
       return !walkArea(m, p.first, p.second) || !stepOpen(m, p.first, p.second, room);
     });
     std::vector<uint8_t> seen;
-    data::floodFrom(m.cols, m.rows, starts, seen,
-                    [&](int c, int r) { return walkArea(m, c, r) && stepOpen(m, c, r, room); });
+    data::floodFrom(m.cols, m.rows, starts, seen, [&](int c, int r) {
+      // A door tile takes the walker away: the flood never passes through one.
+      return walkArea(m, c, r) && stepOpen(m, c, r, room) && !m.teleportAt(c, r);
+    });
     bool deadEndsMatter = m.cols == 58 && !town(room);
     for (int r = 0; r < m.rows; ++r)
       for (int c = 0; c < m.cols; ++c) {

@@ -39,6 +39,7 @@ bool walkArea(const Map& m, int c, int r) {
 }
 
 // A cell a walker may step onto: a free cell, a door tile, or a cell whose marker is walked over.
+// A door tile takes the walker away, so the floods never pass through one.
 bool stepOpen(const Map& m, int c, int r) {
   if (!m.inside(c, r)) return false;
   char t = m.groundAt(c, r), o = m.objectAt(c, r);
@@ -76,8 +77,9 @@ void floodFromArrivals(const Map& m, std::vector<uint8_t>& seen) {
   std::vector<std::pair<int, int>> starts;
   for (auto [c, r] : arrivals(m))
     if (walkArea(m, c, r) && stepOpen(m, c, r)) starts.push_back({c, r});
-  data::floodFrom(m.cols, m.rows, starts, seen,
-                  [&](int c, int r) { return walkArea(m, c, r) && stepOpen(m, c, r); });
+  data::floodFrom(m.cols, m.rows, starts, seen, [&](int c, int r) {
+    return walkArea(m, c, r) && stepOpen(m, c, r) && !m.isTeleport(c, r);
+  });
 }
 
 bool isNook(const Map& m, int c, int r) {
@@ -130,7 +132,9 @@ void clearCell(Index& ix, const Map& m, int c, int r) {
 bool fillWithRock(Index& ix, const Map& m, int c, int r) {
   if (outdoor(m) && (c <= 4 || c >= 53 || r <= 4 || r >= 62)) return false;
   changeCell(ix, m, c, r, [](Map& map, int cc, int rr) {
-    map.ground(cc, rr) = '^';
+    // The floor of a cave mouth behind its door tiles keeps its look under an unseen wall.
+    char& g = map.ground(cc, rr);
+    if (g != '"' && g != '_' && g != '+') g = '^';
     map.object(cc, rr) = '#';
   });
   return true;
