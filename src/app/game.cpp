@@ -73,6 +73,14 @@ void registerFurniture(rt::KindRegistry& k) {
   k.add<banco_iglesia>();
   k.add<altar>();
   k.add<organo>();
+  k.add<cacto>();
+  k.add<huesos>();
+  k.add<juncos>();
+  k.add<arbusto_helado>();
+  k.add<maleza>();
+  k.add<fuente>();
+  k.add<estatua>();
+  k.add<pozo>();
 }
 
 void registerTownsfolk(rt::KindRegistry& k) {

@@ -22,6 +22,7 @@
 #include "art/hud_hechizos.h"
 #include "art/hud_inventario.h"
 #include "art/items.h"
+#include "art/landscape.h"
 #include "art/hud_mensajes.h"
 #include "art/hud_comercio.h"
 #include "art/hud_skills.h"
@@ -269,7 +270,7 @@ std::span<const FamilyPainter> spriteFamilies() {
       paintEffectSprites,     paintClimaSprites,
       paintMeditationSprites, paintCreatureDummy,
       paintMonsterSprites,    paintBeastSprites,
-      paintSummonSprites,
+      paintSummonSprites,     paintLandscapeSprites,
       paintManualSprites,  // last: its pages show the item and creature pictures
   };
   return kFamilies;

@@ -318,6 +318,17 @@ constexpr int npc_duende_molesto = 821;
 constexpr int npc_orco_brujo = 822;
 constexpr int npc_reina_medusa = 823;
 
+// The props that mark the regions (each stands on one cell over a wall of the layout) and the
+// landmarks of the town plazas.
+constexpr int cacto = 860;
+constexpr int huesos = 861;
+constexpr int juncos = 862;
+constexpr int arbusto_helado = 863;
+constexpr int maleza = 864;
+constexpr int fuente = 865;
+constexpr int estatua = 866;
+constexpr int pozo = 867;
+
 // The training creature that tests and scripts create: a hostile creature of the shared
 // behaviour with fixed numbers.
 constexpr int npc_prueba = 900;

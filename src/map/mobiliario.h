@@ -1,6 +1,7 @@
 // Furniture and other props without behaviour of their own: chests, pots, barrels, counters,
-// bookcases, shelves, church furniture. Each shows its picture ("spr_" + its kind's name) and
-// sorts against the player by its feet; only the low-detail towns remove them.
+// bookcases, shelves, church furniture, and the props of the regions and plazas. Each shows its
+// picture ("spr_" + its kind's name) and sorts against the player by its feet; only the low-detail
+// towns remove some of them (casas.cpp).
 #pragma once
 
 #include "map/props.h"
@@ -43,6 +44,15 @@ REINOS_MUEBLE(planta)
 REINOS_MUEBLE(banco_iglesia)
 REINOS_MUEBLE(altar)
 REINOS_MUEBLE(organo)
+// The region props and plaza landmarks: pictures only, their walls come from the layout.
+REINOS_MUEBLE(cacto)
+REINOS_MUEBLE(huesos)
+REINOS_MUEBLE(juncos)
+REINOS_MUEBLE(arbusto_helado)
+REINOS_MUEBLE(maleza)
+REINOS_MUEBLE(fuente)
+REINOS_MUEBLE(estatua)
+REINOS_MUEBLE(pozo)
 
 #undef REINOS_MUEBLE
 

@@ -25,7 +25,19 @@ namespace {
 // Nothing of a map is laid from this height down: the on-screen keys' strip shows there.
 constexpr int kFilaFinal = 2400 / 32;
 constexpr std::string_view kTerrenos = "~.,:*%+_\"^=";
-constexpr std::string_view kObjetos = ".#TW!Pp";
+constexpr std::string_view kObjetos = ".#TW!Ppchjfm";
+
+// The region props of the object rows: each shows its picture on its cell over a wall.
+int kindDeProp(char o) {
+  switch (o) {
+    case 'c': return kinds::cacto;
+    case 'h': return kinds::huesos;
+    case 'j': return kinds::juncos;
+    case 'f': return kinds::arbusto_helado;
+    case 'm': return kinds::maleza;
+    default: return -1;
+  }
+}
 
 bool esAgua(char t) { return t == '~' || t == '='; }  // planks lie over water
 
@@ -265,6 +277,10 @@ std::optional<MapaTexto> leerMapa(std::string_view texto, std::string* errorOut)
         p.valores.emplace_back(par.substr(0, igual), par.substr(igual + 1));
       }
       m.piezas.push_back(p);
+    } else if (cmd == "nook") {
+      // A dead end the layout keeps on purpose: only the layout's checks read it.
+      int c, f;
+      if (!(w >> c >> f)) return falla("rincón inválido");
     } else if (cmd == "vein") {
       MapaVeta v;
       if (!(w >> v.col >> v.fila >> v.tipo >> v.indice)) return falla("veta inválida");
@@ -290,7 +306,9 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
   std::vector<rt::Placement>& out = def.instances;
   ponerBordes(def, m, out);
   porTramos(
-      m, kinds::bloqueo, [&](int c, int f) { return m.objetoEn(c, f) == '#'; }, out);
+      m, kinds::bloqueo,
+      [&](int c, int f) { return m.objetoEn(c, f) == '#' || kindDeProp(m.objetoEn(c, f)) >= 0; },
+      out);
   porTramos(
       m, kinds::bloqueo_agua, [&](int c, int f) { return m.terrenoEn(c, f) == '~'; }, out);
   porTramos(
@@ -310,6 +328,8 @@ void construirRoom(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& s
                  : o == 'p' ? kinds::bloqueo_polo_salida
                             : -1;
       if (kind >= 0) out.push_back(rt::placeAt(kind, xObstaculo(c), yObstaculo(f)));
+      if (int prop = kindDeProp(o); prop >= 0 && f < kFilaFinal)
+        out.push_back(rt::placeAt(prop, xCelda(c), yCelda(f)));
     }
   }
   ponerArboles(def, m, out);

@@ -52,7 +52,7 @@ rt::Image vistaDelMundo(const rt::SpriteBank& sprites) {
         for (int c = 1; c <= kPasoX && c < mapa->columnas; ++c) {
           uint32_t color = colorDe(mapa->terrenoEn(c, f), sprites, cache);
           char o = mapa->objetoEn(c, f);
-          if (o == 'T' || o == 'W' || o == '#') color = oscurecer(color);
+          if (o != '.' && o != '!' && o != 'P' && o != 'p') color = oscurecer(color);
           out.at(C * kPasoX + c - 1, R * kPasoY + f - 1) = color;
         }
       }

@@ -2,6 +2,7 @@
 // veins of the world's tables, free arrival cells, room for creatures, and edges that join.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +47,7 @@ struct MapFile {
   std::vector<Vein> veins;
   std::vector<House> houses;
   std::vector<Piece> pieces;
+  std::vector<std::pair<int, int>> nooks;  // dead ends kept on purpose
 
   bool inside(int c, int r) const { return c >= 0 && c < cols && r >= 0 && r < rows; }
   char ground(int c, int r) const { return inside(c, r) ? terrain[r][c] : '^'; }
@@ -117,6 +119,10 @@ MapFile parse(const fs::path& path, std::string& error) {
       Piece p{};
       if (!(w >> p.kind >> p.x >> p.y)) error = "bad piece: " + line;
       m.pieces.push_back(p);
+    } else if (cmd == "nook") {
+      std::pair<int, int> n;
+      if (!(w >> n.first >> n.second)) error = "bad nook: " + line;
+      m.nooks.push_back(n);
     } else {
       error = "unknown line: " + line;
     }
@@ -221,7 +227,7 @@ TEST(MapFiles, OneFilePerMapRoomAndNoOthers) {
 }
 
 TEST(MapFiles, SizesStripsAndLegend) {
-  const std::string_view grounds = "~.,:*%+_\"^=", objects = ".#TW!Pp";
+  const std::string_view grounds = "~.,:*%+_\"^=", objects = ".#TW!Ppchjfm";
   for (const auto& [room, m] : allMaps()) {
     SCOPED_TRACE(m.name);
     bool under = data::isUndergroundRoom(room);
@@ -409,6 +415,87 @@ TEST(MapFiles, NeighboursShareTheirEdgesAndCrossingsLandFree) {
         }
       }
     }
+}
+
+// Where a player can walk: between the strips outdoors, anywhere under the ground. A wide tree
+// blocks the cells one left, two left and one right of its own; the sea's maps are crossed by
+// boat, so their open water joins the land.
+bool boatRoom(int room) { return isOcean(room) || isIslands(room); }
+bool walkArea(const MapFile& m, int c, int r) {
+  if (m.cols != 58) return m.inside(c, r);
+  return c >= 1 && c <= 56 && r >= 1 && r <= 65;
+}
+bool underWideTree(const MapFile& m, int c, int r) {
+  return m.object(c + 1, r) == 'W' || m.object(c + 2, r) == 'W' || m.object(c - 1, r) == 'W';
+}
+bool standable(const MapFile& m, int c, int r) { return m.free(c, r) && !underWideTree(m, c, r); }
+bool stepOpen(const MapFile& m, int c, int r, int room) {
+  char t = m.ground(c, r), o = m.object(c, r);
+  bool marker = o == '.' || o == 'P' || o == 'p' || o == '!';
+  if (t == '~') return boatRoom(room) && marker;
+  return t != '^' && marker && !m.builtAt(c, r) && !m.veinAt(c, r) && !underWideTree(m, c, r);
+}
+
+// Every free cell of every room is reached by four-way steps from where players arrive (doors,
+// the new game's start and homes, two cells inside each strip that leads somewhere), and outside
+// the towns and the rooms under the ground no free cell has three blocked sides unless the layout
+// keeps it as a nook. Lists every cell that fails.
+TEST(MapFiles, EveryFreeCellIsReachedAndNoForestPocketIsADeadEnd) {
+  std::map<int, std::vector<std::pair<int, int>>> doorArrivals;
+  for (const Door& d : doorTable()) doorArrivals[d.to].push_back({cellOf(d.x), cellOf(d.y)});
+  doorArrivals[83].push_back({cellOf(1296), cellOf(1808)});
+  doorArrivals[83].push_back({cellOf(1328), cellOf(1232)});
+  auto town = [](int room) {
+    std::string_view n = data::nombreRegion(room);
+    return n == "Greage" || n == "Lotch" || n == "Ringville" || n.substr(0, 11) == "Duhmundorth" ||
+           n.substr(0, 7) == "Puerto ";
+  };
+  std::vector<std::string> failures;
+  for (const auto& [room, m] : allMaps()) {
+    std::vector<std::pair<int, int>> starts = doorArrivals[room];
+    int R, C;
+    if (m.cols == 58 && data::celdaDeRoom(room, R, C)) {
+      const int last = data::kGridSize - 1;
+      for (int k = 1; k <= 65; ++k) {
+        if (C > 0) starts.push_back({2, k});
+        if (C < last) starts.push_back({55, k});
+      }
+      for (int k = 1; k <= 56; ++k) {
+        if (R > 0) starts.push_back({k, 2});
+        if (R < last) starts.push_back({k, 64});
+      }
+    }
+    std::erase_if(starts, [&](auto p) {
+      return !walkArea(m, p.first, p.second) || !stepOpen(m, p.first, p.second, room);
+    });
+    std::vector<uint8_t> seen;
+    data::floodFrom(m.cols, m.rows, starts, seen, [&](int c, int r) {
+      // A door tile takes the walker away: the flood never passes through one.
+      return walkArea(m, c, r) && stepOpen(m, c, r, room) && !m.teleportAt(c, r);
+    });
+    bool deadEndsMatter = m.cols == 58 && !town(room);
+    for (int r = 0; r < m.rows; ++r)
+      for (int c = 0; c < m.cols; ++c) {
+        if (!walkArea(m, c, r) || !standable(m, c, r)) continue;
+        std::string at = m.name + " cell (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+        if (!seen[r * m.cols + c]) failures.push_back(at + " is not reached");
+        bool nook = std::find(m.nooks.begin(), m.nooks.end(), std::pair{c, r}) != m.nooks.end();
+        if (!deadEndsMatter || nook) continue;
+        int blocked = 0;
+        const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+          int nc = c + dc[k], nr = r + dr[k];
+          char t = m.ground(nc, nr);
+          bool open = walkArea(m, nc, nr) ? stepOpen(m, nc, nr, room)
+                                          : (t != '~' && t != '^') || boatRoom(room);
+          blocked += !open;
+        }
+        if (blocked >= 3) failures.push_back(at + " is a dead end");
+      }
+  }
+  std::string list;
+  for (const std::string& f : failures) list += f + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " cells:\n" << list;
 }
 
 }  // namespace

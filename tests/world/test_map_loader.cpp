@@ -78,6 +78,7 @@ TEST(MapText, MalformedLayoutsAreRefusedWithTheirLine) {
       {"tp 4 2 91 1104 1936 15", "tp 4 2"},  // a truncated teleport
       {"room rm_test", "volar rm_test"},     // an unknown line
       {"objects\n", "objetos\n"},            // a missing layer
+      {"vein 3 4", "nook 3\nvein 3 4"},      // a nook without its row
   };
   for (const auto& c : cases) {
     std::string text = base;
@@ -176,6 +177,42 @@ TEST(MapRoom, TeleportsWallsWaterAndMarkersStandOnTheirCells) {
     }
   }
   EXPECT_EQ(def.backgrounds.size(), 1u);
+}
+
+// Each region prop of the object rows stands on its cell's centre over one wall of that cell, and
+// a nook line is read and builds nothing.
+TEST(MapRoom, RegionPropsStandOnTheirCellsOverAWall) {
+  auto bank = paintedBank();
+  const struct {
+    char ch;
+    int kind;
+  } props[] = {{'c', kinds::cacto},
+               {'h', kinds::huesos},
+               {'j', kinds::juncos},
+               {'f', kinds::arbusto_helado},
+               {'m', kinds::maleza}};
+  for (const auto& p : props) {
+    SCOPED_TRACE(std::string(1, p.ch));
+    std::string text = kIsla;
+    // Cell (3, 2) on the beach's lawn, and a nook kept beside it.
+    text.replace(text.find("............\n.....#"), 12, std::string("...") + p.ch + "........");
+    text += "nook 4 3\n";
+    std::string error;
+    auto m = game::leerMapa(text, &error);
+    ASSERT_TRUE(m.has_value()) << error;
+    rt::RoomDef def;
+    def.index = 98;
+    game::construirRoom(def, *m, bank);
+    auto shown = placed(def, p.kind);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->x, 3 * 32 + 16);
+    EXPECT_EQ(shown[0]->y, 2 * 32 + 16);
+    auto walls = placed(def, kinds::bloqueo);
+    ASSERT_EQ(walls.size(), 2u);  // the prop's and the rock's
+    EXPECT_EQ(walls[0]->x, 3 * 32);
+    EXPECT_EQ(walls[0]->y, 2 * 32 - 16);
+    EXPECT_EQ(walls[0]->xscale, 1);
+  }
 }
 
 }  // namespace

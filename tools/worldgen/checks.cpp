@@ -16,7 +16,7 @@ namespace worldgen {
 namespace {
 
 constexpr std::string_view kGroundChars = "~.,:*%+_\"^=";
-constexpr std::string_view kObjectChars = ".#TW!Pp";
+constexpr std::string_view kObjectChars = ".#TW!Ppchjfm";
 
 std::string where(const Map& m) {
   return data::roomName(m.room) + " (room " + std::to_string(m.room) + ")";
@@ -206,6 +206,15 @@ std::vector<std::string> checkMaps(const std::vector<Map>& maps) {
     checkShape(m, out);
     checkDoors(m, out);
     checkSpawnRoom(m, out);
+  }
+  for (const Map& m : maps) {
+    Navigation nav = navigation(m);
+    for (auto [c, r] : nav.unreached)
+      out.push_back(where(m) + ": free cell " + std::to_string(c) + "," + std::to_string(r) +
+                    " is not reached from the arrivals");
+    for (auto [c, r] : nav.deadEnds)
+      out.push_back(where(m) + ": free cell " + std::to_string(c) + "," + std::to_string(r) +
+                    " is a dead end");
   }
   checkArrivals(byRoom, out);
   checkSeams(byRoom, out);

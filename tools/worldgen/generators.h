@@ -25,6 +25,18 @@ void addTableTeleports(Map& m, const std::vector<std::pair<int, int>>& trapStart
 // The houses, shops, furniture and lights of the towns, ports and temples.
 void furnishSettlements(std::vector<Map>& maps);
 
+// Opens the way into every pocket of free cells the arrivals do not reach and out of every dead
+// end, by taking away the trees and props in the way, the same cells in every map that shows them;
+// the dead ends nothing can open are kept as the layout's nooks.
+void openForests(std::vector<Map>& maps);
+
+// Free cells of a map its arrivals do not reach, and free cells outside towns and dungeons with
+// three blocked sides that are not the layout's nooks.
+struct Navigation {
+  std::vector<std::pair<int, int>> unreached, deadEnds;
+};
+Navigation navigation(const Map& m);
+
 // Every broken constraint, one line each; empty when all hold.
 std::vector<std::string> checkMaps(const std::vector<Map>& maps);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace worldgen {
@@ -41,6 +42,8 @@ struct Map {
   std::vector<Vein> veins;
   std::vector<House> houses;
   std::vector<Piece> pieces;
+  // Free cells with three blocked sides that the layout keeps on purpose.
+  std::vector<std::pair<int, int>> nooks;
 
   char& ground(int c, int r) { return terrain[r][c]; }
   char& object(int c, int r) { return objects[r][c]; }
@@ -64,10 +67,16 @@ struct Map {
 // Ground a character may stand on (planks included); water and rock excluded.
 inline bool walkableGround(char t) { return t != '~' && t != '^'; }
 
+// A wide tree stands on the left edge of its cell and blocks the two cells on each side of that
+// edge: the cells one left, two left and one right of its own are blocked though empty.
+inline bool underWideTree(const Map& m, int c, int r) {
+  return m.objectAt(c + 1, r) == 'W' || m.objectAt(c + 2, r) == 'W' || m.objectAt(c - 1, r) == 'W';
+}
+
 // A cell a character can be put on: walkable ground with nothing standing on it.
 inline bool freeCell(const Map& m, int c, int r) {
   return m.inside(c, r) && walkableGround(m.groundAt(c, r)) && m.objectAt(c, r) == '.' &&
-         !m.isTeleport(c, r) && !m.isVein(c, r) && !m.isBuilt(c, r);
+         !m.isTeleport(c, r) && !m.isVein(c, r) && !m.isBuilt(c, r) && !underWideTree(m, c, r);
 }
 
 // How many cells of the map are free.

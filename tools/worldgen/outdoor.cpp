@@ -68,7 +68,7 @@ enum class Side { North, South, West, East };
 
 struct World {
   std::array<std::array<GridCell, kGrid>, kGrid> grid{};
-  std::vector<uint8_t> land, clear, rockFree;
+  std::vector<uint8_t> land, clear, rockFree, pool;
   std::vector<char> ground, object;
   std::vector<Biome> biome;
   std::vector<int> waterDist;
@@ -77,6 +77,7 @@ struct World {
       : land(kWorldW * kWorldH, 0),
         clear(kWorldW * kWorldH, 0),
         rockFree(kWorldW * kWorldH, 0),
+        pool(kWorldW * kWorldH, 0),
         ground(kWorldW * kWorldH, '~'),
         object(kWorldW * kWorldH, '.'),
         biome(kWorldW * kWorldH, Biome::Ocean),
@@ -176,8 +177,11 @@ void forEachLocal(const Local& l, int c0, int r0, int c1, int r1, auto fn) {
 // The clearing of a town or port: forced land, no trees, with a ragged rim.
 void townClearing(World& w, const Local& l) {
   forEachLocal(l, 0, 0, 57, 65, [&](int c, int r, int x, int y) {
-    double rag = 2.5 * fbm(x, y, 6, kSeed + 31);
-    if (c >= 3 + rag && c <= 54 - rag && r >= 3 + rag && r <= 62 - rag) {
+    // A wavy rim with rounded corners: the settled grass meets the wild ground in curves.
+    double rag = 4.5 * fbm(x, y, 7, kSeed + 31);
+    double dx = std::max({0.0, 12.0 - c, c - 45.0}), dy = std::max({0.0, 12.0 - r, r - 53.0});
+    double corner = std::hypot(dx, dy) > 9.0 - rag ? 1 : 0;
+    if (!corner && c >= 3 + rag && c <= 54 - rag && r >= 3 + rag && r <= 62 - rag) {
       w.land[World::at(x, y)] = 1;
       w.clear[World::at(x, y)] = 2;  // 2: settled ground (grass, roads)
     }
@@ -226,6 +230,8 @@ void carveHarbour(World& w, const Local& l, const Harbour& h) {
       }
     }
 }
+
+Biome biomeAt(const World& w, int x, int y);
 
 // --- the shared strips --------------------------------------------------------------------
 
@@ -288,6 +294,64 @@ void settleSeams(World& w) {
       bool nearY = y >= kStepY - 2 && y < kGrid * kStepY && (my <= 4 || my >= kStepY - 2);
       if (nearX || nearY) w.rockFree[World::at(x, y)] = 1;
     }
+}
+
+// Ice-edged ponds in the snowfields and open pools in the heart of the jungle's swamps: small
+// round waters away from the trails, the clearings and the edges where players cross.
+void digPools(World& w) {
+  for (int y = 0; y < kWorldH; ++y)
+    for (int x = 0; x < kWorldW; ++x) {
+      int i = World::at(x, y);
+      if (!w.land[i] || w.clear[i] || w.rockFree[i]) continue;
+      // Players arrive across the edges on dry ground: the pools keep to the middle of a map.
+      int mx = x % kStepX, my = y % kStepY;
+      if (mx < 10 || mx > kStepX - 8 || my < 10 || my > kStepY - 8) continue;
+      const GridCell& g = w.cellAt(x, y);
+      if (g.kind != Kind::Land || g.feature != Feature::None) continue;
+      bool pool = false;
+      switch (biomeAt(w, x, y)) {
+        case Biome::Snow: pool = fbm(x, y, 6, kSeed + 93) > 0.76; break;
+        case Biome::Jungle:
+          pool = fbm(x, y, 10, kSeed + 53) > 0.69 && fbm(x, y, 4, kSeed + 92) > 0.52;
+          break;
+        default: break;
+      }
+      if (pool) w.pool[i] = 1;
+    }
+  // A pool of a few cells reads as a hole in the ground, not as water: only the larger stay.
+  for (int y = 0; y < kWorldH; ++y)
+    for (int x = 0; x < kWorldW; ++x) {
+      int i = World::at(x, y);
+      if (!w.pool[i] || w.land[i] == 0) continue;
+      std::vector<int> cells{i};
+      w.land[i] = 0;
+      for (size_t k = 0; k < cells.size(); ++k) {
+        int cx = cells[k] % kWorldW, cy = cells[k] / kWorldW;
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int d = 0; d < 4; ++d) {
+          int nx = cx + dx[d], ny = cy + dy[d];
+          if (!World::inside(nx, ny)) continue;
+          int j = World::at(nx, ny);
+          if (w.pool[j] && w.land[j]) {
+            w.land[j] = 0;
+            cells.push_back(j);
+          }
+        }
+      }
+      if (cells.size() < 10)
+        for (int j : cells) {
+          w.land[j] = 1;
+          w.pool[j] = 0;
+        }
+    }
+}
+
+// Whether a pool lies within two cells: its rim keeps the region's own ground, no beach.
+bool besidePool(const World& w, int x, int y) {
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (World::inside(x + dx, y + dy) && w.pool[World::at(x + dx, y + dy)]) return true;
+  return false;
 }
 
 void measureWater(World& w) {
@@ -382,6 +446,10 @@ void paintGround(World& w) {
       }
       w.biome[i] = biomeAt(w, x, y);
       w.ground[i] = groundFor(w.biome[i], x, y, w.waterDist[i]);
+      if (w.waterDist[i] <= 3 && besidePool(w, x, y)) {
+        if (w.biome[i] == Biome::Snow) w.ground[i] = '*';
+        if (w.biome[i] == Biome::Jungle) w.ground[i] = '%';
+      }
       if (w.clear[i] == 2 && w.waterDist[i] > 2) w.ground[i] = '.';
     }
 }
@@ -456,7 +524,23 @@ void layTown(World& w, const Local& l, int room) {
   pave(w, l, 9, 53, east + 1, 54);
   pave(w, l, 9, 11, 10, 54);
   pave(w, l, east, 11, east + 1, 54);
-  pave(w, l, 21, 26, 35, 40);
+  // Each town's square has its own shape around the crossing of its main streets: Ringville a
+  // round one, Greage a diamond, Lotch a wide oval, Duhmundorth a square with cut corners.
+  forEachLocal(l, 17, 22, 39, 44, [&](int c, int r, int x, int y) {
+    double dx = c - 28, dy = r - 33;
+    bool in = false;
+    switch (room) {
+      case 83: in = dx * dx + dy * dy <= 8.6 * 8.6; break;
+      case 28: in = std::abs(dx) + std::abs(dy) <= 10; break;
+      case 49: in = (dx / 8.5) * (dx / 8.5) + (dy / 6.5) * (dy / 6.5) <= 1; break;
+      default: in = std::abs(dx) <= 7 && std::abs(dy) <= 7 && std::abs(dx) + std::abs(dy) <= 11;
+    }
+    int i = World::at(x, y);
+    if (in && w.land[i]) {
+      w.ground[i] = '+';
+      if (!w.clear[i]) w.clear[i] = 1;
+    }
+  });
 }
 
 void layPort(World& w, const Local& l, const Harbour& h) {
@@ -510,7 +594,7 @@ void placeRocks(World& w) {
       double n = fbm(x, y, 7, kSeed + 73);
       double limit = 1.1;
       switch (w.biome[i]) {
-        case Biome::Desert: limit = 0.68; break;
+        case Biome::Desert: limit = 0.7; break;
         case Biome::Snow: limit = 0.72; break;
         case Biome::Islands:
         case Biome::Islet: limit = 1.1; break;
@@ -543,13 +627,20 @@ void placeMouth(World& w, const Local& l, const TeleportGroup& g) {
   });
 }
 
+// Wild land where a tree or prop may grow: not cleared, off the bands between maps, empty, off
+// rock, roads and planks, and a cell away from the water.
+bool wildCell(const World& w, int i) {
+  if (!w.land[i] || w.clear[i] || w.rockFree[i] || w.object[i] != '.') return false;
+  char g = w.ground[i];
+  return g != '^' && g != '+' && g != '=' && w.waterDist[i] >= 2;
+}
+
 void placeTrees(World& w) {
   for (int y = 0; y < kWorldH; ++y)
     for (int x = 0; x < kWorldW; ++x) {
       int i = World::at(x, y);
-      if (!w.land[i] || w.clear[i] || w.rockFree[i] || w.object[i] != '.') continue;
+      if (!wildCell(w, i)) continue;
       char g = w.ground[i];
-      if (g == '^' || g == '+' || g == '=' || w.waterDist[i] < 2) continue;
       double tree = 0, wide = 0;
       switch (w.biome[i]) {
         case Biome::Snow: tree = 0.11; break;
@@ -598,6 +689,47 @@ void placeTrees(World& w) {
           }
         if (!besideWide) w.object[i] = 'T';
       }
+    }
+}
+
+// The props that make each region read at a glance: cacti in the troughs between the dunes and
+// bleached bones in the desert, frozen shrubs on the snowfields, reeds along the swamp pools and
+// undergrowth on the jungle floor. Never on the trails, clearings or the bands between maps.
+void placeRegionProps(World& w) {
+  for (int y = 0; y < kWorldH; ++y)
+    for (int x = 0; x < kWorldW; ++x) {
+      int i = World::at(x, y);
+      if (!wildCell(w, i) || w.cellAt(x, y).feature != Feature::None) continue;
+      char g = w.ground[i];
+      double p = rand01(x, y, kSeed + 94);
+      char prop = '.';
+      switch (w.biome[i]) {
+        case Biome::Desert: {
+          // Dune crests run across the wind; the plants keep to the hollows between them.
+          double crest = std::sin(x * 0.55 + y * 0.2 + 6 * fbm(x, y, 12, kSeed + 95));
+          if (p < (crest < -0.3 ? 0.07 : 0.01))
+            prop = 'c';
+          else if (p > 0.992)
+            prop = 'h';
+          break;
+        }
+        case Biome::Snow:
+          if (g == '*' && p < 0.035 * (0.4 + fbm(x, y, 9, kSeed + 96))) prop = 'f';
+          break;
+        case Biome::Jungle:
+          if (g == '%' && p < (w.waterDist[i] <= 3 ? 0.22 : 0.05))
+            prop = 'j';
+          else if (g == ',' && p < 0.05 * (0.3 + 1.4 * fbm(x, y, 8, kSeed + 97)))
+            prop = 'm';
+          break;
+        default: break;
+      }
+      if (prop == '.') continue;
+      // A prop keeps clear of the wide trees' bases.
+      bool wideNear = false;
+      for (int k = -2; k <= 2; ++k)
+        if (World::inside(x + k, y) && w.object[World::at(x + k, y)] == 'W') wideNear = true;
+      if (!wideNear) w.object[i] = prop;
     }
 }
 
@@ -749,6 +881,7 @@ std::vector<Map> buildOutdoorMaps(bool overview) {
   sampleLand(w);
   settle(w);
   settleSeams(w);
+  digPools(w);
   measureWater(w);
   paintGround(w);
   laySettlements(w);
@@ -756,6 +889,7 @@ std::vector<Map> buildOutdoorMaps(bool overview) {
   placeRocks(w);
   placeMouths(w);
   placeTrees(w);
+  placeRegionProps(w);
   placePolarMarkers(w);
   if (overview) printOverview(w);
   std::vector<Map> maps;

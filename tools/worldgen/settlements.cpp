@@ -138,8 +138,13 @@ void ringville(Map& m) {
     wall(m, c, 28, "optimizable=1");
   }
   stand(m, "balde", 25, 28);
+  stand(m, "npc_banquero", 33, 52);
   plantLawnTrees(m, 0.05);
   stand(m, "npc_cura", 35, 55);  // in sight of where a new game starts
+  // The fountain in the middle of the round square, three cells wide and two deep.
+  stand(m, "fuente", 28, 33);
+  for (int r : {32, 33})
+    for (int c = 27; c <= 29; ++c) wall(m, c, r);
 }
 
 void greage(Map& m) {
@@ -153,8 +158,11 @@ void greage(Map& m) {
   // A market stall on the square.
   counter(m, "mesa_4", 24, 27, 3, "optimizable=1");
   stand(m, "barril_2", 22, 29);
+  stand(m, "npc_banquero", 28, 36);  // on the square
   plantLawnTrees(m, 0.06);
   stand(m, "npc_cura", 31, 38);  // on the square
+  stand(m, "estatua", 28, 33);   // the founder's statue where the main streets cross
+  wall(m, 28, 33);
 }
 
 void lotch(Map& m) {
@@ -174,12 +182,17 @@ void lotch(Map& m) {
   for (int c : {13, 21, 36, 44}) stand(m, "farol", c, 31);
   plantLawnTrees(m, 0.07);
   stand(m, "npc_cura", 40, 39);
+  // The old well in the middle of the oval square, across two cells.
+  put(m, "pozo", 32 * 29, 32 * 33 + 16);
+  wall(m, 28, 33);
+  wall(m, 29, 33);
 }
 
 void duhmundorth(Map& m) {
   for (int k : {19, 28, 44, 61}) addHouse(m, 18, k, 3, "");
   layoutShop(m, 18, 19, "", {"npc_armas"}, "armas");
   layoutShop(m, 18, 44, "", {"npc_herrero"}, "");
+  stand(m, "npc_herrero_experto", 19, 40);  // beside the smith, for the armour orders
   put(m, "fragua", 32 * 18 - 96, 32 * 44 - 128);
   // The king's colonnade on a paved court: five rows of five columns that stay in low-detail
   // towns.
@@ -198,8 +211,17 @@ void duhmundorth(Map& m) {
       wall(m, c, r, "optimizable=1");
     }
   plantLawnTrees(m, 0.05);
+  // The bank behind a counter in the empty stone house, with its chest.
+  layoutShop(m, 18, 28, "mesa_1", {"npc_banquero"}, "biblioteca_1");
+  stand(m, "cofre_cerrado", 13, 24);
   stand(m, "npc_cura", 40, 31);
   stand(m, "rey", 42, 14);  // at the head of his colonnade
+  // Four statues of the realm's captains at the corners of the square.
+  for (int r : {29, 37})
+    for (int c : {23, 33}) {
+      stand(m, "estatua", c, r);
+      wall(m, c, r);
+    }
 }
 
 void fishingHouse(Map& m, int c, int k, int style) {

@@ -37,7 +37,7 @@ std::string mapText(const Map& m, const std::string& header) {
   for (const Teleport& t : m.teleports)
     s += "tp " + std::to_string(t.col) + " " + std::to_string(t.row) + " " +
          std::to_string(t.room) + " " + std::to_string(t.x) + " " + std::to_string(t.y) + " " +
-         std::to_string(t.level) + (t.hidden ? " 1" : "") + "\n";
+         std::to_string(t.level) + "\n";
   for (const Vein& v : m.veins)
     s += "vein " + std::to_string(v.col) + " " + std::to_string(v.row) + " " + v.metal + " " +
          std::to_string(v.shape) + "\n";
@@ -46,6 +46,7 @@ std::string mapText(const Map& m, const std::string& header) {
          std::to_string(h.row) + " " + std::to_string(h.style);
     s += (h.type.empty() ? "" : " " + h.type) + "\n";
   }
+  for (auto [c, r] : m.nooks) s += "nook " + std::to_string(c) + " " + std::to_string(r) + "\n";
   for (const Piece& p : m.pieces)
     s += "place " + p.kind + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
          (p.values.empty() ? "" : " " + p.values) + "\n";
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     if (data::isUndergroundRoom(room)) maps.push_back(worldgen::buildUndergroundRoom(room));
 
   worldgen::furnishSettlements(maps);
+  worldgen::openForests(maps);
   std::vector<std::string> problems = worldgen::checkMaps(maps);
   if (!problems.empty()) {
     for (const std::string& p : problems) std::fprintf(stderr, "worldgen: %s\n", p.c_str());
