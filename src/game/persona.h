@@ -64,7 +64,8 @@ class persona : public npc_basic {
     inmovilizados.fill(-1);
   }
   void onCreate() override;
-  void onEndStep() override;
+  void onStep() override;
+  void onAlarm(int t) override;
   void onDraw() override;
   void onCollision(rt::Instance& otro) override;  // ground loot goes into the bag
   const std::vector<int>& collisionKinds() const override;
@@ -76,6 +77,7 @@ class persona : public npc_basic {
 persona* elegirIAObjetivoNPCs(const rt::Instance& criatura);
 
 // Timers of a simulated player that others set.
+constexpr int kAlarmaFinPasoPersona = 0, kAlarmaAnimacionPersona = 1, kAlarmaMuertePersona = 10;
 constexpr int kAlarmaAtaquePersona = 2, kAlarmaLiberarPersona = 4, kAlarmaObjetivoPersona = 5,
               kAlarmaPocionPersona = 6, kAlarmaPuedeRemoverse = 7, kAlarmaHechizoPersona = 8,
               kAlarmaPalabrasPersona = 9;

@@ -7,6 +7,8 @@
 #include "runtime/runtime.h"
 #include "simulated_players/bolsa_ia.h"
 #include "simulated_players/creacion_persona.h"
+#include "simulated_players/objetivo_persona.h"
+#include "simulated_players/paso_persona.h"
 #include "items/suelo.h"
 
 namespace game {
@@ -49,11 +51,14 @@ void persona::onCreate() {
   dibujarIA(*this);
 }
 
-void persona::onEndStep() {
-  if (!muerto && salud <= 0) {
-    salud = 0;
-    muerto = true;
-    agitando = false;
+void persona::onStep() { pasoPersona(*this); }
+
+void persona::onAlarm(int t) {
+  switch (t) {
+    case kAlarmaFinPasoPersona: finDePasoPersona(*this); break;
+    case kAlarmaAnimacionPersona: animarPersona(*this); break;
+    case kAlarmaObjetivoPersona: elegirObjetivoPersona(*this); break;
+    default: break;
   }
 }
 

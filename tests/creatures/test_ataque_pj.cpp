@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ struct Partida {
   }
   template <class T>
   T* enfrente() {
-    return s.rt().create<T>(p->x, p->y + 32);
+    T* t = s.rt().create<T>(p->x, p->y + 32);
+    if constexpr (std::is_same_v<T, game::persona>) harness::plantada(*t);
+    return t;
   }
   // Until the last swing's interval is over.
   void esperar() {
@@ -168,18 +171,23 @@ TEST(Ataque, HoldingTheKeyNeitherRepeatsTheSwingNorLetsCtrlSwing) {
 }
 
 TEST(Ataque, ASwingWithoutTargetStillEndsInvisibility) {
-  Partida g;
+  Partida g(kWildRoom);
+  // A criminal near the player is agitated; a citizen far from everyone stays calm.
   auto* agitada = g.s.rt().create<game::persona>(g.p->x + 160, g.p->y);
-  agitada->agitando = true;
-  auto* tranquila = g.s.rt().create<game::persona>(g.p->x - 160, g.p->y);
+  agitada->pk = true;
+  auto* tranquila = g.s.rt().create<game::persona>(g.p->x - 480, g.p->y);
+  tranquila->pk = false;
   g.p->invisible = true;
   g.esperar();
+  g.s.frames(2);
+  ASSERT_TRUE(agitada->agitando);
+  ASSERT_FALSE(tranquila->agitando);
   g.s.run("tap tecla_ctrl");
   g.s.frames(1);
   EXPECT_EQ(g.p->invisible, 0);
   EXPECT_EQ(g.p->energia, g.p->energiaMax);
   EXPECT_EQ(agitada->alarm[game::kAlarmaObjetivoPersona], 1) << "the agitated choose anew";
-  EXPECT_LT(tranquila->alarm[game::kAlarmaObjetivoPersona], 0);
+  EXPECT_GT(tranquila->alarm[game::kAlarmaObjetivoPersona], 1) << "the calm keep their wait";
 }
 
 TEST(Ataque, TheRulesAgainstSimulatedPlayers) {

@@ -10,6 +10,7 @@
 #include "game/pj.h"
 #include "data/kind_numbers.h"
 #include "harness/scenario.h"
+#include "map/mapas_mundo.h"
 #include "towns/cura.h"
 
 namespace {
@@ -263,9 +264,13 @@ TEST_F(GolpeDelCura, OnlyTheFirstSimulatedPlayerIsExamined) {
 TEST_F(GolpeDelCura, CalmsTheAgitatedWhenTheRecordIsWornOff) {
   s.run("create persona " + std::to_string(cura->x) + " " + std::to_string(cura->y + 128));
   auto* ia = s.rt().the<game::persona>();
-  ia->agitando = ia->enemigo = ia->yaHablo = ia->yaHabloEnojado1 = true;
-  ia->tiempoLejosPJ = 40;
+  // Without the town's peace, a citizen near the criminal player is his foe and agitated.
+  s.rt().the<game::mapas_mundo>()->mapas[83] = false;
+  ia->pk = false;
+  ia->yaHablo = ia->yaHabloEnojado1 = true;
   p->puntosPK = 1;
+  s.frames(1);
+  ASSERT_TRUE(ia->agitando);
   golpes(200);
   EXPECT_FALSE(p->pk);
   EXPECT_FALSE(ia->agitando);
