@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/items.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
 #include "game/pj.h"
@@ -31,7 +32,6 @@ constexpr double kVueltaAbajo = 2192, kVueltaArriba = 176, kVueltaIzquierda = 35
 constexpr double kEntraArriba = 176, kEntraAbajo = 2192, kEntraDerecha = 2064,
                  kEntraIzquierda = 320;
 constexpr int kMaxMapasConPKs = 4;
-constexpr int kRopaInvernal = 68, kRopaInvernalMujer = 69, kRopaInvernalBaja = 70;
 constexpr double kTiempoComentarioFrio = 300;
 const char* const kComentariosFrio[] = {
     "¡Hace frío aquí!",       "Brrrr... ¡Qué frío!",      "Por suerte traje mi abrigo...",
@@ -133,7 +133,8 @@ void descontarInmovilizacion(Registro& d, int nivel) {
 }
 
 bool esRopaInvernal(int item) {
-  return item == kRopaInvernal || item == kRopaInvernalMujer || item == kRopaInvernalBaja;
+  return item == data::item::kRopaInvernal || item == data::item::kRopaInvernalMujer ||
+         item == data::item::kRopaInvernalEG;
 }
 
 }  // namespace
@@ -211,9 +212,9 @@ void alarmaAbrigo(personas_mundo& m) {
 void abrigaIA(persona& ia) {
   rt::Runtime& r = ia.rt();
   const int raza = static_cast<int>(ia.nroRaza);
-  const int ropa = raza >= 3        ? kRopaInvernalBaja
-                   : ia.genero == 1 ? kRopaInvernalMujer
-                                    : kRopaInvernal;
+  const int ropa = raza >= 3        ? data::item::kRopaInvernalEG
+                   : ia.genero == 1 ? data::item::kRopaInvernalMujer
+                                    : data::item::kRopaInvernal;
   IAAgarraIndiceItemForzado(ia, ropa);
   ia.eqRopa = ropa;
   dibujarIA(ia);

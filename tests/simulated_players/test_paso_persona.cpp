@@ -8,6 +8,7 @@
 
 #include "campo_ia.h"
 #include "map/mapas_mundo.h"
+#include "game/teclas.h"
 #include "map/obstacles.h"
 #include "player/arma_escudo.h"
 
@@ -339,6 +340,25 @@ TEST(PasoPersona, InTheBandAroundTheViewItSortsAgainstThePlayerByHeight) {
   EXPECT_GT(arriba->depth, w.p->depth);
   EXPECT_LT(abajo->depth, w.p->depth);
   EXPECT_EQ(abajo->depth, w.p->depth - 64);
+}
+
+// A hidden player who starts to meditate sets every agitated simulated player choosing again;
+// the calm keep their wait.
+TEST(PasoPersona, TheHiddenPlayerStartingToMeditateWakesTheAgitated) {
+  CampoIA w;
+  game::persona* agitada = w.nueva(-96, 64);
+  agitada->pk = true;
+  game::persona* tranquila = w.nueva(-600, 300);
+  w.p->invisible = true;
+  w.s.frames(2);
+  ASSERT_TRUE(agitada->agitando);
+  ASSERT_FALSE(tranquila->agitando);
+  agitada->alarm[game::kAlarmaObjetivoPersona] = -1;
+  w.s.rt().the<game::tecla_f6>()->teclaApretada = true;
+  w.s.frames(1);
+  ASSERT_TRUE(w.p->meditando);
+  EXPECT_EQ(agitada->alarm[game::kAlarmaObjetivoPersona], 1);
+  EXPECT_EQ(tranquila->alarm[game::kAlarmaObjetivoPersona], -1);
 }
 
 }  // namespace
