@@ -180,43 +180,51 @@ TEST(ObjetivoPersona, AnAgitatedCasterRoamsTheViewOrTheRoomWhenThePlayerHides) {
 }
 
 // A citizen fighter and a held criminal rival, the player a citizen: it takes the first free
-// cell beside the rival (right, left, above, below) for 300 to 360 frames; beside it, it stays.
-// A rival on the move is circled instead, within 150 and 70 pixels, for 90 to 119 frames.
+// cell beside the rival (right, left, above, below) for 300 to 360 frames; beside it, it stays;
+// a wall ahead sends it to a point within 128 pixels of itself for 90 to 120 frames. A rival on
+// the move is circled instead, within 150 and 70 pixels, for 90 to 119 frames.
 TEST(ObjetivoPersona, AFighterClosesInOnAHeldRivalAndCirclesOneOnTheMove) {
-  struct Caso {
-    bool rivalInmovilizado;
-    double dxRival;  // from the fighter
-    bool derechaOcupada;
-  };
-  const Caso casos[] = {
-      {true, 128, false}, {true, 128, true}, {true, 32, false}, {false, 128, false}};
-  for (const Caso& c : casos) {
+  enum Caso { kJunto, kDerechaOcupada, kAlLado, kMuroDelante, kRivalAndando };
+  for (Caso c : {kJunto, kDerechaOcupada, kAlLado, kMuroDelante, kRivalAndando}) {
     CampoIA w;
     game::persona* ia = w.nueva(-224, 96);
     ia->clase = 0;
     ia->agitando = true;
-    game::persona* rival = w.nueva(-224 + c.dxRival, 96);
+    ia->direccion = 1;
+    game::persona* rival = w.nueva(-224 + (c == kAlLado ? 32 : 128), 96);
     rival->pk = true;
-    rival->inmovilizado = c.rivalInmovilizado;
-    if (c.derechaOcupada) w.enCelda<game::bloqueo>(rival->x + 32, rival->y);
+    rival->inmovilizado = c != kRivalAndando;
+    if (c == kDerechaOcupada) w.enCelda<game::bloqueo>(rival->x + 32, rival->y);
+    if (c == kMuroDelante) w.enCelda<game::bloqueo>(ia->x, ia->y - 32);
     const double x0 = ia->xObjetivo;
     game::elegirObjetivoPersona(*ia);
     const double t = alarmaObjetivo(*ia);
-    if (!c.rivalInmovilizado) {
-      EXPECT_GE(t, 90);
-      EXPECT_LE(t, 119);
-      EXPECT_GE(ia->xObjetivo, rival->x - 150);
-      EXPECT_LT(ia->xObjetivo, rival->x + 150);
-      EXPECT_GE(ia->yObjetivo, rival->y - 70);
-      EXPECT_LT(ia->yObjetivo, rival->y + 70);
-    } else if (c.dxRival == 32) {
-      EXPECT_EQ(t, -1) << "beside it already";
-      EXPECT_EQ(ia->xObjetivo, x0);
-    } else {
-      EXPECT_GE(t, 300);
-      EXPECT_LT(t, 360);
-      EXPECT_EQ(ia->xObjetivo, rival->x + (c.derechaOcupada ? -32 : 32));
-      EXPECT_EQ(ia->yObjetivo, rival->y);
+    switch (c) {
+      case kRivalAndando:
+        EXPECT_GE(t, 90);
+        EXPECT_LE(t, 119);
+        EXPECT_GE(ia->xObjetivo, rival->x - 150);
+        EXPECT_LT(ia->xObjetivo, rival->x + 150);
+        EXPECT_GE(ia->yObjetivo, rival->y - 70);
+        EXPECT_LT(ia->yObjetivo, rival->y + 70);
+        break;
+      case kAlLado:
+        EXPECT_EQ(t, -1) << "beside it already";
+        EXPECT_EQ(ia->xObjetivo, x0);
+        break;
+      case kMuroDelante:
+        EXPECT_GE(t, 90);
+        EXPECT_LT(t, 120);
+        EXPECT_GE(ia->xObjetivo, ia->x - 128);
+        EXPECT_LT(ia->xObjetivo, ia->x + 128);
+        EXPECT_GE(ia->yObjetivo, ia->y - 128);
+        EXPECT_LT(ia->yObjetivo, ia->y + 128);
+        break;
+      default:
+        EXPECT_GE(t, 300);
+        EXPECT_LT(t, 360);
+        EXPECT_EQ(ia->xObjetivo, rival->x + (c == kDerechaOcupada ? -32 : 32));
+        EXPECT_EQ(ia->yObjetivo, rival->y);
     }
   }
 }
