@@ -555,6 +555,10 @@ Song oceano() {
 
 }  // namespace
 
+std::vector<int16_t> renderTrack(const Song& song) {
+  return scaledToLoudness(renderSong(song), kMusicLoudness, kPeakCeiling);
+}
+
 const std::vector<TrackRecipe>& musicTracks() {
   static const std::vector<TrackRecipe> kTracks = {
       {1, "snd_tema_menu", menuTheme},

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "art/sound_measure.h"
 #include "art/synth.h"
 
 namespace art {
 
-// Tracks peak a little under the effects, so a blow is heard over the music.
-constexpr double kMusicPeak = 0.6;
+// Every track is brought to this integrated loudness, a little under the effects' so a blow is
+// heard over the music; a track whose peaks would pass kPeakCeiling stays under it instead.
+constexpr double kMusicLoudness = -18.5;  // LUFS
 
 struct TrackRecipe {
   int number = -1;
@@ -19,6 +21,9 @@ struct TrackRecipe {
 };
 
 const std::vector<TrackRecipe>& musicTracks();
+
+// The track as the game plays it: rendered and brought to the music's loudness.
+std::vector<int16_t> renderTrack(const Song& song);
 
 // "0:4 2 r:2 | -1:8": degree:steps, a bare degree keeps the previous steps, r is a rest, and
 // "|" marks a bar for the reader.

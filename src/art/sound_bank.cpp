@@ -157,8 +157,8 @@ SoundBank makeDefaultBank() {
     size_t length = songLength(song);
     bool loops = song.loop;
     bank.addLazy(
-        t.number, t.name, length, loops,
-        [song = std::move(song)] { return scaledToPeak(renderSong(song), kMusicPeak); }, true);
+        t.number, t.name, length, loops, [song = std::move(song)] { return renderTrack(song); },
+        true);
   }
   return bank;
 }

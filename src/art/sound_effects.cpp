@@ -667,14 +667,14 @@ const std::vector<AmbientLoopRecipe>& ambientLoopRecipes() {
 
 std::vector<int16_t> renderEffect(const EffectRecipe& r) {
   if (!r.layers) return {};
-  return scaledToPeak(renderLayers(r.layers()), kEffectPeak);
+  return scaledToLoudness(renderLayers(r.layers()), kEffectLoudness, kPeakCeiling);
 }
 
 size_t effectLength(const EffectRecipe& r) { return r.layers ? layersLength(r.layers()) : 0; }
 
 std::vector<int16_t> renderAmbientLoop(const AmbientLoopRecipe& r) {
   if (!r.layers) return {};
-  return scaledToPeak(renderLoop(r.layers(), r.seconds), kAmbientLoopPeak);
+  return scaledToLoudness(renderLoop(r.layers(), r.seconds), kAmbientLoopLoudness, kPeakCeiling);
 }
 
 size_t ambientLoopLength(const AmbientLoopRecipe& r) { return loopLength(r.seconds); }

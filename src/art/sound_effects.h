@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/sound_measure.h"
 #include "art/synth.h"
 
 namespace art {
 
-// Effects peak at about -3 dBFS, so they sit together at one loudness.
-constexpr double kEffectPeak = 0.708;
-// Ambient loops play under music and effects: quieter.
-constexpr double kAmbientLoopPeak = 0.6;
+// Effects share one integrated loudness, a little over the music's; the sharpest, whose peaks
+// would pass kPeakCeiling first, stay under it a little quieter.
+constexpr double kEffectLoudness = -16;  // LUFS
+// Ambient loops play under music and effects: quieter than both.
+constexpr double kAmbientLoopLoudness = -20.5;  // LUFS
 
 struct EffectRecipe {
   int number = -1;
