@@ -99,6 +99,29 @@ TEST(PasoPersona, APersonaBesideItsGoalWithinACellOnlySnapsItWhenCalm) {
   EXPECT_EQ(ia->direccion, 0) << "then straight down";
 }
 
+// An agitated persona asks for a new goal once its goal lies within a cell; while the player is
+// held it neither asks nor snaps, so with the goal between two centres it walks back and forth.
+TEST(PasoPersona, WhileThePlayerIsHeldAnAgitatedPersonaKeepsAGoalWithinACell) {
+  for (bool retenido : {false, true}) {
+    CampoIA w;
+    w.p->inmovilizado = retenido;
+    game::persona* ia = w.nueva(-160, 64);
+    ia->pk = true;  // the player's foe, near him: agitated
+    const double x0 = ia->x;
+    ia->xObjetivo = x0 + 48;
+    w.s.frames(13);
+    ASSERT_TRUE(ia->agitando);
+    ASSERT_EQ(ia->x, x0 + 32);
+    EXPECT_EQ(ia->xObjetivo, x0 + 48) << "never snapped";
+    EXPECT_EQ(ia->alarm[game::kAlarmaObjetivoPersona], retenido ? -1 : 1);
+    if (!retenido) continue;
+    w.s.frames(13);
+    EXPECT_EQ(ia->x, x0 + 64);
+    w.s.frames(13);
+    EXPECT_EQ(ia->x, x0 + 32) << "and back";
+  }
+}
+
 // The player on the next cell: an agitated persona keeps its goal and tries every frame; a calm
 // one asks for a new goal on the same frame.
 TEST(PasoPersona, BlockedByThePlayerTheAgitatedWaitAndTheCalmChooseAgain) {
