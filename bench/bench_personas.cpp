@@ -15,6 +15,7 @@
 #include "runtime/input.h"
 #include "runtime/runtime.h"
 #include "simulated_players/nombres_ia.h"
+#include "simulated_players/personas_fuera_de_vista.h"
 #include "simulated_players/personas_mundo.h"
 
 namespace {
@@ -207,5 +208,78 @@ void BM_FramePeleaDeCincoPersonas(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(cuadros), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FramePeleaDeCincoPersonas)->Unit(benchmark::kMicrosecond);
+
+// --- The walk and the life off-screen ------------------------------------------------------
+
+// A frame of the busiest spawn room with the player and five simulated players walking: each
+// new goal is re-asked whenever one comes to stand, so the walks never settle.
+void BM_FrameBusiestRoomConCincoCaminando(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  bench::entrarEn(r, kSalaMasPoblada);
+  vaciarRegistros(r);
+  r.runFrame();
+  for (int i = 0; i < game::kTotalMultiIA; ++i) {
+    double x, y;
+    if (!game::celdaParaIA(r, x, y)) continue;
+    if (auto* ia = r.create<game::persona>(x, y)) game::guardarDatosIAEnGlobalIA(*ia);
+  }
+  int n = 0;
+  r.forEach<game::persona>([&](game::persona&) { ++n; });
+  long long cuadros = 0, andando = 0;
+  for (auto _ : state) {
+    r.forEach<game::persona>([&](game::persona& ia) {
+      ia.tiempoLejosPJ = 0;  // none logs out during the run
+      if (!ia.moviendose && ia.alarm[game::kAlarmaObjetivoPersona] < 0)
+        ia.alarm[game::kAlarmaObjetivoPersona] = 1;
+      andando += ia.moviendose;
+    });
+    r.runFrame();
+    ++cuadros;
+  }
+  state.counters["personas"] = n;
+  state.counters["andando"] = cuadros ? static_cast<double>(andando) / cuadros : 0;
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(cuadros), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameBusiestRoomConCincoCaminando)->Unit(benchmark::kMicrosecond);
+
+// One off-screen step of five away records: two roaming, two following through the edge the
+// player took, one following through a tile teleport.
+void BM_PasoFueraDeVistaCincoRegistros(benchmark::State& state) {
+  driver::HeadlessGame game(driver::GameOptions{});
+  rt::Runtime& r = game.runtime();
+  bench::entrarEn(r, kSalaMasPoblada);
+  vaciarRegistros(r);
+  auto* m = r.the<game::personas_mundo>();
+  for (int i = 0; i < game::kTotalMultiIA; ++i) {
+    auto* ia = r.create<game::persona>(400 + 64 * i, 1000);
+    game::guardarDatosIAEnGlobalIA(*ia);
+    r.destroy(ia);
+    std::vector<double>& d = m->globalIA[static_cast<size_t>(i)];
+    d[game::kRoomIA] = 83;
+    d[game::kAgitandoIA] = i >= 2;
+    d[game::kSigueIA] = 1;
+    d[game::kInmovilizadoIA] = 0;
+    if (i == 4) {
+      d[game::kTPCercaIA] = 1;
+      d[game::kXTPCercaIA] = d[game::kXIA];
+      d[game::kYTPCercaIA] = 300;
+    }
+  }
+  m->roomAnterior = 83;
+  m->direccionPJ = 1;
+  m->PJInvi = 0;
+  for (auto _ : state) {
+    for (std::vector<double>& d : m->globalIA) {
+      // Kept away and far from every bound, so that nobody crosses or ages out.
+      d[game::kTiempoLejosPJIA] = 0;
+      d[game::kYIA] = 1000;
+      d[game::kDistanciaTPIA] = 1e9;
+    }
+    game::pasoFueraDeVista(*m);
+  }
+}
+BENCHMARK(BM_PasoFueraDeVistaCincoRegistros)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -119,7 +119,7 @@ void criatura::onStep() {
   elegirObjetivo();
   empezarPaso();
   seguirPaso();
-  actualizarProfundidad();
+  actualizarProfundidadEnBanda(*this);
   if (salud <= 0) {
     rt().destroy(this);
     return;
@@ -209,16 +209,6 @@ void criatura::seguirPaso() {
     puedeMoverse = false;
     alarm[kAlarmaPausa] = kPausaPaso;
   }
-}
-
-// Inside the view's width, and within half the view's width of its top edge, a creature sorts
-// against the player by height; elsewhere it keeps its last depth.
-void criatura::actualizarProfundidad() {
-  pj* p = rt().first<pj>();
-  if (!p) return;
-  const rt::View& v = rt().view(0);
-  if (x >= v.x && x <= v.x + v.w && y >= v.y - v.w / 2 && y <= v.y + v.w / 2)
-    depth = p->depth + (p->y - y);
 }
 
 bool criatura::celdaLibre(int d) const {

@@ -69,7 +69,6 @@ class criatura : public npc_basic {
   virtual void accionDobleToque();
   void empezarPaso();
   void seguirPaso();
-  void actualizarProfundidad();
   void revisarToques();
   // Whether the cell 32 pixels along direction d is free of the player, walls, teleports,
   // water (land, for a sea creature) and every other character.

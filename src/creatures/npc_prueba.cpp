@@ -27,7 +27,7 @@ void npc_prueba::onCreate() {
 }
 
 void npc_prueba::onStep() {
-  actualizarProfundidad();
+  actualizarProfundidadEnBanda(*this);
   if (salud <= 0) rt().destroy(this);
 }
 

@@ -48,4 +48,8 @@ class npc_basic : public rt::Instance {
 // drawn over the player; on the player's row or above, under it.
 double profundidadAnteJugador(const rt::Instance& personaje);
 
+// Inside the view's width, and within half the view's width of its top edge, a walking
+// character sorts against the player by height; elsewhere it keeps its last depth.
+void actualizarProfundidadEnBanda(rt::Instance& personaje);
+
 }  // namespace game

@@ -68,7 +68,6 @@ class persona : public npc_basic {
   void onCreate() override;
   void onStep() override;
   void onAlarm(int t) override;
-  void onEndStep() override;
   void onDraw() override;
   void onCollision(rt::Instance& otro) override;  // ground loot goes into the bag
   const std::vector<int>& collisionKinds() const override;
@@ -80,6 +79,7 @@ class persona : public npc_basic {
 persona* elegirIAObjetivoNPCs(const rt::Instance& criatura);
 
 // Timers of a simulated player that others set.
+constexpr int kAlarmaFinPasoPersona = 0, kAlarmaAnimacionPersona = 1;
 constexpr int kAlarmaAtaquePersona = 2, kAlarmaLiberarPersona = 4, kAlarmaObjetivoPersona = 5,
               kAlarmaPocionPersona = 6, kAlarmaPuedeRemoverse = 7, kAlarmaHechizoPersona = 8,
               kAlarmaPalabrasPersona = 9, kAlarmaMuertePersona = 10, kAlarmaTirarItemsPersona = 11;

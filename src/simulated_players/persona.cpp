@@ -13,6 +13,8 @@
 #include "simulated_players/muerte_persona.h"
 #include "simulated_players/pelea_persona.h"
 #include "simulated_players/pociones_persona.h"
+#include "simulated_players/objetivo_persona.h"
+#include "simulated_players/paso_persona.h"
 #include "items/suelo.h"
 
 namespace game {
@@ -55,31 +57,22 @@ void persona::onCreate() {
   dibujarIA(*this);
 }
 
-// The talk while it stands in the player's view.
-void persona::onStep() {
-  if (rt().view(0).contains(x, y)) charlaPersona(*this);
-}
+void persona::onStep() { pasoPersona(*this); }
 
 void persona::onAlarm(int t) {
   switch (t) {
-    case kAlarmaHechizoPersona: alarmaHechizoIA(*this); break;
+    case kAlarmaFinPasoPersona: finDePasoPersona(*this); break;
+    case kAlarmaAnimacionPersona: animarPersona(*this); break;
     case kAlarmaAtaquePersona: golpeMeleePersona(*this); break;
     case kAlarmaLiberarPersona: liberarPersona(*this); break;
+    case kAlarmaObjetivoPersona: elegirObjetivoPersona(*this); break;
     case kAlarmaPocionPersona: pocionPersona(*this); break;
     case kAlarmaPuedeRemoverse: puedeRemoversePersona(*this); break;
+    case kAlarmaHechizoPersona: alarmaHechizoIA(*this); break;
     case kAlarmaPalabrasPersona: finPalabrasPersona(*this); break;
     case kAlarmaMuertePersona: muertePersona(*this); break;
     case kAlarmaTirarItemsPersona: tirarItemPersona(*this); break;
     default: break;
-  }
-}
-
-void persona::onEndStep() {
-  if (!muerto && salud <= 0) {
-    salud = 0;
-    muerto = true;
-    agitando = false;
-    alarm[kAlarmaMuertePersona] = 1;  // its death comes on the next frame
   }
 }
 

@@ -15,7 +15,10 @@
 
 namespace game {
 
-void personas_mundo::onCreate() { copiarCuentasDeRooms(*this, totalRooms, primerRoomDeMapa); }
+void personas_mundo::onCreate() {
+  copiarCuentasDeRooms(*this, totalRooms, primerRoomDeMapa);
+  alarm[kAlarmaAbrigo] = 1;
+}
 
 int personas_mundo::ranuraDeNombre(const std::string& nombre) const {
   for (int i = 0; i < kTotalMultiIA; ++i)

@@ -15,9 +15,13 @@ namespace game {
 inline constexpr int kTotalMultiIA = 5;
 inline constexpr int kCamposDatosIA = 46;
 // Record fields by number.
-inline constexpr int kXIA = 0, kYIA = 1, kNombreIA = 14, kTPCercaIA = 33, kVisibleTPIA = 39,
-                     kRoomIA = 40, kIndiceGlobalIA = 41, kTiempoRemoverIA = 42, kCreaIA = 43,
-                     kSigueIA = 44, kRangoFaccionIA = 45;
+inline constexpr int kXIA = 0, kYIA = 1, kEnemigoIA = 2, kDireccionIA = 3, kNombreIA = 14,
+                     kPkIA = 23, kInmovilizadoIA = 26, kAgitandoIA = 27, kYaHabloIA = 28,
+                     kTiempoInmoIA = 30, kTiempoHechizoIA = 31, kTiempoLejosPJIA = 32,
+                     kTPCercaIA = 33, kDistanciaTPIA = 34, kXTPCercaIA = 35, kYTPCercaIA = 36,
+                     kXTPIA = 37, kYTPIA = 38, kVisibleTPIA = 39, kRoomIA = 40,
+                     kIndiceGlobalIA = 41, kTiempoRemoverIA = 42, kCreaIA = 43, kSigueIA = 44,
+                     kRangoFaccionIA = 45;
 
 class personas_mundo : public rt::Instance {
   RT_KIND(personas_mundo, rt::Instance, kinds::personas_mundo)
@@ -51,7 +55,9 @@ class personas_mundo : public rt::Instance {
   // The lowest free slot, -1 when all five are taken.
   int ranuraLibre() const;
   void onCreate() override;
-  void onRoomStart() override;  // the records of this room come back
+  void onStep() override;        // the off-screen life of the away records
+  void onAlarm(int t) override;  // timer 0: winter clothes
+  void onRoomStart() override;   // the records of this room come back
   void fields(rt::Fields& f) override {
     f("totalRooms", totalRooms)("primerRoomDeMapa", primerRoomDeMapa)("totalMultiIA", totalMultiIA)(
         "globalIA", globalIA)("nombresGlobalIA", nombresGlobalIA)("itemsGlobalIA", itemsGlobalIA)(
@@ -80,6 +86,7 @@ class respawn_personas : public rt::Instance {
   }
 };
 inline constexpr int kAlarmaOleada = 0, kAlarmaOleadaMenor = 1;
+inline constexpr int kAlarmaAbrigo = 0;  // of personas_mundo
 
 // A random free cell for a newcomer in the current room; false when none was found.
 bool celdaParaIA(rt::Runtime& r, double& x, double& y);

@@ -33,7 +33,9 @@ double esperaHechizoIA(persona& ia) {
 
 void pocionPersona(persona& ia) {
   ia.poteando = false;
-  if (!ia.muerto) {
+  // Health gone counts as dead although the step marks it only later in the frame: no potion
+  // brings a body back.
+  if (!ia.muerto && ia.salud > 0) {
     if (ia.salud < ia.saludMax)
       beberPocionIA(ia, ia.salud, ia.saludMax, 10);
     else if (ia.mana < ia.manaMax)

@@ -23,10 +23,6 @@ namespace {
 constexpr double kAlcanceCiudadano = 250;
 constexpr double kCeldaIA = 32, kMediaCeldaIA = 16;
 constexpr int kAnillosMaximosIA = 15;
-// Record fields beyond those of the table that re-creation reads.
-constexpr int kEnemigoIA = 2, kDireccionIA = 3, kTiempoInmoIA = 30, kTiempoHechizoIA = 31,
-              kDistanciaTPIA = 34, kXTPCercaIA = 35, kYTPCercaIA = 36, kXTPIA = 37, kYTPIA = 38,
-              kYaHabloIA = 28;
 
 bool esCeldaPosicionIA(double v) {
   const long long n = static_cast<long long>(std::floor(v));
@@ -90,15 +86,15 @@ void restaurarDeRegistro(persona& ia, const std::vector<double>& d) {
   ia.eqCascoGorro = static_cast<int>(n(20));
   ia.eqEscudo = static_cast<int>(n(21));
   ia.eqFlechas = static_cast<int>(n(22));
-  ia.pk = b(23);
+  ia.pk = b(kPkIA);
   ia.sprCabeza = n(25);
-  ia.inmovilizado = b(26);
-  ia.agitando = b(27);
+  ia.inmovilizado = b(kInmovilizadoIA);
+  ia.agitando = b(kAgitandoIA);
   ia.yaHablo = b(kYaHabloIA);
   ia.tiempoEnView = n(29);
   ia.alarm[kAlarmaLiberarPersona] = n(kTiempoInmoIA);
   ia.alarm[kAlarmaHechizoPersona] = n(kTiempoHechizoIA);
-  ia.tiempoLejosPJ = n(32);
+  ia.tiempoLejosPJ = n(kTiempoLejosPJIA);
   ia.alarm[kAlarmaPuedeRemoverse] = n(kTiempoRemoverIA);
   ia.rangoFaccion = n(kRangoFaccionIA);
 }
@@ -250,8 +246,6 @@ void crearIADelMundo(personas_mundo& m) {
   }
   actualizarCiudas(m);
 }
-
-void actualizarCiudas(personas_mundo&) {}
 
 bool posicionLejosDePJ(rt::Runtime& r, double x, double y) {
   const pj* jugador = r.the<pj>();

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "creatures/criatura.h"
 #include "game/mensajes.h"
 #include "game/pj.h"
+#include "game/persona.h"
 #include "harness/scenario.h"
 #include "items/suelo.h"
 #include "runtime/runtime.h"
@@ -24,7 +26,10 @@ struct Campo {
   }
   template <class T>
   T* poner(double dx, double dy) {
-    return s.rt().create<T>(p->x + dx, p->y + dy);
+    T* t = s.rt().create<T>(p->x + dx, p->y + dy);
+    // A simulated player put down as a target stays where it was put.
+    if constexpr (std::is_same_v<T, game::persona>) harness::sinObjetivo(*t);
+    return t;
   }
   // A creature of a kind by its number, for the kinds that live above this folder (the animals).
   game::criatura* ponerDe(int kind, double dx, double dy) {

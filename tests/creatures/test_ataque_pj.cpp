@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,7 +37,12 @@ struct Partida {
   }
   template <class T>
   T* enfrente() {
-    return s.rt().create<T>(p->x, p->y + 32);
+    T* t = s.rt().create<T>(p->x, p->y + 32);
+    if constexpr (std::is_same_v<T, game::persona>) {
+      harness::plantada(*t);
+      t->alarm[game::kAlarmaPocionPersona] = -1;  // its health stays as a test sets it
+    }
+    return t;
   }
   // Until the last swing's interval is over.
   void esperar() {
@@ -174,18 +180,23 @@ TEST(Ataque, HoldingTheKeyNeitherRepeatsTheSwingNorLetsCtrlSwing) {
 }
 
 TEST(Ataque, ASwingWithoutTargetStillEndsInvisibility) {
-  Partida g;
+  Partida g(kWildRoom);
+  // A criminal near the player is agitated; a citizen far from everyone stays calm.
   auto* agitada = g.s.rt().create<game::persona>(g.p->x + 160, g.p->y);
-  agitada->agitando = true;
-  auto* tranquila = g.s.rt().create<game::persona>(g.p->x - 160, g.p->y);
+  agitada->pk = true;
+  auto* tranquila = g.s.rt().create<game::persona>(g.p->x - 480, g.p->y);
+  tranquila->pk = false;
   g.p->invisible = true;
   g.esperar();
+  g.s.frames(2);
+  ASSERT_TRUE(agitada->agitando);
+  ASSERT_FALSE(tranquila->agitando);
   g.s.run("tap tecla_ctrl");
   g.s.frames(1);
   EXPECT_EQ(g.p->invisible, 0);
   EXPECT_EQ(g.p->energia, g.p->energiaMax);
   EXPECT_EQ(agitada->alarm[game::kAlarmaObjetivoPersona], 1) << "the agitated choose anew";
-  EXPECT_LT(tranquila->alarm[game::kAlarmaObjetivoPersona], 0);
+  EXPECT_GT(tranquila->alarm[game::kAlarmaObjetivoPersona], 1) << "the calm keep their wait";
 }
 
 TEST(Ataque, TheRulesAgainstSimulatedPlayers) {
@@ -248,6 +259,8 @@ TEST(Ataque, CriminalPointsAreFiveToSevenAndSixTwiceAsOften) {
   g.s.rt().the<game::seguro>()->activo = 0;
   auto* ia = g.enfrente<game::persona>();
   ia->evasion = 5000;
+  // Struck, it strikes back at the criminal player: he must outlast the 300 rounds.
+  g.p->saludMax = g.p->salud = 1e9;
   int veces[8] = {};
   for (int i = 0; i < 300; ++i) {
     g.p->pk = false;

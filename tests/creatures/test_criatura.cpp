@@ -355,15 +355,16 @@ TEST(Golpe, ACreatureWhoseTargetIsASimulatedPlayerStrikesItAndNotThePlayer) {
 
 TEST(Criatura, TheTargetRuleAtItsEdges) {
   Campo c;
-  auto* lobo = c.ponerDe(kinds::npc_lobo, 96, 0);
+  // The held creature stands off the grid, so that the simulated player may stand on it.
+  auto* lobo = c.ponerDe(kinds::npc_lobo, 96 - 26, 0);
   lobo->inmovilizado = true;
   c.p->invisible = true;
   // A simulated player 250 pixels away (gap between the boxes) is taken; 251 is not.
-  auto* ia = c.poner<game::persona>(96 + 32 + 250, 0);
+  auto* ia = c.poner<game::persona>(96 + 256, 0);
   c.s.frames(1);
   EXPECT_EQ(c.s.rt().distanceBetween(*lobo, *ia), 250);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::instance(ia->id));
-  ia->x += 1;
+  lobo->x -= 1;
   c.s.frames(1);
   EXPECT_EQ(lobo->target, rt::InstanceOrPlayer::none());
   // Visible again, the player is the target while the creature stands in view.

@@ -284,6 +284,27 @@ TEST(Hechizo, KillingACitizenWithASpellLeavesARecordThatNeverClears) {
   EXPECT_EQ(c.p->ciudadanosMatados, 1);
 }
 
+// A citizen player who holds a citizen simulated player turns criminal, and the held one speaks
+// again and chooses a new goal on the next frame: held, it stays where it stands.
+TEST(Hechizo, HoldingACitizenMakesItSpeakAgainAndChooseAGoal) {
+  CampoToque c;
+  c.s.rt().the<game::seguro>()->activo = 0;
+  auto* ia = c.s.rt().create<game::persona>(c.p->x + 96, c.p->y);
+  harness::sinObjetivo(*ia);
+  ia->pk = false;
+  ia->yaHablo = true;
+  ia->xObjetivo = ia->x + 320;
+  c.armarHechizo(data::hechizoInmovilizar);
+  c.tocar(*ia);
+  ASSERT_TRUE(ia->inmovilizado);
+  EXPECT_EQ(c.p->pk, 1);
+  bool linea = false;  // its talk, in view, has already said something new
+  c.s.rt().forEach<game::INFO>([&](game::INFO& i) { linea = linea || i.padre.id == ia->id; });
+  EXPECT_TRUE(linea);
+  EXPECT_EQ(ia->xObjetivo, ia->x) << "its goal was chosen again";
+  EXPECT_EQ(ia->alarm[game::kAlarmaObjetivoPersona], -1);
+}
+
 TEST(Toque, ATapShowsACreaturesNameAndHealthAndAPilesContents) {
   CampoToque c;
   auto* lobo =

@@ -729,3 +729,29 @@ TEST(PausaReview, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A criminal simulated player near the player in the wild is agitated by its own step, and the
+// pause refuses to save; one beyond 500 pixels stays calm and the save goes through.
+TEST(PausaGuardar, ARealQuarrelNearbyHoldsTheSaveBack) {
+  for (double lejos : {96.0, 640.0}) {
+    SCOPED_TRACE(lejos);
+    harness::Scenario s;
+    game::pj* p = s.newGame(84);
+    auto* ia = s.rt().create<game::persona>(p->x - lejos, p->y);
+    ia->pk = true;
+    ia->alarm[game::kAlarmaObjetivoPersona] = -1;
+    s.frames(2);
+    ASSERT_EQ(ia->agitando, lejos < 500);
+    s.run("tap boton_pausa\nframes 2");
+    auto* z = s.rt().the<game::pausa>();
+    ASSERT_NE(z, nullptr);
+    const rt::View& v = s.rt().view(0);
+    s.run("touch down 0 " + std::to_string(int(v.x + 293)) + " " + std::to_string(int(v.y + 330)) +
+          "\nframes 1\ntouch up 0\nframes 2");
+    EXPECT_EQ(z->pudoGuardar, lejos < 500 ? 0 : 1);
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "frontend/objetos_basicos.h"
 #include "game/mensajes.h"
+#include "game/persona.h"
 #include "game/pj.h"
 #include "platform/headless/headless_platform.h"
 
@@ -96,6 +97,19 @@ std::vector<TextBox> drawnTextBoxes(rt::Runtime& r, std::string_view text) {
   }
   c.setFont(before);
   return boxes;
+}
+
+void sinObjetivo(game::persona& ia) {
+  ia.xObjetivo = ia.x;
+  ia.yObjetivo = ia.y;
+  ia.alarm[game::kAlarmaObjetivoPersona] = -1;
+}
+
+void plantada(game::persona& ia) {
+  sinObjetivo(ia);
+  ia.inmovilizado = true;
+  ia.alarm[game::kAlarmaLiberarPersona] = -1;
+  ia.alarm[game::kAlarmaPuedeRemoverse] = -1;
 }
 
 }  // namespace harness

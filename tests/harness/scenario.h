@@ -15,7 +15,8 @@
 
 namespace game {
 class pj;
-}
+class persona;
+}  // namespace game
 
 namespace harness {
 
@@ -35,6 +36,13 @@ struct TextBox {
 std::ostream& operator<<(std::ostream& os, const TextBox& b);
 // The boxes of every line drawn this frame that reads `text`, in drawing order.
 std::vector<TextBox> drawnTextBoxes(rt::Runtime& r, std::string_view text);
+
+// A simulated player that stays on its cell as a target: its goal is where it stands and no
+// goal choice is due. It still walks when its step asks for a new goal (a character beside it,
+// a blocked faced cell).
+void sinObjetivo(game::persona& ia);
+// Held on its cell for good: immobilised, with no release coming.
+void plantada(game::persona& ia);
 
 class Scenario {
  public:

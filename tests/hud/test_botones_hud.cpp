@@ -262,6 +262,7 @@ TEST_F(BotonesFuera, TheSafetyHoldsBackAttacksOnCitizens) {
     if (dynamic_cast<game::criatura*>(&c)) s.rt().destroy(&c);
   });
   auto* ia = s.rt().create<game::persona>(p->x, p->y + 32);
+  harness::plantada(*ia);
   ia->yaHablo = true;
   ia->evasion = 5000;  // every swing misses: the rule is all that is tested
   auto golpe = [&] {

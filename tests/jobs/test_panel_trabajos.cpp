@@ -266,6 +266,8 @@ TEST_F(PanelTrabajos, TailoringRaisesItsSkillOnEveryUnitBelowTheCapAndRebuildsTh
 // A hold makes a unit at the press, after 61 frames, then every 2 while the point stays on
 // the button; sliding off pauses it and the release ends it.
 TEST_F(PanelTrabajos, AHeldButtonRepeatsWhileThePointStaysOnIt) {
+  // No skill gain (which rebuilds the list, and so shows the panel again) on any draw.
+  p->skillsNaturales.fill(0);
   abrir(0);
   inv->llenarSlot(0, it::kLena, 100);
   elegir(0);

@@ -455,3 +455,25 @@ TEST(DriverProgram, TheSpawnersMainFiringLogsInPlayersWhoStayInTheirRecordsWhile
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverProgram, ASimulatedPlayerWalksToAnItemAndTakesItIntoItsBag) {
+  harness::TempDir dir;
+  std::vector<harness::Json> d = runScript("persona_busca_item.txt", dir);
+  ASSERT_EQ(d.size(), 3u);
+  const harness::Json& andando = d[0]["instances"][0];
+  EXPECT_EQ(andando["yaEncontroItem"].n, 1);
+  EXPECT_EQ(andando["moviendose"].n, 1);
+  EXPECT_EQ(andando["xObjetivo"].n, 1360);
+  const harness::Json& llegada = d[1]["instances"][0];
+  EXPECT_EQ(llegada["x"].n, 1360);
+  EXPECT_EQ(llegada["y"].n, 1872);
+  bool enLaBolsa = false;
+  for (size_t i = 0; i < llegada["vecItems"].items.size(); ++i)
+    enLaBolsa = enLaBolsa || (llegada["vecItems"][i].n == 101 && llegada["cantItems"][i].n == 3);
+  EXPECT_TRUE(enLaBolsa);
+  EXPECT_TRUE(d[2]["instances"].items.empty()) << "the item left the ground";
+}
+
+}  // namespace

@@ -158,7 +158,7 @@ TEST(DibujoPersona, TheHeadAndHelmetStandByRaceAndTurnWithTheFacing) {
     EXPECT_EQ(cabeza.frame, c.frameCabeza) << c.raza;
     EXPECT_EQ(cabeza.sprite, c.muerto ? s.rt().sprites().number("spr_cabeza_muerto")
                                       : static_cast<int>(ia->sprCabeza));
-    EXPECT_EQ(cabeza.alpha, c.muerto ? 0.5 : 1) << c.raza;
+    EXPECT_EQ(cabeza.alpha, c.muerto ? ia->image_alpha : 1) << c.raza;  // fading
     const std::string encima = c.encima;
     if (encima.empty()) {
       EXPECT_EQ(d.size(), 2u) << c.raza;

@@ -151,7 +151,10 @@ TEST_F(MuerteIA, NothingFallsInABoatAndTheDropWaitsForTheCell) {
   otra->vecItems[0] = 33;
   otra->pasos = 6;
   morir(*otra);
-  s.frames(10);
+  for (int i = 0; i < 10; ++i) {
+    otra->pasos = 6;  // the step would finish the cell: keep it under way
+    s.frames(1);
+  }
   EXPECT_TRUE(pilas().empty());
   EXPECT_EQ(otra->indiceTirarItems, 0);
   otra->pasos = 0;

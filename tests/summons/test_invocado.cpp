@@ -434,9 +434,11 @@ struct Hechicero : Invocador {
     e->alarm[game::kAlarmaPausa] = 10000;
   }
   game::persona* ia(double dx, double dy, bool enemigo) {
+    // A criminal is the citizen player's foe; each step works the foe flag out again.
     auto* a = s.rt().create<game::persona>(e->x + dx, e->y + dy);
-    a->enemigo = enemigo;
+    a->pk = a->enemigo = enemigo;
     a->saludMax = a->salud = 1000;
+    harness::sinObjetivo(*a);
     return a;
   }
   void lanzar() {
@@ -458,7 +460,7 @@ TEST(Elementales, OnlyTheNearestHostileInReachIsCastAt) {
       {"a hostile one near", 64, 0, true, false, false, true},
       {"a friendly one nearer", 96, 0, true, true, false, false},
       {"a friendly one only", 64, 0, false, false, false, false},
-      {"beyond half the view's height", 0, 153, true, false, false, false},
+      {"beyond half the view's height", 0, 160, true, false, false, false},
       {"paralysed", 64, 0, true, false, true, false},
   };
   for (const Caso& c : casos) {
@@ -497,6 +499,7 @@ TEST(Elementales, AFirestormKillCountsForThePlayer) {
     Hechicero h(k::npc_ele_fuego_invocado);
     game::persona* blanco = h.ia(64, 0, true);
     blanco->pk = pk;
+    h.p->pk = !pk;  // a citizen is a foe of a criminal player
     blanco->salud = 1;
     h.lanzar();
     EXPECT_LE(blanco->salud, 0);

@@ -10,6 +10,7 @@
 #include "game/pj.h"
 #include "data/kind_numbers.h"
 #include "harness/scenario.h"
+#include "map/mapas_mundo.h"
 #include "towns/cura.h"
 
 namespace {
@@ -249,7 +250,11 @@ TEST_F(GolpeDelCura, OnlyTheFirstSimulatedPlayerIsExamined) {
   const std::string at2 = std::to_string(cura->x + 32) + " " + std::to_string(cura->y + 64);
   s.run("create persona " + at + " pk=0\ncreate persona " + at2 + " pk=1");
   std::vector<game::persona*> ias;
-  s.rt().forEach<game::persona>([&](game::persona& ia) { ias.push_back(&ia); });
+  s.rt().forEach<game::persona>([&](game::persona& ia) {
+    harness::plantada(ia);                      // they stay beside him
+    ia.alarm[game::kAlarmaPocionPersona] = -1;  // and a blow shows in their health
+    ias.push_back(&ia);
+  });
   ASSERT_EQ(ias.size(), 2u);
   s.frames(200);
   EXPECT_EQ(ias[0]->salud, ias[0]->saludMax);
@@ -263,9 +268,13 @@ TEST_F(GolpeDelCura, OnlyTheFirstSimulatedPlayerIsExamined) {
 TEST_F(GolpeDelCura, CalmsTheAgitatedWhenTheRecordIsWornOff) {
   s.run("create persona " + std::to_string(cura->x) + " " + std::to_string(cura->y + 128));
   auto* ia = s.rt().the<game::persona>();
-  ia->agitando = ia->enemigo = ia->yaHablo = ia->yaHabloEnojado1 = true;
-  ia->tiempoLejosPJ = 40;
+  // Without the town's peace, a citizen near the criminal player is his foe and agitated.
+  s.rt().the<game::mapas_mundo>()->mapas[83] = false;
+  ia->pk = false;
+  ia->yaHablo = ia->yaHabloEnojado1 = true;
   p->puntosPK = 1;
+  s.frames(1);
+  ASSERT_TRUE(ia->agitando);
   golpes(200);
   EXPECT_FALSE(p->pk);
   EXPECT_FALSE(ia->agitando);
