@@ -160,7 +160,8 @@ int terrainRow(char terrain, data::Suelo suelo) {
   const int row = kTerrainRowOf[static_cast<unsigned char>(terrain)];
   switch (suelo) {
     case data::Suelo::comun: return row;
-    case data::Suelo::desierto: return terrain == ':' ? kRowDunas : row;
+    case data::Suelo::desierto:
+      return terrain == ':' ? kRowDunas : terrain == '^' ? kRowArenisca : row;
     case data::Suelo::helado: return terrain == '*' ? kRowNevero : row;
     case data::Suelo::selva: return terrain == ',' ? kRowSelva : row;
     default: break;

@@ -16,7 +16,7 @@ namespace art {
 constexpr int kFirstTerrainSprite = 9200;
 constexpr int kLastTerrainSprite = 9299;
 
-// "spr_terreno", 192 x 1024: one row per ground picture (kTerrainRowCount), 6 variants each.
+// "spr_terreno", 192 x 1056: one row per ground picture (kTerrainRowCount), 6 variants each.
 constexpr int kSprTerreno = 9200;
 // "spr_costa", 512 x 32: shore overlay cut i for the water mask i (see coastCut).
 constexpr int kSprCosta = 9201;
@@ -24,7 +24,7 @@ constexpr int kSprCosta = 9201;
 constexpr int kSprAgua = 9202;
 // "spr_puente", 64 x 32: planks of a horizontal bridge, then of a vertical one.
 constexpr int kSprPuente = 9203;
-// "spr_transicion", 128 x 1024: per ground row, four 32 x 32 cells of the spills its ground
+// "spr_transicion", 128 x 1056: per ground row, four 32 x 32 cells of the spills its ground
 // makes where it borders a ground below it, one per kind of transition, each quarter of a cell
 // in its place (see transitionCut).
 constexpr int kSprTransicion = 9204;
@@ -36,9 +36,11 @@ constexpr int kTerrainVariants = 6;
 constexpr char kTerrainRows[] = ".,:*%+_\"^";
 constexpr int kBaseTerrainRows = sizeof(kTerrainRows) - 1;
 // Then the regions' own grounds: dune sand, the snowfield with its drifts and ice, the jungle's
-// undergrowth; then, for each look from minaHierroI on, its floor and its rock.
+// undergrowth, the desert's sandstone outcrops; then, for each look from minaHierroI on, its
+// floor and its rock.
 constexpr int kRowDunas = kBaseTerrainRows, kRowNevero = kRowDunas + 1, kRowSelva = kRowDunas + 2;
-constexpr int kFirstLookRow = kRowSelva + 1;
+constexpr int kRowArenisca = kRowDunas + 3;
+constexpr int kFirstLookRow = kRowArenisca + 1;
 constexpr int kLookCount = data::kSuelos - static_cast<int>(data::Suelo::minaHierroI);
 constexpr int kTerrainRowCount = kFirstLookRow + 2 * kLookCount;
 constexpr int kWaterSize = 128;

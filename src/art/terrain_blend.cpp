@@ -1,5 +1,5 @@
 // The transition quarters. Where a ground meets one of lower rank, it spills over the shared
-// edge into the lower cell by four to ten pixels along a wavering, dithered line, and rounds off
+// edge into the lower cell by two to twelve pixels along a wavering, dithered line, and rounds off
 // where its region's corner sits diagonally. The spilled pixels are the ground's own plain tile
 // at the same place, and every tile wraps, so the spill runs on from its neighbour unbroken.
 #include <array>
@@ -13,7 +13,7 @@ namespace art::terrain {
 namespace {
 
 constexpr int kQ = kTransitionQuarter;
-constexpr double kDepth = 6.5;  // at a cell's corner, where edges and corners meet
+constexpr double kDepth = 7.0;  // at a cell's corner, where edges and corners meet
 constexpr double kPi = 3.14159265358979323846;
 
 // How far a spill reaches in along an edge, at a place t along it: periodic over the tile and
@@ -22,13 +22,13 @@ double reach(double t, int side) {
   const double u = 2 * kPi * t / kT;
   switch (side) {
     case 0:  // from the north
-      return kDepth + 2.5 * std::sin(u) + 1.5 * std::sin(3 * u);
+      return kDepth + 3.5 * std::sin(u) + 1.5 * std::sin(3 * u);
     case 1:  // from the south
-      return kDepth - 2.0 * std::sin(u) + 1.5 * std::sin(2 * u);
+      return kDepth - 3.0 * std::sin(u) + 2.0 * std::sin(2 * u);
     case 2:  // from the west
-      return kDepth + 2.0 * std::sin(2 * u) - 1.5 * std::sin(u);
+      return kDepth + 2.5 * std::sin(2 * u) - 2.5 * std::sin(u);
     default:  // from the east
-      return kDepth - 2.5 * std::sin(u) - 1.0 * std::sin(3 * u);
+      return kDepth - 3.5 * std::sin(u) - 1.5 * std::sin(3 * u);
   }
 }
 

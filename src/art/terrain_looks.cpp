@@ -1,7 +1,8 @@
-// The floors and rocks of the mines, dungeons and temples. Each place takes the common row of
-// its kind of floor (mine earth, cave slabs, paving) and the common rock, relit pixel by pixel
-// through ramps of its own (the place's stone and the colour of its light), then strews its own
-// marks inside the variants' inner squares: the same layouts, a different place.
+// The desert's sandstone, and the floors and rocks of the mines, dungeons and temples. Each place
+// takes the common row of its kind of floor (mine earth, cave slabs, paving) and the common rock,
+// relit pixel by pixel through ramps of its own (the place's stone and the colour of its light),
+// then strews its own marks inside the variants' inner squares: the same layouts, a different
+// place.
 #include <algorithm>
 #include <array>
 
@@ -115,6 +116,9 @@ void relight(rt::Image& atlas, int from, int to, const Ramp& ramp) {
 }  // namespace
 
 void paintLooks(rt::Image& atlas) {
+  // The desert's outcrops: the common rock in sun-baked sandstone.
+  relight(atlas, kBaseTerrainRows - 1, kRowArenisca,
+          {pal::kUiDark[2], pal::kEarth[0], pal::kEarth[1], pal::kEarth[2]});
   for (int i = 0; i < kLookCount; ++i) {
     const Look& look = kLooks[i];
     const int floorRow = kFirstLookRow + 2 * i;

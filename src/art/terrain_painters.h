@@ -68,8 +68,9 @@ void paintRock(const Tile& t);
 void paintDunes(const Tile& t);
 void paintSnowfield(const Tile& t);
 void paintJungle(const Tile& t);
-// terrain_looks.cpp: the floors and rocks of the underground looks, recoloured from the common
-// rows already painted into the atlas, plus marks of each place's own.
+// terrain_looks.cpp: the desert's sandstone and the floors and rocks of the underground looks,
+// recoloured from the common rows already painted into the atlas, plus marks of each place's
+// own.
 void paintLooks(rt::Image& atlas);
 // terrain_blend.cpp: the transition quarters of every row, cut from the atlas's rows.
 void paintTransitions(rt::Image& quarters, const rt::Image& atlas);

@@ -26,15 +26,20 @@ void paintDunes(const Tile& t) {
   fillGround(t, ramp, 0xD0E5u, 16, 110, 6);
   // A dune's crest crosses every tile: the windward slope lit above it, the slip face shaded
   // below, fading down over six rows.
+  // A variant bends its stretch of the crest up or down, well inside the tile, so the crests
+  // of a desert wander from cell to cell.
+  static constexpr int kBend[kTerrainVariants] = {0, -3, 3, -2, 2, 4};
   for (int x = 0; x < kT; ++x) {
-    const int crest = 13 + wave(x) + wave(2 * x + 5) / 2;
+    const int base = 13 + wave(x) + wave(2 * x + 5) / 2;
+    const int bend = x >= 6 && x < 26 ? kBend[t.variant] * (x < 16 ? x - 5 : 26 - x) / 10 : 0;
+    const int crest = base + bend;
     t.wrap(x, crest, pal::kSand[3]);
     for (int d = 1; d <= 6; ++d)
       if (d <= 2 || bayer4(x, crest + d) < 16 - 2 * d) t.wrap(x, crest + d, pal::kSand[1]);
     if (bayer4(x, crest + 1) < 4) t.wrap(x, crest + 1, pal::kSand[0]);
     // Wind ripples on the windward side, one every four rows, lit then shaded.
     for (int r = 1; r <= 4; ++r) {
-      const int y = crest + 6 + 4 * r + wave(x * 2 + 7 * r) / 2;
+      const int y = base + 6 + 4 * r + wave(x * 2 + 7 * r) / 2;
       if (mod(x + 9 * r, 32) > 25) continue;  // broken, so no line rings the map
       t.wrap(x, y, pal::kSand[3]);
       t.wrap(x, y + 1, pal::kSand[1]);
@@ -61,17 +66,21 @@ void paintDunes(const Tile& t) {
 void paintSnowfield(const Tile& t) {
   const uint32_t ramp[] = {pal::kMetal[3], pal::kMetal[3], pal::kWhite, pal::kWhite};
   fillGround(t, ramp, 0x5F1Du, 16, 120, 8);
-  // Ice: where the variant's own noise runs low, a frozen patch, pale blue with a darker rim;
-  // inside the inner square only, so the patches lie where each cell has its own.
-  if (t.detail >= 2)
+  // Ice: a frozen pool of the variant's own, pale blue with a darker rim, its outline roughened
+  // by noise; inside the inner square, so each cell that has one has it somewhere else.
+  if (t.detail >= 2) {
+    const Spot c = innerSpot(hash2(5, t.variant, 0x1CE4u), 7);
+    const double rx = 6 + t.variant % 2, ry = 4;
     for (int y = kMargin; y < kT - kMargin; ++y)
       for (int x = kMargin; x < kT - kMargin; ++x) {
-        const int v = widen(groundValue(x, y, t.variant, 0x1CE5u + uint32_t(t.variant), 16), 190);
-        if (v >= 95) continue;
-        uint32_t c = v > 80 ? pal::kMetal[2] : pal::kMagic[2];
-        if (v <= 80 && (x - 2 * y + 64) % 9 == 0) c = pal::kWhite;  // a glint across the ice
-        t.inner(x, y, c);
+        const double dx = (x - c.x) / rx, dy = (y - c.y) / ry;
+        const double r = dx * dx + dy * dy + (groundValue(x, y, 0, 0x1CE5u, 4) - 128) / 300.0;
+        if (r >= 1) continue;
+        uint32_t colour = r > 0.7 ? pal::kMetal[2] : pal::kMagic[2];
+        if (r <= 0.7 && (x - 2 * y + 64) % 7 == 0) colour = pal::kWhite;  // a glint
+        t.inner(x, y, colour);
       }
+  }
   // Two drifts: a white crest over a soft blue shadow that fades away under it.
   for (int r = 0; r < 2; ++r)
     for (int x = 0; x < kT; ++x) {
@@ -113,7 +122,7 @@ void paintJungle(const Tile& t) {
   // Fern fronds, shared so they straddle the tiles' edges: a lit rib with leaflets.
   constexpr std::array<const char*, 5> kFern = {"..a..", ".aba.", "a.b.a", ".aba.", "..b.."};
   const uint32_t fern[] = {pal::kFoliage[3], pal::kFoliage[2]};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 2; ++i) {
     uint32_t h = hash2(i, 0, 0xFE27u);
     t.stamp(int(h % kT), int((h >> 12) % kT), kFern, fern, true);
   }
@@ -129,8 +138,8 @@ void paintJungle(const Tile& t) {
   constexpr std::array<const char*, 3> kLeaf = {"ab.", ".b.", "..."};
   const uint32_t litter[] = {pal::kGold[0], pal::kEarth[1]};
   sprinkle(t, 1 + 2 * t.detail, 0x5E1Cu, 0, kLeaf, litter);
-  if (t.detail >= 1) {  // a frond of the variant's own
-    Spot s = innerSpot(hash2(1, t.variant, 0x5E1Du), 3);
+  for (int i = 0; i < (t.detail + 1) / 2 + 1; ++i) {  // fronds of the variant's own
+    Spot s = innerSpot(hash2(1 + i, t.variant, 0x5E1Du), 3);
     t.stamp(s.x - 2, s.y - 2, kFern, fern, false);
   }
   if (t.detail == 3) {  // a bright flower in the undergrowth

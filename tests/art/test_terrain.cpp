@@ -74,8 +74,8 @@ void expectSeamless(const Cut& a, const Cut& b, bool vertical, const std::string
 TEST_F(TerrainSprites, HaveTheirNumbersSizesOriginsAndFrames) {
   // Sheets of tiles, cut by their users: origin at the top-left, the whole sheet as the mask.
   const harness::SpriteShape table[] = {
-      {"spr_terreno", art::kSprTerreno, 192, 1024, 0, 0, 1, 0, 0, 192, 1024},
-      {"spr_transicion", art::kSprTransicion, 128, 1024, 0, 0, 1, 0, 0, 128, 1024},
+      {"spr_terreno", art::kSprTerreno, 192, 1056, 0, 0, 1, 0, 0, 192, 1056},
+      {"spr_transicion", art::kSprTransicion, 128, 1056, 0, 0, 1, 0, 0, 128, 1056},
       {"spr_costa", art::kSprCosta, 512, 32, 0, 0, 1, 0, 0, 512, 32},
       {"spr_agua", art::kSprAgua, 128, 128, 0, 0, 2, 0, 0, 128, 128},
       {"spr_puente", art::kSprPuente, 64, 32, 0, 0, 1, 0, 0, 64, 32},
@@ -160,6 +160,7 @@ TEST(TerrainCuts, ARoomsLookChoosesTheRowOfEachGround) {
       {':', Suelo::comun, 2},
       {':', Suelo::desierto, art::kRowDunas},
       {'.', Suelo::desierto, 0},  // grass stays grass
+      {'^', Suelo::desierto, art::kRowArenisca},
       {'*', Suelo::helado, art::kRowNevero},
       {'*', Suelo::selva, 3},
       {',', Suelo::selva, art::kRowSelva},
@@ -200,7 +201,7 @@ TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
 
 // Change this only together with a deliberate change of the ground painters.
 TEST_F(TerrainSprites, GroundAtlasKeepsItsPinnedChecksum) {
-  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 13994767926465442876ull);
+  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 9897886021740931235ull);
 }
 
 TEST_F(TerrainSprites, EveryPaintedPixelIsAPaletteColour) {
@@ -259,6 +260,70 @@ TEST_F(TerrainSprites, EveryVariantPairOfARowTilesSeamlessly) {
         expectSeamless(ca, cb, true, what);
       }
   }
+}
+
+// How far a spill of `kind` covers a quarter of a cell, read from the transition sprite: a pixel
+// of the cell at (x, y), given in the whole cell's coordinates.
+struct Spill {
+  const rt::Image* img;
+  int row, quarter, kind;
+  bool at(int x, int y) const {
+    art::TileCut c = art::transitionCut(row, quarter, kind);
+    return (img->at(c.sx + x % 16, c.sy + y % 16) >> 24) != 0;
+  }
+};
+
+// What a spill is for: it covers the edges it comes over, leaves the cell's middle to its own
+// ground, paints the spilling ground's own plain tile, and its border wanders instead of
+// following the edge.
+TEST_F(TerrainSprites, TransitionQuartersCoverTheirEdgesAndWander) {
+  const rt::Image& quarters = frame(art::kSprTransicion);
+  const rt::Image& atlas = frame(art::kSprTerreno);
+  for (int row = 0; row < art::kTerrainRowCount; ++row)
+    for (int q = 0; q < 4; ++q)
+      for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE("row " + std::to_string(row) + " quarter " + std::to_string(q) + " kind " +
+                     std::to_string(kind));
+        const Spill s{&quarters, row, q, kind};
+        const int x0 = q % 2 ? 16 : 0, y0 = q / 2 ? 16 : 0;
+        const int edgeY = q / 2 ? 31 : 0, edgeX = q % 2 ? 31 : 0;  // the quarter's outer edges
+        for (int i = 0; i < 16; ++i) {
+          if (kind == 0 || kind == 2) {
+            ASSERT_TRUE(s.at(x0 + i, edgeY)) << "along the row, " << i;
+          }
+          if (kind == 1 || kind == 2) {
+            ASSERT_TRUE(s.at(edgeX, y0 + i)) << "along the column, " << i;
+          }
+        }
+        EXPECT_TRUE(s.at(edgeX, edgeY)) << "the cell's corner";
+        if (kind == 3) {
+          EXPECT_FALSE(s.at(x0 + (q % 2 ? 0 : 15), edgeY)) << "a corner leaves the edge's middle";
+          EXPECT_FALSE(s.at(edgeX, y0 + (q / 2 ? 0 : 15)));
+        }
+        EXPECT_FALSE(s.at(q % 2 ? 16 : 15, q / 2 ? 16 : 15)) << "the cell's middle is its own";
+        for (int y = y0; y < y0 + 16; ++y)
+          for (int x = x0; x < x0 + 16; ++x)
+            if (s.at(x, y)) {
+              art::TileCut c = art::transitionCut(row, q, kind);
+              ASSERT_EQ(quarters.at(c.sx + x % 16, c.sy + y % 16), atlas.at(x, row * kT + y))
+                  << "the ground's plain tile at " << x << "," << y;
+            }
+      }
+  // A spill from the north along a whole cell: how deep it reaches at each column.
+  auto depth = [&](int q, int x) {
+    const Spill s{&quarters, 0, q, 0};
+    int d = 0;
+    while (d < 16 && s.at(x, d)) ++d;
+    return d;
+  };
+  int shallow = 16, deep = 0;
+  for (int x = 0; x < kT; ++x) {
+    shallow = std::min(shallow, depth(x / 16, x));
+    deep = std::max(deep, depth(x / 16, x));
+  }
+  EXPECT_GE(shallow, 2);
+  EXPECT_GE(deep - shallow, 4) << "the border wanders";
+  EXPECT_LE(std::abs(depth(1, 31) - depth(0, 0)), 2) << "and runs on into the next cell's";
 }
 
 TEST_F(TerrainSprites, CoastCutsDrawOnlyTheirWaterSides) {
