@@ -101,6 +101,14 @@ Suelos sueloDe(const rt::RoomDef& def) {
   return s;
 }
 
+// A layout built as room `indice` builds it, read back as its grounds.
+Suelos construir(const game::MapaTexto& m, int indice) {
+  rt::RoomDef def;
+  def.index = indice;
+  game::construirRoom(def, m, banco(), nullptr);
+  return sueloDe(def);
+}
+
 // The longest run of pixels along one line of cell edges where the grounds on its two sides
 // differ, over every such line of the room.
 struct Tramo {
@@ -211,10 +219,7 @@ objects
 TEST(Suelos, ATestLayoutBordersWanderAndItsBlocksDoNotRepeat) {
   auto m = game::leerMapa(kPrueba);
   ASSERT_TRUE(m);
-  rt::RoomDef def;
-  def.index = 8;
-  game::construirRoom(def, *m, banco(), nullptr);
-  const Suelos s = sueloDe(def);
+  const Suelos s = construir(*m, 8);
   // Every pair of neighbouring different grounds got a transition on the lower side.
   for (int f = 0; f < s.filas; ++f)
     for (int c = 0; c + 1 < s.columnas; ++c) {
@@ -235,10 +240,7 @@ TEST(Suelos, ATestLayoutBordersWanderAndItsBlocksDoNotRepeat) {
 TEST(Suelos, TheScansFindStraightBordersAndRepeatedBlocks) {
   auto m = game::leerMapa(kPrueba);
   ASSERT_TRUE(m);
-  rt::RoomDef def;
-  def.index = 8;
-  game::construirRoom(def, *m, banco(), nullptr);
-  Suelos s = sueloDe(def);
+  const Suelos s = construir(*m, 8);
   Suelos sinTransiciones = s;
   for (Celda& k : sinTransiciones.celdas) k.cuartos.clear();
   EXPECT_EQ(tramoRectoMasLargo(sinTransiciones).largo, 24 * kT) << "the rock's edge, wall to wall";
@@ -256,20 +258,7 @@ TEST(Suelos, EveryMapRoomsBordersWanderAndItsBlocksDoNotRepeat) {
     auto m = game::mapaDeRoom(data::roomName(i));
     if (!m) continue;
     ++rooms;
-    rt::RoomDef def;
-    def.index = i;
-    game::construirRoom(def, *m, banco(), nullptr);
-    const Suelos s = sueloDe(def);
-    {
-      size_t g = 0, tr = 0;
-      for (auto& l : def.tileLayers) {
-        if (l.depth == game::kCapaSuelo)
-          g += l.tiles.size();
-        else if (l.depth > 5e6)
-          tr += l.tiles.size();
-      }
-      printf("COUNT %d %zu %zu\n", i, g, tr);
-    }
+    const Suelos s = construir(*m, i);
     Tramo t = tramoRectoMasLargo(s);
     EXPECT_LE(t.largo, 2 * kT) << data::roomName(i) << ": a straight border of " << t.largo
                                << " px from " << t.x << "," << t.y
