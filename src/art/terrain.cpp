@@ -175,8 +175,8 @@ int terrainRow(char terrain, data::Suelo suelo) {
 
 TileCut rowCut(int row, int variant) {
   row = std::clamp(row, 0, kTerrainRowCount - 1);
-  int v = ((variant % kTerrainVariants) + kTerrainVariants) % kTerrainVariants;
-  return {v * kTerrainTile, row * kTerrainTile};
+  if (variant < 0 || variant >= kTerrainVariants) variant = mod(variant, kTerrainVariants);
+  return {variant * kTerrainTile, row * kTerrainTile};
 }
 
 TileCut terrainCut(char terrain, int variant) {

@@ -168,6 +168,8 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
   const OrigenEnMundo mundo(def.index);
   const Rangos rangos(m);
   const data::Suelo aspecto = data::sueloDeRoom(def.index);
+  std::array<int, 256> filaDe{};  // the atlas row of each ground character in this room
+  for (char t : kTerrenos) filaDe[static_cast<unsigned char>(t)] = art::terrainRow(t, aspecto);
   for (int f = 0; f < m.filas && f < kFilaFinal; ++f) {
     for (int c = 0; c < m.columnas; ++c) {
       char t = m.terrenoEn(c, f);
@@ -180,8 +182,8 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
         continue;
       }
       if (t == '~') continue;
-      art::TileCut cut =
-          art::terrainCut(t, art::terrainVariant(mundo.columna + c, mundo.fila + f), aspecto);
+      art::TileCut cut = art::rowCut(filaDe[static_cast<unsigned char>(t)],
+                                     art::terrainVariant(mundo.columna + c, mundo.fila + f));
       suelo.tiles.push_back(rt::Tile{terreno, cut.sx, cut.sy, 32, 32, x, y});
       ponerTransiciones(m, rangos, c, f, aspecto, transicion, suelo);
       // Beyond the map's border the next map goes on: no shore is drawn there.
