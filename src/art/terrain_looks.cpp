@@ -55,7 +55,7 @@ const Look kLooks[kLookCount] = {
      {kGlint, pal::kMetal[3], pal::kMetal[2], 1}},
     // The second silver mine: deeper, a blue gloom.
     {kEarth,
-     {pal::kUiDark[1], pal::kClothBlue[0], pal::kStone[1], pal::kMetal[1]},
+     {pal::kUiDark[1], pal::kUiDark[2], pal::kStone[0], pal::kClothBlue[1]},
      {pal::kUiDark[0], pal::kClothBlue[0], pal::kStone[1], pal::kMetal[2]},
      {kGlint, pal::kMetal[3], pal::kClothBlue[2], 1}},
     // The second iron mine: black with coal dust, brown ore.

@@ -201,7 +201,7 @@ TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
 
 // Change this only together with a deliberate change of the ground painters.
 TEST_F(TerrainSprites, GroundAtlasKeepsItsPinnedChecksum) {
-  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 9897886021740931235ull);
+  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 5890813055543394983ull);
 }
 
 TEST_F(TerrainSprites, EveryPaintedPixelIsAPaletteColour) {
