@@ -471,7 +471,8 @@ TEST_F(TerrainSpritesReview, Atlases) {
   ASSERT_TRUE(saveAndReload(sheet, "terrain_sheet.png"));
 }
 
-// A small map composed as the game draws one: water, ground, shores, then planks.
+// A small map of the cells' own tiles: water, ground, shores, then planks (without the borders
+// the room build lays between grounds, which SuelosReview shows).
 TEST_F(TerrainSpritesReview, MockMap) {
   constexpr int kCols = 20, kRows = 12;
   const char* scene[kRows] = {

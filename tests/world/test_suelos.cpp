@@ -12,6 +12,7 @@
 #include "art/terrain.h"
 #include "data/room_table.h"
 #include "data/suelos.h"
+#include "harness/images.h"
 #include "harness/scenario.h"
 #include "map/capas.h"
 #include "platform/headless/png.h"
@@ -321,6 +322,27 @@ TEST(SuelosReview, ViewsOfEveryRegionAndEveryUndergroundFloor) {
     EXPECT_TRUE(platform::savePng(s.renderRegion(bc * kT, bf * kT, 640, 304),
                                   ::testing::TempDir() + t.nombre));
   }
+}
+
+// The test layout as the room build lays it, every layer drawn in turn at twice its size: each
+// pair of its grounds meeting, for a close look at the borders.
+TEST(SuelosReview, TheTestLayoutUpClose) {
+  auto m = game::leerMapa(kPrueba);
+  ASSERT_TRUE(m);
+  rt::RoomDef def;
+  def.index = 60;  // a jungle room: its forest floor is the undergrowth
+  game::construirRoom(def, *m, banco(), nullptr);
+  std::sort(def.tileLayers.begin(), def.tileLayers.end(),
+            [](const rt::TileLayerDef& a, const rt::TileLayerDef& b) { return a.depth > b.depth; });
+  rt::Image mapa(m->columnas * kT, m->filas * kT, 0xFF17305E);
+  for (const rt::TileLayerDef& capa : def.tileLayers)
+    for (const rt::Tile& t : capa.tiles)
+      if (t.picture >= 0)
+        harness::blit(mapa, banco().get(t.picture)->frames[0], t.sx, t.sy, t.w, t.h, int(t.x),
+                      int(t.y));
+  rt::Image doble(mapa.w * 2, mapa.h * 2);
+  harness::blit(doble, mapa, 0, 0, mapa.w, mapa.h, 0, 0, 2);
+  EXPECT_TRUE(platform::savePng(doble, ::testing::TempDir() + "suelo_bordes.png"));
 }
 
 }  // namespace
