@@ -253,6 +253,31 @@ TEST(Suelos, TheScansFindStraightBordersAndRepeatedBlocks) {
   EXPECT_EQ(r.c1, 1) << "the very next block of the plain grass";
 }
 
+// The layouts will change: every pair of grounds, in the common look and in rooms of looks of
+// their own, meets along long straight borders across and down and at a crossing, and no border
+// follows the cells' edges for more than two cells.
+TEST(Suelos, EveryPairOfGroundsMeetsWithoutAStraightBorder) {
+  constexpr const char* kSuelos = ".,:*%+_\"^";
+  const int rooms[] = {83, 35, 14, 54, 87, 95, 164};  // common, desert, snow, jungle, underground
+  for (int room : rooms)
+    for (int i = 0; kSuelos[i]; ++i)
+      for (int j = i + 1; kSuelos[j]; ++j) {
+        const char a = kSuelos[i], b = kSuelos[j];
+        std::string texto = "room rm_par\nsize 16 10\nedges 0 15 0 9\nterrain\n";
+        for (int f = 0; f < 10; ++f) {
+          for (int c = 0; c < 16; ++c) texto += (c < 8) != (f < 5) ? a : b;
+          texto += "\n";
+        }
+        texto += "objects\n";
+        for (int f = 0; f < 10; ++f) texto += std::string(16, '.') + "\n";
+        auto m = game::leerMapa(texto);
+        ASSERT_TRUE(m);
+        Tramo t = tramoRectoMasLargo(construir(*m, room));
+        EXPECT_LE(t.largo, kT / 2) << "'" << a << "' and '" << b << "' in room " << room << ": "
+                                   << t.largo << " px from " << t.x << "," << t.y;
+      }
+}
+
 TEST(Suelos, EveryMapRoomsBordersWanderAndItsBlocksDoNotRepeat) {
   int rooms = 0;
   for (int i = data::kPrimerRoomDeMapa; i <= data::kTotalRooms; ++i) {
