@@ -55,13 +55,13 @@ const Look kLooks[kLookCount] = {
      {kGlint, pal::kMetal[3], pal::kMetal[2], 1}},
     // The second silver mine: deeper, a blue gloom.
     {kEarth,
-     {pal::kUiDark[1], pal::kUiDark[2], pal::kStone[0], pal::kClothBlue[1]},
+     {pal::kUiDark[2], pal::kStone[0], pal::kStone[1], pal::kClothBlue[1]},
      {pal::kUiDark[0], pal::kClothBlue[0], pal::kStone[1], pal::kMetal[2]},
      {kGlint, pal::kMetal[3], pal::kClothBlue[2], 1}},
-    // The second iron mine: black with coal dust, brown ore.
+    // The second iron mine: grey with coal dust, brown ore.
     {kEarth,
-     {pal::kUiDark[0], pal::kEarth[0], pal::kSkinDark[0], pal::kEarth[1]},
-     {pal::kUiDark[0], pal::kUiDark[2], pal::kSkinDark[0], pal::kSkinDark[1]},
+     {pal::kUiDark[2], pal::kStone[0], pal::kEarth[1], pal::kStone[1]},
+     {pal::kUiDark[2], pal::kEarth[0], pal::kSkinDark[0], pal::kSkinDark[1]},
      {kStain, pal::kUiDark[1], pal::kSkinDark[1], 1}},
     // Zaá Cik': old sandstone slabs in torchlight, carvings worn into them.
     {kCave,
@@ -70,13 +70,13 @@ const Look kLooks[kLookCount] = {
      {kInlay, pal::kEarth[1], pal::kSand[0], 1}},
     // Wurl: wet green-grey stone, moss in the joints.
     {kCave,
-     {pal::kUiDark[2], pal::kClothGreen[0], pal::kStone[1], pal::kStone[2]},
+     {pal::kStone[0], pal::kClothGreen[0], pal::kStone[1], pal::kStone[2]},
      {pal::kUiDark[1], pal::kFoliage[0], pal::kClothGreen[0], pal::kStone[1]},
      {kStain, pal::kFoliage[1], pal::kClothGreen[0], 1}},
-    // Zerök: black basalt lit red from below, embers glowing in its cracks.
+    // Zerök: dark basalt lit red from below, embers glowing in its cracks.
     {kCave,
-     {pal::kUiDark[0], pal::kUiDark[2], pal::kClothPurple[0], pal::kStone[0]},
-     {pal::kUiDark[0], pal::kUiDark[1], pal::kClothRed[0], pal::kSkinDark[0]},
+     {pal::kStone[0], pal::kSkinDark[0], pal::kStone[1], pal::kClothRed[1]},
+     {pal::kUiDark[2], pal::kClothRed[0], pal::kSkinDark[0], pal::kClothRed[1]},
      {kCrack, pal::kClothRed[2], pal::kGold[1], 1}},
     // The Legion's temple: dark red marble, gold set into it.
     {kPaved,

@@ -201,7 +201,7 @@ TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
 
 // Change this only together with a deliberate change of the ground painters.
 TEST_F(TerrainSprites, GroundAtlasKeepsItsPinnedChecksum) {
-  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 5890813055543394983ull);
+  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 757392616767264407ull);
 }
 
 TEST_F(TerrainSprites, EveryPaintedPixelIsAPaletteColour) {
