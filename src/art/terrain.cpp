@@ -43,9 +43,37 @@ void Tile::stamp(int x, int y, std::span<const char* const> rows, std::span<cons
   }
 }
 
+namespace {
+// The shared noise of a few (seed, cell) pairs, whole tiles of it: every variant of a row reads
+// the same one, and a painter reads two or three in turn.
+struct BaseNoise {
+  uint32_t seed = 0;
+  int cell = -1;
+  std::array<int16_t, kT * kT> v{};
+};
+
+int baseValue(int x, int y, uint32_t seed, int cell) {
+  thread_local std::array<BaseNoise, 4> cache;
+  thread_local size_t next = 0;
+  BaseNoise* hit = nullptr;
+  for (BaseNoise& b : cache)
+    if (b.cell == cell && b.seed == seed) hit = &b;
+  if (!hit) {
+    hit = &cache[next];
+    next = (next + 1) % cache.size();
+    hit->seed = seed;
+    hit->cell = cell;
+    const NoiseParams base{seed, cell, 3, kT};
+    for (int py = 0; py < kT; ++py)
+      for (int px = 0; px < kT; ++px)
+        hit->v[size_t(py * kT + px)] = static_cast<int16_t>(valueNoise(px, py, base));
+  }
+  return hit->v[size_t(mod(y, kT) * kT + mod(x, kT))];
+}
+}  // namespace
+
 int groundValue(int x, int y, int variant, uint32_t seed, int cell) {
-  const NoiseParams base{seed, cell, 3, kT};
-  int v = valueNoise(x, y, base);
+  int v = baseValue(x, y, seed, cell);
   if (variant <= 0) return v;
   // Full weight of the variant's own noise from 3 pixels inside the inner square.
   int edge = std::min({x, y, kT - 1 - x, kT - 1 - y});
@@ -83,28 +111,80 @@ int wave(int x) {
 namespace {
 
 using Painter = void (*)(const terrain::Tile&);
-constexpr Painter kRowPainters[kTerrainRowCount] = {
-    terrain::paintGrass, terrain::paintForest, terrain::paintSand,
-    terrain::paintSnow,  terrain::paintSwamp,  terrain::paintPaved,
-    terrain::paintCave,  terrain::paintMine,   terrain::paintRock};
+constexpr Painter kRowPainters[kRowSelva + 1] = {
+    terrain::paintGrass, terrain::paintForest, terrain::paintSand,      terrain::paintSnow,
+    terrain::paintSwamp, terrain::paintPaved,  terrain::paintCave,      terrain::paintMine,
+    terrain::paintRock,  terrain::paintDunes,  terrain::paintSnowfield, terrain::paintJungle};
 
-}  // namespace
+// How much of its own each variant carries: one plain, two and two with more, one accent.
+constexpr int kDetailOfVariant[kTerrainVariants] = {0, 1, 1, 2, 2, 3};
 
-namespace {
 // The atlas row of every ground character (row 0 for an unknown one), looked up once per cell of
 // every room built.
 constexpr std::array<unsigned char, 256> kTerrainRowOf = [] {
   std::array<unsigned char, 256> rows{};
-  for (int r = 0; r < kTerrainRowCount; ++r)
+  for (int r = 0; r < kBaseTerrainRows; ++r)
     rows[static_cast<unsigned char>(kTerrainRows[r])] = static_cast<unsigned char>(r);
   return rows;
 }();
+
+// Lowest first: what lies on top spills over what lies under it. Rock and stone floors take the
+// others' edges; grass overgrows sand and paving; snow lies over everything.
+constexpr char kRankOrder[] = "^_\"+:%,.*";
+constexpr std::array<signed char, 256> kRankOf = [] {
+  std::array<signed char, 256> ranks{};
+  for (auto& r : ranks) r = -1;
+  for (int i = 0; kRankOrder[i]; ++i)
+    ranks[static_cast<unsigned char>(kRankOrder[i])] = static_cast<signed char>(i);
+  return ranks;
+}();
+
+// Found by a search over the torus: every 2 x 2 block of these digits differs from every other
+// one less than 20 columns and 10 rows away, wrapping around.
+constexpr const char* kVariantPattern[kVariantPeriodY] = {
+    "2135004024511003301044040102404230154123", "1304225104451003504321355323433511510424",
+    "3252240543121331504422024343052355005525", "4532335202224130521013330133411342512530",
+    "1031451534122013423411544555135433530253", "0101310240003140240014315204230003332410",
+    "5254351401421540425552421214542314113511", "4322002121542352201013121345034250503513",
+    "1352053330053110143514435214410054043131", "1425241422434052354434141410314011134504",
+    "0254443040112004540532440415233424354241", "3131332050301220154521213254531511534323",
+    "1121324223350324424001002201213523144435", "2020513022502041023302532410451012011252",
+    "0123400220200034415313455153434251121555", "1320003550311053452415203112302124211212",
+    "1022022451140020134530225105415503253125", "4510545355424440535555100414223340505451",
+    "3203054405405422021511552330352045311412", "2555444113032505453252233304440302304323",
+};
+
 }  // namespace
 
+int terrainRow(char terrain, data::Suelo suelo) {
+  const int row = kTerrainRowOf[static_cast<unsigned char>(terrain)];
+  switch (suelo) {
+    case data::Suelo::comun: return row;
+    case data::Suelo::desierto:
+      return terrain == ':' ? kRowDunas : terrain == '^' ? kRowArenisca : row;
+    case data::Suelo::helado: return terrain == '*' ? kRowNevero : row;
+    case data::Suelo::selva: return terrain == ',' ? kRowSelva : row;
+    default: break;
+  }
+  // Underground, the floor of every kind ('_', '"', '+') takes the look's floor, rock its rock.
+  const int look = static_cast<int>(suelo) - static_cast<int>(data::Suelo::minaHierroI);
+  if (terrain == '^') return kFirstLookRow + 2 * look + 1;
+  if (terrain == '_' || terrain == '"' || terrain == '+') return kFirstLookRow + 2 * look;
+  return row;
+}
+
+TileCut rowCut(int row, int variant) {
+  row = std::clamp(row, 0, kTerrainRowCount - 1);
+  if (variant < 0 || variant >= kTerrainVariants) variant = mod(variant, kTerrainVariants);
+  return {variant * kTerrainTile, row * kTerrainTile};
+}
+
 TileCut terrainCut(char terrain, int variant) {
-  int row = kTerrainRowOf[static_cast<unsigned char>(terrain)];
-  int v = ((variant % kTerrainVariants) + kTerrainVariants) % kTerrainVariants;
-  return {v * kTerrainTile, row * kTerrainTile};
+  return rowCut(terrainRow(terrain, data::Suelo::comun), variant);
+}
+
+TileCut terrainCut(char terrain, int variant, data::Suelo suelo) {
+  return rowCut(terrainRow(terrain, suelo), variant);
 }
 
 TileCut coastCut(int waterMask) { return {(waterMask & 15) * kTerrainTile, 0}; }
@@ -112,9 +192,22 @@ TileCut coastCut(int waterMask) { return {(waterMask & 15) * kTerrainTile, 0}; }
 TileCut bridgeCut(bool vertical) { return {vertical ? kTerrainTile : 0, 0}; }
 
 int terrainVariant(int worldCol, int worldRow) {
-  // Out of 16: nine plain cells, four of the second variant, two of the third, one accent.
-  uint32_t h = hash2(worldCol, worldRow, 0x7E44A1u) >> 28;
-  return h < 9 ? 0 : h < 13 ? 1 : h < 15 ? 2 : 3;
+  return kVariantPattern[mod(worldRow, kVariantPeriodY)][mod(worldCol, kVariantPeriodX)] - '0';
+}
+
+int terrainRank(char terrain) { return kRankOf[static_cast<unsigned char>(terrain)]; }
+
+int transitionKind(bool vertical, bool beside, bool corner) {
+  if (vertical && beside) return 2;
+  if (vertical) return 0;
+  if (beside) return 1;
+  return corner ? 3 : -1;
+}
+
+TileCut transitionCut(int row, int quarter, int kind) {
+  row = std::clamp(row, 0, kTerrainRowCount - 1);
+  return {(kind & 3) * kTerrainTile + (quarter & 1) * kTransitionQuarter,
+          row * kTerrainTile + ((quarter >> 1) & 1) * kTransitionQuarter};
 }
 
 void paintTerrainSprites(rt::SpriteBank& bank) {
@@ -122,9 +215,15 @@ void paintTerrainSprites(rt::SpriteBank& bank) {
       addBoxedSprite(bank, "spr_terreno", kSprTerreno, kTerrainTile * kTerrainVariants,
                      kTerrainTile * kTerrainRowCount, 0, 0, 1)
           .frames[0];
-  for (int row = 0; row < kTerrainRowCount; ++row)
+  // Variant 0 first: a painter may copy what every variant shares from it.
+  for (int row = 0; row <= kRowSelva; ++row)
     for (int v = 0; v < kTerrainVariants; ++v)
-      kRowPainters[row]({atlas, v * kTerrainTile, row * kTerrainTile, v});
+      kRowPainters[row]({atlas, v * kTerrainTile, row * kTerrainTile, v, kDetailOfVariant[v]});
+  terrain::paintLooks(atlas);
+  terrain::paintTransitions(addBoxedSprite(bank, "spr_transicion", kSprTransicion, 4 * kTerrainTile,
+                                           kTerrainTile * kTerrainRowCount, 0, 0, 1)
+                                .frames[0],
+                            atlas);
 
   terrain::paintCoast(
       addBoxedSprite(bank, "spr_costa", kSprCosta, 16 * kTerrainTile, kTerrainTile, 0, 0, 1)

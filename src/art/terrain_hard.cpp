@@ -95,18 +95,18 @@ void paintPaved(const Tile& t) {
   constexpr StoneShades kNew = {pal::kStone[3], pal::kMetal[3], pal::kStone[2]};
   paintStones(t, kCourses, pal::kStone[0], 0x9A7Eu, [&](const InStone& s, int x, int y) {
     // A variant swaps the shade of a stone of its inner square: one worn, one newly laid.
-    if (t.variant > 0 && s.inner(x, y) && hash2(s.course, s.index, 0x5A7u + t.variant) % 3 == 0)
+    if (t.variant > 0 && s.inner(x, y) && hash2(s.course, s.index, 0x5A7u + t.variant) % 2 == 0)
       return t.variant % 2 ? kNew : kDark;
     return hash2(s.course, s.index, 0xC0BBu) % 3 == 0 ? kDark : kGrey;
   });
-  if (t.variant >= 1) crack(t, innerSpot(hash2(1, t.variant, 0xC4A1u), 2), 4, pal::kStone[0]);
-  if (t.variant >= 2) {  // moss in the joints
+  if (t.detail >= 1) crack(t, innerSpot(hash2(1, t.variant, 0xC4A1u), 2), 4, pal::kStone[0]);
+  if (t.detail >= 2) {  // moss in the joints
     for (int y = kMargin; y < kT - kMargin; ++y)
       for (int x = kMargin; x < kT - kMargin; ++x)
         if (t.get(x, y) == pal::kStone[0] && (hash2(x, y, 0x3055u + t.variant) & 3) == 0)
           t.inner(x, y, pal::kFoliage[1]);
   }
-  if (t.variant == 3) {  // a weed between the stones
+  if (t.detail == 3) {  // a weed between the stones
     Spot s = innerSpot(hash2(3, 3, 0x3EEDu), 3);
     constexpr std::array<const char*, 3> kWeed = {"a.a", "bab", ".b."};
     const uint32_t c[] = {pal::kFoliage[3], pal::kFoliage[1]};
@@ -132,12 +132,12 @@ void paintCave(const Tile& t) {
     }
   const uint32_t rubble[] = {pal::kStone[2], pal::kStone[0]};
   constexpr std::array<const char*, 2> kPebble = {"a.", ".b"};
-  for (int i = 0; i < 2 * t.variant; ++i) {
+  for (int i = 0; i < 2 * t.detail; ++i) {
     Spot s = innerSpot(hash2(i, t.variant, 0x9EB2u), 0);
     t.stamp(s.x, s.y, kPebble, rubble, false);
   }
-  crack(t, innerSpot(hash2(2, t.variant, 0xC4A2u), 3), t.variant * 3, pal::kUiDark[2]);
-  if (t.variant == 3) {  // an old bone
+  crack(t, innerSpot(hash2(2, t.variant, 0xC4A2u), 3), t.detail * 3, pal::kUiDark[2]);
+  if (t.detail == 3) {  // an old bone
     Spot s = innerSpot(hash2(3, 3, 0xB0EEu), 4);
     constexpr std::array<const char*, 3> kBone = {"a...a", ".bbb.", "a...a"};
     const uint32_t c[] = {pal::kUiLight[1], pal::kUiLight[0]};
@@ -160,11 +160,11 @@ void paintMine(const Tile& t) {
     uint32_t h = hash2(i, 0, 0xC0A1u);
     t.stamp(int(h % kT), int((h >> 12) % kT), kChip, coal, true);
   }
-  for (int i = 0; i < 3 * t.variant; ++i) {
+  for (int i = 0; i < 3 * t.detail; ++i) {
     Spot s = innerSpot(hash2(i, t.variant, 0x6EA8u), 0);
     t.stamp(s.x, s.y, kStone, gravel, false);
   }
-  if (t.variant == 3) {  // a lump of rock fallen from the roof
+  if (t.detail == 3) {  // a lump of rock fallen from the roof
     Spot s = innerSpot(hash2(3, 3, 0x10A9u), 5);
     constexpr std::array<const char*, 5> kLump = {".aab.", "aabbc", "abbbc", "bbbcc", ".ccc."};
     const uint32_t c[] = {pal::kStone[3], pal::kStone[2], pal::kStone[1]};

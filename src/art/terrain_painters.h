@@ -21,7 +21,8 @@ constexpr int kMargin = 4;
 struct Tile {
   rt::Image& img;
   int ox, oy;
-  int variant;
+  int variant;  // 0 to kTerrainVariants - 1: seeds the variant's own noise and spots
+  int detail;   // 0 to 3: how much of its own it carries (3 is the rare accent)
 
   // Shared layer: the position wraps around the tile.
   void wrap(int x, int y, uint32_t c) const;
@@ -63,6 +64,16 @@ void paintPaved(const Tile& t);
 void paintCave(const Tile& t);
 void paintMine(const Tile& t);
 void paintRock(const Tile& t);
+// terrain_regions.cpp: the regions' own grounds.
+void paintDunes(const Tile& t);
+void paintSnowfield(const Tile& t);
+void paintJungle(const Tile& t);
+// terrain_looks.cpp: the desert's sandstone and the floors and rocks of the underground looks,
+// recoloured from the common rows already painted into the atlas, plus marks of each place's
+// own.
+void paintLooks(rt::Image& atlas);
+// terrain_blend.cpp: the transition quarters of every row, cut from the atlas's rows.
+void paintTransitions(rt::Image& quarters, const rt::Image& atlas);
 
 // terrain_water.cpp: the water tile, its frame `frame`; and the shore overlays, all 16 cuts.
 void paintWater(rt::Image& img, int frame);

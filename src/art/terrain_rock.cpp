@@ -36,8 +36,14 @@ void offsetTo(const Seed& s, int x, int y, int& dx, int& dy) {
 }  // namespace
 
 void paintRock(const Tile& t) {
+  // The boulders are the same in every variant: the first one paints them, the others copy it.
+  if (t.variant > 0) {
+    const int first = t.ox - t.variant * kT;
+    for (int y = 0; y < kT; ++y)
+      for (int x = 0; x < kT; ++x) t.img.at(t.ox + x, t.oy + y) = t.img.at(first + x, t.oy + y);
+  }
   const auto seeds = boulderSeeds();
-  for (int y = 0; y < kT; ++y)
+  for (int y = 0; y < kT && t.variant == 0; ++y)
     for (int x = 0; x < kT; ++x) {
       // The nearest boulder and how far the pixel is from the crevice to the next one.
       int best = 0, bdx = 0, bdy = 0;
@@ -72,22 +78,22 @@ void paintRock(const Tile& t) {
         c = (u + v > 0) ? pal::kStone[0] : pal::kStone[2];
       t.wrap(x, y, c);
     }
-  if (t.variant >= 1) {  // lichen on the tops
+  if (t.detail >= 1) {  // lichen on the tops
     constexpr std::array<const char*, 3> kLichen = {"ab.", "bab", ".a."};
     const uint32_t c[] = {pal::kSand[1], pal::kGold[0]};
-    for (int i = 0; i < 1 + t.variant; ++i) {
+    for (int i = 0; i < 1 + t.detail; ++i) {
       Spot s = innerSpot(hash2(i, t.variant, 0x11C4u), 1);
       t.stamp(s.x, s.y, kLichen, c, false);
     }
   }
-  if (t.variant >= 2) {  // moss creeping out of a crevice
+  if (t.detail >= 2) {  // moss creeping out of a crevice
     for (int y = kMargin; y < kT - kMargin; ++y)
       for (int x = kMargin; x < kT - kMargin; ++x)
         if (t.get(x, y) == pal::kStone[0] && (hash2(x, y, 0x3055u + t.variant) % 5) < 2 &&
-            x + y < 32 + t.variant * 4)
+            x + y < 32 + t.detail * 4)
           t.inner(x, y, (x + y) % 2 ? pal::kFoliage[1] : pal::kFoliage[0]);
   }
-  if (t.variant == 3) {  // a tuft clinging on
+  if (t.detail == 3) {  // a tuft clinging on
     Spot s = innerSpot(hash2(3, 3, 0x7FF7u), 3);
     constexpr std::array<const char*, 3> kTuft = {"a.a", "bab", ".b."};
     const uint32_t c[] = {pal::kFoliage[3], pal::kFoliage[1]};

@@ -59,13 +59,13 @@ void paintGrass(const Tile& t) {
   fillGround(t, ramp, 0x6A55u, 8, 150, 10);
   const uint32_t blade[] = {pal::kFoliage[3], pal::kFoliage[1]};
   scatter(t, 6, 0x7F75u, kTuft, blade, true);
-  scatter(t, 2 + t.variant * 2, 0x7F76u, kSmallTuft, blade, false);
-  if (t.variant < 2) return;
+  scatter(t, 2 + t.detail * 2, 0x7F76u, kSmallTuft, blade, false);
+  if (t.detail < 2) return;
   const uint32_t petals[][3] = {{pal::kUiLight[2], pal::kGold[2], pal::kFoliage[1]},
                                 {pal::kGold[2], pal::kGold[0], pal::kFoliage[1]},
                                 {pal::kClothRed[2], pal::kGold[2], pal::kFoliage[1]},
                                 {pal::kMagic[2], pal::kUiLight[2], pal::kFoliage[1]}};
-  for (int i = 0; i < (t.variant == 3 ? 5 : 2); ++i) {
+  for (int i = 0; i < (t.detail == 3 ? 5 : 2); ++i) {
     Spot s = innerSpot(hash2(i, t.variant, 0xF10Eu), 1);
     const uint32_t* c = petals[(hash2(i, t.variant, 0xC010u) >> 4) % 4];
     t.stamp(s.x - 1, s.y - 1, kFlower, std::span(c, 3), false);
@@ -92,13 +92,13 @@ void paintForest(const Tile& t) {
     const uint32_t* c = litter[(h >> 24) % 4];
     t.stamp(int(h % kT), int((h >> 12) % kT), (i % 2) ? kLeaf : kLeaf2, std::span(c, 2), true);
   }
-  for (int i = 0; i < 2 + 2 * t.variant; ++i) {
+  for (int i = 0; i < 2 + 2 * t.detail; ++i) {
     uint32_t h = hash2(i, t.variant, 0x1EB0u);
     Spot s = innerSpot(h, 0);
     const uint32_t* c = litter[(h >> 24) % 3];
     t.stamp(s.x, s.y, kLeaf, std::span(c, 2), false);
   }
-  if (t.variant >= 1) {  // a fallen twig
+  if (t.detail >= 1) {  // a fallen twig
     Spot s = innerSpot(hash2(1, t.variant, 0x7816u), 3);
     for (int i = 0; i < 6; ++i) {
       t.inner(s.x - 3 + i, s.y - i / 2, pal::kEarth[2]);
@@ -106,7 +106,7 @@ void paintForest(const Tile& t) {
     }
     t.inner(s.x, s.y - 3, pal::kEarth[2]);
   }
-  if (t.variant == 3) {  // a toadstool
+  if (t.detail == 3) {  // a toadstool
     Spot s = innerSpot(hash2(3, 3, 0x70ADu), 4);
     constexpr std::array<const char*, 5> kToadstool = {".aaa.", "abaca", "ddddd", "..e..", "..e.."};
     const uint32_t c[] = {pal::kClothRed[2], pal::kUiLight[2], pal::kClothRed[1], pal::kClothRed[0],
@@ -131,19 +131,19 @@ void paintSand(const Tile& t) {
   const uint32_t grains[] = {pal::kSand[0]};
   constexpr std::array<const char*, 1> kGrain = {"a"};
   scatter(t, 8, 0x64A1u, kGrain, grains, true);
-  scatter(t, 3 + 3 * t.variant, 0x64A2u, kGrain, grains, false);
-  if (t.variant >= 1) {  // a little ripple of its own
+  scatter(t, 3 + 3 * t.detail, 0x64A2u, kGrain, grains, false);
+  if (t.detail >= 1) {  // a little ripple of its own
     Spot s = innerSpot(hash2(1, t.variant, 0x61B1u), 3);
     for (int x = -3; x <= 3; ++x) {
       t.inner(s.x + x, s.y + (x * x) / 6, pal::kSand[3]);
       t.inner(s.x + x, s.y + 1 + (x * x) / 6, pal::kSand[1]);
     }
   }
-  if (t.variant >= 2) {  // a pebble
+  if (t.detail >= 2) {  // a pebble
     Spot s = innerSpot(hash2(2, t.variant, 0x9EB1u), 2);
     blob(t, s.x, s.y, 4, 3, pal::kStone[2], pal::kStone[1], pal::kStone[3], false);
   }
-  if (t.variant == 3) {  // a shell
+  if (t.detail == 3) {  // a shell
     Spot s = innerSpot(hash2(0, 3, 0x5E11u), 3);
     constexpr std::array<const char*, 3> kShell = {".aa.", "abab", ".cc."};
     const uint32_t c[] = {pal::kSkinLight[2], pal::kSkinLight[1], pal::kSkinLight[0]};
@@ -165,21 +165,21 @@ void paintSnow(const Tile& t) {
   const uint32_t glint[] = {pal::kWhite, pal::kMetal[2]};
   constexpr std::array<const char*, 2> kGlint = {"a.", ".b"};
   scatter(t, 5, 0x5A1Cu, kGlint, glint, true);
-  scatter(t, 3 * t.variant, 0x5A1Du, kGlint, glint, false);
-  if (t.variant >= 1) {  // a dry stalk poking through
+  scatter(t, 3 * t.detail, 0x5A1Du, kGlint, glint, false);
+  if (t.detail >= 1) {  // a dry stalk poking through
     Spot s = innerSpot(hash2(1, t.variant, 0x57A1u), 2);
     constexpr std::array<const char*, 4> kStalk = {"a.a", ".b.", "ab.", ".b."};
     const uint32_t c[] = {pal::kSand[1], pal::kSand[0]};
     t.stamp(s.x, s.y, kStalk, c, false);
   }
-  if (t.variant >= 2) {  // a stone under a cap of snow
+  if (t.detail >= 2) {  // a stone under a cap of snow
     Spot s = innerSpot(hash2(2, t.variant, 0x5A2Du), 4);
     blob(t, s.x - 3, s.y - 2, 7, 5, pal::kStone[1], pal::kStone[0], pal::kStone[2], false);
     for (int x = s.x - 2; x <= s.x + 2; ++x) t.inner(x, s.y - 2, pal::kWhite);
     t.inner(s.x - 1, s.y - 1, pal::kMetal[3]);
     t.inner(s.x, s.y - 1, pal::kWhite);
   }
-  if (t.variant == 3) {  // a line of little tracks
+  if (t.detail == 3) {  // a line of little tracks
     for (int i = 0; i < 4; ++i) {
       int x = 7 + i * 5, y = 9 + (i % 2) * 2;
       t.inner(x, y, pal::kMetal[1]);
@@ -204,14 +204,14 @@ void paintSwamp(const Tile& t) {
   const uint32_t reed[] = {pal::kFoliage[3], pal::kFoliage[2], pal::kEarth[1]};
   constexpr std::array<const char*, 5> kReeds = {"c..", "c.a", "b.b", "bab", ".b."};
   scatter(t, 3, 0x4EEDu, kReeds, reed, true);
-  scatter(t, t.variant, 0x4EEEu, kReeds, reed, false);
-  if (t.variant >= 2) {  // a bubble
+  scatter(t, t.detail, 0x4EEEu, kReeds, reed, false);
+  if (t.detail >= 2) {  // a bubble
     Spot s = innerSpot(hash2(2, t.variant, 0xB0B1u), 2);
     constexpr std::array<const char*, 3> kBubble = {".a.", "a.b", ".b."};
     const uint32_t c[] = {pal::kFoliage[2], pal::kFoliage[0]};
     t.stamp(s.x, s.y, kBubble, c, false);
   }
-  if (t.variant == 3) {  // a lily pad with its flower
+  if (t.detail == 3) {  // a lily pad with its flower
     Spot s = innerSpot(hash2(3, 3, 0x7111u), 4);
     blob(t, s.x - 3, s.y - 2, 7, 5, pal::kClothGreen[2], pal::kClothGreen[0], pal::kFoliage[3],
          false);

@@ -10,6 +10,7 @@
 #include "data/kind_numbers.h"
 #include "data/maps_embedded.h"
 #include "data/room_table.h"
+#include "data/suelos.h"
 #include "data/world_grid.h"
 #include "map/capas.h"
 #include "map/casas.h"
@@ -94,16 +95,93 @@ struct OrigenEnMundo {
   }
 };
 
+// Where grounds meet, each quarter of the lower cell takes the spill of the highest ground among
+// its three neighbours (the one above or below, the one beside, the one at its corner); where
+// two higher grounds meet at one quarter, the lower one's edge there stays straight for less than
+// half a cell. Quarters of one spill are cut together. They lie in the ground's layer, each after
+// its cell's ground tile, so the layer still bakes into one picture.
+// The rank of every cell's ground, with a ring of water around the map: looked up nine times
+// per cell, so read once.
+struct Rangos {
+  int columnas;
+  std::vector<signed char> r;
+  explicit Rangos(const MapaTexto& m) : columnas(m.columnas + 2) {
+    r.assign(size_t(columnas) * size_t(m.filas + 2), -1);
+    for (int f = 0; f < m.filas; ++f)
+      for (int c = 0; c < m.columnas; ++c)
+        r[size_t(f + 1) * columnas + size_t(c + 1)] =
+            static_cast<signed char>(art::terrainRank(m.terreno[size_t(f)][size_t(c)]));
+  }
+  int en(int c, int f) const { return r[size_t(f + 1) * columnas + size_t(c + 1)]; }
+};
+
+void ponerTransiciones(const MapaTexto& m, const Rangos& rangos, int c, int f, data::Suelo suelo,
+                       int dibujo, rt::TileLayerDef& capa) {
+  const int propio = rangos.en(c, f);
+  // Most cells have no higher ground around them at all.
+  bool alguno = false;
+  for (int df = -1; df <= 1; ++df)
+    for (int dc = -1; dc <= 1; ++dc) alguno |= rangos.en(c + dc, f + df) > propio;
+  if (!alguno) return;
+  std::array<art::TileCut, 4> cuartos;
+  std::array<bool, 4> hay{};
+  for (int q = 0; q < 4; ++q) {
+    const int dc = q % 2 ? 1 : -1, df = q / 2 ? 1 : -1;
+    const char vecinos[3] = {m.terrenoEn(c, f + df), m.terrenoEn(c + dc, f),
+                             m.terrenoEn(c + dc, f + df)};
+    const int rangoDe[3] = {rangos.en(c, f + df), rangos.en(c + dc, f), rangos.en(c + dc, f + df)};
+    char alto = 0;
+    int rango = propio;
+    for (int i = 0; i < 3; ++i)
+      if (rangoDe[i] > rango) rango = rangoDe[i], alto = vecinos[i];
+    if (!alto) continue;
+    const int tipo =
+        art::transitionKind(vecinos[0] == alto, vecinos[1] == alto, vecinos[2] == alto);
+    cuartos[size_t(q)] = art::transitionCut(art::terrainRow(alto, suelo), q, tipo);
+    hay[size_t(q)] = true;
+  }
+  // Two quarters go together when the second's cut lies beside the first's in the sprite.
+  constexpr int kQ = art::kTransitionQuarter;
+  auto juntos = [&](int a, int b, int dx, int dy) {
+    return hay[size_t(a)] && hay[size_t(b)] &&
+           cuartos[size_t(b)].sx == cuartos[size_t(a)].sx + dx &&
+           cuartos[size_t(b)].sy == cuartos[size_t(a)].sy + dy;
+  };
+  auto poner = [&](int q, int w, int h) {
+    capa.tiles.push_back(rt::Tile{dibujo, cuartos[size_t(q)].sx, cuartos[size_t(q)].sy, w, h,
+                                  32.0 * c + kQ * (q % 2), 32.0 * f + kQ * (q / 2)});
+  };
+  if (juntos(0, 1, kQ, 0) && juntos(0, 2, 0, kQ) && juntos(0, 3, kQ, kQ)) return poner(0, 32, 32);
+  for (int q : {0, 2})
+    if (juntos(q, q + 1, kQ, 0)) {
+      poner(q, 32, kQ);
+      hay[size_t(q)] = hay[size_t(q) + 1] = false;
+    }
+  for (int q : {0, 1})
+    if (juntos(q, q + 2, 0, kQ)) {
+      poner(q, kQ, 32);
+      hay[size_t(q)] = hay[size_t(q) + 2] = false;
+    }
+  for (int q = 0; q < 4; ++q)
+    if (hay[size_t(q)]) poner(q, kQ, kQ);
+}
+
 void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
   int terreno = sprites.number("spr_terreno");
+  int transicion = sprites.number("spr_transicion");
   int costa = sprites.number("spr_costa");
   int puente = sprites.number("spr_puente");
   rt::TileLayerDef suelo{kCapaSuelo, {}}, orilla{kCapaCosta, {}}, pisos{kCapaPisos, {}};
   // Where the shore meets the water every layer holds a tile, which tells the fishing start that
   // water is at hand; above the coast's picture the marks carry none, so the shore looks the same.
   rt::TileLayerDef marcaAlta{kCapaMarcaAgua, {}}, marcaBaja{kCapaMarcaAguaBaja, {}};
-  suelo.tiles.reserve(size_t(std::max(0, m.filas)) * size_t(std::max(0, m.columnas)));
+  // A cell's ground, and for about one cell in four the spills over it.
+  suelo.tiles.reserve(size_t(std::max(0, m.filas)) * size_t(std::max(0, m.columnas)) * 5 / 4);
   const OrigenEnMundo mundo(def.index);
+  const Rangos rangos(m);
+  const data::Suelo aspecto = data::sueloDeRoom(def.index);
+  std::array<int, 256> filaDe{};  // the atlas row of each ground character in this room
+  for (char t : kTerrenos) filaDe[static_cast<unsigned char>(t)] = art::terrainRow(t, aspecto);
   for (int f = 0; f < m.filas && f < kFilaFinal; ++f) {
     for (int c = 0; c < m.columnas; ++c) {
       char t = m.terrenoEn(c, f);
@@ -116,8 +194,10 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
         continue;
       }
       if (t == '~') continue;
-      art::TileCut cut = art::terrainCut(t, art::terrainVariant(mundo.columna + c, mundo.fila + f));
+      art::TileCut cut = art::rowCut(filaDe[static_cast<unsigned char>(t)],
+                                     art::terrainVariant(mundo.columna + c, mundo.fila + f));
       suelo.tiles.push_back(rt::Tile{terreno, cut.sx, cut.sy, 32, 32, x, y});
+      ponerTransiciones(m, rangos, c, f, aspecto, transicion, suelo);
       // Beyond the map's border the next map goes on: no shore is drawn there.
       auto agua = [&](int cc, int ff) {
         bool fuera = cc < 0 || ff < 0 || cc >= m.columnas || ff >= m.filas;

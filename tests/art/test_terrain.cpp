@@ -14,6 +14,7 @@
 
 #include "art/palette.h"
 #include "art/terrain.h"
+#include "data/suelos.h"
 #include "harness/images.h"
 #include "runtime/sprites.h"
 
@@ -73,7 +74,8 @@ void expectSeamless(const Cut& a, const Cut& b, bool vertical, const std::string
 TEST_F(TerrainSprites, HaveTheirNumbersSizesOriginsAndFrames) {
   // Sheets of tiles, cut by their users: origin at the top-left, the whole sheet as the mask.
   const harness::SpriteShape table[] = {
-      {"spr_terreno", art::kSprTerreno, 128, 288, 0, 0, 1, 0, 0, 128, 288},
+      {"spr_terreno", art::kSprTerreno, 192, 1056, 0, 0, 1, 0, 0, 192, 1056},
+      {"spr_transicion", art::kSprTransicion, 128, 1056, 0, 0, 1, 0, 0, 128, 1056},
       {"spr_costa", art::kSprCosta, 512, 32, 0, 0, 1, 0, 0, 512, 32},
       {"spr_agua", art::kSprAgua, 128, 128, 0, 0, 2, 0, 0, 128, 128},
       {"spr_puente", art::kSprPuente, 64, 32, 0, 0, 1, 0, 0, 64, 32},
@@ -95,10 +97,10 @@ TEST(TerrainCuts, AddressTheirTiles) {
     int variant, sx, sy;
   };
   const Case table[] = {
-      {'.', 0, 0, 0},   {',', 1, 32, 32},  {':', 2, 64, 64},  {'*', 3, 96, 96},
-      {'%', 0, 0, 128}, {'+', 1, 32, 160}, {'_', 2, 64, 192}, {'"', 3, 96, 224},
-      {'^', 0, 0, 256}, {'^', 5, 32, 256}, {'.', -1, 96, 0},  // variants wrap around
-      {'~', 2, 64, 0},  {'=', 1, 32, 0},   {'x', 3, 96, 0},   {'\0', 0, 0, 0},
+      {'.', 0, 0, 0},   {',', 1, 32, 32},   {':', 2, 64, 64},  {'*', 3, 96, 96},
+      {'%', 0, 0, 128}, {'+', 1, 32, 160},  {'_', 2, 64, 192}, {'"', 3, 96, 224},
+      {'^', 0, 0, 256}, {'^', 5, 160, 256}, {'^', 6, 0, 256},  {'.', -1, 160, 0},  // variants wrap
+      {'~', 2, 64, 0},  {'=', 1, 32, 0},    {'x', 3, 96, 0},   {'\0', 0, 0, 0},
   };
   for (const Case& c : table) {
     art::TileCut cut = art::terrainCut(c.terrain, c.variant);
@@ -115,25 +117,80 @@ TEST(TerrainCuts, AddressTheirTiles) {
   EXPECT_EQ(art::bridgeCut(true).sy, 0);
 }
 
-TEST(TerrainCuts, VariantsFollowAFixedWeightedHash) {
-  std::array<int, 4> counts{};
-  int sameAsLeft = 0;
-  for (int r = -60; r < 60; ++r)
-    for (int c = -60; c < 60; ++c) {
-      int v = art::terrainVariant(c, r);
+// The block of variants a 2 x 2 block of cells shows, read from the world pattern.
+std::array<int, 4> variantBlock(int c, int r) {
+  return {art::terrainVariant(c, r), art::terrainVariant(c + 1, r), art::terrainVariant(c, r + 1),
+          art::terrainVariant(c + 1, r + 1)};
+}
+
+// A view shows at most 21 x 11 cells, so two blocks in one view lie less than 20 columns and 10
+// rows apart. Over one whole period of the pattern (and past its wrap), none of them repeats.
+TEST(TerrainCuts, NoTwoBlocksOfVariantsRepeatWithinAView) {
+  std::array<int, art::kTerrainVariants> counts{};
+  for (int r = -art::kVariantPeriodY; r < art::kVariantPeriodY; ++r)
+    for (int c = -art::kVariantPeriodX; c < art::kVariantPeriodX; ++c) {
+      const int v = art::terrainVariant(c, r);
       ASSERT_GE(v, 0);
-      ASSERT_LE(v, 3);
-      ASSERT_EQ(v, art::terrainVariant(c, r));
-      ++counts[v];
-      if (v == art::terrainVariant(c - 1, r)) ++sameAsLeft;
+      ASSERT_LT(v, art::kTerrainVariants);
+      ASSERT_EQ(v, art::terrainVariant(c + art::kVariantPeriodX, r + 3 * art::kVariantPeriodY))
+          << "the pattern repeats over the world";
+      ++counts[size_t(v)];
     }
-  const int total = 120 * 120;
-  EXPECT_GT(counts[0], total * 45 / 100) << "the plain tile is the usual one";
-  EXPECT_GT(counts[0], counts[1]);
-  EXPECT_GT(counts[1], counts[2]);
-  EXPECT_GT(counts[2], counts[3]);
-  EXPECT_GT(counts[3], total * 3 / 100) << "the accent still shows now and then";
-  EXPECT_LT(sameAsLeft, total * 55 / 100) << "neighbouring cells are independent, not stripes";
+  for (int n : counts)
+    EXPECT_GT(n, 4 * 40 * 20 / art::kTerrainVariants / 2) << "every variant shows";
+  for (int r = 0; r < art::kVariantPeriodY; ++r)
+    for (int c = 0; c < art::kVariantPeriodX; ++c)
+      for (int dr = 0; dr < 10; ++dr)
+        for (int dc = -19; dc < 20; ++dc) {
+          if (dr == 0 && dc <= 0) continue;
+          ASSERT_NE(variantBlock(c, r), variantBlock(c + dc, r + dr))
+              << "blocks at " << c << "," << r << " and " << c + dc << "," << r + dr;
+        }
+}
+
+TEST(TerrainCuts, ARoomsLookChoosesTheRowOfEachGround) {
+  using data::Suelo;
+  struct Case {
+    char terrain;
+    Suelo suelo;
+    int row;
+  };
+  const int look = art::kFirstLookRow;  // the floor of the first look, its rock below
+  const Case table[] = {
+      {':', Suelo::comun, 2},
+      {':', Suelo::desierto, art::kRowDunas},
+      {'.', Suelo::desierto, 0},  // grass stays grass
+      {'^', Suelo::desierto, art::kRowArenisca},
+      {'*', Suelo::helado, art::kRowNevero},
+      {'*', Suelo::selva, 3},
+      {',', Suelo::selva, art::kRowSelva},
+      {'%', Suelo::selva, 4},
+      {'"', Suelo::minaHierroI, look},
+      {'^', Suelo::minaHierroI, look + 1},
+      {'_', Suelo::zaaCik, look + 2 * 5},
+      {'^', Suelo::zerok, look + 2 * 7 + 1},
+      {'+', Suelo::temploImperial, art::kTerrainRowCount - 2},
+      {'^', Suelo::temploImperial, art::kTerrainRowCount - 1},
+      {'^', Suelo::comun, 8},
+      {'~', Suelo::wurl, 0},
+      {'x', Suelo::desierto, 0},
+  };
+  for (const Case& c : table) {
+    EXPECT_EQ(art::terrainRow(c.terrain, c.suelo), c.row)
+        << "'" << c.terrain << "' in look " << int(c.suelo);
+    EXPECT_EQ(art::terrainCut(c.terrain, 4, c.suelo).sy, c.row * kT);
+    EXPECT_EQ(art::terrainCut(c.terrain, 4, c.suelo).sx, 4 * kT);
+  }
+  // Every look's floor and rock differ from every other's.
+  std::set<int> rows;
+  for (int s = 0; s < data::kSuelos; ++s) {
+    const auto suelo = static_cast<Suelo>(s);
+    if (s >= int(Suelo::minaHierroI)) {
+      EXPECT_TRUE(rows.insert(art::terrainRow('^', suelo)).second) << s;
+      EXPECT_TRUE(rows.insert(art::terrainRow('_', suelo)).second) << s;
+      EXPECT_EQ(art::terrainRow('_', suelo), art::terrainRow('"', suelo));
+    }
+  }
 }
 
 TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
@@ -144,7 +201,7 @@ TEST_F(TerrainSprites, PaintTheSamePixelsEveryTime) {
 
 // Change this only together with a deliberate change of the ground painters.
 TEST_F(TerrainSprites, GroundAtlasKeepsItsPinnedChecksum) {
-  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 1781672853960458765ull);
+  EXPECT_EQ(checksum(frame(art::kSprTerreno)), 757392616767264407ull);
 }
 
 TEST_F(TerrainSprites, EveryPaintedPixelIsAPaletteColour) {
@@ -203,6 +260,70 @@ TEST_F(TerrainSprites, EveryVariantPairOfARowTilesSeamlessly) {
         expectSeamless(ca, cb, true, what);
       }
   }
+}
+
+// How far a spill of `kind` covers a quarter of a cell, read from the transition sprite: a pixel
+// of the cell at (x, y), given in the whole cell's coordinates.
+struct Spill {
+  const rt::Image* img;
+  int row, quarter, kind;
+  bool at(int x, int y) const {
+    art::TileCut c = art::transitionCut(row, quarter, kind);
+    return (img->at(c.sx + x % 16, c.sy + y % 16) >> 24) != 0;
+  }
+};
+
+// What a spill is for: it covers the edges it comes over, leaves the cell's middle to its own
+// ground, paints the spilling ground's own plain tile, and its border wanders instead of
+// following the edge.
+TEST_F(TerrainSprites, TransitionQuartersCoverTheirEdgesAndWander) {
+  const rt::Image& quarters = frame(art::kSprTransicion);
+  const rt::Image& atlas = frame(art::kSprTerreno);
+  for (int row = 0; row < art::kTerrainRowCount; ++row)
+    for (int q = 0; q < 4; ++q)
+      for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE("row " + std::to_string(row) + " quarter " + std::to_string(q) + " kind " +
+                     std::to_string(kind));
+        const Spill s{&quarters, row, q, kind};
+        const int x0 = q % 2 ? 16 : 0, y0 = q / 2 ? 16 : 0;
+        const int edgeY = q / 2 ? 31 : 0, edgeX = q % 2 ? 31 : 0;  // the quarter's outer edges
+        for (int i = 0; i < 16; ++i) {
+          if (kind == 0 || kind == 2) {
+            ASSERT_TRUE(s.at(x0 + i, edgeY)) << "along the row, " << i;
+          }
+          if (kind == 1 || kind == 2) {
+            ASSERT_TRUE(s.at(edgeX, y0 + i)) << "along the column, " << i;
+          }
+        }
+        EXPECT_TRUE(s.at(edgeX, edgeY)) << "the cell's corner";
+        if (kind == 3) {
+          EXPECT_FALSE(s.at(x0 + (q % 2 ? 0 : 15), edgeY)) << "a corner leaves the edge's middle";
+          EXPECT_FALSE(s.at(edgeX, y0 + (q / 2 ? 0 : 15)));
+        }
+        EXPECT_FALSE(s.at(q % 2 ? 16 : 15, q / 2 ? 16 : 15)) << "the cell's middle is its own";
+        for (int y = y0; y < y0 + 16; ++y)
+          for (int x = x0; x < x0 + 16; ++x)
+            if (s.at(x, y)) {
+              art::TileCut c = art::transitionCut(row, q, kind);
+              ASSERT_EQ(quarters.at(c.sx + x % 16, c.sy + y % 16), atlas.at(x, row * kT + y))
+                  << "the ground's plain tile at " << x << "," << y;
+            }
+      }
+  // A spill from the north along a whole cell: how deep it reaches at each column.
+  auto depth = [&](int q, int x) {
+    const Spill s{&quarters, 0, q, 0};
+    int d = 0;
+    while (d < 16 && s.at(x, d)) ++d;
+    return d;
+  };
+  int shallow = 16, deep = 0;
+  for (int x = 0; x < kT; ++x) {
+    shallow = std::min(shallow, depth(x / 16, x));
+    deep = std::max(deep, depth(x / 16, x));
+  }
+  EXPECT_GE(shallow, 2);
+  EXPECT_GE(deep - shallow, 4) << "the border wanders";
+  EXPECT_LE(std::abs(depth(1, 31) - depth(0, 0)), 2) << "and runs on into the next cell's";
 }
 
 TEST_F(TerrainSprites, CoastCutsDrawOnlyTheirWaterSides) {
@@ -350,7 +471,8 @@ TEST_F(TerrainSpritesReview, Atlases) {
   ASSERT_TRUE(saveAndReload(sheet, "terrain_sheet.png"));
 }
 
-// A small map composed as the game draws one: water, ground, shores, then planks.
+// A small map of the cells' own tiles: water, ground, shores, then planks (without the borders
+// the room build lays between grounds, which SuelosReview shows).
 TEST_F(TerrainSpritesReview, MockMap) {
   constexpr int kCols = 20, kRows = 12;
   const char* scene[kRows] = {

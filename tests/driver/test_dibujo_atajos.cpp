@@ -96,6 +96,37 @@ TEST(DibujoAtajos, TheMenusDrawTheSamePixels) {
   EXPECT_EQ(diferencia(g), "");
 }
 
+// A layer whose tiles lie over each other: kept as one picture where the upper tile is opaque
+// or clear (a ground's spill over its neighbour's cell), drawn the plain way where it blends
+// (a shore's translucent shallows laid in the same layer); the same pixels either way.
+TEST(DibujoAtajos, TilesLaidOverOthersInOneLayerDrawTheSamePixels) {
+  driver::HeadlessGame g;
+  nuevaPartidaEn(g, data::kRmRingville);
+  rt::Runtime& r = g.runtime();
+  const rt::View& v = r.view(0);
+  const double x = v.x + 64, y = v.y + 64;
+  const int terreno = r.sprites().number("spr_terreno");
+  struct Caso {
+    const char* encima;
+    int sx, sy;
+  };
+  const Caso casos[] = {{"spr_transicion", 64, 0}, {"spr_costa", 32 * 15, 0}};
+  double profundidad = 5000000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.encima);
+    const int encima = r.sprites().number(c.encima);
+    ASSERT_GE(encima, 0);
+    const rt::Tile capa[] = {{terreno, 0, 0, 32, 32, x, y},
+                             {terreno, 32, 0, 32, 32, x + 32, y},
+                             {encima, c.sx, c.sy, 32, 32, x, y},
+                             {encima, c.sx, c.sy, 32, 16, x + 32, y + 8}};
+    r.tiles().add(profundidad, capa);
+    profundidad -= 1000;
+    r.runFrame();
+    EXPECT_EQ(diferencia(g), "");
+  }
+}
+
 // The window's way with a software renderer (the frame drawn in a picture of our own, blended
 // and stretched by our loops) against the renderer alone (its texture, its blends, its scaling),
 // frame after frame so the kept pictures are reused, whole and letterboxed.

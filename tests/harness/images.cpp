@@ -9,10 +9,20 @@
 #include <cmath>
 
 #include "art/palette.h"
+#include "art/sprites_base.h"
 #include "art/terrain.h"
 #include "platform/headless/png.h"
 
 namespace harness {
+
+const rt::SpriteBank& bancoPintado() {
+  static const rt::SpriteBank bank = [] {
+    rt::SpriteBank b;
+    art::paintAll(b);
+    return b;
+  }();
+  return bank;
+}
 
 uint64_t checksum(const rt::Image& img, uint64_t h) {
   for (uint32_t p : img.px)

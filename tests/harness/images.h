@@ -11,6 +11,9 @@
 
 namespace harness {
 
+// Every sprite of the game, painted once per test process and shared by the tests that read it.
+const rt::SpriteBank& bancoPintado();
+
 // FNV-1a over the pixels' bytes; `h` continues an earlier checksum.
 uint64_t checksum(const rt::Image& img, uint64_t h = 1469598103934665603ull);
 // Whether a 0xAARRGGBB pixel is fully opaque.

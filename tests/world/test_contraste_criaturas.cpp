@@ -24,15 +24,6 @@ namespace {
 
 constexpr double kContrasteMinimo = 1.5;
 
-const rt::SpriteBank& banco() {
-  static const rt::SpriteBank bank = [] {
-    rt::SpriteBank b;
-    art::paintAll(b);
-    return b;
-  }();
-  return bank;
-}
-
 // A ground picture as the room lays it: which cut of which sprite, and its mean luminance.
 struct Suelo {
   std::string nombre;
@@ -58,7 +49,7 @@ rt::Image recorte(const rt::Image& src, int sx, int sy, int w, int h) {
 // The ground pictures a creature walks on in a built room: each cut of the ground layer, or for
 // a sea creature the open water under the tiles, in each of its frames.
 std::vector<Suelo> suelosDe(const rt::RoomDef& def, bool marina) {
-  const rt::SpriteBank& bank = banco();
+  const rt::SpriteBank& bank = harness::bancoPintado();
   std::vector<Suelo> out;
   if (marina) {
     for (const rt::BackgroundDef& b : def.backgrounds)
@@ -84,7 +75,7 @@ std::vector<Suelo> suelosDe(const rt::RoomDef& def, bool marina) {
 // Every frame of a creature as the game draws it: the body, and the head over it for the
 // kinds that wear one, in one picture per frame.
 std::vector<rt::Image> cuadrosDe(const data::FilaCriatura& f) {
-  const rt::SpriteBank& bank = banco();
+  const rt::SpriteBank& bank = harness::bancoPintado();
   const rt::Sprite* cuerpo = bank.get(bank.number(std::string("spr_") + f.objeto));
   if (!cuerpo) return {};
   const rt::Sprite* cabeza =
@@ -109,7 +100,7 @@ std::vector<rt::Image> cuadrosDe(const data::FilaCriatura& f) {
 }
 
 TEST(ContrasteCriaturas, EveryCreatureStandsOutFromEveryGroundOfItsSpawnRooms) {
-  const rt::SpriteBank& bank = banco();
+  const rt::SpriteBank& bank = harness::bancoPintado();
   std::map<int, double> contorno;  // by kind
   int pares = 0;
   for (int room = 0; room < data::kRoomCount; ++room) {

@@ -160,7 +160,18 @@ TEST(MapRoom, TeleportsWallsWaterAndMarkersStandOnTheirCells) {
   // coast cell also carries a mark without a picture on the floors layer and the two above.
   ASSERT_EQ(def.tileLayers.size(), 5u);
   EXPECT_EQ(def.tileLayers[0].depth, 10000000);
-  EXPECT_EQ(def.tileLayers[0].tiles.size(), 6u * 5u - 0u);  // columns 2 to 7, rows 1 to 5
+  // After each cell's ground, the spills of the grounds above it: the beach rows above and below
+  // the lawn take the half of each of four cells that borders it and a quarter at each corner;
+  // the beach columns beside it the half of each of three; the rock, ringed by grass, a whole.
+  const int transicion = bank.number("spr_transicion");
+  int suelos = 0, transiciones = 0, mitades = 0;
+  for (const rt::Tile& t : def.tileLayers[0].tiles) {
+    (t.picture == transicion ? transiciones : suelos) += 1;
+    mitades += t.picture == transicion && t.w * t.h == 32 * 16;
+  }
+  EXPECT_EQ(suelos, 6 * 5);  // columns 2 to 7, rows 1 to 5
+  EXPECT_EQ(transiciones, 2 * (4 + 2) + 2 * 3 + 1);
+  EXPECT_EQ(mitades, 2 * 4 + 2 * 3);
   const std::vector<rt::Tile>& costa = def.tileLayers[1].tiles;
   EXPECT_FALSE(costa.empty());
   EXPECT_EQ(def.tileLayers[2].tiles.size(), 4u + costa.size());

@@ -650,11 +650,16 @@ bool FrameRenderer::buildLayerCache(const rt::Runtime& rt, const Mapping& m, int
       const int fy = sy + (y - y0);
       for (int x = std::max(x0, port.x); x < std::min(x0 + (ex - sx), port.x + port.w); ++x) {
         size_t at = size_t(y - port.y) * port.w + (x - port.x);
-        // Overlapping tiles blend into each other, which one picture of them cannot redo.
-        if (laid[at]) return false;
-        laid[at] = 1;
         const int fx = sx + (x - x0);
-        pixels[at] = fx < f.w && fy < f.h ? f.at(fx, fy) : 0;
+        const uint32_t p = fx < f.w && fy < f.h ? f.at(fx, fy) : 0;
+        if (laid[at]) {
+          // A tile over another covers it where opaque and leaves it where clear; a pixel in
+          // between blends, which one picture of them cannot redo.
+          if ((p >> 24) == 0) continue;
+          if ((p >> 24) != 0xFF) return false;
+        }
+        laid[at] = 1;
+        pixels[at] = p;
       }
     }
   }
