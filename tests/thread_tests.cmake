@@ -13,6 +13,7 @@ add_executable(thread_tests
   ${CMAKE_SOURCE_DIR}/src/art/sound_bank.cpp
   ${CMAKE_SOURCE_DIR}/src/art/music_tracks.cpp
   ${CMAKE_SOURCE_DIR}/src/art/sound_effects.cpp
+  ${CMAKE_SOURCE_DIR}/src/art/sound_measure.cpp
   ${CMAKE_SOURCE_DIR}/src/art/synth.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/common/gain_fade.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/common/recording_audio.cpp

@@ -19,6 +19,7 @@
 #include "runtime/runtime.h"
 #include "simulated_players/creacion_persona.h"
 #include "simulated_players/objetivos_ia.h"
+#include "simulated_players/pelea_persona.h"
 
 namespace game {
 
@@ -78,14 +79,14 @@ void dispararAPJ(persona& ia, pj& p) {
     return;
   }
   muertePJ();
-  celebrarMuerteIA(ia);
+  festejarMuerte(ia);
 }
 
 void dispararARival(persona& ia, persona& rival) {
   rt::Runtime& r = ia.rt();
   rt::Random& azar = r.random();
   const pj& p = jugadorODefecto(r);
-  const double banda = data::kChancesDefensaArcoIA[data::bandaDeNivel(leerNivelPJ(r))];
+  const double banda = data::kChancesNivelIA[data::bandaDeNivelIA(leerNivelPJ(r))];
   if (rival.eqEscudo != -1) {
     const double chancesEscudos =
         banda + ia.evasion * data::kEvasionEscudoArcoIA - agilidadPJ(p) - p.modEvasionEscu;
@@ -107,16 +108,10 @@ void dispararARival(persona& ia, persona& rival) {
   reproducirSonido(r, kSndGolpe, false, false);
   reproducirSonido(r, kSndGolpePersona, false, false);
   rival.salud -= total;
-  if (rival.salud < 1) celebrarMuerteIA(ia);
+  if (rival.salud < 1) festejarMuerte(ia);
 }
 
 }  // namespace
-
-void celebrarMuerteIA(persona& ia) {
-  ia.yaHablo = false;
-  ia.gano = true;
-  ia.alarm[kAlarmaObjetivoPersona] = 1;
-}
 
 void dispararANPCIA(persona& ia, npc_basic& victima) {
   rt::Runtime& r = ia.rt();

@@ -9,9 +9,6 @@ namespace game {
 class npc_basic;
 class persona;
 
-// After a kill: the next chat line gloats and a new walking goal is chosen on the next frame.
-void celebrarMuerteIA(persona& ia);
-
 // The shot at a creature already chosen as the victim.
 void dispararANPCIA(persona& ia, npc_basic& victima);
 

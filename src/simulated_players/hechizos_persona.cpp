@@ -23,12 +23,12 @@
 #include "simulated_players/arqueria_persona.h"
 #include "simulated_players/creacion_persona.h"
 #include "simulated_players/objetivos_ia.h"
+#include "simulated_players/pelea_persona.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kClaseArqueroIA = 2;
 constexpr int kSkillResistenciaMagicaIA = 17;
 constexpr double kUmbralResistenciaIA = 6.5;
 // From this player level a held simulated player frees itself with its own spell, paying this
@@ -191,7 +191,7 @@ void ramaCriatura(persona& ia, npc_basic* elegida, int nivel) {
     return;
   }
   if (ia.agitando) return;
-  if (static_cast<int>(ia.clase) == kClaseArqueroIA) {
+  if (static_cast<int>(ia.clase) == kArqueroIA) {
     dispararANPCIA(ia, *c);
     ia.yaTiroHechizo = true;
     return;
@@ -225,7 +225,7 @@ void ramaRival(persona& ia, persona& rival, int nivel) {
     ia.alarm[kAlarmaObjetivoPersona] = kEsperaTrasInmovilizar;
     return;
   }
-  if (static_cast<int>(ia.clase) == kClaseArqueroIA) {
+  if (static_cast<int>(ia.clase) == kArqueroIA) {
     IAAtacaConArco(ia, &rival);
     return;
   }
@@ -238,7 +238,7 @@ void ramaRival(persona& ia, persona& rival, int nivel) {
                                                 modBaculo(ia.eqArma, false, kBaculoContraRival)));
   mostrarDano(total, rival);
   rival.salud -= total;
-  if (rival.salud <= 0) celebrarMuerteIA(ia);
+  if (rival.salud <= 0) festejarMuerte(ia);
   decirPalabras(ia, f);
 }
 
@@ -257,7 +257,7 @@ void ramaJugador(persona& ia, pj& p, int nivel) {
     ia.alarm[kAlarmaObjetivoPersona] = kEsperaTrasInmovilizar;
     return;
   }
-  if (static_cast<int>(ia.clase) == kClaseArqueroIA) {
+  if (static_cast<int>(ia.clase) == kArqueroIA) {
     IAAtacaConArco(ia, nullptr);
     return;
   }
@@ -274,7 +274,7 @@ void ramaJugador(persona& ia, pj& p, int nivel) {
     p.salud -= total;
   } else {
     muertePJ();
-    celebrarMuerteIA(ia);
+    festejarMuerte(ia);
   }
   // After the death: it asks every simulated player to fall silent, but this one's words stay.
   decirPalabras(ia, f);

@@ -107,7 +107,7 @@ void deambular(persona& ia, const pj* p) {
 void irPorElJugador(persona& ia, const pj& p) {
   rt::Runtime& r = ia.rt();
   rt::Random& rnd = r.random();
-  if (ia.clase == 0 && p.inmovilizado) {
+  if (ia.clase == kGuerreroIA && p.inmovilizado) {
     if (!r.view(0).contains(ia.x, ia.y)) {
       puntoDeVista(ia);
       ia.alarm[kAlarmaObjetivoPersona] = minutos(rnd, 3, 4);
@@ -135,7 +135,7 @@ void irPorElRival(persona& ia, const persona& rival, const pj* p) {
   rt::Runtime& r = ia.rt();
   rt::Random& rnd = r.random();
   const bool pjMuerto = !p || p->muerto;
-  if (ia.clase == 0 && (ia.pk || rival.pk) && (!ia.enemigo || pjMuerto) &&
+  if (ia.clase == kGuerreroIA && (ia.pk || rival.pk) && (!ia.enemigo || pjMuerto) &&
       cantidadIARivalCerca(ia) == 1 && rival.inmovilizado) {
     if (alLadoDe(ia, rival)) return;
     if (frenteTieneAlguno(ia, {kinds::bloque_basic, kinds::telep, kinds::pj})) {

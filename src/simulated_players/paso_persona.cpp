@@ -68,7 +68,7 @@ void decidirAgitacion(persona& ia, const pj* p) {
 }
 
 void encararEnElObjetivo(persona& ia, const pj* p) {
-  if (ia.clase != 0 || ia.muerto || !ia.agitando) return;
+  if (ia.clase != kGuerreroIA || ia.muerto || !ia.agitando) return;
   if (ia.x != ia.xObjetivo || ia.y != ia.yObjetivo) return;
   if (ia.inmovilizado && vivo(p) && ia.enemigo)
     for (int d : kOrdenVecinos)

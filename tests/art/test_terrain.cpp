@@ -226,6 +226,12 @@ TEST_F(TerrainSprites, GroundTilesAreOpaqueAndNeverFlat) {
     }
 }
 
+// A row of the atlas as a message names it: its map character, or the room look it belongs to.
+std::string nombreFila(int row) {
+  if (row < art::kBaseTerrainRows) return std::string(1, art::kTerrainRows[row]);
+  return "look row " + std::to_string(row);
+}
+
 TEST_F(TerrainSprites, VariantsOfARowDifferInside) {
   const rt::Image& atlas = frame(art::kSprTerreno);
   for (int row = 0; row < art::kTerrainRowCount; ++row)
@@ -234,7 +240,7 @@ TEST_F(TerrainSprites, VariantsOfARowDifferInside) {
       for (int y = 0; y < kT; ++y)
         for (int x = 0; x < kT; ++x)
           changed += atlas.at(v * kT + x, row * kT + y) != atlas.at(x, row * kT + y);
-      EXPECT_GT(changed, 8) << "row " << art::kTerrainRows[row] << " variant " << v;
+      EXPECT_GT(changed, 8) << "row " << nombreFila(row) << " variant " << v;
     }
 }
 
@@ -248,14 +254,14 @@ TEST_F(TerrainSprites, EveryVariantPairOfARowTilesSeamlessly) {
         for (int x = 0; x < kT; ++x) {
           if (x >= 3 && y >= 3 && x < kT - 3 && y < kT - 3) continue;
           ASSERT_EQ(atlas.at(v * kT + x, row * kT + y), atlas.at(x, row * kT + y))
-              << "row " << art::kTerrainRows[row] << " variant " << v << " at " << x << "," << y;
+              << "row " << nombreFila(row) << " variant " << v << " at " << x << "," << y;
         }
     // ...and each one runs on into the next with no step harsher than inside a tile.
     for (int a = 0; a < art::kTerrainVariants; ++a)
       for (int b = 0; b < art::kTerrainVariants; ++b) {
         Cut ca{&atlas, a * kT, row * kT}, cb{&atlas, b * kT, row * kT};
-        std::string what = std::string("row '") + art::kTerrainRows[row] + "' variants " +
-                           std::to_string(a) + "," + std::to_string(b);
+        std::string what =
+            "row '" + nombreFila(row) + "' variants " + std::to_string(a) + "," + std::to_string(b);
         expectSeamless(ca, cb, false, what);
         expectSeamless(ca, cb, true, what);
       }

@@ -6,6 +6,7 @@
 
 #include "data/hechizos_ia.h"
 #include "data/tablas_arco_ia.h"
+#include "data/tablas_golpe.h"
 
 namespace {
 
@@ -52,15 +53,14 @@ TEST(HechizosIATabla, TheBestSpellALevelAndAnAmountOfManaReach) {
     EXPECT_EQ(data::mejorAtaqueIA(c.nivel, c.mana), c.mejor) << c.nivel << " " << c.mana;
 }
 
-TEST(ArcoIATabla, TheLevelBands) {
+TEST(ArcoIATabla, TheSkillBandsOfTheShotsAtThePlayer) {
   struct Caso {
-    int nivel;
-    double valor;
+    double skill, valor;
   };
-  const Caso casos[] = {{1, 9},    {4, 9},      {5, 8.925}, {9, 8.925},  {10, 8.85},
-                        {24, 8.7}, {25, 8.625}, {44, 8.4},  {45, 8.325}, {47, 8.325}};
+  const Caso casos[] = {{0, 9},      {10, 9},   {11, 8.925}, {20, 8.925},
+                        {55, 8.625}, {90, 8.4}, {91, 8.325}, {100, 8.325}};
   for (const Caso& c : casos)
-    EXPECT_EQ(data::kChancesDefensaArcoIA[data::bandaDeNivel(c.nivel)], c.valor) << c.nivel;
+    EXPECT_EQ(data::kChancesDefensaArcoIA[data::bandaDeSkill(c.skill)], c.valor) << c.skill;
 }
 
 }  // namespace

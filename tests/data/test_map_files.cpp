@@ -451,7 +451,10 @@ TEST(MapFiles, EveryFreeCellIsReachedAndNoForestPocketIsADeadEnd) {
            n.substr(0, 7) == "Puerto ";
   };
   std::vector<std::string> failures;
-  for (const auto& [room, m] : allMaps()) {
+  for (const auto& entry : allMaps()) {
+    // Named copies rather than structured bindings, which lambdas may not capture in C++17.
+    const int room = entry.first;
+    const auto& m = entry.second;
     std::vector<std::pair<int, int>> starts = doorArrivals[room];
     int R, C;
     if (m.cols == 58 && data::celdaDeRoom(room, R, C)) {
