@@ -30,6 +30,8 @@ constexpr double kColorRojo = colorRGB(255, 0, 0), kColorVerde = colorRGB(0, 255
 constexpr double kColorVioleta = colorRGB(211, 90, 211);
 // Over a character freed of paralysis or immobilisation, in violet.
 inline constexpr const char* kTextoRemovido = "¡Removido!";
+// Over a caster whose target will not do.
+inline constexpr const char* kTextoTargetInvalido = "¡Target inválido!";
 // A packed 0xRRGGBB number as a colour; anything out of range is clamped into it.
 rt::Color colorDeNumero(double packed);
 

@@ -180,7 +180,7 @@ void pj::dispararArco(npc_basic* objetivo) {
   romperInvisibilidad();
   energia -= kEnergiaArco;
   if (!objetivo) {
-    mostrarInfo(rt(), "¡Target inválido!", kColorVioleta);
+    mostrarInfo(rt(), kTextoTargetInvalido, kColorVioleta);
   } else if (objetivo->hostil && reglaDeAtaque(*this, *objetivo)) {
     volverseCriminal(*this, *objetivo);
     golpeDeArco(*objetivo, inv->indiceInv[slot]);
@@ -295,13 +295,13 @@ bool pj::efectoDeHechizo(int n, const data::FilaHechizo& h, int device, double t
   bool sobreMi = r.instancePosition(tx, ty, kinds::pj) == this;
   auto soloSobreMi = [&] {
     if (sobreMi) return true;
-    if (!enFlechas) mostrarInfo(rt(), "¡Target inválido!", kColorVioleta);
+    if (!enFlechas) mostrarInfo(rt(), kTextoTargetInvalido, kColorVioleta);
     return false;
   };
   if (tipo == "negro" || tipo == "paralisis") {
     if (!objetivo) {
       if (enFlechas) return false;
-      mostrarInfo(rt(), "¡Target inválido!", kColorVioleta);
+      mostrarInfo(rt(), kTextoTargetInvalido, kColorVioleta);
       return true;
     }
     if (!objetivo->hostil || !reglaDeAtaque(*this, *objetivo)) return true;

@@ -24,6 +24,7 @@
 #include "simulated_players/creacion_persona.h"
 #include "simulated_players/objetivos_ia.h"
 #include "simulated_players/pelea_persona.h"
+#include "simulated_players/pociones_persona.h"
 
 namespace game {
 
@@ -31,10 +32,6 @@ namespace {
 
 constexpr int kSkillResistenciaMagicaIA = 17;
 constexpr double kUmbralResistenciaIA = 6.5;
-// From this player level a held simulated player frees itself with its own spell, paying this
-// much mana, and no longer casts while held.
-constexpr int kNivelAutoLiberarIA = 16;
-constexpr double kManaAutoLiberarIA = 300;
 // A creature that it holds stays held this long; one with more health than this is worth
 // holding even when the caster is calm.
 constexpr double kLiberarCriaturaIA = 7200, kSaludParaInmovilizar = 60;
@@ -46,10 +43,6 @@ constexpr double kDudaIA = 1.5, kDudaInvisible = 10;
 // The draws that turn an agitated caster from creatures to the player: with companions around
 // it and without.
 constexpr double kDejarCriaturasConCompaneros = 5, kDejarCriaturasSinCompaneros = 1;
-// The spell timer's counts, calm and agitated (the latter divided by the reaction factor).
-constexpr double kRelojCalmoMin = 420, kRelojCalmoMax = 540;
-constexpr double kRelojAgitadoMin = 120, kRelojAgitadoMax = 150;
-inline constexpr const char* kTextoTargetInvalido = "¡Target inválido!";
 
 const data::FilaHechizo& hechizoDe(const data::FilaHechizoIA& f) {
   return data::kTablaHechizos[static_cast<size_t>(f.hechizo)];
@@ -291,8 +284,8 @@ void actuar(persona& ia) {
   const bool enVista = r.view(0).contains(ia.x, ia.y);
   if (!enVista) e.atacaNPC = true;
   const int nivel = leerNivelPJ(r);
-  const bool sinHechizosAtado = nivel >= kNivelAutoLiberarIA;
-  if (ia.inmovilizado && ia.puedeRemoverse && sinHechizosAtado && ia.mana > kManaAutoLiberarIA)
+  const bool sinHechizosAtado = nivel >= kNivelRemoverIA;
+  if (ia.inmovilizado && ia.puedeRemoverse && sinHechizosAtado && ia.mana > kManaRemoverIA)
     ia.alarm[kAlarmaLiberarPersona] = 1;
   if (ia.inmovilizado && sinHechizosAtado) return;
 
@@ -322,10 +315,7 @@ int elegirAtaqueIA(persona& ia, int nivel) {
 
 void alarmaHechizoIA(persona& ia) {
   if (!ia.muerto && !esZonaSegura()) actuar(ia);
-  rt::Random& azar = ia.rt().random();
-  ia.alarm[kAlarmaHechizoPersona] =
-      ia.agitando ? azar.uniform(kRelojAgitadoMin / ia.gradoIA, kRelojAgitadoMax / ia.gradoIA)
-                  : azar.uniform(kRelojCalmoMin, kRelojCalmoMax);
+  ia.alarm[kAlarmaHechizoPersona] = esperaHechizoIA(ia);
 }
 
 }  // namespace game

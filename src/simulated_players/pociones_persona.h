@@ -2,6 +2,8 @@
 // its own spell, and the end of the words it speaks.
 #pragma once
 
+#include "data/hechizos_tabla.h"
+
 namespace game {
 
 class persona;
@@ -9,8 +11,9 @@ class persona;
 // From this level of the player on, a held simulated player frees itself by its spell and pays
 // its mana instead of being freed with a text.
 inline constexpr int kNivelRemoverIA = 16;
-inline constexpr double kManaRemoverIA = 300;
-inline constexpr const char* kPalabrasRemoverIA = "AN HOAX VORP";
+inline constexpr double kManaRemoverIA = data::kTablaHechizos[data::hechizoRemoverParalisis].mana;
+inline constexpr const char* kPalabrasRemoverIA =
+    data::kTablaHechizos[data::hechizoRemoverParalisis].palabras;
 
 // The spell timer's usual wait: shorter while it fights.
 double esperaHechizoIA(persona& ia);
