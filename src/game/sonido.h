@@ -14,6 +14,7 @@ namespace game {
 inline constexpr int kSndHechizo = 26, kSndLogin = 30, kSndSubirNivel = 36, kSndDados = 37;
 inline constexpr int kSndInmovilizar = 27, kSndTormentaDeFuego = 34;
 inline constexpr int kSndFallo = 40, kSndGolpe = 41, kSndGolpeCriatura = 42, kSndGolpePersona = 43;
+inline constexpr int kSndPocion = 32, kSndMuerte = 38;
 inline constexpr int kSndPasoTierra = 47, kSndPasoAgua = 48, kSndEscudo = 49;
 
 // Plays sound `sonido` once or looped (`enBucle`); `forzar` plays it with the sound switch off.

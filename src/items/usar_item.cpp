@@ -31,7 +31,7 @@ namespace {
 
 using T = data::TipoItem;
 
-constexpr int kSndComer = 23, kSndPocion = 32, kSndBeber = 33;
+constexpr int kSndComer = 23, kSndBeber = 33;
 
 // What a unit of each food adds to hunger and each drink to thirst.
 // The points a food or drink restores, from its row.

@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSndMuerte = 38;
-
 void cerrarPaneles(rt::Runtime& r) {
   if (auto* p = r.the<panel_items>()) {
     p->mostrado = false;

@@ -12,7 +12,7 @@ namespace game {
 
 void muertePersona(persona& ia) {
   rt::Runtime& r = ia.rt();
-  sonar(ia, kSndMuerteIA);
+  sonar(ia, kSndMuerte);
   ia.palabrasMagicas.clear();
   ia.dicePalabrasMagicas = false;
   ia.inmovilizado = ia.agitando = ia.enemigo = false;

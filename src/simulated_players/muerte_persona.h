@@ -6,8 +6,6 @@ namespace game {
 
 class persona;
 
-inline constexpr int kSndMuerteIA = 38;
-
 // Timer 10, the frame after its health ran out.
 void muertePersona(persona& ia);
 // Timer 11: one slot of the bag per frame once the body stands on a cell; faction garments stay.

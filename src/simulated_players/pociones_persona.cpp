@@ -13,13 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr int kSndPocionIA = 32;
 constexpr double kTiempoPalabrasRemoverIA = 180;
 
 // Raises `valor` by a share of its maximum, never past it.
 void beberPocionIA(persona& ia, double& valor, double maximo, double porciento) {
   valor = std::min(maximo, valor + std::floor(porciento * maximo / 100));
-  sonar(ia, kSndPocionIA);
+  sonar(ia, kSndPocion);
   ia.poteando = true;
 }
 

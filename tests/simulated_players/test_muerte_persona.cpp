@@ -10,6 +10,7 @@
 #include "data/charla_ia.h"
 #include "game/mensajes.h"
 #include "game/persona.h"
+#include "game/sonido.h"
 #include "game/pj.h"
 #include "harness/scenario.h"
 #include "items/suelo.h"
@@ -72,7 +73,7 @@ TEST_F(MuerteIA, TheDeathClearsItsStateFreesItsSlotAndRestartsTheSpawner) {
   morir(*ia);
   s.frames(1);
   const auto& sonidos = s.rt().soundLog().sounds;
-  EXPECT_NE(std::find(sonidos.begin(), sonidos.end(), game::kSndMuerteIA), sonidos.end());
+  EXPECT_NE(std::find(sonidos.begin(), sonidos.end(), game::kSndMuerte), sonidos.end());
   EXPECT_FALSE(ia->inmovilizado || ia->agitando || ia->enemigo || ia->dicePalabrasMagicas);
   EXPECT_EQ(ia->palabrasMagicas, "");
   EXPECT_EQ(ia->salud, 0);
