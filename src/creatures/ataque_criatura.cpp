@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "creatures/criatura.h"
+#include "data/habilidades.h"
 #include "data/tablas_golpe.h"
 #include "game/celda.h"
 #include "game/efectos.h"
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr double kPesoEvasion = 0.01, kUmbralVeneno = 8;
-constexpr int kSkillTacticas = 1, kSkillEscudos = 6;
 
 double umbral(double skill, double evasion) {
   return data::kChancesDefensa[data::bandaDeSkill(skill)] + evasion * kPesoEvasion;
@@ -78,8 +78,8 @@ void criatura::golpeMeleeNPCaIA() {
   auto* ia = personaRoom == rt::kNoone ? nullptr : rt().get<persona>(personaRoom);
   if (!ia || ia->muerto || paralizado || !alcanzaConGolpe(*ia)) return;
   const pj* p = rt().first<pj>();
-  double skillEscudos = p ? p->skills[kSkillEscudos] : 0,
-         skillTacticas = p ? p->skills[kSkillTacticas] : 0;
+  double skillEscudos = p ? p->skills[data::kSkillEscudos] : 0,
+         skillTacticas = p ? p->skills[data::kSkillTacticas] : 0;
   rt::Random& azar = rt().random();
   if (ia->eqEscudo != -1 && azar.uniform(0, 10) > umbral(skillEscudos, evasion)) {
     mostrarInfo(rt(), "¡Defendido con escudo!", kColorRojo, -1, ia);

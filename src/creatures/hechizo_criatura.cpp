@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "creatures/criatura.h"
+#include "data/habilidades.h"
 #include "data/criaturas.h"
 #include "data/kind_numbers.h"
 #include "game/efectos.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSkillResistenciaMagica = 17;
 constexpr double kUmbralResistencia = 6.5, kUmbralParalisis = 8.5, kSkillTope = 100;
 constexpr double kAnchoLinea = 16;  // how far across its facing a held caster still reaches
 constexpr double kAltoNumero = 41;  // the damage number starts this far above the victim
@@ -80,14 +80,14 @@ void criatura::hechizoAlJugador(pj& p) {
   if (efecto_dano* d = mostrarDano(dano, p)) d->y -= kAltoNumero;
   // The draw comes first, whatever the skill: a capped skill still costs the draw.
   if (azar.chance(kUmbralResistencia)) {
-    double& skill = p.skills[kSkillResistenciaMagica];
+    double& skill = p.skills[data::kSkillResistenciaMagica];
     int nivel = static_cast<int>(p.nivel);
     bool bajoTope = nivel >= 0 && nivel < static_cast<int>(p.skillsNaturales.size()) &&
                     skill < p.skillsNaturales[nivel];
     if (skill < kSkillTope && bajoTope) {
       cerrarSkillsLibres(rt());
       skill += 1;
-      mostrarSubirSkill(rt(), kSkillResistenciaMagica);
+      mostrarSubirSkill(rt(), data::kSkillResistenciaMagica);
     }
   }
   reproducirSonido(rt(), h->sonido, false, false);

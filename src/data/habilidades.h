@@ -6,6 +6,12 @@
 namespace data {
 
 constexpr int kSkills = 18;
+// The skills by number, as kNombresSkill lists them.
+constexpr int kSkillMagia = 0, kSkillTacticas = 1, kSkillArmas = 2, kSkillMeditar = 3,
+              kSkillApunalar = 4, kSkillTalar = 5, kSkillEscudos = 6, kSkillPesca = 7,
+              kSkillMineria = 8, kSkillCarpinteria = 9, kSkillHerreria = 10, kSkillDomar = 11,
+              kSkillArqueria = 12, kSkillSinArmas = 13, kSkillNavegacion = 14, kSkillSastreria = 15,
+              kSkillComercio = 16, kSkillResistenciaMagica = 17;
 // The highest value a skill reaches.
 constexpr int kSkillMaximo = 100;
 

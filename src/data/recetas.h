@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include "data/habilidades.h"
 
 namespace data {
 
@@ -17,7 +18,6 @@ struct DatosTrabajo {
 
 // The trades, in the order of the crafting panel's modes.
 enum class Oficio { Carpinteria = 0, Herreria = 1, Sastreria = 2 };
-constexpr int kSkillCarpinteria = 9, kSkillHerreria = 10, kSkillSastreria = 15;
 
 // The record of an item; an item without a recipe gives skill 10, level 0 and no materials.
 DatosTrabajo datosTrabajo(int item);

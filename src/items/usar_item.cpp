@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/habilidades.h"
 #include "data/items.h"
 #include "game/celda.h"
 #include "game/efectos.h"
@@ -49,7 +50,6 @@ constexpr double kCostoPocionNegra = 1.0 / 3, kCostoPocionBlanca = 0.9;
 constexpr double kDuracionInvisible = 1800, kDuracionRemovido = 180;
 
 constexpr double kNivelBarca = 25, kSkillBarca = 70;
-constexpr int kSkillNavegacion = 14;
 // The faced cell for each direction code: down, up, left, right.
 
 constexpr int kSerrucho = data::item::kSerrucho, kMartillo = data::item::kMartillo,
@@ -182,7 +182,7 @@ void usarBarca(pj& p) {
     mostrarInfo(p.rt(), kTextoNivelBarca);
     return;
   }
-  if (p.skills[kSkillNavegacion] < kSkillBarca) {
+  if (p.skills[data::kSkillNavegacion] < kSkillBarca) {
     mostrarInfo(p.rt(), kTextoNavegacion);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/habilidades.h"
 #include "data/trabajos.h"
 #include "game/celda.h"
 #include "game/flechas.h"
@@ -20,8 +21,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kSkillTalar = 5, kSkillPesca = 7, kSkillMineria = 8;
 
 bool herramientaEquipada(const pj& p, int herramienta) {
   return p.trabajoEquipado && p.trabajoActual == herramienta && p.trabajoEnInv != -1;
@@ -106,11 +105,11 @@ void fundir(rt::Runtime& r, pj& p) {
   sonar(r, p, data::kSndFundicion);
   if (p.trabajando)
     p.alarm[kAlarmaTrabajo] =
-        data::kIntervaloFundicion[data::bandaDeTrabajo(p.skills[kSkillMineria])];
+        data::kIntervaloFundicion[data::bandaDeTrabajo(p.skills[data::kSkillMineria])];
 }
 
 std::array<int, 5> pesca(rt::Runtime& r, const pj& p, bool conRed) {
-  std::array<int, 5> n = data::kPescaBase[data::bandaDeTrabajo(p.skills[kSkillPesca])];
+  std::array<int, 5> n = data::kPescaBase[data::bandaDeTrabajo(p.skills[data::kSkillPesca])];
   if (p.navega) {
     for (int& k : n) k = static_cast<int>(rt::roundHalfEven(k * data::kFactorPescaNavegando));
     if (!conRed) n[4] = 0;
@@ -135,7 +134,7 @@ void pescar(rt::Runtime& r, pj& p) {
     }
   }
   sonar(r, p, data::kSndPesca);
-  subirSkillPorUso(kSkillPesca);
+  subirSkillPorUso(data::kSkillPesca);
   if (p.trabajando) p.alarm[kAlarmaTrabajo] = conRed ? data::kTickRed : data::kTickCania;
 }
 
@@ -156,9 +155,9 @@ void tickDeTrabajo(pj& p) {
   rt::Runtime& r = p.rt();
   if (!p.trabajando) return;
   if (p.trabajaTala)
-    recolectar(r, p, data::item::kLena, kSkillTalar, data::kSndTala, data::kTickTala);
+    recolectar(r, p, data::item::kLena, data::kSkillTalar, data::kSndTala, data::kTickTala);
   else if (p.trabajaMineria && p.indiceMineral != -1)
-    recolectar(r, p, p.indiceMineral, kSkillMineria, data::kSndMineria, data::kTickMineria);
+    recolectar(r, p, p.indiceMineral, data::kSkillMineria, data::kSndMineria, data::kTickMineria);
   else if (p.trabajaFragua)
     fundir(r, p);
   else if (p.trabajaPesca)

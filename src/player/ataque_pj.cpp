@@ -8,6 +8,7 @@
 #include "player/ataque_pj.h"
 
 #include "game/npc_basic.h"
+#include "data/habilidades.h"
 #include "data/tablas_golpe.h"
 #include "game/efectos.h"
 #include "game/mensajes.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kTeclaAtaque = rt::key::kCtrl;
 constexpr double kEnergiaGolpe = 12;
-constexpr int kSkillApunalar = 4, kSkillArmas = 2, kSkillSinArmas = 13;
 constexpr int kAsesino = 1, kBardo = 2;
 constexpr int kUltimaArmaApunala = 7, kUltimaArmaCuerpoACuerpo = 17;
 constexpr double kFactorAsesino = 1.25, kFactorApunalada = 3.4, kSkillApunalaMin = 10;
@@ -40,11 +40,14 @@ bool teclaDesdePantalla() {
   return t && t->teclaApretada;
 }
 
-int skillDeArma(const pj& p) { return p.armaActual >= 0 ? kSkillArmas : kSkillSinArmas; }
+int skillDeArma(const pj& p) {
+  return p.armaActual >= 0 ? data::kSkillArmas : data::kSkillSinArmas;
+}
 
 bool armaApunala(const pj& p) { return p.armaActual >= 0 && p.armaActual <= kUltimaArmaApunala; }
 bool puedeApunalar(const pj& p) {
-  return armaApunala(p) && (p.clase == kAsesino || p.skills[kSkillApunalar] >= kSkillApunalaMin);
+  return armaApunala(p) &&
+         (p.clase == kAsesino || p.skills[data::kSkillApunalar] >= kSkillApunalaMin);
 }
 
 // The blow's damage before the stab: the player's formula, the level factor, the assassin's
@@ -54,15 +57,15 @@ double danoDelGolpe(pj& p, npc_basic& objetivo, bool esIA) {
   double dano =
       calcularDanoFisicoPJ(jugadorODefecto(p.rt()), p.rt().random(), base, esIA, objetivo);
   dano = std::max(1.0, std::floor(dano * p.modDanoLvl));
-  bool filo =
-      p.clase == kAsesino || (p.clase == kBardo && p.skills[kSkillApunalar] >= kSkillApunalaMin);
+  bool filo = p.clase == kAsesino ||
+              (p.clase == kBardo && p.skills[data::kSkillApunalar] >= kSkillApunalaMin);
   if (armaApunala(p) && filo) dano = rt::roundHalfEven(dano * kFactorAsesino);
   return dano;
 }
 
 bool intentaApunalar(pj& p) {
   if (!puedeApunalar(p)) return false;
-  double chances = data::kChancesApunalar[data::bandaDeSkill(p.skills[kSkillApunalar])];
+  double chances = data::kChancesApunalar[data::bandaDeSkill(p.skills[data::kSkillApunalar])];
   if (p.clase == kAsesino)
     chances -= 1.5;
   else if (p.clase == kBardo)
@@ -72,11 +75,11 @@ bool intentaApunalar(pj& p) {
 
 void subirSkillsDeGolpe(pj& p) {
   if (p.armaActual < 0) {
-    subirSkillPorUso(kSkillSinArmas);
+    subirSkillPorUso(data::kSkillSinArmas);
     return;
   }
-  if (puedeApunalar(p)) subirSkillPorUso(kSkillApunalar);
-  subirSkillPorUso(kSkillArmas);
+  if (puedeApunalar(p)) subirSkillPorUso(data::kSkillApunalar);
+  subirSkillPorUso(data::kSkillArmas);
 }
 
 void golpear(pj& p, npc_basic& objetivo, persona* ia) {

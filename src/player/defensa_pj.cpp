@@ -1,5 +1,6 @@
 #include "player/defensa_pj.h"
 
+#include "data/habilidades.h"
 #include "data/tablas_golpe.h"
 #include "game/efectos.h"
 #include "game/formulas_dano.h"
@@ -15,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr double kPesoEvasionDefensa = 0.01, kUmbralSubidaDefensa = 5;
-constexpr int kSkillTacticasDefensa = 1, kSkillEscudosDefensa = 6;
 
 double umbralDefensa(const pj& p, int skill, double evasion) {
   return data::kChancesDefensa[data::bandaDeSkill(p.skills[static_cast<size_t>(skill)])] +
@@ -28,21 +28,21 @@ bool bloqueaConEscudo(pj& p, double evasionAtacante) {
   rt::Runtime& r = p.rt();
   if (p.escudoEnInv == -1 || p.escudoActual == -1) return false;
   if (!(r.random().uniform(0, 10) >
-        umbralDefensa(p, kSkillEscudosDefensa, evasionAtacante) - p.modEvasionEscu))
+        umbralDefensa(p, data::kSkillEscudos, evasionAtacante) - p.modEvasionEscu))
     return false;
   mostrarInfo(r, "¡Defendido con escudo!", kColorRojo, -1, &p);
   reproducirSonido(r, kSndEscudo, false, false);
-  subirSkillPorUso(kSkillEscudosDefensa, kUmbralSubidaDefensa);
+  subirSkillPorUso(data::kSkillEscudos, kUmbralSubidaDefensa);
   return true;
 }
 
 bool esquivaGolpe(pj& p, rt::Instance& atacante, double evasionAtacante) {
   rt::Runtime& r = p.rt();
   if (!(r.random().uniform(0, 10) >
-        umbralDefensa(p, kSkillTacticasDefensa, evasionAtacante) - p.modEvasion))
+        umbralDefensa(p, data::kSkillTacticas, evasionAtacante) - p.modEvasion))
     return false;
   mostrarInfo(r, "¡Falla!", kColorRojo, -1, &atacante);
-  subirSkillPorUso(kSkillTacticasDefensa, kUmbralSubidaDefensa);
+  subirSkillPorUso(data::kSkillTacticas, kUmbralSubidaDefensa);
   return true;
 }
 

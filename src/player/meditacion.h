@@ -4,6 +4,7 @@
 // last two also switch the key off, so meditation does not start again by itself.
 #pragma once
 
+#include "data/habilidades.h"
 #include "data/kind_numbers.h"
 #include "runtime/instance.h"
 
@@ -23,7 +24,7 @@ class meditacion : public rt::Instance {
 };
 
 // The skill that meditation turns into mana and may raise.
-constexpr int kSkillMeditar = 3;
+using data::kSkillMeditar;
 // Frames between two ticks; the first comes one frame after the meditation starts.
 constexpr double kIntervaloMeditar = 25;
 // The virtual key that the meditate key presses and the meditation releases at its end.

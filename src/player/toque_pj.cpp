@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/npc_basic.h"
+#include "data/habilidades.h"
 #include "data/hechizos_tabla.h"
 #include "data/items.h"
 #include "data/tablas_golpe.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr double kEnergiaArco = 20, kEsquinaAncho = 56, kEsquinaAlto = 32;
 constexpr double kIntervaloArco = 35, kRelojPalabras = 180, kInvisibilidad = 1800;
 constexpr double kLiberarCriatura = 7200;
-constexpr int kSkillMagia = 0, kSkillArqueria = 12;
 constexpr int kFlechaParalizante = data::item::kFlechaParalizante,
               kBaculoDelideral = data::item::kBaculoDelideral;
 const double kNaranja = colorRGB(255, 160, 64);
@@ -200,7 +200,7 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
   if (auto* a = r.firstOf(kinds::arma, true)) a->alarm[0] = 1;
   puedeAtacar = false;
   alarm[kAlarmaAtaque] = kIntervaloArco;
-  double chances = data::kChancesFallo[data::bandaDeSkill(skills[kSkillArqueria])] -
+  double chances = data::kChancesFallo[data::bandaDeSkill(skills[data::kSkillArqueria])] -
                    obtenerAtributoAgilidadPJ(jugadorODefecto(r)) / 18 + t.evasion * 0.0085;
   chances /= modProbArco > 0 ? modProbArco : 1;
   rt::Random& azar = r.random();
@@ -220,7 +220,7 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
       sonar(*this, kSndFallo);
       return;
     }
-    subirSkillPorUso(kSkillArqueria);
+    subirSkillPorUso(data::kSkillArqueria);
     sonar(*this, kSndGolpe);
     vibrarPantalla(rt());
     romperInvisibilidad();
@@ -229,7 +229,7 @@ void pj::golpeDeArco(npc_basic& t, int flecha) {
     paralizarObjetivo(t, false);
     return;
   }
-  subirSkillPorUso(kSkillArqueria);
+  subirSkillPorUso(data::kSkillArqueria);
   double dano = calcularDanoFisicoPJ(jugadorODefecto(r), azar, azar.uniform(danoMin, danoMax),
                                      esPersona(t), t);
   dano = std::max(1.0, std::floor(dano * modDanoLvl));
@@ -250,7 +250,7 @@ void pj::pagarHechizo(const data::FilaHechizo& h, bool palabras, bool cobrarMana
     alarm[kAlarmaPalabras] = kRelojPalabras;
   }
   romperInvisibilidad();
-  subirSkillPorUso(kSkillMagia);
+  subirSkillPorUso(data::kSkillMagia);
   puedeAtacar = false;
   alarm[kAlarmaAtaque] = intervaloHechizo;
   atacaConHechizo = true;
@@ -276,7 +276,7 @@ void pj::lanzarHechizo(int device, double tx, double ty, npc_basic* objetivo, bo
   } else if (h->regla == data::ReglaClase::Druida && n != data::hechizoInvocarMascotas &&
              arma != kBaculoDelideral) {
     mostrarInfo(rt(), "¡Necesitás un báculo para lanzar este hechizo!");
-  } else if (skills[kSkillMagia] < h->skill) {
+  } else if (skills[data::kSkillMagia] < h->skill) {
     mostrarInfo(rt(), "¡Magia menor a " + rt::Ini::formatNumber(h->skill) + "!");
   } else if (!invocacion && mana < h->mana) {
     mostrarInfo(rt(), "¡Maná menor a " + rt::Ini::formatNumber(h->mana) + "!");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/habilidades.h"
 #include "data/tablas_arco_ia.h"
 #include "data/tablas_golpe.h"
 #include "game/efectos.h"
@@ -25,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSkillTacticasArco = 1, kSkillEscudosArco = 6, kSkillArqueriaIA = 12;
 // A shot blocked or dodged by the player raises that skill one time in two.
 constexpr double kUmbralSubidaArco = 5;
 // Between simulated players the block is drawn on twice the range, and a hit does this share.
@@ -51,22 +51,22 @@ void dispararAPJ(persona& ia, pj& p) {
   rt::Random& azar = r.random();
   if (p.escudoEnInv != -1 && p.escudoActual != -1) {
     const double chancesEscudos =
-        data::kChancesDefensaArcoIA[data::bandaDeSkill(p.skills[kSkillEscudosArco])] +
+        data::kChancesDefensaArcoIA[data::bandaDeSkill(p.skills[data::kSkillEscudos])] +
         ia.evasion * data::kEvasionEscudoArcoIA - agilidadPJ(p) - p.modEvasionEscu;
     if (azar.chance(chancesEscudos)) {
       mostrarInfo(r, kTextoEscudo, kColorRojo, -1, &p);
       reproducirSonido(r, kSndEscudo, false, false);
-      subirSkillPorUso(kSkillEscudosArco, kUmbralSubidaArco);
+      subirSkillPorUso(data::kSkillEscudos, kUmbralSubidaArco);
       return;
     }
   }
   animarArco(ia);
   const double chancesTacticas =
-      data::kChancesDefensaArcoIA[data::bandaDeSkill(p.skills[kSkillTacticasArco])] +
+      data::kChancesDefensaArcoIA[data::bandaDeSkill(p.skills[data::kSkillTacticas])] +
       ia.evasion * data::kEvasionTacticasArcoIA - agilidadPJ(p) - p.modEvasion;
   if (azar.chance(chancesTacticas)) {
     mostrarInfo(r, kTextoFalla, kColorRojo, -1, &ia);
-    subirSkillPorUso(kSkillTacticasArco, kUmbralSubidaArco);
+    subirSkillPorUso(data::kSkillTacticas, kUmbralSubidaArco);
     return;
   }
   const int total = calcularDanoFisicoNPC(p, azar, std::floor(baseDeFlecha(ia)), ia);
@@ -117,7 +117,7 @@ void dispararANPCIA(persona& ia, npc_basic& victima) {
   rt::Runtime& r = ia.rt();
   rt::Random& azar = r.random();
   const pj& p = jugadorODefecto(r);
-  const double fallo = data::kChancesFallo[data::bandaDeSkill(p.skills[kSkillArqueriaIA])] +
+  const double fallo = data::kChancesFallo[data::bandaDeSkill(p.skills[data::kSkillArqueria])] +
                        victima.evasion * data::kEvasionFalloArcoIA;
   if (!azar.chance(fallo)) {
     mostrarInfo(r, kTextoFalla, kColorRojo, -1, &ia);

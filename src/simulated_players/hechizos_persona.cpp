@@ -30,7 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSkillResistenciaMagicaIA = 17;
 constexpr double kUmbralResistenciaIA = 6.5;
 // A creature that it holds stays held this long; one with more health than this is worth
 // holding even when the caster is calm.
@@ -271,8 +270,8 @@ void ramaJugador(persona& ia, pj& p, int nivel) {
   }
   // After the death: it asks every simulated player to fall silent, but this one's words stay.
   decirPalabras(ia, f);
-  if (p.skills[kSkillResistenciaMagicaIA] < data::kSkillMaximo)
-    subirSkillPorUso(kSkillResistenciaMagicaIA, kUmbralResistenciaIA);
+  if (p.skills[data::kSkillResistenciaMagica] < data::kSkillMaximo)
+    subirSkillPorUso(data::kSkillResistenciaMagica, kUmbralResistenciaIA);
 }
 
 void actuar(persona& ia) {
