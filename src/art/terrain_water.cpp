@@ -141,6 +141,12 @@ double spillReach(double t, int variant, int side) {
 
 void paintShoreSpills(rt::Image& img) {
   constexpr int kQ = kTransitionQuarter;
+  // Each variant's waves along its four sides, worked out once for every kind.
+  std::array<std::array<std::array<double, kT>, 4>, kShoreVariants> reaches{};
+  for (int v = 0; v < kShoreVariants; ++v)
+    for (int side = 0; side < 4; ++side)
+      for (int i = 0; i < kT; ++i)
+        reaches[size_t(v)][size_t(side)][size_t(i)] = spillReach(i + 0.5, v, side);
   for (int v = 0; v < kShoreVariants; ++v)
     for (int kind = 0; kind < 4; ++kind)
       for (int y = 0; y < kT; ++y)
@@ -149,8 +155,9 @@ void paintShoreSpills(rt::Image& img) {
           // Distances in from the quarter's two outer edges, to the pixel's middle.
           const double inY = bottom ? kT - 0.5 - y : y + 0.5;
           const double inX = right ? kT - 0.5 - x : x + 0.5;
-          const double alongV = spillReach(x + 0.5, v, bottom ? 2 : 0) - inY;
-          const double alongB = spillReach(y + 0.5, v, right ? 1 : 3) - inX;
+          const auto& wave = reaches[size_t(v)];
+          const double alongV = wave[bottom ? 2 : 0][size_t(x)] - inY;
+          const double alongB = wave[right ? 1 : 3][size_t(y)] - inX;
           double e = -1;  // how far inside the spill from the water's edge
           if (kind == 0) e = alongV;
           if (kind == 1) e = alongB;
