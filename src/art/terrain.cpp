@@ -210,6 +210,15 @@ TileCut transitionCut(int row, int quarter, int kind) {
           row * kTerrainTile + ((quarter >> 1) & 1) * kTransitionQuarter};
 }
 
+TileCut shoreCut(int variant, int quarter, int kind) {
+  return {(kind & 3) * kTerrainTile + (quarter & 1) * kTransitionQuarter,
+          mod(variant, kShoreVariants) * kTerrainTile + ((quarter >> 1) & 1) * kTransitionQuarter};
+}
+
+int shoreVariant(int worldCol, int worldRow) {
+  return int(hash2(worldCol, worldRow, 0x0E11Au) % uint32_t(kShoreVariants));
+}
+
 void paintTerrainSprites(rt::SpriteBank& bank) {
   rt::Image& atlas =
       addBoxedSprite(bank, "spr_terreno", kSprTerreno, kTerrainTile * kTerrainVariants,
@@ -228,6 +237,9 @@ void paintTerrainSprites(rt::SpriteBank& bank) {
   terrain::paintCoast(
       addBoxedSprite(bank, "spr_costa", kSprCosta, 16 * kTerrainTile, kTerrainTile, 0, 0, 1)
           .frames[0]);
+  terrain::paintShoreSpills(addBoxedSprite(bank, "spr_orilla", kSprOrilla, 4 * kTerrainTile,
+                                           kShoreVariants * kTerrainTile, 0, 0, 1)
+                                .frames[0]);
   rt::Sprite& water = addBoxedSprite(bank, "spr_agua", kSprAgua, kWaterSize, kWaterSize, 0, 0, 2);
   for (int f = 0; f < 2; ++f) terrain::paintWater(water.frames[f], f);
   terrain::paintBridge(

@@ -1,6 +1,7 @@
 // The ground of the maps: one atlas of terrain tiles, the shore overlays, the water and the
 // bridge planks. A map draws, per cell, the water background or a ground tile, then the shore
-// overlay of land that borders water, then the planks of the floors-and-bridges layer.
+// overlay of land that borders water and its beach's spill over the water, then the planks of the
+// floors-and-bridges layer.
 //
 // Where two grounds meet, the higher one's transition quarters lie over the lower cell.
 //
@@ -28,6 +29,11 @@ constexpr int kSprPuente = 9203;
 // makes where it borders a ground below it, one per kind of transition, each quarter of a cell
 // in its place (see transitionCut).
 constexpr int kSprTransicion = 9204;
+// "spr_orilla", 128 x 32 * kShoreVariants: the beach of a shore spilling over a water cell. Per
+// wave variant (a row), four 32 x 32 cells, one per kind of transition (see transitionKind, land
+// taking the spilling ground's place), each quarter of a cell in its place (see shoreCut).
+constexpr int kSprOrilla = 9205;
+constexpr int kShoreVariants = 6;
 
 constexpr int kTerrainTile = 32;
 constexpr int kTerrainVariants = 6;
@@ -83,6 +89,11 @@ int transitionKind(bool vertical, bool beside, bool corner);
 // The cut of spr_transicion for a ground row, a quarter and a kind: the quarter's 16 x 16 place
 // in its kind's cell, so neighbouring quarters of one kind may be cut together.
 TileCut transitionCut(int row, int quarter, int kind);
+
+// The cut of spr_orilla for a wave variant (taken modulo kShoreVariants), a quarter and a kind.
+TileCut shoreCut(int variant, int quarter, int kind);
+// The wave variant of a water cell's shore, fixed per world cell.
+int shoreVariant(int worldCol, int worldRow);
 
 void paintTerrainSprites(rt::SpriteBank& bank);
 

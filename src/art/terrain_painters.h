@@ -75,9 +75,11 @@ void paintLooks(rt::Image& atlas);
 // terrain_blend.cpp: the transition quarters of every row, cut from the atlas's rows.
 void paintTransitions(rt::Image& quarters, const rt::Image& atlas);
 
-// terrain_water.cpp: the water tile, its frame `frame`; and the shore overlays, all 16 cuts.
+// terrain_water.cpp: the water tile, its frame `frame`; the shore overlays, all 16 cuts; and
+// the beach's spills over the water.
 void paintWater(rt::Image& img, int frame);
 void paintCoast(rt::Image& img);
+void paintShoreSpills(rt::Image& img);
 // terrain_bridge.cpp: both cuts.
 void paintBridge(rt::Image& img);
 

@@ -1,5 +1,7 @@
 // The tile layers of a map room by depth: ground, coast and floors (houses, bridges, piers),
-// and the two layers that mark the water's edge on the shore.
+// and the two layers that mark the water's edge on the shore. The upper mark's layer also draws
+// the beaches spilled over the water cells: only the water-at-hand check reads it, and that needs
+// a ground tile too, which water cells never have.
 #pragma once
 
 namespace game {

@@ -95,6 +95,35 @@ struct OrigenEnMundo {
   }
 };
 
+// Lays a cell's quarters of one sprite, those whose cuts lie side by side in it as one tile.
+void ponerCuartos(const std::array<art::TileCut, 4>& cuartos, std::array<bool, 4> hay, int c, int f,
+                  int dibujo, rt::TileLayerDef& capa) {
+  // Two quarters go together when the second's cut lies beside the first's in the sprite.
+  constexpr int kQ = art::kTransitionQuarter;
+  auto juntos = [&](int a, int b, int dx, int dy) {
+    return hay[size_t(a)] && hay[size_t(b)] &&
+           cuartos[size_t(b)].sx == cuartos[size_t(a)].sx + dx &&
+           cuartos[size_t(b)].sy == cuartos[size_t(a)].sy + dy;
+  };
+  auto poner = [&](int q, int w, int h) {
+    capa.tiles.push_back(rt::Tile{dibujo, cuartos[size_t(q)].sx, cuartos[size_t(q)].sy, w, h,
+                                  32.0 * c + kQ * (q % 2), 32.0 * f + kQ * (q / 2)});
+  };
+  if (juntos(0, 1, kQ, 0) && juntos(0, 2, 0, kQ) && juntos(0, 3, kQ, kQ)) return poner(0, 32, 32);
+  for (int q : {0, 2})
+    if (juntos(q, q + 1, kQ, 0)) {
+      poner(q, 32, kQ);
+      hay[size_t(q)] = hay[size_t(q) + 1] = false;
+    }
+  for (int q : {0, 1})
+    if (juntos(q, q + 2, 0, kQ)) {
+      poner(q, kQ, 32);
+      hay[size_t(q)] = hay[size_t(q) + 2] = false;
+    }
+  for (int q = 0; q < 4; ++q)
+    if (hay[size_t(q)]) poner(q, kQ, kQ);
+}
+
 // Where grounds meet, each quarter of the lower cell takes the spill of the highest ground among
 // its three neighbours (the one above or below, the one beside, the one at its corner); where
 // two higher grounds meet at one quarter, the lower one's edge there stays straight for less than
@@ -140,30 +169,31 @@ void ponerTransiciones(const MapaTexto& m, const Rangos& rangos, int c, int f, d
     cuartos[size_t(q)] = art::transitionCut(art::terrainRow(alto, suelo), q, tipo);
     hay[size_t(q)] = true;
   }
-  // Two quarters go together when the second's cut lies beside the first's in the sprite.
-  constexpr int kQ = art::kTransitionQuarter;
-  auto juntos = [&](int a, int b, int dx, int dy) {
-    return hay[size_t(a)] && hay[size_t(b)] &&
-           cuartos[size_t(b)].sx == cuartos[size_t(a)].sx + dx &&
-           cuartos[size_t(b)].sy == cuartos[size_t(a)].sy + dy;
+  ponerCuartos(cuartos, hay, c, f, dibujo, capa);
+}
+
+// The beach of the land around a water cell spills over it: each quarter takes the spill of
+// whichever of its three neighbours are land, so the water's edge wavers inside the water cell
+// and rounds off at the corners. Beyond the map's border the next map goes on: no spill from
+// there. The spills lie in the upper water mark's layer, whose tiles no land check reads.
+void ponerOrilla(const MapaTexto& m, int c, int f, int variante, int dibujo,
+                 rt::TileLayerDef& capa) {
+  auto tierra = [&](int cc, int ff) {
+    if (cc < 0 || ff < 0 || cc >= m.columnas || ff >= m.filas) return false;
+    const char t = m.terrenoEn(cc, ff);
+    return t != '~' && t != '=';
   };
-  auto poner = [&](int q, int w, int h) {
-    capa.tiles.push_back(rt::Tile{dibujo, cuartos[size_t(q)].sx, cuartos[size_t(q)].sy, w, h,
-                                  32.0 * c + kQ * (q % 2), 32.0 * f + kQ * (q / 2)});
-  };
-  if (juntos(0, 1, kQ, 0) && juntos(0, 2, 0, kQ) && juntos(0, 3, kQ, kQ)) return poner(0, 32, 32);
-  for (int q : {0, 2})
-    if (juntos(q, q + 1, kQ, 0)) {
-      poner(q, 32, kQ);
-      hay[size_t(q)] = hay[size_t(q) + 1] = false;
-    }
-  for (int q : {0, 1})
-    if (juntos(q, q + 2, 0, kQ)) {
-      poner(q, kQ, 32);
-      hay[size_t(q)] = hay[size_t(q) + 2] = false;
-    }
-  for (int q = 0; q < 4; ++q)
-    if (hay[size_t(q)]) poner(q, kQ, kQ);
+  std::array<art::TileCut, 4> cuartos;
+  std::array<bool, 4> hay{};
+  for (int q = 0; q < 4; ++q) {
+    const int dc = q % 2 ? 1 : -1, df = q / 2 ? 1 : -1;
+    const int tipo =
+        art::transitionKind(tierra(c, f + df), tierra(c + dc, f), tierra(c + dc, f + df));
+    if (tipo < 0) continue;
+    cuartos[size_t(q)] = art::shoreCut(variante, q, tipo);
+    hay[size_t(q)] = true;
+  }
+  ponerCuartos(cuartos, hay, c, f, dibujo, capa);
 }
 
 void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& sprites) {
@@ -171,6 +201,7 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
   int transicion = sprites.number("spr_transicion");
   int costa = sprites.number("spr_costa");
   int puente = sprites.number("spr_puente");
+  int playa = sprites.number("spr_orilla");
   rt::TileLayerDef suelo{kCapaSuelo, {}}, orilla{kCapaCosta, {}}, pisos{kCapaPisos, {}};
   // Where the shore meets the water every layer holds a tile, which tells the fishing start that
   // water is at hand; above the coast's picture the marks carry none, so the shore looks the same.
@@ -193,7 +224,11 @@ void ponerTiles(rt::RoomDef& def, const MapaTexto& m, const rt::SpriteBank& spri
         pisos.tiles.push_back(rt::Tile{puente, cut.sx, cut.sy, 32, 32, x, y});
         continue;
       }
-      if (t == '~') continue;
+      if (t == '~') {
+        ponerOrilla(m, c, f, art::shoreVariant(mundo.columna + c, mundo.fila + f), playa,
+                    marcaAlta);
+        continue;
+      }
       art::TileCut cut = art::rowCut(filaDe[static_cast<unsigned char>(t)],
                                      art::terrainVariant(mundo.columna + c, mundo.fila + f));
       suelo.tiles.push_back(rt::Tile{terreno, cut.sx, cut.sy, 32, 32, x, y});

@@ -79,6 +79,7 @@ TEST_F(TerrainSprites, HaveTheirNumbersSizesOriginsAndFrames) {
       {"spr_costa", art::kSprCosta, 512, 32, 0, 0, 1, 0, 0, 512, 32},
       {"spr_agua", art::kSprAgua, 128, 128, 0, 0, 2, 0, 0, 128, 128},
       {"spr_puente", art::kSprPuente, 64, 32, 0, 0, 1, 0, 0, 64, 32},
+      {"spr_orilla", art::kSprOrilla, 128, 192, 0, 0, 1, 0, 0, 128, 192},
   };
   ASSERT_EQ(bank.numbers().size(), std::size(table));
   for (const harness::SpriteShape& e : table) {
@@ -356,25 +357,66 @@ TEST_F(TerrainSprites, CoastCutsDrawOnlyTheirWaterSides) {
   }
 }
 
-TEST_F(TerrainSprites, CoastShowsShallowsFoamAndBeach) {
-  const rt::Image& coast = frame(art::kSprCosta);
-  auto familiesDown = [&](int mask) {
+// The land cell's cut is beach right up to the water side; the spill over the water cell goes on
+// with beach, then wet sand, a line of foam and the shallows at the water's edge.
+TEST_F(TerrainSprites, CoastShowsBeachAndItsSpillFoamAndShallows) {
+  auto familiesIn = [&](const rt::Image& img, int x0, int y0, int h) {
     std::set<art::Family> seen;
     for (int x = 0; x < kT; ++x)
-      for (int y = 0; y < 12; ++y) {
+      for (int y = 0; y < h; ++y) {
         art::Family f;
         int i;
-        if (art::findShade(coast.at(mask * kT + x, y), f, i)) seen.insert(f);
+        if (art::findShade(img.at(x0 + x, y0 + y), f, i)) seen.insert(f);
       }
     return seen;
   };
-  std::set<art::Family> north = familiesDown(art::kWaterNorth);
-  EXPECT_TRUE(north.count(art::Family::Water));
-  EXPECT_TRUE(north.count(art::Family::Sand));
-  int foam = 0;
-  for (int x = 0; x < kT; ++x)
-    for (int y = 0; y < 6; ++y) foam += coast.at(art::kWaterNorth * kT + x, y) == art::pal::kWhite;
-  EXPECT_GT(foam, 8) << "a line of foam at the water's edge";
+  const rt::Image& coast = frame(art::kSprCosta);
+  EXPECT_EQ(familiesIn(coast, art::kWaterNorth * kT, 0, 3),
+            std::set<art::Family>{art::Family::Sand})
+      << "the land's edge itself is beach";
+  const rt::Image& spill = frame(art::kSprOrilla);
+  for (int v = 0; v < art::kShoreVariants; ++v) {
+    SCOPED_TRACE(v);
+    // Kind 0 of the bottom quarters: the land lies south, the beach reaches up over the water.
+    std::set<art::Family> seen = familiesIn(spill, 0, v * kT + kT / 2, kT / 2);
+    EXPECT_TRUE(seen.count(art::Family::Water));
+    EXPECT_TRUE(seen.count(art::Family::Sand));
+    int foam = 0;
+    for (int x = 0; x < kT; ++x)
+      for (int y = kT / 2; y < kT; ++y) foam += spill.at(x, v * kT + y) == art::pal::kWhite;
+    EXPECT_GT(foam, 4) << "a line of foam at the water's edge";
+  }
+}
+
+// How far a spill reaches over the water in a column (kind 0, land to the south), in pixels.
+int reachAt(const rt::Image& spill, int variant, int x) {
+  int n = 0;
+  for (int y = kT / 2; y < kT; ++y) n += (spill.at(x, variant * kT + y) >> 24) != 0;
+  return n;
+}
+
+// Every wave variant meets every other at the cells' edges, reaches in by a varying few pixels,
+// and no two variants are the same wave.
+TEST_F(TerrainSprites, ShoreSpillsJoinAtTheCellEdgesAndWander) {
+  const rt::Image& spill = frame(art::kSprOrilla);
+  for (int v = 0; v < art::kShoreVariants; ++v) {
+    int lo = kT, hi = 0;
+    for (int x = 0; x < kT; ++x) {
+      lo = std::min(lo, reachAt(spill, v, x));
+      hi = std::max(hi, reachAt(spill, v, x));
+    }
+    EXPECT_GE(lo, 2) << v;
+    EXPECT_LE(hi, 13) << v;
+    EXPECT_GE(hi - lo, 4) << "variant " << v << " wanders";
+    for (int w = 0; w < art::kShoreVariants; ++w) {
+      EXPECT_LE(std::abs(reachAt(spill, v, kT - 1) - reachAt(spill, w, 0)), 2)
+          << v << " into " << w;
+      if (w == v) continue;
+      bool differ = false;
+      for (int x = 0; x < kT; ++x) differ |= reachAt(spill, v, x) != reachAt(spill, w, x);
+      EXPECT_TRUE(differ) << v << " and " << w;
+    }
+  }
 }
 
 // Along a straight shore, a cut continues into its neighbours right up to where a corner turns.
@@ -388,18 +430,14 @@ TEST_F(TerrainSprites, CoastCutsRunOnAlongTheShoreAndRoundTheirCorners) {
     for (int x = 0; x < 16; ++x)
       EXPECT_EQ(corner.at(x, y), north.at(x, y))
           << "the corner cut's west half at " << x << "," << y;
-  // The rounded corner leaves the outermost pixels to the water, not the beach.
+  // The corner is beach out to its edges: the water's edge lies in the spills beyond the cell.
   auto family = [](uint32_t c) {
     art::Family f = art::Family::UiDark;
     int i;
     art::findShade(c, f, i);
     return f;
   };
-  auto isWater = [&](uint32_t c) {
-    return family(c) == art::Family::Water || family(c) == art::Family::Magic;
-  };
-  EXPECT_TRUE(isWater(corner.at(31, 0)));
-  EXPECT_TRUE(isWater(corner.at(31, 5))) << "the corner has turned by the wet sand";
+  EXPECT_EQ(family(corner.at(31, 0)), art::Family::Sand);
   EXPECT_EQ(family(north.at(31, 5)), art::Family::Sand) << "a straight shore keeps its beach";
 }
 

@@ -1,11 +1,13 @@
-// The grounds as every room lays them: no border between two grounds runs straight along the
-// cells' edges for more than two cells, and no 2 x 2 block of cells repeats within one view.
+// The grounds as every room lays them: no border between two grounds, nor between land and open
+// water, runs straight along the cells' edges for more than two cells, and no 2 x 2 block of
+// cells repeats within one view.
 // Both are read from the tiles the room build lays, for every map room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/sprites_base.h"
@@ -35,6 +37,8 @@ struct Celda {
     art::TileCut cut;
   };
   std::vector<Cuarto> cuartos;
+  bool tablas = false;        // planks of a bridge or a pier
+  std::vector<Cuarto> playa;  // the quarters of a shore's beach over a water cell
   bool operator==(const Celda& o) const {
     if (cut.sx != o.cut.sx || cut.sy != o.cut.sy || cuartos.size() != o.cuartos.size())
       return false;
@@ -63,7 +67,29 @@ struct Suelos {
         row = c.cut.sy / kT;
     return row;
   }
+
+  // At a pixel of the room: 1 on land (a ground, or a beach spilled over the water), 0 on open
+  // water, -1 on planks.
+  int tierra(int x, int y) const {
+    const Celda& k = en(x / kT, y / kT);
+    if (k.suelo >= 0) return 1;
+    if (k.tablas) return -1;
+    const int lx = x % kT, ly = y % kT, q = (lx / kQ) + 2 * (ly / kQ);
+    const rt::Image& img = harness::bancoPintado().get(art::kSprOrilla)->frames[0];
+    for (const Celda::Cuarto& c : k.playa)
+      if (c.cuarto == q && (img.at(c.cut.sx + lx % kQ, c.cut.sy + ly % kQ) >> 24) != 0) return 1;
+    return 0;
+  }
 };
+
+// The quarters a tile of one, two or four quarters covers in its cell.
+void cuartosDe(const rt::Tile& t, std::vector<Celda::Cuarto>& out) {
+  for (int dy = 0; dy < t.h; dy += kQ)
+    for (int dx = 0; dx < t.w; dx += kQ) {
+      const int q = (int(t.x) % kT + dx) / kQ + 2 * ((int(t.y) % kT + dy) / kQ);
+      out.push_back({q, {t.sx + dx, t.sy + dy}});
+    }
+}
 
 Suelos sueloDe(const rt::RoomDef& def) {
   Suelos s;
@@ -71,35 +97,35 @@ Suelos sueloDe(const rt::RoomDef& def) {
   s.filas = std::min(def.height / kT, 2400 / kT);
   s.celdas.resize(size_t(s.columnas) * s.filas);
   const int transicion = harness::bancoPintado().number("spr_transicion");
+  const int playa = harness::bancoPintado().number("spr_orilla");
+  const int puente = harness::bancoPintado().number("spr_puente");
   for (const rt::TileLayerDef& capa : def.tileLayers) {
-    if (capa.depth != game::kCapaSuelo) continue;
     for (const rt::Tile& t : capa.tiles) {
       const int c = int(t.x) / kT, f = int(t.y) / kT;
       if (c < 0 || f < 0 || c >= s.columnas || f >= s.filas) continue;
       Celda& k = s.celdas[size_t(f) * s.columnas + c];
+      if (t.picture == playa) cuartosDe(t, k.playa);
+      if (t.picture == puente) k.tablas = true;
+      if (capa.depth != game::kCapaSuelo) continue;
       if (t.picture != transicion) {
         k.suelo = t.sy / kT;
         k.cut = {t.sx, t.sy};
       } else {
-        // A transition tile covers one, two or four quarters of its cell.
-        for (int dy = 0; dy < t.h; dy += kQ)
-          for (int dx = 0; dx < t.w; dx += kQ) {
-            const int q = (int(t.x) % kT + dx) / kQ + 2 * ((int(t.y) % kT + dy) / kQ);
-            k.cuartos.push_back({q, {t.sx + dx, t.sy + dy}});
-          }
+        cuartosDe(t, k.cuartos);
       }
     }
   }
   return s;
 }
 
-// A layout built as room `indice` builds it, read back as its grounds.
-Suelos construir(const game::MapaTexto& m, int indice) {
+// A layout built as room `indice` builds it, and read back as its grounds.
+rt::RoomDef construirDef(const game::MapaTexto& m, int indice) {
   rt::RoomDef def;
   def.index = indice;
   game::construirRoom(def, m, harness::bancoPintado(), nullptr);
-  return sueloDe(def);
+  return def;
 }
+Suelos construir(const game::MapaTexto& m, int indice) { return sueloDe(construirDef(m, indice)); }
 
 // The longest run of pixels along one line of cell edges where the grounds on its two sides
 // differ, over every such line of the room.
@@ -108,22 +134,20 @@ struct Tramo {
   bool vertical = false;
 };
 
-Tramo tramoRectoMasLargo(const Suelos& s) {
+// `valor` says what shows at a pixel (below 0: nothing to compare); `cercaDeBorde` whether two
+// neighbouring cells may hold a border at all, to skip the lines that cannot.
+template <class Valor, class Cerca>
+Tramo tramoRectoMasLargo(const Suelos& s, Valor valor, Cerca cercaDeBorde) {
   Tramo peor;
   auto mirar = [&](bool vertical, int linea, int hasta) {
     int run = 0;
     for (int i = 0; i < hasta; ++i) {
-      const int a = vertical ? s.fuente(linea - 1, i) : s.fuente(i, linea - 1);
-      const int b = vertical ? s.fuente(linea, i) : s.fuente(i, linea);
+      const int a = vertical ? valor(linea - 1, i) : valor(i, linea - 1);
+      const int b = vertical ? valor(linea, i) : valor(i, linea);
       run = a >= 0 && b >= 0 && a != b ? run + 1 : 0;
       if (run > peor.largo)
         peor = {run, vertical ? linea : i - run + 1, vertical ? i - run + 1 : linea, vertical};
     }
-  };
-  // Only where a border can be: between cells whose grounds differ or that carry transitions.
-  auto cercaDeBorde = [&](int c0, int f0, int c1, int f1) {
-    const Celda &a = s.en(c0, f0), &b = s.en(c1, f1);
-    return a.suelo != b.suelo || !a.cuartos.empty() || !b.cuartos.empty();
   };
   for (int f = 1; f < s.filas; ++f) {
     bool alguno = false;
@@ -136,6 +160,27 @@ Tramo tramoRectoMasLargo(const Suelos& s) {
     if (alguno) mirar(true, c * kT, s.filas * kT);
   }
   return peor;
+}
+
+// Between two grounds: only cells whose grounds differ or that carry transitions can hold one.
+Tramo tramoRectoMasLargo(const Suelos& s) {
+  return tramoRectoMasLargo(
+      s, [&](int x, int y) { return s.fuente(x, y); },
+      [&](int c0, int f0, int c1, int f1) {
+        const Celda &a = s.en(c0, f0), &b = s.en(c1, f1);
+        return a.suelo != b.suelo || !a.cuartos.empty() || !b.cuartos.empty();
+      });
+}
+
+// Between land and open water: only where a cell of water has land or a beach beside it.
+Tramo orillaRectaMasLarga(const Suelos& s) {
+  return tramoRectoMasLargo(
+      s, [&](int x, int y) { return s.tierra(x, y); },
+      [&](int c0, int f0, int c1, int f1) {
+        const Celda &a = s.en(c0, f0), &b = s.en(c1, f1);
+        const bool aguaA = a.suelo < 0 && !a.tablas, aguaB = b.suelo < 0 && !b.tablas;
+        return aguaA != aguaB || !a.playa.empty() || !b.playa.empty();
+      });
 }
 
 // A repeated block: two top-left cells within one view whose 2 x 2 blocks lay the same tiles.
@@ -269,7 +314,7 @@ TEST(Suelos, EveryPairOfGroundsMeetsWithoutAStraightBorder) {
       }
 }
 
-TEST(Suelos, EveryMapRoomsBordersWanderAndItsBlocksDoNotRepeat) {
+TEST(Suelos, EveryMapRoomsBordersAndShoresWanderAndItsBlocksDoNotRepeat) {
   int rooms = 0;
   for (int i = data::kPrimerRoomDeMapa; i <= data::kTotalRooms; ++i) {
     auto m = game::mapaDeRoom(data::roomName(i));
@@ -280,11 +325,117 @@ TEST(Suelos, EveryMapRoomsBordersWanderAndItsBlocksDoNotRepeat) {
     EXPECT_LE(t.largo, 2 * kT) << data::roomName(i) << ": a straight border of " << t.largo
                                << " px from " << t.x << "," << t.y
                                << (t.vertical ? " down" : " across");
+    Tramo o = orillaRectaMasLarga(s);
+    EXPECT_LE(o.largo, 2 * kT) << data::roomName(i) << ": a straight shore of " << o.largo
+                               << " px from " << o.x << "," << o.y
+                               << (o.vertical ? " down" : " across");
     Repeticion r = bloqueRepetido(s);
     EXPECT_EQ(r.c0, -1) << data::roomName(i) << ": the blocks at cells " << r.c0 << "," << r.f0
                         << " and " << r.c1 << "," << r.f1 << " are the same";
   }
   EXPECT_EQ(rooms, data::kTotalRooms - data::kPrimerRoomDeMapa + 1);
+}
+
+// Shores as layouts draw them: a lake with a bay and a cape, a pond, a channel a cell wide, a
+// lone pool, a bridge, and water met by snow, mud and rock.
+const char* kOrillas = R"(room rm_orillas
+size 24 14
+edges 0 23 0 13
+terrain
+........................
+..~~~~~~~~......***.....
+..~~~~~~~~~~....*~~*....
+..~~~~~~~~~~....*~~*....
+..~~~..~~~~~....****....
+..~~~...~~~~............
+..~~~~~~~~~~..~.........
+.....~~~~~......%%%%%...
+..........~.....%~~~%...
+...........~....%%%%%...
+..~~~~~~~=~~~~~~~~~~~...
+..~~~~~~~=~~~~~~~~~~~...
+.........=...^^^^^^^^...
+.............^^^^^^^^...
+objects
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+........................
+)";
+
+TEST(Suelos, ShoresWanderOverTheWaterAndRoundTheirCorners) {
+  auto m = game::leerMapa(kOrillas);
+  ASSERT_TRUE(m);
+  for (int room : {8, 35, 64}) {
+    SCOPED_TRACE(room);
+    const Suelos s = construir(*m, room);
+    Tramo t = orillaRectaMasLarga(s);
+    EXPECT_LE(t.largo, kT / 2) << t.largo << " px from " << t.x << "," << t.y
+                               << (t.vertical ? " down" : " across");
+    // The water stays water: every cell keeps its kind, a beach covers no cell whole, and the
+    // middle of every water cell shows water.
+    for (int f = 0; f < s.filas; ++f)
+      for (int c = 0; c < s.columnas; ++c) {
+        const char terreno = m->terrenoEn(c, f);
+        EXPECT_EQ(s.en(c, f).suelo >= 0, terreno != '~' && terreno != '=') << c << "," << f;
+        if (terreno == '~') {
+          EXPECT_EQ(s.tierra(c * kT + 16, f * kT + 16), 0) << c << "," << f;
+        } else {
+          EXPECT_TRUE(s.en(c, f).playa.empty()) << c << "," << f;
+        }
+      }
+    // The corners are round: in a bay the beach fills the land's inner corner, round a cape it
+    // curves past the water cell's corner. The island in the lake has a bay at water cell 7,4
+    // (land west and south of it) and a cape at its north-west, cell 5,4.
+    EXPECT_EQ(s.tierra(7 * kT + 9, 5 * kT - 9), 1) << "the bay's corner is filled";
+    EXPECT_EQ(s.tierra(5 * kT - 7, 4 * kT - 7), 0) << "the cape's corner is rounded off";
+    EXPECT_EQ(s.tierra(5 * kT - 2, 4 * kT - 2), 1) << "yet close to the cape is beach";
+  }
+  // Without the beach over the water the shore follows the cells' edges: the lake's south
+  // shore below the bridge runs straight across from the west wall to the rock.
+  Suelos sinPlaya = construir(*m, 8);
+  for (Celda& k : sinPlaya.celdas) k.playa.clear();
+  EXPECT_GE(orillaRectaMasLarga(sinPlaya).largo, 7 * kT);
+}
+
+// The spills only draw: they lie on water cells in the upper water mark's layer, so every land
+// check reading the ground, coast and floor layers sees the cells as before; and their waves are
+// fixed per world cell, the same at every build and different from room to room.
+TEST(Suelos, ShoreSpillsOnlyDrawAndDependOnTheWorldCell) {
+  auto m = game::leerMapa(kOrillas);
+  ASSERT_TRUE(m);
+  const int playa = harness::bancoPintado().number("spr_orilla");
+  auto cortes = [&](int room) {
+    std::vector<std::tuple<double, double, int, int, int, int>> out;
+    for (const rt::TileLayerDef& capa : construirDef(*m, room).tileLayers)
+      for (const rt::Tile& t : capa.tiles) {
+        if (t.picture != playa) continue;
+        EXPECT_EQ(capa.depth, game::kCapaMarcaAgua);
+        EXPECT_EQ(m->terrenoEn(int(t.x) / kT, int(t.y) / kT), '~') << t.x << "," << t.y;
+        out.emplace_back(t.x, t.y, t.sx, t.sy, t.w, t.h);
+      }
+    return out;
+  };
+  const auto a = cortes(8);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, cortes(8));
+  EXPECT_NE(a, cortes(9));
+  const rt::RoomDef def = construirDef(*m, 8);
+  for (const rt::TileLayerDef& capa : def.tileLayers)
+    if (capa.depth != game::kCapaMarcaAgua) {
+      for (const rt::Tile& t : capa.tiles)
+        EXPECT_NE(m->terrenoEn(int(t.x) / kT, int(t.y) / kT), '~') << capa.depth;
+    }
 }
 
 // --- review pictures -----------------------------------------------------------------------
@@ -340,14 +491,11 @@ TEST(SuelosReview, ViewsOfEveryRegionAndEveryUndergroundFloor) {
   }
 }
 
-// The test layout as the room build lays it, every layer drawn in turn at twice its size: each
-// pair of its grounds meeting, for a close look at the borders.
-TEST(SuelosReview, TheTestLayoutUpClose) {
-  auto m = game::leerMapa(kPrueba);
+// A layout as the room build lays it, every layer drawn in turn at twice its size.
+void dibujarDeCerca(const char* texto, int room, const std::string& nombre) {
+  auto m = game::leerMapa(texto);
   ASSERT_TRUE(m);
-  rt::RoomDef def;
-  def.index = 60;  // a jungle room: its forest floor is the undergrowth
-  game::construirRoom(def, *m, harness::bancoPintado(), nullptr);
+  rt::RoomDef def = construirDef(*m, room);
   std::sort(def.tileLayers.begin(), def.tileLayers.end(),
             [](const rt::TileLayerDef& a, const rt::TileLayerDef& b) { return a.depth > b.depth; });
   rt::Image mapa(m->columnas * kT, m->filas * kT, 0xFF17305E);
@@ -358,7 +506,14 @@ TEST(SuelosReview, TheTestLayoutUpClose) {
                       int(t.x), int(t.y));
   rt::Image doble(mapa.w * 2, mapa.h * 2);
   harness::blit(doble, mapa, 0, 0, mapa.w, mapa.h, 0, 0, 2);
-  EXPECT_TRUE(platform::savePng(doble, ::testing::TempDir() + "suelo_bordes.png"));
+  EXPECT_TRUE(platform::savePng(doble, ::testing::TempDir() + nombre));
+}
+
+// Each pair of the test layout's grounds meeting (in a jungle room, whose forest floor is the
+// undergrowth), and the shores layout, for a close look at the borders.
+TEST(SuelosReview, TheTestLayoutsUpClose) {
+  dibujarDeCerca(kPrueba, 60, "suelo_bordes.png");
+  dibujarDeCerca(kOrillas, 8, "suelo_orillas.png");
 }
 
 }  // namespace
