@@ -34,42 +34,13 @@ int personas_mundo::ranuraLibre() const {
 
 namespace {
 
-// Fields 0 to 32 of a record, from the simulated player.
+// A record's fields from the simulated player (its name is kept as a text beside).
 void copiarCampos(const persona& ia, std::vector<double>& d) {
-  const double v[] = {ia.x,
-                      ia.y,
-                      ia.enemigo ? 1.0 : 0.0,
-                      ia.direccion,
-                      ia.yaHabloEnojado1 ? 1.0 : 0.0,
-                      ia.yaHabloEnojado2 ? 1.0 : 0.0,
-                      ia.yaHabloEnojado3 ? 1.0 : 0.0,
-                      ia.genero,
-                      ia.clase,
-                      ia.nroRaza,
-                      ia.saludMax,
-                      ia.salud,
-                      ia.manaMax,
-                      ia.mana,
-                      0,  // the name, kept as a text beside
-                      ia.danoMeleeMin,
-                      ia.danoMeleeMax,
-                      ia.evasion,
-                      static_cast<double>(ia.eqArma),
-                      static_cast<double>(ia.eqRopa),
-                      static_cast<double>(ia.eqCascoGorro),
-                      static_cast<double>(ia.eqEscudo),
-                      static_cast<double>(ia.eqFlechas),
-                      ia.pk ? 1.0 : 0.0,
-                      ia.enBarca ? 1.0 : 0.0,
-                      ia.sprCabeza,
-                      ia.inmovilizado ? 1.0 : 0.0,
-                      ia.agitando ? 1.0 : 0.0,
-                      ia.yaHablo ? 1.0 : 0.0,
-                      ia.tiempoEnView,
-                      ia.alarm[kAlarmaLiberarPersona],
-                      ia.alarm[kAlarmaHechizoPersona],
-                      ia.tiempoLejosPJ};
-  for (size_t i = 0; i < std::size(v); ++i) d[i] = v[i];
+  d[kXIA] = ia.x;
+  d[kYIA] = ia.y;
+  d[kNombreIA] = 0;
+  d[kEnBarcaIA] = ia.enBarca ? 1 : 0;
+  camposPersonaEnRegistro(ia, [&](int i, const auto& v) { d[static_cast<size_t>(i)] = v; });
 }
 
 }  // namespace
@@ -89,10 +60,8 @@ void guardarDatosIAEnGlobalIA(persona& ia, int slot) {
   d[kVisibleTPIA] = 0;
   d[kRoomIA] = r.room();
   d[kIndiceGlobalIA] = slot;
-  d[kTiempoRemoverIA] = ia.alarm[kAlarmaPuedeRemoverse];
   d[kCreaIA] = 0;
   d[kSigueIA] = 1;
-  d[kRangoFaccionIA] = ia.rangoFaccion;
   const auto s = static_cast<size_t>(slot);
   m->globalIA[s] = std::move(d);
   m->nombresGlobalIA[s] = ia.nombre;

@@ -22,6 +22,49 @@ inline constexpr int kXIA = 0, kYIA = 1, kEnemigoIA = 2, kDireccionIA = 3, kNomb
                      kXTPIA = 37, kYTPIA = 38, kVisibleTPIA = 39, kRoomIA = 40,
                      kIndiceGlobalIA = 41, kTiempoRemoverIA = 42, kCreaIA = 43, kSigueIA = 44,
                      kRangoFaccionIA = 45;
+inline constexpr int kEnojado1IA = 4, kEnojado2IA = 5, kEnojado3IA = 6, kGeneroIA = 7, kClaseIA = 8,
+                     kRazaIA = 9, kSaludMaxIA = 10, kSaludIA = 11, kManaMaxIA = 12, kManaIA = 13,
+                     kDanoMinIA = 15, kDanoMaxIA = 16, kEvasionIA = 17, kArmaIA = 18, kRopaIA = 19,
+                     kCascoIA = 20, kEscudoIA = 21, kFlechasIA = 22, kEnBarcaIA = 24,
+                     kCabezaIA = 25, kTiempoEnViewIA = 29;
+
+// The record fields that mirror a member of the simulated player, one call of `campo(number,
+// member)` each, so that storing and re-creating read one list. The position, the name, the
+// boat and the record's own bookkeeping are written by hand.
+template <class P, class F>
+void camposPersonaEnRegistro(P& ia, F&& campo) {
+  campo(kEnemigoIA, ia.enemigo);
+  campo(kDireccionIA, ia.direccion);
+  campo(kEnojado1IA, ia.yaHabloEnojado1);
+  campo(kEnojado2IA, ia.yaHabloEnojado2);
+  campo(kEnojado3IA, ia.yaHabloEnojado3);
+  campo(kGeneroIA, ia.genero);
+  campo(kClaseIA, ia.clase);
+  campo(kRazaIA, ia.nroRaza);
+  campo(kSaludMaxIA, ia.saludMax);
+  campo(kSaludIA, ia.salud);
+  campo(kManaMaxIA, ia.manaMax);
+  campo(kManaIA, ia.mana);
+  campo(kDanoMinIA, ia.danoMeleeMin);
+  campo(kDanoMaxIA, ia.danoMeleeMax);
+  campo(kEvasionIA, ia.evasion);
+  campo(kArmaIA, ia.eqArma);
+  campo(kRopaIA, ia.eqRopa);
+  campo(kCascoIA, ia.eqCascoGorro);
+  campo(kEscudoIA, ia.eqEscudo);
+  campo(kFlechasIA, ia.eqFlechas);
+  campo(kPkIA, ia.pk);
+  campo(kCabezaIA, ia.sprCabeza);
+  campo(kInmovilizadoIA, ia.inmovilizado);
+  campo(kAgitandoIA, ia.agitando);
+  campo(kYaHabloIA, ia.yaHablo);
+  campo(kTiempoEnViewIA, ia.tiempoEnView);
+  campo(kTiempoInmoIA, ia.alarm[kAlarmaLiberarPersona]);
+  campo(kTiempoHechizoIA, ia.alarm[kAlarmaHechizoPersona]);
+  campo(kTiempoLejosPJIA, ia.tiempoLejosPJ);
+  campo(kTiempoRemoverIA, ia.alarm[kAlarmaPuedeRemoverse]);
+  campo(kRangoFaccionIA, ia.rangoFaccion);
+}
 
 class personas_mundo : public rt::Instance {
   RT_KIND(personas_mundo, rt::Instance, kinds::personas_mundo)

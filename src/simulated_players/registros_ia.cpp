@@ -1,6 +1,7 @@
 #include "simulated_players/registros_ia.h"
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "data/kind_numbers.h"
@@ -64,39 +65,14 @@ bool buscarCeldaLibreIA(rt::Runtime& r, double& x, double& y, int d) {
 }
 
 void restaurarDeRegistro(persona& ia, const std::vector<double>& d) {
-  auto b = [&](int i) { return d[static_cast<size_t>(i)] > 0.5; };
-  auto n = [&](int i) { return d[static_cast<size_t>(i)]; };
-  ia.enemigo = b(kEnemigoIA);
-  ia.direccion = n(kDireccionIA);
-  ia.yaHabloEnojado1 = b(4);
-  ia.yaHabloEnojado2 = b(5);
-  ia.yaHabloEnojado3 = b(6);
-  ia.genero = n(7);
-  ia.clase = n(8);
-  ia.nroRaza = n(9);
-  ia.saludMax = n(10);
-  ia.salud = n(11);
-  ia.manaMax = n(12);
-  ia.mana = n(13);
-  ia.danoMeleeMin = n(15);
-  ia.danoMeleeMax = n(16);
-  ia.evasion = n(17);
-  ia.eqArma = static_cast<int>(n(18));
-  ia.eqRopa = static_cast<int>(n(19));
-  ia.eqCascoGorro = static_cast<int>(n(20));
-  ia.eqEscudo = static_cast<int>(n(21));
-  ia.eqFlechas = static_cast<int>(n(22));
-  ia.pk = b(kPkIA);
-  ia.sprCabeza = n(25);
-  ia.inmovilizado = b(kInmovilizadoIA);
-  ia.agitando = b(kAgitandoIA);
-  ia.yaHablo = b(kYaHabloIA);
-  ia.tiempoEnView = n(29);
-  ia.alarm[kAlarmaLiberarPersona] = n(kTiempoInmoIA);
-  ia.alarm[kAlarmaHechizoPersona] = n(kTiempoHechizoIA);
-  ia.tiempoLejosPJ = n(kTiempoLejosPJIA);
-  ia.alarm[kAlarmaPuedeRemoverse] = n(kTiempoRemoverIA);
-  ia.rangoFaccion = n(kRangoFaccionIA);
+  camposPersonaEnRegistro(ia, [&](int i, auto& v) {
+    const double n = d[static_cast<size_t>(i)];
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, bool>)
+      v = n > 0.5;
+    else
+      v = static_cast<T>(n);
+  });
 }
 
 }  // namespace
