@@ -38,10 +38,7 @@ struct Partida {
   template <class T>
   T* enfrente() {
     T* t = s.rt().create<T>(p->x, p->y + 32);
-    if constexpr (std::is_same_v<T, game::persona>) {
-      harness::plantada(*t);
-      t->alarm[game::kAlarmaPocionPersona] = -1;  // its health stays as a test sets it
-    }
+    if constexpr (std::is_same_v<T, game::persona>) harness::blanco(*t);
     return t;
   }
   // Until the last swing's interval is over.
@@ -396,7 +393,6 @@ TEST(Ataque, AShieldBlocksOnlyAfterTheHitRoll) {
   ia->pk = true;
   ia->eqEscudo = 98;
   ia->salud = ia->saludMax = 1e6;
-  ia->alarm[game::kAlarmaPocionPersona] = -1;  // no potion heals it between two swings
   g.p->modProbCuerpoACuerpo = 0.8;
   int bloqueos = 0;
   for (int i = 0; i < 60; ++i) {

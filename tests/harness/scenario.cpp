@@ -112,4 +112,9 @@ void plantada(game::persona& ia) {
   ia.alarm[game::kAlarmaPuedeRemoverse] = -1;
 }
 
+void blanco(game::persona& ia) {
+  plantada(ia);
+  ia.alarm[game::kAlarmaPocionPersona] = -1;
+}
+
 }  // namespace harness

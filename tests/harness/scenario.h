@@ -43,6 +43,8 @@ std::vector<TextBox> drawnTextBoxes(rt::Runtime& r, std::string_view text);
 void sinObjetivo(game::persona& ia);
 // Held on its cell for good: immobilised, with no release coming.
 void plantada(game::persona& ia);
+// A target held on its cell whose health stays as the test sets it: no potion heals it.
+void blanco(game::persona& ia);
 
 class Scenario {
  public:

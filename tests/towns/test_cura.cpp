@@ -251,8 +251,7 @@ TEST_F(GolpeDelCura, OnlyTheFirstSimulatedPlayerIsExamined) {
   s.run("create persona " + at + " pk=0\ncreate persona " + at2 + " pk=1");
   std::vector<game::persona*> ias;
   s.rt().forEach<game::persona>([&](game::persona& ia) {
-    harness::plantada(ia);                      // they stay beside him
-    ia.alarm[game::kAlarmaPocionPersona] = -1;  // and a blow shows in their health
+    harness::blanco(ia);  // they stay beside him, and a blow shows in their health
     ias.push_back(&ia);
   });
   ASSERT_EQ(ias.size(), 2u);
